@@ -1,0 +1,25 @@
+# Compiler launcher, linker and sanitizer switches shared by every target.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+set(MAFIA_SANITIZE "" CACHE STRING "Sanitizers to build with: empty, address;undefined, or thread")
+
+add_library(mafia_options INTERFACE)
+target_compile_options(mafia_options INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+if(MAFIA_WERROR)
+  target_compile_options(mafia_options INTERFACE -Werror)
+endif()
+target_compile_definitions(mafia_options INTERFACE OPENSSL_API_COMPAT=30000 OPENSSL_NO_DEPRECATED)
+
+if(MAFIA_SANITIZE)
+  list(JOIN MAFIA_SANITIZE "," _san)
+  add_compile_options(-fsanitize=${_san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${_san})
+endif()

@@ -1,0 +1,174 @@
+#pragma once
+// The engine: one loaded scene, the frame loop, time, jobs, timed calls, the main-thread
+// queue and the log.
+//
+// One frame (Step) runs these phases in order:
+//   1. drain the main-thread queue      5. animation hooks (tweens, animators)
+//   2. input hooks (input, network)     6. Start of new components, then Update
+//   3. timers and delayed calls         7. LateUpdate, then end-of-frame jobs
+//   4. jobs whose wait is over          8. deferred destruction, then a pending scene load
+// Tests call Step(dt) with the delta they choose; Run() paces frames in real time at the
+// target frame rate until Quit().
+
+#include "engine/Event.hpp"
+#include "engine/Job.hpp"
+#include "engine/Log.hpp"
+#include "engine/MainThreadQueue.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Time.hpp"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<IClock> clock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process, for the few patterns that have no object to start from.
+    static Engine* current();
+
+    EngineLog& log() { return _log; }
+    MainThreadQueue& mainThread() { return _queue; }
+    JobScheduler& jobs() { return _jobs; }
+    IClock& clock() { return *_clock; }
+    const FrameTime& time() const { return _time; }
+
+    double timeScale() const { return _time.timeScale; }
+    void set_timeScale(double scale) { _time.timeScale = scale < 0 ? 0 : scale; }
+    int targetFrameRate() const { return _targetFrameRate; }
+    void set_targetFrameRate(int fps) { _targetFrameRate = fps; }
+
+    // --- scenes
+    Scene& scene() { return *_scene; }
+    Scene& persistentScene() { return *_persistent; }
+    // Loads a scene made by the builder: at once outside a frame, else at the end of the
+    // frame. The current scene's objects are destroyed first; persistent objects stay.
+    void LoadScene(std::string name, SceneBuilder builder);
+    void ReloadScene();
+    // Keeps the root of this object's hierarchy across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    // Fired after a scene was built and its contexts composed.
+    Event<Scene&> sceneLoaded;
+
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        auto out = _scene->FindObjectsOfType<T>(includeInactive);
+        for (auto* t : _persistent->FindObjectsOfType<T>(includeInactive)) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        if (auto* t = _scene->FindObjectOfType<T>(includeInactive)) return t;
+        return _persistent->FindObjectOfType<T>(includeInactive);
+    }
+    GameObject* FindWithTag(std::string_view tag) const;
+
+    // --- destruction (deferred to the end of the frame)
+    void Destroy(GameObject& object, double delay = 0.0);
+    void Destroy(Component& component);
+
+    // --- the frame loop
+    void Step(double deltaSeconds);
+    void StepFrames(int frames, double deltaSeconds);
+    // Steps until the condition holds or maxFrames passed; true when it held.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames, double deltaSeconds);
+    // The real-time loop; returns after Quit() (or maxFrames frames) with the exit code.
+    int Run(std::optional<std::uint64_t> maxFrames = std::nullopt);
+    void Quit(int exitCode = 0);
+    bool quitRequested() const { return _quitRequested; }
+    bool inFrame() const { return _inFrame; }
+
+    // Hook phases for engine services (input, network polling, tweens).
+    Event<> inputPhase;
+    Event<> animationPhase;
+
+    // --- application notifications
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    bool paused() const { return _paused; }
+
+    // --- timed calls (used by Component::Invoke; owner may be null)
+    std::uint64_t AddTimer(const Component* owner, std::string name, std::function<void()> action, double delay,
+                           double interval);
+    void CancelTimers(const Component* owner, std::string_view name);
+    void CancelTimers(const Component* owner);
+    bool HasTimer(const Component* owner, std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    // Runs one lifecycle call of a component; a failure is logged and the frame goes on.
+    template <class F>
+    void Guarded(Component& component, const char* what, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogFailure(component, what, e.what());
+        } catch (...) {
+            LogFailure(component, what, "unknown exception");
+        }
+    }
+    void LogFailure(Component& component, const char* what, const char* message);
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void QueueStart(Component& component);
+    void RunTimers();
+    void RunStartsAndUpdates();
+    void RunLateUpdates();
+    void FlushDestroyed();
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void TearDown(Scene& scene);
+    void BuildScene();
+    void ForEachComponent(const std::function<void(Component&)>& action);
+
+    struct Timer {
+        std::uint64_t id;
+        const Component* owner;
+        std::string name;
+        std::function<void()> action;
+        double due;
+        double interval;  // negative: once
+        std::uint64_t setFrame;
+        bool cancelled = false;
+    };
+
+    EngineLog _log;
+    MainThreadQueue _queue;
+    std::unique_ptr<IClock> _clock;
+    FrameTime _time;
+    JobScheduler _jobs;
+    std::unique_ptr<Scene> _persistent;
+    std::unique_ptr<Scene> _scene;
+    std::string _sceneName;
+    SceneBuilder _sceneBuilder;
+    bool _sceneLoadPending = false;
+
+    std::vector<Component*> _components;  // registered, in creation order
+    std::vector<Component*> _pendingStart;
+    std::vector<Ref<GameObject>> _destroyObjects;
+    std::vector<Ref<Component>> _destroyComponents;
+    std::vector<Timer> _timers;
+    std::uint64_t _nextTimerId = 1;
+
+    int _targetFrameRate = 60;
+    bool _inFrame = false;
+    bool _quitRequested = false;
+    int _exitCode = 0;
+    bool _paused = false;
+    bool _focused = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/Log.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+void EngineLog::Write(LogLevel level, std::string text) {
+    std::lock_guard lock(_mutex);
+    if (_echo) {
+        const char* tag = level == LogLevel::Error ? "E " : level == LogLevel::Warning ? "W " : "  ";
+        std::fprintf(stderr, "%s%s\n", tag, text.c_str());
+    }
+    _entries.push_back({level, std::move(text)});
+}
+
+std::vector<LogEntry> EngineLog::Entries() const {
+    std::lock_guard lock(_mutex);
+    return _entries;
+}
+
+std::vector<std::string> EngineLog::Texts(LogLevel level) const {
+    std::lock_guard lock(_mutex);
+    std::vector<std::string> out;
+    for (const auto& e : _entries)
+        if (e.level == level) out.push_back(e.text);
+    return out;
+}
+
+std::size_t EngineLog::Count() const {
+    std::lock_guard lock(_mutex);
+    return _entries.size();
+}
+
+std::size_t EngineLog::Count(LogLevel level) const {
+    std::lock_guard lock(_mutex);
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [level](const LogEntry& e) { return e.level == level; }));
+}
+
+bool EngineLog::Contains(std::string_view fragment) const {
+    std::lock_guard lock(_mutex);
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [fragment](const LogEntry& e) { return e.text.find(fragment) != std::string::npos; });
+}
+
+void EngineLog::Clear() {
+    std::lock_guard lock(_mutex);
+    _entries.clear();
+}
+
+void EngineLog::set_echo(bool echo) {
+    std::lock_guard lock(_mutex);
+    _echo = echo;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// The engine log: plain, warning and error entries, readable by tests.
+// Thread-safe: workers may write (e.g. a network library's diagnostics).
+
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Plain, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+};
+
+class EngineLog {
+public:
+    void Write(LogLevel level, std::string text);
+    void Info(std::string text) { Write(LogLevel::Plain, std::move(text)); }
+    void Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
+    void Error(std::string text) { Write(LogLevel::Error, std::move(text)); }
+
+    // A copy of every entry written so far, oldest first.
+    std::vector<LogEntry> Entries() const;
+    std::vector<std::string> Texts(LogLevel level) const;
+    std::size_t Count() const;
+    std::size_t Count(LogLevel level) const;
+    bool Contains(std::string_view fragment) const;
+    void Clear();
+
+    // Echo each entry to standard error as it is written (the terminal run does this).
+    void set_echo(bool echo);
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<LogEntry> _entries;
+    bool _echo = false;
+};
+
+}  // namespace engine

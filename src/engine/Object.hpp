@@ -1,0 +1,221 @@
+#pragma once
+// Scene objects and their components.
+//
+// A GameObject owns its children and its components. It has a name, a tag, its own
+// active flag and a cached active-in-hierarchy flag. Components follow one lifecycle:
+//   Awake      once, when the object is first active in the hierarchy;
+//   OnEnable   each time the component becomes active and enabled;
+//   Start      once, before its first Update;
+//   Update, LateUpdate   every frame while active and enabled;
+//   OnDisable  each time it stops being active and enabled (its jobs stop then);
+//   OnDestroy  once, when it is really destroyed at the end of the frame (if it awoke).
+// Destruction is deferred to the end of the frame; until then the object still exists
+// (IsDestroying() tells) but gets no more updates. Weak references (Ref) see the object
+// alive until it is really destroyed.
+
+#include "engine/Job.hpp"
+#include "engine/Ref.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class Scene;
+class GameObject;
+class DiContainer;
+
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Scene& scene() const;
+    Engine& engine() const;
+
+    bool enabled() const { return _enabled; }
+    void set_enabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool IsDestroying() const { return _destroyRequested; }
+    const LifeToken& lifeToken() const { return _life; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // The container calls this when it injects the object: the component's injection method.
+    virtual void InjectDependencies(DiContainer& container);
+
+    // Jobs owned by this component: they stop when it is disabled or destroyed.
+    Job StartJob(Job job);
+    void StopJob(const Job& job);
+    void StopAllJobs();
+
+    // Delayed and repeating calls on game time, by name; cancelled when the component is destroyed.
+    void Invoke(std::string name, std::function<void()> action, double delay);
+    void InvokeRepeating(std::string name, std::function<void()> action, double delay, double rate);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void Activate();     // the component became active and enabled, or awoke so
+    void Deactivate();   // it stopped being active and enabled
+    void RunStart();
+    void RunDestroy();
+
+    GameObject* _gameObject = nullptr;
+    LifeToken _life;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _live = false;  // OnEnable has run and OnDisable has not
+    bool _destroyRequested = false;
+    bool _destroyed = false;
+};
+
+template <class T>
+Ref<T> MakeRef(T& target) {
+    return Ref<T>(&target, target.lifeToken());
+}
+
+class GameObject {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    const std::string& name() const { return _name; }
+    void set_name(std::string name) { _name = std::move(name); }
+    const std::string& tag() const { return _tag; }
+    void set_tag(std::string tag) { _tag = std::move(tag); }
+    // The path from the root, names joined by '/'.
+    std::string path() const;
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+    bool IsDestroying() const { return _destroyRequested; }
+    const LifeToken& lifeToken() const { return _life; }
+
+    Scene& scene() const { return *_scene; }
+    Engine& engine() const;
+
+    // --- hierarchy
+    GameObject* parent() const { return _parent; }
+    std::size_t childCount() const { return _children.size(); }
+    GameObject& child(std::size_t index) const { return *_children.at(index); }
+    std::vector<GameObject*> children() const;
+    GameObject& CreateChild(std::string name);
+    // Moves this object under another parent (null: a root of its scene), kept last.
+    void SetParent(GameObject* parent);
+    std::size_t siblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    bool IsChildOf(const GameObject& ancestor) const;
+
+    GameObject* FindChild(std::string_view name) const;         // direct children
+    GameObject* Find(std::string_view path) const;              // "a/b/c" below this object
+    GameObject* FindDescendant(std::string_view name) const;    // depth-first, inactive included
+
+    // --- components
+    template <class T, class... Args>
+        requires std::is_base_of_v<Component, T>
+    T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // This object first, then its descendants depth-first in child order.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        Walk(includeInactive, [&](const GameObject& o) {
+            found = o.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        Walk(includeInactive, [&](const GameObject& o) {
+            for (auto* t : o.GetComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->_parent)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    std::vector<Component*> components() const;
+
+    // Visits this object and its descendants depth-first; stops when visit returns false.
+    // Returns false when stopped.
+    bool Walk(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+
+private:
+    friend class Scene;
+    friend class Engine;
+    friend class Component;
+    GameObject(Scene& scene, std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    void UpdateActiveInHierarchy();
+    void SetSceneRecursive(Scene& scene);
+    std::unique_ptr<GameObject> DetachFromParent();
+
+    Scene* _scene;
+    std::string _name;
+    std::string _tag = "Untagged";
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    LifeToken _life;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _destroyRequested = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// A steppable engine on a manual clock, and a component that records its lifecycle.
+
+#include "engine/Engine.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace enginetest {
+
+inline constexpr double kFrame = 1.0 / 60.0;
+
+struct TestEngine {
+    engine::ManualClock* clock;
+    std::unique_ptr<engine::Engine> engine;
+    TestEngine() {
+        auto c = std::make_unique<engine::ManualClock>();
+        clock = c.get();
+        engine = std::make_unique<engine::Engine>(std::move(c));
+    }
+    engine::Scene& scene() { return engine->scene(); }
+    void Step(int frames = 1, double dt = kFrame) { engine->StepFrames(frames, dt); }
+};
+
+// Writes "<name>.<Hook>" into a shared journal.
+class Recorder : public engine::Component {
+public:
+    Recorder(std::vector<std::string>& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+    int updates = 0;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        ++updates;
+        if (recordUpdates) Note("Update");
+    }
+    void LateUpdate() override {
+        if (recordUpdates) Note("LateUpdate");
+    }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+public:
+    bool recordUpdates = false;
+
+private:
+    void Note(const char* hook) { _journal.push_back(_name + "." + hook); }
+    std::vector<std::string>& _journal;
+    std::string _name;
+};
+
+}  // namespace enginetest

@@ -1,0 +1,108 @@
+#include "engine/Log.hpp"
+#include "engine/MainThreadQueue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+using engine::EngineLog;
+using engine::MainThreadQueue;
+
+namespace {
+// Drains on this (the main) thread until the condition holds; bounded.
+template <class F>
+bool DrainUntil(MainThreadQueue& q, F condition) {
+    for (int i = 0; i < 200000 && !condition(); ++i) {
+        q.Drain();
+        std::this_thread::yield();
+    }
+    return condition();
+}
+}  // namespace
+
+TEST(MainThreadQueue, SendOnTheMainThreadRunsAtOncePostWaitsForTheDrain) {
+    EngineLog log;
+    MainThreadQueue q(log);
+    std::vector<int> order;
+    q.Post([&] { order.push_back(1); });
+    EXPECT_TRUE(q.Send([&] { order.push_back(2); }));
+    EXPECT_EQ(order, (std::vector<int>{2}));
+    q.Drain();
+    EXPECT_EQ(order, (std::vector<int>{2, 1}));
+    EXPECT_THROW(q.Send([] { throw std::runtime_error("x"); }), std::runtime_error)
+        << "on the main thread the failure reaches the caller";
+}
+
+TEST(MainThreadQueue, AFailureEndsTheDrainAndKeepsTheRestInOrder) {
+    EngineLog log;
+    MainThreadQueue q(log);
+    std::vector<int> order;
+    q.Post([&] { order.push_back(1); });
+    q.Post([] { throw std::runtime_error("bad work"); });
+    q.Post([&] { order.push_back(3); });
+    EXPECT_EQ(q.Drain(), 2u);
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    EXPECT_TRUE(log.Contains("bad work"));
+    q.Post([&] { order.push_back(4); });
+    q.Drain();
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 4}));
+}
+
+TEST(MainThreadQueue, WorkQueuedDuringADrainWaitsForTheNext) {
+    EngineLog log;
+    MainThreadQueue q(log);
+    int runs = 0;
+    q.Post([&] {
+        ++runs;
+        q.Post([&] { ++runs; });
+    });
+    q.Drain();
+    EXPECT_EQ(runs, 1);
+    q.Drain();
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(MainThreadQueue, ThreadedSendsFromOneWorkerRunInOrderOneByOne) {
+    EngineLog log;
+    MainThreadQueue q(log);
+    std::vector<int> order;
+    std::atomic<int> returned{0};
+    std::thread worker([&] {
+        for (int i = 0; i < 50; ++i) {
+            q.Send([&order, i] { order.push_back(i); });
+            returned.fetch_add(1);
+            // The next Send is not queued before this one ran.
+        }
+    });
+    ASSERT_TRUE(DrainUntil(q, [&] { return returned.load() == 50; }));
+    worker.join();
+    ASSERT_EQ(order.size(), 50u);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i);
+}
+
+TEST(MainThreadQueue, ThreadedFailingSendReleasesTheSenderWithFalse) {
+    EngineLog log;
+    MainThreadQueue q(log);
+    std::atomic<int> result{-1};
+    std::thread worker([&] { result = q.Send([] { throw std::runtime_error("fails"); }) ? 1 : 0; });
+    ASSERT_TRUE(DrainUntil(q, [&] { return result.load() != -1; }));
+    worker.join();
+    EXPECT_EQ(result.load(), 0);
+    EXPECT_TRUE(log.Contains("fails"));
+}
+
+TEST(MainThreadQueue, ThreadedCloseReleasesWaitingSenders) {
+    EngineLog log;
+    MainThreadQueue q(log);
+    std::atomic<bool> ran{false};
+    std::atomic<int> result{-1};
+    std::thread worker([&] { result = q.Send([&] { ran = true; }) ? 1 : 0; });
+    while (q.pending() == 0) std::this_thread::yield();
+    q.Close();
+    worker.join();
+    EXPECT_EQ(result.load(), 0);
+    EXPECT_FALSE(ran.load());
+}
