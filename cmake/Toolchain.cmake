@@ -22,4 +22,8 @@ if(MAFIA_SANITIZE)
   list(JOIN MAFIA_SANITIZE "," _san)
   add_compile_options(-fsanitize=${_san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${_san})
+  if("thread" IN_LIST MAFIA_SANITIZE)
+    # Asio's fences are not understood by ThreadSanitizer; g++ warns about each of them.
+    add_compile_options(-Wno-error=tsan -Wno-tsan)
+  endif()
 endif()

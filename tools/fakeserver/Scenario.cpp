@@ -1,0 +1,185 @@
+#include "fakeserver/Scenario.hpp"
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+#include <boost/json/value.hpp>
+
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+
+namespace fakeserver {
+
+namespace json = boost::json;
+
+namespace {
+
+// The first failure found, with where it is ("routes[2].status: ...").
+struct Failure {
+    std::string text;
+};
+
+bool Fail(Failure& failure, const std::string& where, const std::string& what) {
+    if (failure.text.empty()) failure.text = where + ": " + what;
+    return false;
+}
+
+bool OnlyKeys(const json::object& object, std::initializer_list<std::string_view> allowed, const std::string& where,
+              Failure& failure) {
+    for (const auto& entry : object) {
+        bool known = false;
+        for (auto key : allowed) known = known || entry.key() == key;
+        if (!known) return Fail(failure, where, "unknown key \"" + std::string(entry.key()) + "\"");
+    }
+    return true;
+}
+
+bool ReadString(const json::object& object, std::string_view key, std::string& out, const std::string& where,
+                Failure& failure) {
+    const json::value* v = object.if_contains(key);
+    if (!v) return Fail(failure, where, "\"" + std::string(key) + "\" is missing");
+    if (!v->is_string()) return Fail(failure, where + "." + std::string(key), "must be a string");
+    out = std::string(v->get_string());
+    return true;
+}
+
+bool ReadInteger(const json::value& v, std::int64_t low, std::int64_t high, std::int64_t& out,
+                 const std::string& where, Failure& failure) {
+    std::int64_t n = 0;
+    if (v.is_int64()) {
+        n = v.get_int64();
+    } else if (v.is_uint64() && v.get_uint64() <= static_cast<std::uint64_t>(high)) {
+        n = static_cast<std::int64_t>(v.get_uint64());
+    } else {
+        return Fail(failure, where, "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+    }
+    if (n < low || n > high)
+        return Fail(failure, where, "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+    out = n;
+    return true;
+}
+
+// The reply keys of a route or a sequence entry.
+bool ReadReply(const json::object& object, Reply& reply, const std::string& where, Failure& failure) {
+    if (const json::value* v = object.if_contains("status")) {
+        std::int64_t status = 0;
+        if (!ReadInteger(*v, 100, 999, status, where + ".status", failure)) return false;
+        reply.status = static_cast<int>(status);
+    }
+    if (const json::value* v = object.if_contains("body")) {
+        reply.body = v->is_string() ? std::string(v->get_string()) : json::serialize(*v);
+    }
+    if (const json::value* v = object.if_contains("delayMs")) {
+        std::int64_t ms = 0;
+        if (!ReadInteger(*v, 0, 3'600'000, ms, where + ".delayMs", failure)) return false;
+        reply.delay = std::chrono::milliseconds(ms);
+    }
+    if (const json::value* v = object.if_contains("drop")) {
+        if (!v->is_bool()) return Fail(failure, where + ".drop", "must be true or false");
+        reply.drop = v->get_bool();
+    }
+    if (const json::value* v = object.if_contains("headers")) {
+        if (!v->is_object()) return Fail(failure, where + ".headers", "must be an object of strings");
+        for (const auto& entry : v->get_object()) {
+            if (!entry.value().is_string())
+                return Fail(failure, where + ".headers." + std::string(entry.key()), "must be a string");
+            reply.headers.emplace_back(std::string(entry.key()), std::string(entry.value().get_string()));
+        }
+    }
+    return true;
+}
+
+const std::initializer_list<std::string_view> kReplyKeys = {"status", "body", "delayMs", "drop", "headers"};
+
+bool ReadRoute(const json::value& value, ScenarioRoute& route, const std::string& where, Failure& failure) {
+    if (!value.is_object()) return Fail(failure, where, "must be an object");
+    const json::object& object = value.get_object();
+    if (!OnlyKeys(object, {"method", "path", "status", "body", "delayMs", "drop", "headers", "sequence"}, where,
+                  failure))
+        return false;
+    if (!ReadString(object, "method", route.method, where, failure)) return false;
+    if (route.method.empty()) return Fail(failure, where + ".method", "must not be empty");
+    if (!ReadString(object, "path", route.path, where, failure)) return false;
+    if (route.path.empty() || route.path.front() != '/')
+        return Fail(failure, where + ".path", "must begin with \"/\"");
+
+    if (const json::value* sequence = object.if_contains("sequence")) {
+        for (auto key : kReplyKeys) {
+            if (object.contains(key))
+                return Fail(failure, where, "\"" + std::string(key) + "\" belongs inside the sequence's entries");
+        }
+        if (!sequence->is_array() || sequence->get_array().empty())
+            return Fail(failure, where + ".sequence", "must be a list of one or more replies");
+        const json::array& entries = sequence->get_array();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::string at = where + ".sequence[" + std::to_string(i) + "]";
+            if (!entries[i].is_object()) return Fail(failure, at, "must be an object");
+            if (!OnlyKeys(entries[i].get_object(), kReplyKeys, at, failure)) return false;
+            Reply reply;
+            if (!ReadReply(entries[i].get_object(), reply, at, failure)) return false;
+            route.replies.push_back(std::move(reply));
+        }
+        return true;
+    }
+    Reply reply;
+    if (!ReadReply(object, reply, where, failure)) return false;
+    route.replies.push_back(std::move(reply));
+    return true;
+}
+
+}  // namespace
+
+ScenarioResult ParseScenario(std::string_view text) {
+    boost::system::error_code ec;
+    const json::value root = json::parse(text, ec);
+    if (ec) return {std::nullopt, "not valid JSON: " + ec.message()};
+
+    Failure failure;
+    Scenario scenario;
+    const json::array* routes = nullptr;
+    if (root.is_array()) {
+        routes = &root.get_array();
+    } else if (root.is_object()) {
+        const json::object& object = root.get_object();
+        if (!OnlyKeys(object, {"routes", "default"}, "scenario", failure)) return {std::nullopt, failure.text};
+        const json::value* list = object.if_contains("routes");
+        if (!list || !list->is_array()) return {std::nullopt, "scenario: \"routes\" must be a list"};
+        routes = &list->get_array();
+        if (const json::value* fallback = object.if_contains("default")) {
+            if (!fallback->is_object()) return {std::nullopt, "default: must be an object"};
+            Reply reply;
+            if (!OnlyKeys(fallback->get_object(), kReplyKeys, "default", failure) ||
+                !ReadReply(fallback->get_object(), reply, "default", failure))
+                return {std::nullopt, failure.text};
+            scenario.defaultReply = std::move(reply);
+        }
+    } else {
+        return {std::nullopt, "scenario: must be a list of routes or an object with \"routes\""};
+    }
+
+    for (std::size_t i = 0; i < routes->size(); ++i) {
+        ScenarioRoute route;
+        if (!ReadRoute((*routes)[i], route, "routes[" + std::to_string(i) + "]", failure))
+            return {std::nullopt, failure.text};
+        scenario.routes.push_back(std::move(route));
+    }
+    return {std::move(scenario), {}};
+}
+
+ScenarioResult LoadScenarioFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {std::nullopt, "cannot open " + path};
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) return {std::nullopt, "cannot read " + path};
+    ScenarioResult result = ParseScenario(text.str());
+    if (!result) result.error = path + ": " + result.error;
+    return result;
+}
+
+void ApplyScenario(FakeGameServer& server, const Scenario& scenario) {
+    for (const auto& route : scenario.routes) server.AddSequence(route.method, route.path, route.replies);
+    if (scenario.defaultReply) server.SetDefaultReply(*scenario.defaultReply);
+}
+
+}  // namespace fakeserver

@@ -1,0 +1,52 @@
+#pragma once
+// Scenario files of the fake game server: the routes it answers, as JSON.
+//
+//   { "routes": [
+//       { "method": "GET", "path": "/api/v1/Startup/GetStartupData",
+//         "status": 200, "body": { "code": 0, "model": { "minVersion": 3 } } },
+//       { "method": "POST", "path": "/api/v1/Auth/Login", "delayMs": 200,
+//         "headers": { "X-Trace": "1" }, "body": "not json on purpose" },
+//       { "method": "GET", "path": "/api/v1/Shop/Get",
+//         "sequence": [ { "status": 500 }, { "status": 200, "body": "{}" } ] },
+//       { "method": "GET", "path": "/api/v1/Broken", "drop": true } ],
+//     "default": { "status": 404 } }
+//
+// The file may also be the list of routes alone. A route or a sequence entry has the keys
+// status (100 to 999, default 200), body (a string sent as is, or any other JSON value
+// written compactly, fractions in exponent form; default empty), delayMs, headers (an
+// object of strings) and drop; a
+// route has method and path too, and either its own reply keys or a sequence. Unknown keys
+// are refused, so that a misspelt key does not pass unnoticed.
+
+#include "fakeserver/FakeGameServer.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fakeserver {
+
+struct ScenarioRoute {
+    std::string method;
+    std::string path;
+    std::vector<Reply> replies;  // one reply, or a sequence
+};
+
+struct Scenario {
+    std::vector<ScenarioRoute> routes;
+    std::optional<Reply> defaultReply;
+};
+
+struct ScenarioResult {
+    std::optional<Scenario> scenario;
+    std::string error;  // why there is no scenario
+    explicit operator bool() const { return scenario.has_value(); }
+};
+
+ScenarioResult ParseScenario(std::string_view json);
+ScenarioResult LoadScenarioFile(const std::string& path);
+// Adds the scenario's routes (and its default reply, if any) to the server.
+void ApplyScenario(FakeGameServer& server, const Scenario& scenario);
+
+}  // namespace fakeserver
