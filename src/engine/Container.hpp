@@ -25,6 +25,7 @@
 // and LateTick run every frame, and Dispose in reverse order at the end.
 // A missing dependency is a composition failure: CompositionError, at Start at the latest.
 
+#include "engine/Disposable.hpp"
 #include "engine/Object.hpp"
 
 #include <functional>
@@ -59,11 +60,6 @@ class ILateTickable {
 public:
     virtual ~ILateTickable() = default;
     virtual void LateTick() = 0;
-};
-class IDisposable {
-public:
-    virtual ~IDisposable() = default;
-    virtual void Dispose() = 0;
 };
 
 template <class... T>
@@ -423,8 +419,10 @@ DiContainer::MultiBuilder<T> DiContainer::BindAll() {
     auto add = [&]<class I>(I*) {
         auto b = AddBinding(typeid(I), TypeName<I>());
         b->slot = slot;
-        b->make = [](DiContainer& c) { return std::static_pointer_cast<void>(c.Construct<T>()); };
-        b->dependencies = detail::DependenciesOf<T>();
+        if constexpr (requires { typename T::Inject; } || std::is_default_constructible_v<T>) {
+            b->make = [](DiContainer& c) { return std::static_pointer_cast<void>(c.Construct<T>()); };
+            b->dependencies = detail::DependenciesOf<T>();
+        }
         b->upcast = [](const std::shared_ptr<void>& p) {
             return std::static_pointer_cast<void>(std::static_pointer_cast<I>(std::static_pointer_cast<T>(p)));
         };

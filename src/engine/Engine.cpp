@@ -24,12 +24,13 @@ Engine::Engine(std::unique_ptr<IClock> clock)
 }
 
 Engine::~Engine() {
+    // Release waiting senders first: a component may join its worker while being destroyed.
+    _queue.Close();
     TearDown(*_scene);
     TearDown(*_persistent);
     _scene.reset();
     _persistent.reset();
     _jobs.StopAll();
-    _queue.Close();
     if (g_current == this) g_current = nullptr;
 }
 
