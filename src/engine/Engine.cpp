@@ -17,6 +17,7 @@ Engine::Engine(std::unique_ptr<IClock> clock)
     : _queue(_log),
       _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()),
       _jobs(_time, _log),
+      _http(std::make_unique<net::HttpClient>()),
       _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
       _scene(std::make_unique<Scene>(*this, "Empty")) {
     _queue.CaptureMainThread();
@@ -254,6 +255,11 @@ void Engine::Step(double deltaSeconds) {
     _time.time += _time.deltaTime;
 
     _queue.Drain();
+    try {
+        _http->Poll();
+    } catch (const std::exception& e) {
+        _log.Error(std::string("Exception in an HTTP completion callback: ") + e.what());
+    }
     inputPhase();
     RunTimers();
     _jobs.ResumeReady();

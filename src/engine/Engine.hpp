@@ -4,7 +4,7 @@
 //
 // One frame (Step) runs these phases in order:
 //   1. drain the main-thread queue      5. animation hooks (tweens, animators)
-//   2. input hooks (input, network)     6. Start of new components, then Update
+//   2. input: HTTP transfers, then hooks  6. Start of new components, then Update
 //   3. timers and delayed calls         7. LateUpdate, then end-of-frame jobs
 //   4. jobs whose wait is over          8. deferred destruction, then a pending scene load
 // Tests call Step(dt) with the delta they choose; Run() paces frames in real time at the
@@ -16,6 +16,7 @@
 #include "engine/MainThreadQueue.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Time.hpp"
+#include "engine/net/HttpClient.hpp"
 
 #include <cstdint>
 #include <exception>
@@ -42,6 +43,8 @@ public:
     EngineLog& log() { return _log; }
     MainThreadQueue& mainThread() { return _queue; }
     JobScheduler& jobs() { return _jobs; }
+    // The HTTP client, polled in the input phase of every frame.
+    net::HttpClient& http() { return *_http; }
     IClock& clock() { return *_clock; }
     const FrameTime& time() const { return _time; }
 
@@ -150,6 +153,7 @@ private:
     std::unique_ptr<IClock> _clock;
     FrameTime _time;
     JobScheduler _jobs;
+    std::unique_ptr<net::HttpClient> _http;
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _scene;
     std::string _sceneName;
