@@ -12,6 +12,7 @@ void SceneContext::Compose() {
     c.Bind<EngineLog>().FromInstance(engine().log());
     c.Bind<MainThreadQueue>().FromInstance(engine().mainThread());
     c.Bind<JobScheduler>().FromInstance(engine().jobs());
+    c.Bind<net::HttpClient>().FromInstance(engine().http());
     c.Bind<Scene>().FromInstance(scene());
     for (auto& installer : _installers) installer->InstallBindings(c);
     std::vector<GameObject*> roots = scene().roots();
