@@ -1,0 +1,42 @@
+#pragma once
+// List helpers.
+
+#include "Scripts/Core/Utilities/RandomSource.hpp"
+
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
+
+namespace Mafia::Core::Extensions {
+
+class ListExtentions {
+public:
+    ListExtentions() = delete;
+
+    // Shuffles the list in place (Fisher-Yates) and returns it: for n from its count down to 2,
+    // draws k from 0 to n - 1 and swaps the elements at k and n - 1, so that with a fair source
+    // every order is equally likely. A list of zero or one element is returned untouched and
+    // draws nothing. `List` is any container with size() and operator[] (std::vector,
+    // std::array, std::deque ...). The one-argument form draws from SharedRandom::Current(); a
+    // source that answers outside the range asked for is refused with std::out_of_range.
+    template <class List>
+    static List& Shuffle(List& list) {
+        if (list.size() <= 1) return list;
+        return Shuffle(list, Utilities::SharedRandom::Current());
+    }
+
+    template <class List>
+    static List& Shuffle(List& list, Utilities::IRandomSource& random) {
+        const std::size_t count = list.size();
+        for (std::size_t n = count; n >= 2; --n) {
+            const int k = random.Range(0, static_cast<int>(n));
+            if (k < 0 || static_cast<std::size_t>(k) >= n)
+                throw std::out_of_range("The random source drew a number outside the range asked for");
+            using std::swap;
+            swap(list[static_cast<std::size_t>(k)], list[n - 1]);
+        }
+        return list;
+    }
+};
+
+}  // namespace Mafia::Core::Extensions

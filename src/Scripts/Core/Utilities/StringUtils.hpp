@@ -1,0 +1,21 @@
+#pragma once
+// Text helpers for user texts before display.
+
+#include <optional>
+#include <string>
+
+namespace Mafia::Core::Utilities {
+
+class StringUtils {
+public:
+    StringUtils() = delete;
+
+    // `value` without the characters outside the basic multilingual plane (emoji and the
+    // like), which the chat views cannot draw: every code point above U+FFFF is dropped, and
+    // so is a lone surrogate written as three bytes (ED A0..BF xx). All other bytes are copied
+    // unchanged, malformed ones included. nullopt for an absent or empty text; a text made only
+    // of such characters gives an empty text.
+    static std::optional<std::string> StripSurrogatePairs(const std::optional<std::string>& value);
+};
+
+}  // namespace Mafia::Core::Utilities
