@@ -14,7 +14,8 @@ set(MAFIA_SANITIZE "" CACHE STRING "Sanitizers to build with: empty, address;und
 add_library(mafia_options INTERFACE)
 target_compile_options(mafia_options INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
 if(MAFIA_WERROR)
-  target_compile_options(mafia_options INTERFACE -Werror)
+  # g++ 12 at -O2 reports false -Wrestrict warnings inside std::string concatenation.
+  target_compile_options(mafia_options INTERFACE -Werror -Wno-error=restrict)
 endif()
 target_compile_definitions(mafia_options INTERFACE OPENSSL_API_COMPAT=30000 OPENSSL_NO_DEPRECATED)
 
