@@ -1,0 +1,86 @@
+#include "engine/platform/bridges/RewardedVideoNetwork.hpp"
+
+#include <algorithm>
+
+namespace engine::platform {
+
+RewardedVideoNetwork& RewardedVideoNetwork::Instance() {
+    static RewardedVideoNetwork network;
+    return network;
+}
+
+void RewardedVideoNetwork::RequestAd(std::string zoneId, AdRequestListener listener) {
+    _requestedZones.push_back(zoneId);
+    _requests.push_back({std::move(zoneId), std::move(listener)});
+}
+
+void RewardedVideoNetwork::ShowAd(const std::string& responseId, AdShowListener listener) {
+    _shownResponses.push_back(responseId);
+    auto it = std::find_if(_loaded.begin(), _loaded.end(), [&](const Loaded& l) { return l.responseId == responseId; });
+    if (it == _loaded.end() || _showing) {
+        if (listener.onError) listener.onError(_showing ? "another ad is showing" : "no ad is ready for " + responseId);
+        return;
+    }
+    std::string zoneId = it->zoneId;
+    _loaded.erase(it);
+    _showing = Showing{std::move(zoneId), std::move(listener)};
+}
+
+std::optional<std::string> RewardedVideoNetwork::Load() {
+    if (_requests.empty()) return std::nullopt;
+    OpenRequest request = std::move(_requests.front());
+    _requests.pop_front();
+    std::string responseId = "response-" + std::to_string(_nextResponse++);
+    _loaded.push_back({responseId, request.zoneId});
+    if (request.listener.onResponse) request.listener.onResponse(responseId);
+    return responseId;
+}
+
+bool RewardedVideoNetwork::FailLoad(const std::string& message) {
+    if (_requests.empty()) return false;
+    OpenRequest request = std::move(_requests.front());
+    _requests.pop_front();
+    if (request.listener.onError) request.listener.onError(message);
+    return true;
+}
+
+std::optional<RewardedVideoNetwork::Showing> RewardedVideoNetwork::TakeShowing() {
+    std::optional<Showing> out = std::move(_showing);
+    _showing.reset();
+    return out;
+}
+
+bool RewardedVideoNetwork::Complete() {
+    auto show = TakeShowing();
+    if (!show) return false;
+    if (show->listener.onOpened) show->listener.onOpened(show->zoneId);
+    if (show->listener.onRewarded) show->listener.onRewarded(show->zoneId);
+    if (show->listener.onClosed) show->listener.onClosed(show->zoneId);
+    return true;
+}
+
+bool RewardedVideoNetwork::Skip() {
+    auto show = TakeShowing();
+    if (!show) return false;
+    if (show->listener.onOpened) show->listener.onOpened(show->zoneId);
+    if (show->listener.onClosed) show->listener.onClosed(show->zoneId);
+    return true;
+}
+
+bool RewardedVideoNetwork::FailShow(const std::string& message) {
+    auto show = TakeShowing();
+    if (!show) return false;
+    if (show->listener.onError) show->listener.onError(message);
+    return true;
+}
+
+void RewardedVideoNetwork::Reset() {
+    _requests.clear();
+    _loaded.clear();
+    _showing.reset();
+    _requestedZones.clear();
+    _shownResponses.clear();
+    _nextResponse = 1;
+}
+
+}  // namespace engine::platform
