@@ -1,0 +1,23 @@
+#pragma once
+// A button: onClick fires on a left click (or submit) while it is active and interactable.
+//
+//   button.onClick.Subscribe([] { ... });
+//   button.onClick.UnsubscribeAll();   // "remove all listeners"
+
+#include "engine/Event.hpp"
+#include "engine/ui/Selectable.hpp"
+
+namespace engine::ui {
+
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+public:
+    Event<> onClick;
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnSubmit(BaseEventData& eventData) override;
+
+private:
+    void Press();
+};
+
+}  // namespace engine::ui

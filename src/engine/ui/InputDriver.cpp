@@ -1,0 +1,196 @@
+#include "engine/ui/InputDriver.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Dropdown.hpp"
+#include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/ExecuteEvents.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Selectable.hpp"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+namespace {
+std::string Quoted(const GameObject& o) { return "'" + o.path() + "'"; }
+
+const GameObject* InactiveAncestor(const GameObject& o) {
+    const GameObject* found = nullptr;
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        if (!p->activeSelf()) found = p;
+    return found;
+}
+}  // namespace
+
+InputDriver::InputDriver(Engine& engine) : _engine(engine) { EventSystem::Ensure(engine); }
+
+EventSystem& InputDriver::eventSystem() const { return EventSystem::Ensure(_engine); }
+
+Vector2 InputDriver::CenterOf(const GameObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    return rect ? rect->TransformPoint(rect->rect().center()) : Vector2{};
+}
+
+GameObject* InputDriver::Find(std::string_view pathOrName, std::string* reason) const {
+    auto fail = [&](std::string why) -> GameObject* {
+        if (reason) *reason = std::move(why);
+        return nullptr;
+    };
+    if (pathOrName.empty()) return fail("no object given");
+    if (pathOrName.find('/') != std::string_view::npos) {
+        if (auto* o = _engine.scene().Find(pathOrName)) return o;
+        if (auto* o = _engine.persistentScene().Find(pathOrName)) return o;
+        return fail("no object at path '" + std::string(pathOrName) + "'");
+    }
+    std::vector<GameObject*> all;
+    auto collect = [&](const GameObject& o) {
+        if (o.name() == pathOrName) all.push_back(const_cast<GameObject*>(&o));
+        return true;
+    };
+    _engine.scene().Walk(true, collect);
+    _engine.persistentScene().Walk(true, collect);
+    if (all.empty()) return fail("no object named '" + std::string(pathOrName) + "'");
+    std::vector<GameObject*> active;
+    for (auto* o : all)
+        if (o->activeInHierarchy()) active.push_back(o);
+    if (active.empty()) return all.front();
+    if (active.size() == 1) return active.front();
+    std::string paths;
+    for (auto* o : active) paths += (paths.empty() ? "" : ", ") + Quoted(*o);
+    return fail("the name '" + std::string(pathOrName) + "' is ambiguous: " + std::to_string(active.size()) +
+                " active objects (" + paths + "); give a path");
+}
+
+DriveResult InputDriver::CheckReachable(GameObject& object, std::string_view action, bool needsHitTest) const {
+    const std::string what = std::string(action) + " " + Quoted(object) + ": ";
+    if (object.IsDestroying()) return DriveResult::Fail(what + "the object is being destroyed");
+    if (!object.activeInHierarchy()) {
+        if (const auto* ancestor = InactiveAncestor(object); ancestor && object.activeSelf())
+            return DriveResult::Fail(what + "the object is inactive (its ancestor " + Quoted(*ancestor) + " is inactive)");
+        return DriveResult::Fail(what + "the object is inactive");
+    }
+    if (!CanvasGroup::AllowsRaycasts(object))
+        return DriveResult::Fail(what + "a canvas group above it blocks pointer events (blocksRaycasts off)");
+    if (needsHitTest) {
+        const Vector2 at = CenterOf(object);
+        if (GameObject* hit = eventSystem().RaycastTopmost(at)) {
+            const bool related = hit == &object || hit->IsChildOf(object) || object.IsChildOf(*hit);
+            if (!related) return DriveResult::Fail(what + "it is covered by " + Quoted(*hit));
+        }
+    }
+    return {};
+}
+
+DriveResult InputDriver::Click(std::string_view pathOrName) {
+    std::string reason;
+    GameObject* object = Find(pathOrName, &reason);
+    if (!object) return DriveResult::Fail("Click: " + reason);
+    if (auto r = CheckReachable(*object, "Click", true); !r) return r;
+    GameObject* handler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(object);
+    if (!handler) handler = ExecuteEvents::GetEventHandler<IPointerDownHandler>(object);
+    if (!handler) return DriveResult::Fail("Click " + Quoted(*object) + ": nothing on it or above it handles a click");
+    if (auto* selectable = handler->GetComponent<Selectable>(); selectable && !selectable->IsInteractable()) {
+        const std::string why = selectable->interactable() ? " (a canvas group above it is not interactable)" : "";
+        return DriveResult::Fail("Click " + Quoted(*object) + ": " + Quoted(*handler) + " is not interactable" + why);
+    }
+    eventSystem().QueueClickOn(*object);
+    return {};
+}
+
+DriveResult InputDriver::Type(std::string_view pathOrName, std::string_view text, bool replace) {
+    std::string reason;
+    GameObject* object = Find(pathOrName, &reason);
+    if (!object) return DriveResult::Fail("Type: " + reason);
+    if (auto r = CheckReachable(*object, "Type into", false); !r) return r;
+    auto* field = object->GetComponent<InputField>();
+    if (!field) return DriveResult::Fail("Type into " + Quoted(*object) + ": it has no InputField");
+    if (!field->IsInteractable()) return DriveResult::Fail("Type into " + Quoted(*object) + ": the field is not interactable");
+    if (field->readOnly()) return DriveResult::Fail("Type into " + Quoted(*object) + ": the field is read-only");
+    auto& es = eventSystem();
+    es.QueueClickOn(*object);
+    if (replace) es.QueueClearText();
+    es.QueueText(std::string(text));
+    es.QueueSelect(nullptr);
+    return {};
+}
+
+DriveResult InputDriver::ChooseOption(std::string_view pathOrName, int index) {
+    std::string reason;
+    GameObject* object = Find(pathOrName, &reason);
+    if (!object) return DriveResult::Fail("Choose: " + reason);
+    if (auto r = CheckReachable(*object, "Choose in", true); !r) return r;
+    auto* dropdown = object->GetComponent<Dropdown>();
+    if (!dropdown) return DriveResult::Fail("Choose in " + Quoted(*object) + ": it has no Dropdown");
+    if (!dropdown->IsInteractable()) return DriveResult::Fail("Choose in " + Quoted(*object) + ": the dropdown is not interactable");
+    const int count = static_cast<int>(dropdown->options().size());
+    if (index < 0 || index >= count)
+        return DriveResult::Fail("Choose in " + Quoted(*object) + ": option " + std::to_string(index) + " is out of range (" +
+                                 std::to_string(count) + " options)");
+    auto& es = eventSystem();
+    es.QueueClickOn(*object);
+    // The tap on the item lands in the next frame, once the list is open.
+    es.QueueFrameBreak();
+    es.QueueCall([ref = MakeRef(*dropdown), index, &engine = _engine] {
+        auto* d = ref.Get();
+        if (!d || !d->expanded()) {
+            engine.log().Error("A dropdown option was chosen but the dropdown is gone or its list is not open");
+            return;
+        }
+        d->ChooseOption(index);
+    });
+    return {};
+}
+
+DriveResult InputDriver::Drag(std::string_view pathOrName, Vector2 delta, int frames) {
+    std::string reason;
+    GameObject* object = Find(pathOrName, &reason);
+    if (!object) return DriveResult::Fail("Drag: " + reason);
+    if (auto r = CheckReachable(*object, "Drag", true); !r) return r;
+    if (!ExecuteEvents::GetEventHandler<IDragHandler>(object))
+        return DriveResult::Fail("Drag " + Quoted(*object) + ": nothing on it or above it can be dragged");
+    frames = std::max(1, frames);
+    auto& es = eventSystem();
+    Vector2 at = CenterOf(*object);
+    es.QueuePointerDown(0, at);
+    // The finger first travels the drag threshold, which the event system spends on
+    // recognising the drag; then the whole delta, spread over the frames.
+    const float length = delta.magnitude();
+    if (length > 0) {
+        at += delta * (es.pixelDragThreshold() / length);
+        es.QueueFrameBreak();
+        es.QueuePointerMove(0, at);
+    }
+    const Vector2 start = at;
+    for (int k = 1; k <= frames; ++k) {
+        es.QueueFrameBreak();
+        es.QueuePointerMove(0, start + delta * (static_cast<float>(k) / static_cast<float>(frames)));
+    }
+    es.QueueFrameBreak();
+    es.QueuePointerUp(0, start + delta);
+    return {};
+}
+
+DriveResult InputDriver::Scroll(std::string_view pathOrName, Vector2 delta) {
+    std::string reason;
+    GameObject* object = Find(pathOrName, &reason);
+    if (!object) return DriveResult::Fail("Scroll: " + reason);
+    if (auto r = CheckReachable(*object, "Scroll", true); !r) return r;
+    if (!ExecuteEvents::GetEventHandler<IScrollHandler>(object))
+        return DriveResult::Fail("Scroll " + Quoted(*object) + ": nothing on it or above it scrolls");
+    eventSystem().QueueScroll(CenterOf(*object), delta);
+    return {};
+}
+
+void InputDriver::Tap(Vector2 screenPoint) {
+    auto& es = eventSystem();
+    es.QueuePointerDown(0, screenPoint);
+    es.QueuePointerUp(0, screenPoint);
+}
+
+void InputDriver::PressBack() { PressKey(KeyCode::Escape); }
+
+void InputDriver::PressKey(KeyCode key) { eventSystem().QueueKeyPress(key); }
+
+}  // namespace engine::ui

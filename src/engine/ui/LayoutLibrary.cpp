@@ -1,0 +1,479 @@
+#include "engine/ui/LayoutLibrary.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
+#include "engine/ui/ComponentRegistry.hpp"
+#include "engine/ui/FieldBinder.hpp"
+#include "engine/ui/LayoutValue.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+namespace engine::ui {
+
+namespace {
+
+std::string JoinErrors(const std::vector<std::string>& errors) {
+    std::string out;
+    for (const auto& e : errors) out += (out.empty() ? "" : "\n") + e;
+    return out;
+}
+
+}  // namespace
+
+LayoutError::LayoutError(std::vector<std::string> problems)
+    : std::runtime_error(JoinErrors(problems)), errors(std::move(problems)) {}
+
+// --- the parsed form ---------------------------------------------------------------------------
+
+namespace {
+
+struct ComponentSpec {
+    std::string type;
+    const ComponentTypeInfo* info = nullptr;
+    LayoutValue::Object properties;
+};
+
+struct OverrideSpec {
+    std::string target;
+    std::optional<bool> active;
+    std::vector<ComponentSpec> components;
+};
+
+struct NodeSpec {
+    std::string name = "GameObject";
+    bool named = false;
+    std::optional<bool> active;
+    std::optional<std::string> tag;
+    std::vector<ComponentSpec> components;
+    std::vector<NodeSpec> children;
+    std::string templateName;
+    std::vector<OverrideSpec> overrides;
+};
+
+struct LayoutSpec {
+    std::string name;
+    std::string source;
+    NodeSpec root;
+};
+
+}  // namespace
+
+struct LayoutLibrary::State {
+    std::shared_ptr<const ComponentRegistry> registry;
+    std::map<std::string, std::shared_ptr<const LayoutSpec>, std::less<>> layouts;
+};
+
+namespace {
+
+class Parser {
+public:
+    Parser(const ComponentRegistry& registry, std::string prefix, std::vector<std::string>& errors)
+        : _registry(registry), _prefix(std::move(prefix)), _errors(errors) {}
+
+    void Error(const std::string& where, const std::string& what) {
+        _errors.push_back(_prefix + (where.empty() ? "" : "'" + where + "': ") + what);
+    }
+
+    std::vector<ComponentSpec> Components(const LayoutValue& v, const std::string& where) {
+        std::vector<ComponentSpec> out;
+        if (!v.isObject()) {
+            Error(where, "\"components\" must be an object of type names, got " + v.Describe());
+            return out;
+        }
+        for (const auto& [type, props] : v.asObject()) {
+            ComponentSpec spec;
+            spec.type = type;
+            spec.info = _registry.Find(type);
+            if (!spec.info) {
+                Error(where, "unknown component type '" + type + "'");
+                continue;
+            }
+            if (!props.isObject()) {
+                Error(where, type + ": properties must be an object, got " + props.Describe());
+                continue;
+            }
+            for (const auto& [name, value] : props.asObject()) {
+                if (!spec.info->properties.count(name)) {
+                    Error(where, type + " has no property '" + name + "'");
+                    continue;
+                }
+                spec.properties.emplace_back(name, value);
+            }
+            out.push_back(std::move(spec));
+        }
+        return out;
+    }
+
+    std::optional<bool> Bool(const LayoutValue& v, const std::string& where, const char* key) {
+        if (v.isBool()) return v.asBool();
+        Error(where, std::string("\"") + key + "\" must be true or false, got " + v.Describe());
+        return std::nullopt;
+    }
+
+    NodeSpec Node(const LayoutValue& v, const std::string& parentPath) {
+        NodeSpec node;
+        if (!v.isObject()) {
+            Error(parentPath, "an object node must be a JSON object, got " + v.Describe());
+            return node;
+        }
+        if (const auto* n = v.Find("name")) {
+            if (n->isString()) {
+                node.name = n->asString();
+                node.named = true;
+            } else {
+                Error(parentPath, "\"name\" must be a string, got " + n->Describe());
+            }
+        }
+        if (const auto* t = v.Find("template")) {
+            if (t->isString()) node.templateName = t->asString();
+            else Error(parentPath, "\"template\" must be a layout name, got " + t->Describe());
+            if (!node.named) node.name = node.templateName;
+        }
+        const std::string where = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+        const bool isTemplate = v.Find("template") != nullptr;
+        for (const auto& [key, value] : v.asObject()) {
+            if (key == "name" || key == "template") continue;
+            if (key == "active") {
+                node.active = Bool(value, where, "active");
+            } else if (key == "tag") {
+                if (value.isString()) node.tag = value.asString();
+                else Error(where, "\"tag\" must be a string, got " + value.Describe());
+            } else if (key == "components" && !isTemplate) {
+                node.components = Components(value, where);
+            } else if (key == "children" && !isTemplate) {
+                if (!value.isArray()) {
+                    Error(where, "\"children\" must be an array, got " + value.Describe());
+                    continue;
+                }
+                for (const auto& child : value.asArray()) node.children.push_back(Node(child, where));
+            } else if (key == "overrides" && isTemplate) {
+                if (!value.isObject()) {
+                    Error(where, "\"overrides\" must be an object of paths, got " + value.Describe());
+                    continue;
+                }
+                for (const auto& [target, change] : value.asObject()) node.overrides.push_back(Override(target, change, where));
+            } else if (isTemplate && (key == "components" || key == "children")) {
+                Error(where, "a template copy cannot declare \"" + key + "\"; change it through \"overrides\"");
+            } else {
+                Error(where, "unknown key '" + key + "'");
+            }
+        }
+        return node;
+    }
+
+    OverrideSpec Override(const std::string& target, const LayoutValue& v, const std::string& where) {
+        OverrideSpec spec;
+        spec.target = target;
+        const std::string at = where + " -> " + (target.empty() ? "." : target);
+        if (!v.isObject()) {
+            Error(at, "an override must be an object, got " + v.Describe());
+            return spec;
+        }
+        for (const auto& [key, value] : v.asObject()) {
+            if (key == "active") spec.active = Bool(value, at, "active");
+            else if (key == "components") spec.components = Components(value, at);
+            else Error(at, "unknown override key '" + key + "' (active, components)");
+        }
+        return spec;
+    }
+
+private:
+    const ComponentRegistry& _registry;
+    std::string _prefix;
+    std::vector<std::string>& _errors;
+};
+
+// --- building -----------------------------------------------------------------------------------
+
+// The object's path from the layout's root (inclusive).
+std::string RelativePath(const GameObject& root, const GameObject& object) {
+    std::string path = object.name();
+    for (const GameObject* o = &object; o != &root && o->parent(); o = o->parent()) path = o->parent()->name() + "/" + path;
+    return path;
+}
+
+std::string RegisteredName(const ComponentRegistry& registry, const Component& c) {
+    for (const auto& name : registry.typeNames())
+        if (const auto* info = registry.Find(name); info && info->type == std::type_index(typeid(c))) return name;
+    return ShortTypeNameOf(typeid(c));
+}
+
+class Builder {
+public:
+    Builder(const LayoutLibrary::State& state, Scene& scene, std::vector<std::string>& errors)
+        : _state(state), _scene(scene), _errors(errors) {}
+
+    // Builds a copy of the layout under `parent`, inactive. Null when it could not start.
+    GameObject* Build(const LayoutSpec& layout, GameObject* parent) {
+        if (std::find(_stack.begin(), _stack.end(), layout.name) != _stack.end()) {
+            std::string chain;
+            for (const auto& n : _stack) chain += n + " -> ";
+            _errors.push_back("layout '" + layout.name + "': template cycle " + chain + layout.name);
+            return nullptr;
+        }
+        _stack.push_back(layout.name);
+        GameObject& root = _scene.CreateObject(layout.root.name, parent);
+        root.SetActive(false);
+        Frame frame{layout, root, {}, {}};
+        BuildNode(frame, layout.root, root);
+
+        LayoutContext ctx;
+        ctx.registry = _state.registry.get();
+        ctx.resolve = [&root](std::string_view reference, std::string& error) { return FindInLayout(root, reference, error); };
+        for (auto& step : frame.pending) step(ctx);
+
+        for (auto* view : frame.views) {
+            FieldBinder binder(view->gameObject(), layout.name, RegisteredName(*_state.registry, *view));
+            try {
+                dynamic_cast<IBindable&>(*view).BindFields(binder);
+            } catch (const std::exception& e) {
+                _errors.push_back("layout '" + layout.name + "': binding " + RegisteredName(*_state.registry, *view) +
+                                  " failed: " + e.what());
+            }
+            _errors.insert(_errors.end(), binder.errors().begin(), binder.errors().end());
+        }
+        _stack.pop_back();
+        return &root;
+    }
+
+private:
+    struct Frame {
+        const LayoutSpec& layout;
+        GameObject& root;
+        std::vector<std::function<void(const LayoutContext&)>> pending;
+        std::vector<Component*> views;
+    };
+
+    void Error(const Frame& f, const GameObject& at, const std::string& what) {
+        _errors.push_back("layout '" + f.layout.name + "'" + (f.layout.source.empty() ? "" : " (" + f.layout.source + ")") +
+                          ", object '" + RelativePath(f.root, at) + "': " + what);
+    }
+
+    void Apply(Frame& f, GameObject& object, Component& component, const ComponentSpec& spec) {
+        f.pending.push_back([this, &f, &object, &component, &spec](const LayoutContext& ctx) {
+            for (const auto& [name, value] : spec.properties) {
+                auto it = spec.info->properties.find(name);
+                if (it == spec.info->properties.end()) continue;
+                std::string error;
+                try {
+                    error = it->second(component, value, ctx);
+                } catch (const std::exception& e) {
+                    error = e.what();
+                }
+                if (!error.empty()) Error(f, object, spec.type + "." + name + ": " + error);
+            }
+        });
+    }
+
+    void AddComponents(Frame& f, GameObject& object, const std::vector<ComponentSpec>& specs) {
+        for (const auto& spec : specs) {
+            Component* component = nullptr;
+            if (spec.type == "RectTransform") {
+                component = &RequireRectTransform(object);
+            } else if (spec.info->add) {
+                try {
+                    component = &spec.info->add(object);
+                } catch (const std::exception& e) {
+                    Error(f, object, "adding " + spec.type + " failed: " + e.what());
+                    continue;
+                }
+            } else {
+                Error(f, object, spec.type + " cannot be added from a layout");
+                continue;
+            }
+            Apply(f, object, *component, spec);
+            if (dynamic_cast<IBindable*>(component)) f.views.push_back(component);
+        }
+    }
+
+    void BuildNode(Frame& f, const NodeSpec& node, GameObject& object) {
+        RequireRectTransform(object);
+        if (node.tag) object.set_tag(*node.tag);
+        AddComponents(f, object, node.components);
+        for (const auto& child : node.children) {
+            if (!child.templateName.empty()) {
+                BuildCopy(f, child, object);
+                continue;
+            }
+            GameObject& made = object.CreateChild(child.name);
+            BuildNode(f, child, made);
+            if (child.active && !*child.active) made.SetActive(false);
+        }
+    }
+
+    void BuildCopy(Frame& f, const NodeSpec& node, GameObject& parent) {
+        auto it = _state.layouts.find(node.templateName);
+        if (it == _state.layouts.end()) {
+            Error(f, parent, "no layout named '" + node.templateName + "' for the template copy '" + node.name + "'");
+            return;
+        }
+        const LayoutSpec& layout = *it->second;
+        GameObject* copy = Build(layout, &parent);
+        if (!copy) return;
+        if (node.named) copy->set_name(node.name);
+        if (node.tag) copy->set_tag(*node.tag);
+        copy->SetActive(node.active.value_or(layout.root.active.value_or(true)));
+        for (const auto& ov : node.overrides) {
+            f.pending.push_back([this, &f, copy, &ov](const LayoutContext& ctx) {
+                std::string error;
+                GameObject* target = FindInLayout(*copy, ov.target, error);
+                if (!target) {
+                    Error(f, *copy, "override: " + error);
+                    return;
+                }
+                if (ov.active) target->SetActive(*ov.active);
+                for (const auto& spec : ov.components) {
+                    Component* component = spec.type == "RectTransform" ? &RequireRectTransform(*target) : spec.info->find(*target);
+                    if (!component) {
+                        Error(f, *target, "override: it has no " + spec.type + " (it has " + ComponentListOf(*target) + ")");
+                        continue;
+                    }
+                    Frame scratch{f.layout, f.root, {}, {}};
+                    Apply(scratch, *target, *component, spec);
+                    for (auto& step : scratch.pending) step(ctx);
+                }
+            });
+        }
+    }
+
+    const LayoutLibrary::State& _state;
+    Scene& _scene;
+    std::vector<std::string>& _errors;
+    std::vector<std::string> _stack;
+};
+
+}  // namespace
+
+// --- the library --------------------------------------------------------------------------------
+
+LayoutLibrary::LayoutLibrary(std::shared_ptr<const ComponentRegistry> registry) : _state(std::make_shared<State>()) {
+    _state->registry = std::move(registry);
+}
+
+LayoutLibrary::~LayoutLibrary() = default;
+
+const ComponentRegistry& LayoutLibrary::registry() const { return *_state->registry; }
+
+std::vector<std::string> LayoutLibrary::AddFromText(std::string_view text, std::string fallbackName, std::string source) {
+    std::vector<std::string> errors;
+    const std::string label = source.empty() ? fallbackName : source;
+    LayoutValue doc;
+    std::string parseError;
+    if (!ParseLayoutText(text, doc, parseError)) {
+        errors.push_back("layout file '" + label + "': not valid JSON: " + parseError);
+        return errors;
+    }
+    if (!doc.isObject()) {
+        errors.push_back("layout file '" + label + "': the top level must be an object");
+        return errors;
+    }
+    auto spec = std::make_shared<LayoutSpec>();
+    spec->name = std::move(fallbackName);
+    spec->source = std::move(source);
+    if (const auto* n = doc.Find("name")) {
+        if (n->isString() && !n->asString().empty()) spec->name = n->asString();
+        else errors.push_back("layout file '" + label + "': \"name\" must be a non-empty string");
+    }
+    Parser parser(*_state->registry, "layout '" + spec->name + "': ", errors);
+    for (const auto& [key, value] : doc.asObject())
+        if (key != "name" && key != "root") parser.Error("", "unknown top-level key '" + key + "' (name, root)");
+    const auto* root = doc.Find("root");
+    if (!root) {
+        parser.Error("", "no \"root\" object");
+        return errors;
+    }
+    spec->root = parser.Node(*root, "");
+    if (_state->layouts.count(spec->name)) {
+        const auto& other = _state->layouts.at(spec->name);
+        errors.push_back("layout '" + spec->name + "' is declared twice (" + (other->source.empty() ? "text" : other->source) +
+                         ", " + label + ")");
+    }
+    if (errors.empty()) _state->layouts[spec->name] = std::move(spec);
+    return errors;
+}
+
+std::vector<std::string> LayoutLibrary::AddFromFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {"layout file '" + file.string() + "': cannot be read"};
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return AddFromText(buffer.str(), file.stem().string(), file.filename().string());
+}
+
+std::vector<std::string> LayoutLibrary::AddFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return {"layout folder '" + folder.string() + "' does not exist"};
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> errors;
+    for (const auto& f : files) {
+        auto e = AddFromFile(f);
+        errors.insert(errors.end(), e.begin(), e.end());
+    }
+    return errors;
+}
+
+bool LayoutLibrary::Contains(std::string_view name) const { return _state->layouts.find(name) != _state->layouts.end(); }
+
+std::vector<std::string> LayoutLibrary::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, spec] : _state->layouts) out.push_back(name);
+    return out;
+}
+
+GameObject* LayoutLibrary::TryInstantiate(std::string_view name, Scene& scene, GameObject* parent,
+                                          std::vector<std::string>& errors) const {
+    auto it = _state->layouts.find(name);
+    if (it == _state->layouts.end()) {
+        errors.push_back("no layout named '" + std::string(name) + "'");
+        return nullptr;
+    }
+    const auto keep = it->second;  // alive while building
+    const std::size_t before = errors.size();
+    Builder builder(*_state, scene, errors);
+    GameObject* root = builder.Build(*keep, parent);
+    if (!root) return nullptr;
+    if (errors.size() != before) {
+        scene.engine().Destroy(*root);
+        return nullptr;
+    }
+    root->SetActive(keep->root.active.value_or(true));
+    return root;
+}
+
+GameObject& LayoutLibrary::Instantiate(std::string_view name, Scene& scene, GameObject* parent) const {
+    std::vector<std::string> errors;
+    GameObject* root = TryInstantiate(name, scene, parent, errors);
+    if (!root) throw LayoutError(std::move(errors));
+    return *root;
+}
+
+Prefab LayoutLibrary::PrefabFor(std::string name) const {
+    auto state = _state;
+    return [state, name](Scene& scene, GameObject* parent) -> GameObject& {
+        LayoutLibrary view(state);
+        return view.Instantiate(name, scene, parent);
+    };
+}
+
+std::vector<std::string> CheckLayoutFolder(const std::filesystem::path& folder,
+                                           std::shared_ptr<const ComponentRegistry> registry, Scene& scene) {
+    LayoutLibrary library(std::move(registry));
+    std::vector<std::string> errors = library.AddFolder(folder);
+    const auto names = library.names();
+    if (names.empty() && errors.empty()) errors.push_back("layout folder '" + folder.string() + "' holds no layout files");
+    GameObject& scratch = scene.CreateObject("__LayoutCheck");
+    scratch.SetActive(false);
+    for (const auto& name : names) library.TryInstantiate(name, scene, &scratch, errors);
+    scene.engine().Destroy(scratch);
+    return errors;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,98 @@
+#pragma once
+// Layout files: object trees with components and their properties, templates made from
+// other layouts, and the views they bind. A loaded layout becomes an engine Prefab.
+//
+// A layout file (JSON; comments and trailing commas allowed):
+//   {
+//     "name": "LoginPage",                     // optional: the file name without .json
+//     "root": {
+//       "name": "Login",                       // default "GameObject"
+//       "active": true, "tag": "Untagged",     // optional
+//       "components": {                        // type name -> properties, in order
+//         "RectTransform": { "anchorMin": [0, 0], "anchorMax": [1, 1] },
+//         "Image": { "sprite": "background", "color": "#FFFFFF" },
+//         "LoginView": {}
+//       },
+//       "children": [
+//         { "name": "submit", "components": { "Image": {}, "Button": { "targetGraphic": "@submit" } } },
+//         { "template": "Header", "name": "Header",            // a copy of the layout "Header"
+//           "active": true,
+//           "overrides": {                                      // path or name below the copy -> changes
+//             "Title": { "components": { "Text": { "text": "ورود" } } },
+//             ".": { "active": false }
+//           } }
+//       ]
+//     }
+//   }
+// Every object gets a RectTransform. References ("@name", "@path") are resolved in the
+// layout where they are written, after its whole tree exists. An instance is built
+// inactive, its properties set, its views bound (IBindable), and then activated, so
+// Awake sees a finished tree. Unknown keys, types and properties are errors; any error
+// leaves nothing behind (the partial tree is destroyed).
+
+#include "engine/Container.hpp"
+#include "engine/Object.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::ui {
+
+class ComponentRegistry;
+
+struct LayoutError : std::runtime_error {
+    explicit LayoutError(std::vector<std::string> problems);
+    std::vector<std::string> errors;
+};
+
+class LayoutLibrary {
+public:
+    explicit LayoutLibrary(std::shared_ptr<const ComponentRegistry> registry);
+    ~LayoutLibrary();
+    LayoutLibrary(const LayoutLibrary&) = delete;
+    LayoutLibrary& operator=(const LayoutLibrary&) = delete;
+
+    const ComponentRegistry& registry() const;
+
+    // Each returns the problems found; an empty list means the layouts were added.
+    std::vector<std::string> AddFromText(std::string_view text, std::string fallbackName, std::string source = {});
+    std::vector<std::string> AddFromFile(const std::filesystem::path& file);
+    // Every *.json file of the folder (not its subfolders), in name order.
+    std::vector<std::string> AddFolder(const std::filesystem::path& folder);
+
+    bool Contains(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+    // A new copy of a layout under `parent` (a root of the scene when null).
+    // Throws LayoutError listing every problem when it cannot be built whole.
+    GameObject& Instantiate(std::string_view name, Scene& scene, GameObject* parent = nullptr) const;
+    // The same without throwing: null, and the problems added to `errors`.
+    GameObject* TryInstantiate(std::string_view name, Scene& scene, GameObject* parent,
+                               std::vector<std::string>& errors) const;
+    // A prefab that instantiates the layout (it keeps the library's layouts alive).
+    Prefab PrefabFor(std::string name) const;
+
+    struct State;
+
+private:
+    explicit LayoutLibrary(std::shared_ptr<State> state) : _state(std::move(state)) {}
+    std::shared_ptr<State> _state;
+};
+
+// Loads every layout of a folder and instantiates each one (inactive, under a scratch
+// object that is destroyed at the end of the frame), binding every view it declares.
+// Returns every problem: files that do not parse, unknown types or properties, bad
+// values, missing templates, and fields of views that are missing or mistyped. Empty when
+// all is well. The check for the application's own layouts is this call with its registry.
+std::vector<std::string> CheckLayoutFolder(const std::filesystem::path& folder,
+                                           std::shared_ptr<const ComponentRegistry> registry, Scene& scene);
+
+}  // namespace engine::ui

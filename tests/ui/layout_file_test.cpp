@@ -1,0 +1,228 @@
+#include "UiSupport.hpp"
+
+#include "engine/Container.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/ComponentRegistry.hpp"
+#include "engine/ui/Dropdown.hpp"
+#include "engine/ui/FieldBinder.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/LayoutLibrary.hpp"
+#include "engine/ui/ListView.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/Toggle.hpp"
+
+using namespace uitest;
+
+namespace {
+
+// A view as the application writes them: fields bound from its layout by name and type.
+class LoginView : public engine::Component, public IBindable {
+public:
+    void BindFields(FieldBinder& b) override {
+        b.Bind("submit", submit);
+        b.Bind("userName", userName);
+        b.Bind("Header/Title", title);
+        b.BindOptional("caption", caption);
+    }
+    Button* submit = nullptr;
+    InputField* userName = nullptr;
+    engine::Ref<Text> title;
+    Text* caption = nullptr;
+    bool fieldsSetAtAwake = false;
+
+protected:
+    void Awake() override { fieldsSetAtAwake = submit && userName && title; }
+};
+
+class ItemCellView : public ListCellView, public IBindable {
+public:
+    void BindFields(FieldBinder& b) override { b.Bind("Label", label); }
+    Text* label = nullptr;
+};
+
+std::shared_ptr<ComponentRegistry> TestRegistry() {
+    auto registry = MakeEngineComponentRegistry();
+    registry->Register<LoginView>("LoginView");
+    registry->Register<ItemCellView>("ItemCellView");
+    return registry;
+}
+
+bool HasError(const std::vector<std::string>& errors, const std::string& fragment) {
+    for (const auto& e : errors)
+        if (e.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+std::string Joined(const std::vector<std::string>& errors) {
+    std::string out;
+    for (const auto& e : errors) out += e + "\n";
+    return out;
+}
+
+}  // namespace
+
+class LayoutFileTest : public UiTest {
+protected:
+    LayoutFileTest() : library(TestRegistry()) {
+        const auto errors = library.AddFolder(FixturePath("good"));
+        EXPECT_TRUE(errors.empty()) << Joined(errors);
+    }
+    LayoutLibrary library;
+};
+
+TEST_F(LayoutFileTest, InstantiatesTreesWithPropertiesReferencesTemplatesAndOverrides) {
+    auto& login = library.Instantiate("LoginPage", te.scene(), &canvasObject());
+    ASSERT_EQ(login.path(), "Canvas/Login");
+    EXPECT_TRUE(login.activeInHierarchy());
+    ASSERT_NE(login.Find("Form/userName"), nullptr);
+    for (const char* path : {"Header", "Header/Title", "Form/submit", "Footer/Title"})
+        EXPECT_NE(RectTransform::Of(*login.Find(path)), nullptr) << path << " has a RectTransform";
+
+    auto* field = login.Find("Form/userName")->GetComponent<InputField>();
+    EXPECT_EQ(field->textComponent(), login.Find("Form/userName/Text")->GetComponent<Text>()) << "a path reference";
+    EXPECT_EQ(field->placeholder(), login.Find("Form/userName/Hint")->GetComponent<Graphic>()) << "a name reference";
+    EXPECT_EQ(field->characterLimit(), 20);
+    EXPECT_EQ(login.Find("Form/password")->GetComponent<InputField>()->asteriskChar(), U'\u2022');
+    EXPECT_EQ(login.Find("Form/userName/Hint")->GetComponent<Text>()->color(), Color::FromBytes(255, 255, 255, 128));
+
+    auto* mode = login.Find("Form/mode")->GetComponent<Dropdown>();
+    ASSERT_EQ(mode->options().size(), 2u);
+    EXPECT_EQ(mode->options()[1], (Dropdown::OptionData{"Interrogator", "eye"}));
+    EXPECT_EQ(mode->captionText()->text(), "Interrogator") << "properties apply in the order written";
+    EXPECT_EQ(login.Find("Form/remember")->GetComponent<Toggle>()->group(), login.Find("Form")->GetComponent<ToggleGroup>());
+
+    // The template's own values, and the copy's overrides on top of them.
+    auto* title = login.Find("Header/Title")->GetComponent<Text>();
+    EXPECT_EQ(title->text(), "\xD9\x88\xD8\xB1\xD9\x88\xD8\xAF");
+    EXPECT_TRUE(title->isRightToLeftText());
+    EXPECT_EQ(title->fontSize(), 40) << "not overridden: the template's value";
+    EXPECT_EQ(title->fontStyle(), FontStyles::Normal);
+    EXPECT_EQ(login.Find("Header/coins")->GetComponent<Text>()->fontStyle(), FontStyles::Bold | FontStyles::Italic);
+    EXPECT_FALSE(login.Find("Header/back")->activeSelf());
+    EXPECT_EQ(login.Find("Footer/Title")->GetComponent<Text>()->text(), "Title") << "another copy keeps the template";
+    EXPECT_TRUE(login.Find("Footer/back")->activeSelf());
+    EXPECT_FALSE(login.Find("Footer")->activeSelf()) << "the copy's own active flag";
+    auto* back = login.Find("Footer/back");
+    EXPECT_EQ(back->GetComponent<Button>()->targetGraphic(), back->GetComponent<Graphic>());
+
+    auto* view = login.GetComponent<LoginView>();
+    EXPECT_EQ(view->submit, login.Find("Form/submit")->GetComponent<Button>());
+    EXPECT_EQ(view->userName, field);
+    EXPECT_EQ(view->title.Get(), title);
+    EXPECT_EQ(view->caption, nullptr) << "an optional field may be missing";
+    EXPECT_TRUE(view->fieldsSetAtAwake) << "the tree is bound before it wakes";
+
+    // Laid out like any other tree: the form below the 120 high header.
+    Step();
+    EXPECT_NEAR(login.Find("Form/userName")->GetComponent<RectTransform>()->rect().height, 80, 1e-3f);
+}
+
+TEST_F(LayoutFileTest, ALoadedLayoutIsAPrefabForFactoriesAndListCells) {
+    engine::DiContainer container(&te.scene());
+    engine::PrefabFactory<LoginView> factory(container, library.PrefabFor("LoginPage"));
+    LoginView* first = factory.Create(&canvasObject());
+    LoginView* second = factory.Create(&canvasObject());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first->submit, second->submit) << "each copy binds its own objects";
+    first->userName->set_text("a");
+    EXPECT_EQ(second->userName->text(), "");
+
+    auto& view = MakeTarget(canvasObject(), "List", {0, 0, 500, 1000});
+    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    scroll.set_content(&MakeRect(view.gameObject(), "Content", {0, 1}, {1, 1}));
+    auto& list = view.gameObject().AddComponent<ListView>();
+    struct Source : IListViewDataSource {
+        CellTemplate cell;
+        int GetNumberOfCells(ListView&) override { return 100; }
+        float GetCellViewSize(ListView&, int) override { return 227; }
+        ListCellView* GetCellView(ListView& l, int i, int) override {
+            auto* c = l.GetCellView<ItemCellView>(cell);
+            c->label->set_text(std::to_string(i));
+            return c;
+        }
+    } source;
+    source.cell = {"cell", library.PrefabFor("ListCell")};
+    list.set_dataSource(&source);
+    list.ReloadData(0);
+    ASSERT_EQ(list.activeCells().size(), 5u) << "1000 / 227 rounds up to 5 cells";
+    EXPECT_EQ(dynamic_cast<ItemCellView*>(list.activeCells()[4])->label->text(), "4");
+}
+
+TEST_F(LayoutFileTest, ProblemsInTextAreReportedAndLeaveNothingBehind) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* error;
+    };
+    const Case parseCases[] = {
+        {"no root", R"({"name": "X"})", "layout 'X': no \"root\" object"},
+        {"bad children", R"({"root": {"children": {}}})", "\"children\" must be an array"},
+        {"children on a template copy", R"({"root": {"children": [{"template": "Header", "children": []}]}})",
+         "a template copy cannot declare \"children\""},
+        {"unknown override key", R"({"root": {"children": [{"template": "Header", "overrides": {"Title": {"text": "x"}}}]}})",
+         "unknown override key 'text'"},
+        {"properties not an object", R"({"root": {"components": {"Text": "hello"}}})", "Text: properties must be an object"},
+        {"duplicate name", R"({"name": "Header", "root": {}})", "layout 'Header' is declared twice"},
+    };
+    for (const auto& c : parseCases) {
+        SCOPED_TRACE(c.name);
+        const auto errors = library.AddFromText(c.text, "Inline");
+        EXPECT_TRUE(HasError(errors, c.error)) << Joined(errors);
+    }
+
+    const Case buildCases[] = {
+        {"enum name", R"({"root": {"components": {"Text": {"horizontalAlignment": "Middle"}}}})",
+         "Text.horizontalAlignment: unknown value \"Middle\" (one of: Left, Center, Right, Justified, Flush)"},
+        {"reference to a missing component", R"({"root": {"name": "R", "components": {"Button": {"targetGraphic": "@"}}}})",
+         "Button.targetGraphic: 'Canvas/R' has no Graphic (it has RectTransform, Button)"},
+        {"vector size", R"({"root": {"components": {"RectTransform": {"sizeDelta": [1, 2, 3]}}}})",
+         "RectTransform.sizeDelta: expected an array of 2 numbers"},
+        {"override target", R"({"root": {"children": [{"template": "Header", "overrides": {"Subtitle": {}}}]}})",
+         "override: no object named 'Subtitle' below"},
+        {"override of a missing component", R"({"root": {"children": [{"template": "Header", "overrides": {"Title": {"components": {"Image": {}}}}}]}})",
+         "override: it has no Image (it has RectTransform, Text)"},
+        {"native size without a known sprite", R"({"root": {"components": {"Image": {"sprite": "nope", "nativeSize": true}}}})",
+         "no native size for sprite \"nope\""},
+    };
+    int n = 0;
+    for (const auto& c : buildCases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "Built" + std::to_string(n++);
+        ASSERT_TRUE(library.AddFromText(c.text, name).empty());
+        std::vector<std::string> errors;
+        EXPECT_EQ(library.TryInstantiate(name, te.scene(), &canvasObject(), errors), nullptr);
+        EXPECT_TRUE(HasError(errors, c.error)) << Joined(errors);
+        EXPECT_THROW(library.Instantiate(name, te.scene(), &canvasObject()), LayoutError);
+    }
+    Step();
+    EXPECT_EQ(canvasObject().childCount(), 0u) << "failed copies are destroyed at the end of the frame";
+}
+
+TEST_F(LayoutFileTest, FolderCheckBindsEveryViewOfEveryLayout) {
+    const auto good = CheckLayoutFolder(FixturePath("good"), TestRegistry(), te.scene());
+    EXPECT_TRUE(good.empty()) << Joined(good);
+
+    const auto bad = CheckLayoutFolder(FixturePath("bad"), TestRegistry(), te.scene());
+    const char* expected[] = {
+        "layout 'MissingField': LoginView.submit: no object named 'submit' below",
+        "layout 'MistypedField': LoginView.submit: '__LayoutCheck/Login/submit' has no Button (it has RectTransform, Text)",
+        "layout 'BadProperty': 'Panel': Button has no property 'interactible'",
+        "Image.color: not a hex colour",
+        "Image.fillAmount: expected a number, got the string \"full\"",
+        "Selectable.targetGraphic: no object named 'Nowhere' below",
+        "no layout named 'NoSuchLayout'",
+        "template cycle CycleA -> CycleB -> CycleA",
+        "layout file 'NotJson.json': not valid JSON",
+        "unknown component type 'Buton'",
+        "unknown key 'childs'",
+    };
+    for (const char* e : expected) EXPECT_TRUE(HasError(bad, e)) << "missing: " << e << "\ngot:\n" << Joined(bad);
+    Step();
+    EXPECT_EQ(te.scene().FindRoot("__LayoutCheck"), nullptr) << "the check cleans up after itself";
+
+    const auto none = CheckLayoutFolder(FixturePath("no-such-folder"), TestRegistry(), te.scene());
+    EXPECT_TRUE(HasError(none, "does not exist"));
+}
