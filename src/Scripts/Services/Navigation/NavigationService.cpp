@@ -1,0 +1,144 @@
+#include "Scripts/Services/Navigation/NavigationService.hpp"
+
+#include "Scripts/Services/Navigation/Page.hpp"
+#include "Scripts/Services/Navigation/PagePanel.hpp"
+#include "Scripts/Services/Navigation/Popup.hpp"
+#include "engine/Engine.hpp"
+#include "engine/ui/Input.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Mafia::Services::Navigation {
+
+using Enums::PageType;
+
+NavigationService::NavigationService(PageType startPage, bool printStack,
+                                     std::shared_ptr<Debugger::IDebuggerService> debugger,
+                                     std::shared_ptr<engine::Engine> engine)
+    : _startPage(startPage), _printStack(printStack), _debugger(std::move(debugger)), _engine(std::move(engine)) {}
+
+void NavigationService::Initialize() {
+    for (auto* page : _engine->scene().FindObjectsOfType<Page>(true)) {
+        if (!_pages.emplace(page->type, page).second)
+            throw std::logic_error("Two pages of the type " + Enums::PageTypeName(page->type) + " in one scene");
+    }
+    CloseAll();
+    Open(_startPage);
+}
+
+void NavigationService::Tick() {
+    if (engine::ui::Input::GetKeyDown(engine::ui::KeyCode::Escape)) Back();
+}
+
+Page& NavigationService::Get(PageType type) {
+    auto it = _pages.find(type);
+    if (it == _pages.end()) throw std::out_of_range("There is no object with this page type");
+    return *it->second;
+}
+
+void NavigationService::Open(PageType type) {
+    if (_blocked) return;
+    if (!_pageStack.empty() && _pageStack.back()->type == type) return;
+    // Checked before the visible page closes, so the screen is never left without a page.
+    Page& page = Get(type);
+    if (!_pageStack.empty()) _pageStack.back()->navigation().Close();
+    _panelStack.clear();
+    page.navigation().Open();
+    _pageStack.push_back(&page);
+    PrintStack();
+}
+
+void NavigationService::OpenAsPrimary(PageType type) {
+    if (_blocked) return;
+    Open(type);
+    if (!_pageStack.empty()) {
+        Page* top = _pageStack.back();
+        _pageStack.clear();
+        _pageStack.push_back(top);
+    }
+    PrintStack();
+}
+
+void NavigationService::OpenPagePanel(PagePanel& pagePanel) {
+    if (_blocked) return;
+    if (!_panelStack.empty()) _panelStack.back()->navigation().Close();
+    _panelStack.push_back(&pagePanel);
+    pagePanel.navigation().Open();
+    _lastPagePanel = &pagePanel;
+}
+
+void NavigationService::OpenPopup(Popup& popup) {
+    _popups.push_back(engine::MakeRef(popup));
+    popup.navigation().Open();
+}
+
+void NavigationService::ClosePopup(Popup& popup) {
+    auto it = std::find_if(_popups.begin(), _popups.end(), [&](const auto& r) { return r.Get() == &popup; });
+    if (it == _popups.end()) return;
+    popup.navigation().Close();
+    _popups.erase(std::find_if(_popups.begin(), _popups.end(), [&](const auto& r) { return r.Get() == &popup; }));
+}
+
+std::size_t NavigationService::popupCount() const {
+    return static_cast<std::size_t>(std::count_if(_popups.begin(), _popups.end(), [](const auto& r) { return r.IsAlive(); }));
+}
+
+void NavigationService::Back() {
+    if (_blocked) return;
+    PrintStack();
+    // Popups whose objects are already gone no longer count.
+    _popups.remove_if([](const auto& r) { return !r.IsAlive(); });
+    if (!_popups.empty()) {
+        Popup* top = _popups.back().Get();
+        if (top->isNavigationClosable) {
+            _popups.pop_back();
+            top->navigation().Close();
+        }
+        return;
+    }
+    if (_panelStack.size() >= 2) {
+        PagePanel* top = _panelStack.back();
+        _panelStack.pop_back();
+        top->navigation().Close();
+        _panelStack.back()->navigation().Open();
+        return;
+    }
+    if (_pageStack.size() >= 2) {
+        Page* top = _pageStack.back();
+        _pageStack.pop_back();
+        top->navigation().Close();
+        _pageStack.back()->navigation().Open();
+        PrintStack();
+    }
+}
+
+void NavigationService::CloseAll() {
+    for (auto& [type, page] : _pages) page->navigation().Close();
+}
+
+void NavigationService::InitializePagePanel(PagePanel& pagePanel, Page& page) {
+    pagePanel.parentPage = &page;
+    pagePanel.navigation().Close();
+}
+
+void NavigationService::PopFromPagePanels() {
+    if (!_panelStack.empty()) _panelStack.pop_back();
+}
+
+void NavigationService::PrintStack() {
+    if (!_printStack) return;
+    std::string text = "PageStack: \n";
+    for (auto it = _pageStack.rbegin(); it != _pageStack.rend(); ++it) {
+        if (it != _pageStack.rbegin()) text += ", ";
+        text += Enums::PageTypeName((*it)->type);
+    }
+    text += "\n\nPagePanelStack: \n";
+    for (auto it = _panelStack.rbegin(); it != _panelStack.rend(); ++it) {
+        if (it != _panelStack.rbegin()) text += ", ";
+        text += (*it)->gameObject().name();
+    }
+    _debugger->Log(text);
+}
+
+}  // namespace Mafia::Services::Navigation

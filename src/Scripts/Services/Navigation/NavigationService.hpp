@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Scripts/Services/Debugger/IDebuggerService.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "engine/Container.hpp"
+#include "engine/Ref.hpp"
+
+#include <list>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace Mafia::Services::Navigation {
+
+// Made once by the container with the start page and the page-stack logging switch.
+// Initialize (the container's start hook) finds every page, closes them all and opens the
+// start page; Tick (every frame) turns the back key into Back.
+class NavigationService final : public INavigationService, public engine::IInitializable, public engine::ITickable {
+public:
+    NavigationService(Enums::PageType startPage, bool printStack,
+                      std::shared_ptr<Debugger::IDebuggerService> debugger, std::shared_ptr<engine::Engine> engine);
+
+    PagePanel* lastPagePanel() const override { return _lastPagePanel; }
+    void set_lastPagePanel(PagePanel* value) override { _lastPagePanel = value; }
+    bool Blocked() const override { return _blocked; }
+    void set_Blocked(bool value) override { _blocked = value; }
+    void Back() override;
+    void CloseAll() override;
+    void ClosePopup(Popup& popup) override;
+    void InitializePagePanel(PagePanel& pagePanel, Page& page) override;
+    void Open(Enums::PageType type) override;
+    Page& Get(Enums::PageType type) override;
+    void OpenAsPrimary(Enums::PageType type) override;
+    void OpenPagePanel(PagePanel& pagePanel) override;
+    void OpenPopup(Popup& popup) override;
+    void PopFromPagePanels() override;
+    void PrintStack() override;
+
+    void Initialize() override;
+    void Tick() override;
+
+    // For tests and diagnostics.
+    std::vector<Page*> pageStack() const { return _pageStack; }
+    std::vector<PagePanel*> panelStack() const { return _panelStack; }
+    std::size_t popupCount() const;
+
+private:
+    Enums::PageType _startPage;
+    bool _printStack;
+    std::shared_ptr<Debugger::IDebuggerService> _debugger;
+    std::shared_ptr<engine::Engine> _engine;
+
+    std::vector<Page*> _pageStack;        // the top is the back
+    std::vector<PagePanel*> _panelStack;
+    std::list<engine::Ref<Popup>> _popups;  // used as a stack: the top is the back
+    std::map<Enums::PageType, Page*> _pages;
+    bool _blocked = false;
+    PagePanel* _lastPagePanel = nullptr;
+};
+
+}  // namespace Mafia::Services::Navigation

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Scripts/Services/Navigation/Navigation.hpp"
+#include "engine/Object.hpp"
+
+#include <memory>
+
+namespace Mafia::Services::Navigation {
+
+// A dialog or overlay: made on demand, on top of the pages, destroyed when it closes.
+class Popup : public engine::Component {
+public:
+    Popup();
+    ~Popup() override;
+
+    bool isNavigationClosable = false;  // whether the back key may close it
+    Navigation& navigation() { return _navigation; }
+
+    void Construct(std::shared_ptr<INavigationService> navigationService);
+    void InjectDependencies(engine::DiContainer& container) override;
+
+    // Moves the popup under the object tagged "MainCanvas" and makes it fill the canvas.
+    void SetParentAsCanvas();
+
+protected:
+    virtual void Closed();
+    virtual void OnClose() {}
+    virtual void OnOpen() {}
+    virtual void Opened();
+
+    std::shared_ptr<INavigationService> navigationService;
+
+private:
+    Navigation _navigation;
+    engine::SubscriptionToken _openedToken;
+    engine::SubscriptionToken _closedToken;
+};
+
+}  // namespace Mafia::Services::Navigation
