@@ -4,6 +4,8 @@
 #include "Scripts/Services/Navigation/Page.hpp"
 #include "Scripts/Services/Navigation/PagePanel.hpp"
 #include "Scripts/Services/Navigation/Popup.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/InputDriver.hpp"
 #include "persistence_support.hpp"
 
 #include <gtest/gtest.h>
@@ -233,4 +235,17 @@ TEST_F(NavigationFlow, PrintStackListsPagesAndPanelsFromTheTop) {
     service->PrintStack();
     ASSERT_EQ(debugger->lines.size(), 1u);
     EXPECT_EQ(debugger->lines[0], "PageStack: \nHomePage, StartPage\n\nPagePanelStack: \nGroups, Shop");
+}
+
+TEST_F(NavigationFlow, TheBackKeyGoesBackOnTheFrameItWentDown) {
+    engine::ui::EventSystem::Ensure(*t.engine);
+    service->Open(PageType::HomePage);
+    engine::ui::InputDriver driver(*t.engine);
+    driver.PressBack();
+    t.Step();  // the key goes down in this frame's input phase
+    service->Tick();
+    EXPECT_EQ(Pages(), (Journal{"Start"}));
+    t.Step();
+    service->Tick();
+    EXPECT_EQ(Pages(), (Journal{"Start"})) << "one press, one step back";
 }
