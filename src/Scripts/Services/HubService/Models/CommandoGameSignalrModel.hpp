@@ -253,7 +253,8 @@ struct CommandoGameSignalrModel {
         std::vector<GiftApiModel> gifts{};
 
         BOOST_DESCRIBE_CLASS(GameModel, (),
-                             (event, dayNumber, viewerCount, trustedViewerCount, id, players, moderators, gifts), (), ())
+                             (event, dayNumber, viewerCount, trustedViewerCount, id, players, moderators, gifts),
+                             (), ())
     };
 
     std::optional<PlayerModel> player{};

@@ -270,7 +270,8 @@ struct InterrogatorGameSignalrModel {
         std::vector<GiftApiModel> gifts{};
 
         BOOST_DESCRIBE_CLASS(GameModel, (),
-                             (dayNumber, viewerCount, trustedViewerCount, event, id, moderators, players, gifts), (), ())
+                             (dayNumber, viewerCount, trustedViewerCount, event, id, moderators, players, gifts),
+                             (), ())
     };
 
     std::optional<PlayerModel> player{};
