@@ -17,6 +17,22 @@
 // Connections are kept alive, any number at once; a delayed reply holds up only its own
 // connection. Routes may change while the server runs. Unknown routes get the default
 // reply (404 with an empty body unless set otherwise).
+//
+// Hubs (the realtime endpoints: JSON records ending in 0x1E over a WebSocket) take their
+// paths before the routes:
+//
+//   server.AddHub("/signalr/main", {.requiredAuthorization = "Bearer token"});
+//   server.SetHubCompletion("/signalr/main", "Echo", {.result = R"({"ok":true})"});
+//   ... a client connects ...
+//   server.WaitForHubClients("/signalr/main", 1, 2s);
+//   server.HubInvoke("/signalr/main", "LobbyRemoved", R"(["id-1","closed"])");
+//   server.WaitForHubMessages("/signalr/main", 1, 2s, fakeserver::kHubInvocation);
+//   auto calls = server.hubMessages("/signalr/main");
+//
+// POST {path}/negotiate answers with a new connection token; GET {path} upgrades to the
+// WebSocket (with ?id= a token it gave, or without an id); the first record must be the
+// handshake. Invocations with an id are answered with a completion (by default one without a
+// result). Negotiations and upgrades are recorded with the other requests.
 
 #include <chrono>
 #include <cstddef>
@@ -61,6 +77,42 @@ struct RecordedRequest {
 
 using Handler = std::function<Reply(const RecordedRequest&)>;
 
+struct HubOptions {
+    // Negotiations and upgrades without this exact "Authorization" value get 401.
+    std::optional<std::string> requiredAuthorization{};
+    // Answers the negotiation instead of the normal reply (errors, redirects, delays, drops).
+    std::optional<Reply> negotiateReply{};
+    // Refuses the handshake with this error, then closes the WebSocket.
+    std::optional<std::string> handshakeError{};
+    bool answerHandshake = true;  // false: the handshake gets no reply at all
+    // Raw text sent in the handshake reply's own WebSocket message, right after "{}\x1e".
+    std::string afterHandshake{};
+    std::chrono::milliseconds pingInterval{0};  // the server's pings; 0 = none
+};
+
+// The reply to a client's invocation of one target.
+struct HubCompletion {
+    std::optional<std::string> result{};  // JSON text; none: a completion without a result
+    std::optional<std::string> error{};   // the completion's error (sent beside a result when both are set)
+    bool reply = true;                    // false: never answered
+};
+
+inline constexpr int kHubHandshake = 0;  // the type recorded for the handshake request
+inline constexpr int kHubInvocation = 1;
+inline constexpr int kHubCompletion = 3;
+inline constexpr int kHubPing = 6;
+inline constexpr int kHubClose = 7;
+
+// One record a client sent on a hub, in arrival order.
+struct HubMessage {
+    std::uint64_t connection = 0;  // the HTTP connection that was upgraded
+    int type = 0;                  // the message type, kHubHandshake for the handshake, -1 when unreadable
+    std::string target;
+    std::string arguments;  // compact JSON text of the arguments ("[]" when none)
+    std::optional<std::string> invocationId;
+    std::string raw;  // the record as received, without its separator
+};
+
 class FakeGameServer {
 public:
     FakeGameServer();
@@ -97,6 +149,32 @@ public:
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
     void ClearRequests();
     std::uint64_t connectionsAccepted() const;
+
+    // Hubs. A path added again replaces its options (clients already connected keep theirs).
+    void AddHub(std::string path, HubOptions options = {});
+    void SetHubCompletion(std::string path, std::string target, HubCompletion completion);
+    // Clients past the handshake and still connected.
+    std::size_t HubClientCount(std::string_view path) const;
+    bool WaitForHubClients(std::string_view path, std::size_t count, std::chrono::milliseconds timeout) const;
+    bool WaitForNoHubClients(std::string_view path, std::chrono::milliseconds timeout) const;
+    // What clients sent (handshakes included), and a wait for count records of a type (any when
+    // absent).
+    std::vector<HubMessage> hubMessages(std::string_view path) const;
+    bool WaitForHubMessages(std::string_view path, std::size_t count, std::chrono::milliseconds timeout,
+                            std::optional<int> type = std::nullopt) const;
+    // The following act on every connected client of the hub, in the order called, and return
+    // false when there is none.
+    // An invocation (argumentsJson is a JSON array), with an id when the server expects a result.
+    bool HubInvoke(std::string_view path, std::string target, std::string argumentsJson = "[]",
+                   std::optional<std::string> invocationId = std::nullopt);
+    // Each text goes out as one WebSocket message, as is (separators included or not).
+    bool HubSendRaw(std::string_view path, std::vector<std::string> messages);
+    // A Close message, then a normal WebSocket close.
+    bool HubClose(std::string_view path, std::optional<std::string> error = std::nullopt, bool allowReconnect = false);
+    // A WebSocket close frame with this status code, without a Close message.
+    bool HubCloseWebSocket(std::string_view path, std::uint16_t code);
+    // The TCP connection closed without any close frame.
+    bool HubDrop(std::string_view path);
 
     struct State;
 
