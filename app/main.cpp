@@ -2,13 +2,16 @@
 // and the application's core services, composed as the client composes them, log what they
 // do for a few seconds, then the client quits.
 
+#include "Scripts/Presentation/Installers/MafiaGameSettingsInstaller.hpp"
+#include "Scripts/Presentation/Installers/PlatformInstaller.hpp"
 #include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
-#include "Scripts/Presentation/Settings/AppSettings.hpp"
+#include "engine/platform/DataDirectory.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/SceneExecutor/ISceneExecutorService.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneContext.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -18,15 +21,6 @@ namespace {
 
 using Mafia::Services::Debugger::IDebuggerService;
 using Mafia::Services::SceneExecutor::ISceneExecutorService;
-
-class SmokeSettingsInstaller : public engine::Installer {
-public:
-    void InstallBindings(engine::DiContainer& container) override {
-        auto settings = std::make_shared<Mafia::Presentation::Settings::AppSettings>();
-        settings->debug = true;
-        container.Bind<Mafia::Presentation::Settings::AppSettings>().FromInstance(settings);
-    }
-};
 
 class Smoke : public engine::Component {
 public:
@@ -66,17 +60,28 @@ private:
 
 int main(int argc, char** argv) {
     double seconds = 3.0;
-    for (int i = 1; i + 1 < argc; ++i)
+    Mafia::Presentation::Installers::PlatformPaths paths{
+        engine::platform::DataDirectory::DefaultPersistentDataPath("mafia-client"), "assets"};
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--assets") == 0) paths.assets = argv[i + 1];
+        if (std::strcmp(argv[i], "--data") == 0) paths.persistentData = argv[i + 1];
+    }
 
     engine::Engine engine;
     engine.log().set_echo(true);
     engine.set_targetFrameRate(60);
-    engine.LoadScene("Main", [seconds](engine::Scene& scene) {
-        auto& context = scene.CreateObject("SceneContext").AddComponent<engine::SceneContext>();
-        context.AddInstaller<SmokeSettingsInstaller>();
-        context.AddInstaller<Mafia::Presentation::Installers::ServicesInstaller>();
-        scene.CreateObject("Smoke").AddComponent<Smoke>(seconds);
-    });
-    return engine.Run();
+    try {
+        engine.LoadScene("Main", [seconds, paths](engine::Scene& scene) {
+            auto& context = scene.CreateObject("SceneContext").AddComponent<engine::SceneContext>();
+            context.AddInstaller<Mafia::Presentation::Installers::PlatformInstaller>(paths);
+            context.AddInstaller<Mafia::Presentation::Installers::MafiaGameSettingsInstaller>();
+            context.AddInstaller<Mafia::Presentation::Installers::ServicesInstaller>();
+            scene.CreateObject("Smoke").AddComponent<Smoke>(seconds);
+        });
+        return engine.Run();
+    } catch (const engine::CompositionError& e) {
+        std::fprintf(stderr, "The client could not be composed: %s\n", e.what());
+        return 1;
+    }
 }

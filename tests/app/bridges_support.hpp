@@ -134,7 +134,8 @@ protected:
         t.engine->LoadScene("main", [bridges](engine::Scene& s) {
             auto& context = s.CreateObject("SceneContext").AddComponent<engine::SceneContext>();
             context.AddInstaller(bridges);
-            context.AddInstaller<Mafia::Presentation::Installers::ServicesInstaller>();
+            context.AddInstaller<Mafia::Presentation::Installers::ServicesInstaller>(
+                Mafia::Presentation::Installers::ServicesInstaller::Scope::MainThreadOnly);
         });
         ASSERT_NE(container(), nullptr);
     }

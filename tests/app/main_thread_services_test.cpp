@@ -43,7 +43,8 @@ protected:
         t.engine->LoadScene("main", [debug](engine::Scene& s) {
             auto& context = s.CreateObject("SceneContext").AddComponent<engine::SceneContext>();
             context.AddInstaller<SettingsInstaller>(debug);
-            context.AddInstaller<Mafia::Presentation::Installers::ServicesInstaller>();
+            context.AddInstaller<Mafia::Presentation::Installers::ServicesInstaller>(
+                Mafia::Presentation::Installers::ServicesInstaller::Scope::MainThreadOnly);
         });
         container = Mafia::Presentation::Installers::ServicesInstaller::container();
         ASSERT_NE(container, nullptr);

@@ -1,0 +1,43 @@
+#include "Scripts/Presentation/Installers/MafiaGameSettingsInstaller.hpp"
+
+#include "Scripts/Presentation/Settings/AppSettings.hpp"
+#include "Scripts/Services/Cryptography/CryptographySettings.hpp"
+#include "Scripts/Services/Serialization/DefaultJsonSerializerService.hpp"
+#include "Scripts/Services/Serialization/JsonCodec.hpp"
+#include "Scripts/WebApi/Infrastructure/ServerSettings.hpp"
+#include "engine/platform/DataDirectory.hpp"
+#include "engine/platform/Files.hpp"
+
+#include <boost/describe/class.hpp>
+
+namespace Mafia::Presentation::Installers {
+
+namespace {
+struct GameSettingsFile {
+    Settings::AppSettings appSettings;
+    WebApi::Infrastructure::ServerSettings serverSettings;
+};
+BOOST_DESCRIBE_STRUCT(GameSettingsFile, (), (appSettings, serverSettings))
+}  // namespace
+
+void MafiaGameSettingsInstaller::InstallBindings(engine::DiContainer& container) {
+    auto directory = container.Resolve<engine::platform::DataDirectory>();
+    const auto path = directory->assetsPath() / AssetPath;
+    std::error_code readError;
+    const auto text = engine::platform::ReadWholeFile(path, readError);
+    if (!text) throw engine::CompositionError("Cannot read " + path.string() + ": " + readError.message());
+    std::string error;
+    auto settings = Services::Serialization::DefaultJsonSerializerService().Deserialize<GameSettingsFile>(*text, &error);
+    if (!settings) throw engine::CompositionError("Cannot read " + path.string() + ": " + error);
+    container.Bind<Settings::AppSettings>().FromInstance(std::make_shared<Settings::AppSettings>(settings->appSettings));
+    container.Bind<WebApi::Infrastructure::ServerSettings>().FromInstance(
+        std::make_shared<WebApi::Infrastructure::ServerSettings>(settings->serverSettings));
+
+    // The values are secrets: the error names the file and the reason only.
+    auto cryptography = Services::Cryptography::CryptographySettings::LoadFromAssets(*directory, &error);
+    if (!cryptography) throw engine::CompositionError("Cannot read the cryptography settings: " + error);
+    container.Bind<Services::Cryptography::CryptographySettings>().FromInstance(
+        std::make_shared<Services::Cryptography::CryptographySettings>(*cryptography));
+}
+
+}  // namespace Mafia::Presentation::Installers
