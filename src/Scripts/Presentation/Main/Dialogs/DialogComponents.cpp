@@ -1,0 +1,35 @@
+#include "Scripts/Presentation/Main/Dialogs/DialogComponents.hpp"
+
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ProgressDialog.hpp"
+#include "Scripts/Presentation/Main/Dialogs/PromptDialog.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/ui/ComponentRegistry.hpp"
+
+#include <memory>
+
+namespace Mafia::Presentation::Main::Dialogs {
+
+void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
+    if (!registry.Find("PersianText"))
+        registry.Register<Plugins::PersianSupport::PersianText>("PersianText")
+            .Extends("Text")
+            .Property("persianText", &Plugins::PersianSupport::PersianText::set_persianText);
+    if (!registry.Find("Animator"))
+        registry.Register<engine::anim::Animator>("Animator")
+            .Custom("controller", [](engine::anim::Animator& animator, const engine::ui::LayoutValue& value,
+                                     const engine::ui::LayoutContext&) -> std::string {
+                if (!value.isString()) return "expected the text of an animation description, got " + value.Describe();
+                auto parsed = engine::anim::AnimatorDescription::Parse(value.asString());
+                if (!parsed.ok()) return parsed.error;
+                animator.SetController(std::make_shared<const engine::anim::AnimatorDescription>(std::move(*parsed.description)));
+                return {};
+            });
+    registry.Register<MessageBox>("MessageBox");
+    registry.Register<ColorfulMessageBox>("ColorfulMessageBox");
+    registry.Register<ProgressDialog>("ProgressDialog");
+    registry.Register<PromptDialog>("PromptDialog");
+}
+
+}  // namespace Mafia::Presentation::Main::Dialogs

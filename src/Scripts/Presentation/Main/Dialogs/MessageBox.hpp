@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Scripts/Services/Dialogs/DialogBox.hpp"
+#include "engine/ui/FieldBinder.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Plugins::PersianSupport {
+class PersianText;
+}
+
+namespace Mafia::Presentation::Main::Dialogs {
+
+struct MessageBoxButton {
+    engine::ui::Button* button = nullptr;
+    Plugins::PersianSupport::PersianText* text = nullptr;  // its label
+};
+
+// A caption, a message and up to four buttons. A template names its parts "caption",
+// "message", "cancel" (optional) and "button1".."button4", each with a "label" below it.
+class MessageBox : public Services::Dialogs::DialogBox, public engine::ui::IBindable {
+public:
+    using Action = std::function<void()>;
+
+    MessageBox& SetCaption(const std::string& captionStr);
+    MessageBox& SetText(const std::string& textStr);
+    MessageBox& SetButtons(const std::string& text1, Action action1, bool showCancellButton);
+    MessageBox& SetButtons(const std::string& text1, Action action1, const std::string& text2, Action action2,
+                           bool showCancellButton);
+    MessageBox& SetButtons(const std::string& text1, Action action1, const std::string& text2, Action action2,
+                           const std::string& text3, Action action3, bool showCancellButton);
+    MessageBox& SetButtons(const std::string& text1, Action action1, const std::string& text2, Action action2,
+                           const std::string& text3, Action action3, const std::string& text4, Action action4,
+                           bool showCancellButton);
+    // `actions` must be at least as long as `texts`, and the template must hold that many buttons.
+    MessageBox& SetButtons(const std::vector<std::string>& texts, const std::vector<Action>& actions,
+                           bool showCancellButton);
+
+    void BindFields(engine::ui::FieldBinder& binder) override;
+
+    Plugins::PersianSupport::PersianText* caption() const { return _caption; }
+    Plugins::PersianSupport::PersianText* message() const { return _message; }
+    const std::vector<MessageBoxButton>& buttons() const { return _buttons; }
+    engine::ui::Button* cancellButton() const { return _cancellButton; }
+
+protected:
+    Plugins::PersianSupport::PersianText* _caption = nullptr;
+    Plugins::PersianSupport::PersianText* _message = nullptr;
+    std::vector<MessageBoxButton> _buttons;
+};
+
+// The coloured look of the message box.
+class ColorfulMessageBox : public MessageBox {};
+
+}  // namespace Mafia::Presentation::Main::Dialogs
