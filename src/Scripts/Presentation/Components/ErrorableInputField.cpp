@@ -1,0 +1,115 @@
+#include "Scripts/Presentation/Components/ErrorableInputField.hpp"
+
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "engine/Engine.hpp"
+
+#include <unicode/regex.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace Mafia::Presentation::Components {
+
+namespace {
+
+// The last code point of a UTF-8 text and where it starts.
+std::size_t LastCodePointStart(const std::string& text) {
+    std::size_t i = text.size();
+    while (i > 0) {
+        --i;
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) break;
+    }
+    return i;
+}
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void ErrorableInputField::Awake() {
+    InputField::Awake();
+    onValueChanged.Subscribe([this](const std::string& value) { UpdateDisplayedText(value); });
+    onValueChanged.Subscribe([this](const std::string&) { ValidateInput(); });
+}
+
+void ErrorableInputField::UpdateDisplayedText(const std::string& value) {
+    if (!m_textPersian) return;
+    if (isPassword()) {
+        const icu::UnicodeString asterisk(static_cast<UChar32>(asteriskChar()));
+        std::string one;
+        asterisk.toUTF8String(one);
+        const auto count = icu::UnicodeString::fromUTF8(value).countChar32();
+        std::string shown;
+        for (int32_t i = 0; i < count; ++i) shown += one;
+        m_textPersian->set_persianText(shown);
+    } else {
+        m_textPersian->set_persianText(value);
+    }
+}
+
+void ErrorableInputField::UpdateText(const std::string& t) { UpdateDisplayedText(t); }
+
+bool ErrorableInputField::Matches(const std::string& pattern, const std::string& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexPattern> compiled(
+        icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(pattern), 0, status));
+    if (U_FAILURE(status) || !compiled) {
+        engine().log().Error("Invalid pattern \"" + pattern + "\" of " + gameObject().path());
+        return true;
+    }
+    const icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
+    std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(input, status));
+    if (U_FAILURE(status) || !matcher) return true;
+    const bool found = matcher->find(0, status);
+    return U_FAILURE(status) || found;
+}
+
+void ErrorableInputField::ValidateInput() {
+    if (!m_usesRegexValidator) return;
+    const std::string current = text();
+    if (!current.empty()) {
+        const std::size_t last = LastCodePointStart(current);
+        if (!Matches(m_characterRegex, current.substr(last))) {
+            set_text(current.substr(0, last));  // raises the change again, which validates the rest
+            return;
+        }
+    }
+    std::optional<std::string> error;
+    for (const auto& rule : m_regexErrors)
+        if (!Matches(rule.regex, current)) error = rule.error;
+    UpdateError(error);
+}
+
+void ErrorableInputField::UpdateError(std::optional<std::string> et) {
+    _hasError = et.has_value();
+    if (m_errorField) {
+        m_errorField->set_persianText(et.value_or(""));
+        m_errorField->gameObject().SetActive(_hasError);
+    }
+    Show(m_errorGlow, _hasError);
+}
+
+bool ErrorableInputField::HasError() {
+    ValidateInput();
+    if (!_hasError) return false;
+    ActivateInputField();  // what a click on the field does: selected and focused
+    return true;
+}
+
+float ErrorableInputField::preferredHeight() const {
+    return (m_textPersian ? m_textPersian->preferredHeight() : 0.0f) + 16.0f;
+}
+
+void ErrorableInputField::OnSelect(engine::ui::BaseEventData& eventData) {
+    InputField::OnSelect(eventData);
+    Show(m_activeGlow, true);
+}
+
+void ErrorableInputField::OnDeselect(engine::ui::BaseEventData& eventData) {
+    InputField::OnDeselect(eventData);
+    Show(m_activeGlow, false);
+}
+
+}  // namespace Mafia::Presentation::Components

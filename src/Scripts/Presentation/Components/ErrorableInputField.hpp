@@ -1,0 +1,62 @@
+#pragma once
+// The validated text input of every form.
+//
+// Each change of the text is shown first (asterisks for a password field), then validated
+// when the validator is on: a last character that does not match the character pattern is
+// dropped at once; then the error shown is that of the last rule whose pattern finds no
+// match in the text (a search), or none when every rule matches. HasError validates, and a
+// field in error is focused so the user sees where. Patterns are ICU regular expressions
+// over the text's code points; a pattern that does not compile counts as matching (and is
+// logged once per use).
+
+#include "engine/ui/InputField.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+namespace Plugins::PersianSupport {
+class PersianText;
+}
+
+namespace Mafia::Presentation::Components {
+
+struct RegexError {
+    std::string regex;
+    std::string error;  // the Persian text shown when the field's text does not match `regex`
+};
+
+class ErrorableInputField : public engine::ui::InputField {
+public:
+    Plugins::PersianSupport::PersianText* m_textPersian = nullptr;
+    bool m_usesRegexValidator = false;
+    std::string m_characterRegex = ".";
+    std::vector<RegexError> m_regexErrors;
+    Plugins::PersianSupport::PersianText* m_errorField = nullptr;  // optional
+    engine::GameObject* m_errorGlow = nullptr;
+    engine::GameObject* m_activeGlow = nullptr;
+
+    bool HasError();
+    void UpdateError(std::optional<std::string> et);
+    void UpdateText(const std::string& t);
+    float preferredHeight() const;
+    bool hasError() const { return _hasError; }
+
+    void OnSelect(engine::ui::BaseEventData& eventData) override;
+    void OnDeselect(engine::ui::BaseEventData& eventData) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void UpdateDisplayedText(const std::string& value);
+    void ValidateInput();
+    bool Matches(const std::string& pattern, const std::string& text);
+
+    bool _hasError = false;
+};
+
+}  // namespace Mafia::Presentation::Components
