@@ -22,24 +22,9 @@ using engine::platform::PreferencesLoad;
 using engine::platform::PreferencesOptions;
 using platform_test::Listing;
 using platform_test::TempDir;
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteAll(const std::filesystem::path& path, std::string_view content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-}
-
-mode_t ModeOf(const std::filesystem::path& path) {
-    struct stat st {};
-    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-    return st.st_mode & 0777;
-}
+using platform_test::ModeOf;
+using platform_test::ReadAll;
+using platform_test::WriteAll;
 
 struct Fixture : ::testing::Test {
     TempDir temp;
