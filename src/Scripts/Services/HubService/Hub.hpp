@@ -1,0 +1,135 @@
+#pragma once
+// The base of every hub class: one realtime connection to a hub of the game server.
+//
+//   class GroupHub : public Hub<GroupHub> {
+//   public:
+//       HubMessageEvent<std::int32_t> onlineMemberCountChanges;
+//       GroupHub(std::string address, std::string deviceId, AccessTokenSource token);  // binds its events
+//   };
+//
+// The hub opens nothing until RetryingStartConnectionAsync, which tries every `delay` seconds
+// of game time until the connection opens, the server refuses the access token (HTTP 401) or
+// StopConnectionAsync is called. Each attempt makes a new connection with the access token
+// read at that moment. Every server message bound to an event reaches each of its
+// subscribers on the main thread, one subscriber at a time (the receive thread waits for
+// each), in the order received.
+//
+// All members are used on the main thread. The hub may be dropped at any time: what the
+// connection's threads still run holds the shared state, never the hub object.
+
+#include "Scripts/Services/HubService/HubEvent.hpp"
+#include "engine/Event.hpp"
+#include "engine/Task.hpp"
+
+#include <boost/json/fwd.hpp>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+namespace engine::hub {
+class HubConnection;
+}
+namespace Mafia::Presentation::Settings {
+struct AppSettings;
+}
+namespace Mafia::Services::Debugger {
+class IDebuggerService;
+}
+namespace Mafia::Services::Dispatcher {
+class IDispatcherService;
+}
+namespace Mafia::Services::Infrastructure {
+class IResponsePreprocessor;
+}
+
+namespace Mafia::Services::HubService {
+
+// What a hub takes from the application.
+struct HubDependencies {
+    std::shared_ptr<Debugger::IDebuggerService> debugger;
+    std::shared_ptr<Dispatcher::IDispatcherService> dispatcher;
+    std::shared_ptr<Presentation::Settings::AppSettings> settings;  // the debug switch; none: off
+    // The reaction to a refused access token, shared with the REST calls; may be null.
+    std::shared_ptr<Infrastructure::IResponsePreprocessor> responsePreprocessor;
+    engine::Engine* engine = nullptr;  // whose game time paces the retries
+
+    // From the application's container and the running engine.
+    static HubDependencies FromContainer();
+};
+
+// Reads the access token in use; none when no token is stored.
+using AccessTokenSource = std::function<std::optional<std::string>()>;
+
+// What a message route may do on the receive thread.
+class HubRouteContext {
+public:
+    virtual ~HubRouteContext() = default;
+    // Runs the call on the main thread and returns once it has run.
+    virtual void HandOff(std::function<void()> call) = 0;
+    // The "SSE Received" line, when the debug switch is on, tokens left out.
+    virtual void LogReceived(const HubEvent& event, const boost::json::array& arguments) = 0;
+    virtual void LogUnreadable(const HubEvent& event, const std::string& error) = 0;
+};
+
+class HubBase {
+public:
+    using ConnectedHook = std::function<engine::Task(const std::optional<std::string>& connectionId)>;
+    using ClosedHook = std::function<engine::Task(const std::exception_ptr& error)>;
+
+    HubBase(std::string address, std::string deviceId, AccessTokenSource accessToken,
+            HubDependencies dependencies = HubDependencies::FromContainer());
+    virtual ~HubBase();
+    HubBase(const HubBase&) = delete;
+    HubBase& operator=(const HubBase&) = delete;
+
+    // Ends once the connection is open and onConnectedOnMainThread has run. Fails when the
+    // server refused the access token; is cancelled by StopConnectionAsync.
+    engine::Task RetryingStartConnectionAsync(double delaySeconds);
+    // Ends once the connection has stopped; never fails.
+    engine::Task StopConnectionAsync();
+
+    // The connection of the current attempt; null before the first.
+    engine::hub::HubConnection* connection() const;
+    bool isClosing() const;
+
+    // Run and awaited on the connection's thread before the main-thread notifications.
+    void set_onConnected(ConnectedHook hook);
+    void set_onClosed(ClosedHook hook);
+
+    // Raised on the main thread.
+    engine::Event<>& onConnectedOnMainThread();
+    engine::Event<>& onClosedOnMainThread();
+    engine::Event<>& onFailedOnMainThread();
+
+    struct State;
+
+protected:
+    using Route = std::function<void(const boost::json::array& arguments, HubRouteContext& context)>;
+    // Binds the server message of the event's name; used by the hub classes' constructors.
+    void AddRoute(HubEvent event, Route route);
+
+private:
+    std::shared_ptr<State> _state;
+};
+
+// The base of the hub class THub (which derives from Hub<THub>).
+template <class THub>
+class Hub : public HubBase {
+public:
+    using HubBase::HubBase;
+
+protected:
+    // Routes the message of event.name to every subscriber of `target`, each on the main
+    // thread in its own hand-off; a message whose arguments do not decode into the event's
+    // types raises nothing. Defined in HubBinding.hpp.
+    template <class... Args>
+    void BindEvent(HubEvent event, HubMessageEvent<Args...>& target);
+};
+
+}  // namespace Mafia::Services::HubService

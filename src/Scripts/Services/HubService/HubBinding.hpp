@@ -1,0 +1,65 @@
+#pragma once
+// Binding a server message to a hub's event, with the arguments decoded into the event's
+// types. Include it only in the .cpp files of hub classes (it brings in the JSON codec).
+
+#include "Scripts/Services/HubService/Hub.hpp"
+#include "Scripts/Services/Serialization/JsonCodec.hpp"
+
+#include <boost/json/array.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace Mafia::Services::HubService {
+
+namespace detail {
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+// A JSON null where a number, a flag or a text is expected makes the message unreadable.
+template <class T>
+bool ReadArgument(const boost::json::value& json, T& out, std::string& error) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+        if (json.is_null()) {
+            error = "null where a value is expected";
+            return false;
+        }
+    }
+    return Serialization::ReadJson(json, out, &error);
+}
+
+template <class... Args, std::size_t... I>
+bool ReadArguments(const boost::json::array& arguments, std::tuple<Args...>& out, std::string& error,
+                   std::index_sequence<I...>) {
+    if (arguments.size() != sizeof...(Args)) {
+        error = "expected " + std::to_string(sizeof...(Args)) + " arguments, got " + std::to_string(arguments.size());
+        return false;
+    }
+    return (ReadArgument(arguments[I], std::get<I>(out), error) && ...);
+}
+}  // namespace detail
+
+template <class THub>
+template <class... Args>
+void Hub<THub>::BindEvent(HubEvent event, HubMessageEvent<Args...>& target) {
+    AddRoute(event, [event, core = target.core()](const boost::json::array& arguments, HubRouteContext& context) {
+        std::tuple<std::decay_t<Args>...> decoded;
+        std::string error;
+        if (!detail::ReadArguments(arguments, decoded, error, std::index_sequence_for<Args...>{})) {
+            context.LogUnreadable(event, error);
+            return;
+        }
+        if (event.PrintEventReceived) context.LogReceived(event, arguments);
+        auto slots = core->Get();
+        for (const auto& slot : *slots)
+            context.HandOff([&slot, &decoded] { std::apply(slot.handler, decoded); });
+    });
+}
+
+}  // namespace Mafia::Services::HubService

@@ -1,0 +1,147 @@
+#include "Scripts/Services/HubService/HubServiceBase.hpp"
+
+#include "Scripts/Domain/Account/OAuthTokens.hpp"
+#include "Scripts/Services/Dispatcher/TaskExtensions.hpp"
+#include "Scripts/Services/HubService/IConnectionProgressBox.hpp"
+#include "Scripts/Services/SystemInfo/ISystemInfoService.hpp"
+#include "Scripts/Services/UserToken/IUserTokenService.hpp"
+#include "engine/hub/HubConnection.hpp"
+
+#include <boost/json/array.hpp>
+
+#include <utility>
+
+namespace Mafia::Services::HubService {
+
+using Dispatcher::TaskExtensions;
+
+namespace {
+constexpr const char* kProgressText = "درحال ایجاد کانکشن...";
+constexpr const char* kProgressCaption = "لطفا صبر کنید";
+}  // namespace
+
+// What the continuations reach: they may run after the service is gone.
+struct HubServiceBase::State {
+    std::string address;
+    std::shared_ptr<SystemInfo::ISystemInfoService> systemInfo;
+    std::shared_ptr<UserToken::IUserTokenService> userTokens;
+    std::shared_ptr<IConnectionProgressBox> progressBox;
+    std::function<bool()> isLoggedIn;
+
+    std::shared_ptr<HubBase> hub;
+    engine::Event<> onConnected;
+    engine::Event<> onClosedPurposefully;
+    engine::Event<> onFailedPurposefully;
+    engine::Event<> onReconnected;
+    engine::Event<> onReconnecting;
+
+    // A late report of a hub that has been replaced leaves the new one alone.
+    void Drop(const HubBase* ended) {
+        if (hub.get() == ended) hub.reset();
+    }
+};
+
+HubServiceBase::HubServiceBase(std::string address, std::shared_ptr<SystemInfo::ISystemInfoService> systemInfo,
+                               std::shared_ptr<UserToken::IUserTokenService> userTokens,
+                               std::shared_ptr<IConnectionProgressBox> progressBox, std::function<bool()> isLoggedIn)
+    : _state(std::make_shared<State>()) {
+    _state->address = std::move(address);
+    _state->systemInfo = std::move(systemInfo);
+    _state->userTokens = std::move(userTokens);
+    _state->progressBox = std::move(progressBox);
+    _state->isLoggedIn = std::move(isLoggedIn);
+}
+
+HubServiceBase::~HubServiceBase() = default;
+
+void HubServiceBase::StartHub(std::function<void()> onStarted) { Start(std::move(onStarted)); }
+
+engine::Task HubServiceBase::StartHubAsync() { return Start(nullptr); }
+
+engine::Task HubServiceBase::Start(std::function<void()> onStarted) {
+    auto& s = *_state;
+    if (s.hub || !s.isLoggedIn || !s.isLoggedIn()) return engine::Task::Completed();
+
+    const std::string deviceId = s.systemInfo->GetDeviceUniqueIdentifier();
+    // Read at every attempt, so that a token renewed while the start retries is used.
+    AccessTokenSource accessToken = [userTokens = s.userTokens]() -> std::optional<std::string> {
+        auto tokens = userTokens->tokens();
+        return tokens ? tokens->accessToken : std::nullopt;
+    };
+    auto hub = CreateHub(s.address, deviceId, std::move(accessToken));
+    const HubBase* made = hub.get();
+    std::weak_ptr<State> weak = _state;
+    hub->onClosedOnMainThread().Subscribe([weak, made] {
+        if (auto state = weak.lock()) {
+            state->Drop(made);
+            state->onClosedPurposefully.Invoke();
+        }
+    });
+    hub->onFailedOnMainThread().Subscribe([weak, made] {
+        if (auto state = weak.lock()) {
+            state->Drop(made);
+            state->onFailedPurposefully.Invoke();
+        }
+    });
+    hub->onConnectedOnMainThread().Subscribe([weak] {
+        if (auto state = weak.lock()) state->onConnected.Invoke();
+    });
+    s.hub = hub;
+
+    std::function<void()> hide = s.progressBox ? s.progressBox->Show(kProgressText, kProgressCaption) : nullptr;
+    auto started = hub->RetryingStartConnectionAsync(kRetryDelaySeconds);
+    TaskExtensions::ContinueWithOnMainThread(started, [weak, made, started, hide, onStarted] {
+        if (hide) hide();
+        if (started.status() == engine::TaskStatus::RanToCompletion) {
+            if (onStarted) onStarted();
+        } else if (started.status() == engine::TaskStatus::Faulted) {
+            // The server refused the token: this hub will never connect.
+            if (auto state = weak.lock()) state->Drop(made);
+        }
+    });
+    return started;
+}
+
+void HubServiceBase::StopHub(std::function<void()> onStopped) {
+    auto hub = _state->hub;
+    if (!hub) {
+        if (onStopped) onStopped();
+        return;
+    }
+    std::weak_ptr<State> weak = _state;
+    TaskExtensions::ContinueWithOnMainThread(hub->StopConnectionAsync(), [weak, hub, onStopped] {
+        if (auto state = weak.lock()) state->Drop(hub.get());
+        if (onStopped) onStopped();
+    });
+}
+
+engine::Task HubServiceBase::StopHubAsync() {
+    auto hub = _state->hub;
+    if (!hub) return engine::Task::Completed();
+    auto stopped = std::make_shared<engine::TaskCompletionSource>();
+    std::weak_ptr<State> weak = _state;
+    TaskExtensions::ContinueWithOnMainThread(hub->StopConnectionAsync(), [weak, hub, stopped] {
+        if (auto state = weak.lock()) state->Drop(hub.get());
+        stopped->SetResult();
+    });
+    return stopped->task();
+}
+
+engine::Event<>& HubServiceBase::onConnected() { return _state->onConnected; }
+engine::Event<>& HubServiceBase::onClosedPurposefully() { return _state->onClosedPurposefully; }
+engine::Event<>& HubServiceBase::onFailedPurposefully() { return _state->onFailedPurposefully; }
+engine::Event<>& HubServiceBase::onReconnected() { return _state->onReconnected; }
+engine::Event<>& HubServiceBase::onReconnecting() { return _state->onReconnecting; }
+const std::string& HubServiceBase::address() const { return _state->address; }
+bool HubServiceBase::hasHub() const { return _state->hub != nullptr; }
+HubBase* HubServiceBase::currentHub() const { return _state->hub.get(); }
+
+void HubServiceBase::CallServer(std::string method, boost::json::array arguments) {
+    auto* hub = _state->hub.get();
+    auto* connection = hub ? hub->connection() : nullptr;
+    if (!connection) return;
+    auto invocation = connection->InvokeAsync(std::move(method), std::move(arguments));
+    TaskExtensions::ContinueWithOnMainThread(invocation.task, [] {});
+}
+
+}  // namespace Mafia::Services::HubService

@@ -1,0 +1,106 @@
+#pragma once
+// What every hub service shares: one current hub object at a time, made anew on every start
+// with the access token and device identifier of that moment, started under a wait box with
+// a retry every 5 seconds, and the connection notifications, which outlive the hub objects.
+//
+//   class GroupHubService : public HubService<GroupHub>, public IGroupHubService {
+//       void SubscribeMessages(GroupHub& hub) override {
+//           hub.messageDeleted.Subscribe([this](std::int64_t id) { messageDeleted.Invoke(id); });
+//       }
+//   };
+//
+// Everything here runs on the main thread.
+
+#include "Scripts/Services/HubService/Hub.hpp"
+#include "engine/Event.hpp"
+#include "engine/Task.hpp"
+
+#include <boost/json/fwd.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Mafia::Services::SystemInfo {
+class ISystemInfoService;
+}
+namespace Mafia::Services::UserToken {
+class IUserTokenService;
+}
+
+namespace Mafia::Services::HubService {
+
+class IConnectionProgressBox;
+
+class HubServiceBase {
+public:
+    static constexpr double kRetryDelaySeconds = 5;
+
+    HubServiceBase(std::string address, std::shared_ptr<SystemInfo::ISystemInfoService> systemInfo,
+                   std::shared_ptr<UserToken::IUserTokenService> userTokens,
+                   std::shared_ptr<IConnectionProgressBox> progressBox, std::function<bool()> isLoggedIn);
+    virtual ~HubServiceBase();
+    HubServiceBase(const HubServiceBase&) = delete;
+    HubServiceBase& operator=(const HubServiceBase&) = delete;
+
+    // With no hub and the player signed in: makes a hub, shows the wait box and starts it.
+    // Once connected the box hides and onStarted runs. A stop before that hides the box and
+    // drops the start (onStarted is not called); so does a refused access token, which also
+    // drops the hub and goes to the invalid-token reaction. Otherwise does nothing.
+    void StartHub(std::function<void()> onStarted);
+    // The same without a callback; the task ends as the start does.
+    engine::Task StartHubAsync();
+    // With a hub: stops it; once stopped, drops it (if it is still the current one) and calls
+    // onStopped. Without one: calls onStopped at once.
+    void StopHub(std::function<void()> onStopped);
+    engine::Task StopHubAsync();
+
+    engine::Event<>& onConnected();
+    engine::Event<>& onClosedPurposefully();
+    engine::Event<>& onFailedPurposefully();
+    // Offered for symmetry; never raised, since no connection reconnects on its own.
+    engine::Event<>& onReconnected();
+    engine::Event<>& onReconnecting();
+
+    const std::string& address() const;
+    bool hasHub() const;
+
+    struct State;
+
+protected:
+    // The current hub, or null.
+    HubBase* currentHub() const;
+    // Invokes the server method on the current connection without waiting for it; its
+    // outcome goes to nobody. Dropped when there is no hub.
+    void CallServer(std::string method, boost::json::array arguments);
+
+private:
+    // Makes the concrete hub with its message subscriptions.
+    virtual std::shared_ptr<HubBase> CreateHub(const std::string& address, const std::string& deviceId,
+                                               AccessTokenSource accessToken) = 0;
+    engine::Task Start(std::function<void()> onStarted);
+
+    std::shared_ptr<State> _state;
+};
+
+// The base of the service of the hub class THub, made with (address, deviceId, accessToken).
+template <class THub>
+class HubService : public HubServiceBase {
+public:
+    using HubServiceBase::HubServiceBase;
+
+protected:
+    // Subscribes the new hub's message events (before it starts).
+    virtual void SubscribeMessages(THub& hub) = 0;
+    THub* hub() const { return static_cast<THub*>(currentHub()); }
+
+private:
+    std::shared_ptr<HubBase> CreateHub(const std::string& address, const std::string& deviceId,
+                                       AccessTokenSource accessToken) final {
+        auto made = std::make_shared<THub>(address, deviceId, std::move(accessToken));
+        SubscribeMessages(*made);
+        return made;
+    }
+};
+
+}  // namespace Mafia::Services::HubService
