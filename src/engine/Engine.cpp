@@ -3,15 +3,16 @@
 #include "engine/SceneContext.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+std::atomic<Engine*> g_current{nullptr};
 }
 
-Engine* Engine::current() { return g_current; }
+Engine* Engine::current() { return g_current.load(); }
 
 Engine::Engine(std::unique_ptr<IClock> clock)
     : _queue(_log),
@@ -32,7 +33,8 @@ Engine::~Engine() {
     _scene.reset();
     _persistent.reset();
     _jobs.StopAll();
-    if (g_current == this) g_current = nullptr;
+    Engine* self = this;
+    g_current.compare_exchange_strong(self, nullptr);
 }
 
 void Engine::LogFailure(Component& component, const char* what, const char* message) {

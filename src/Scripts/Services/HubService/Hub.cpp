@@ -1,5 +1,7 @@
 #include "Scripts/Services/HubService/Hub.hpp"
 
+#include <thread>
+
 #include "Scripts/Core/Logging/EngineLogger.hpp"
 #include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
 #include "Scripts/Presentation/Settings/AppSettings.hpp"
@@ -85,7 +87,8 @@ HubDependencies HubDependencies::FromContainer() {
 }
 
 struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<State> {
-    // Fixed when the hub is made.
+    // Fixed when the hub is made (on the main thread).
+    std::thread::id mainThread = std::this_thread::get_id();
     HubDependencies deps;
     std::string address;
     std::string deviceId;
@@ -262,7 +265,9 @@ HubBase::HubBase(std::string address, std::string deviceId, AccessTokenSource ac
 }
 
 HubBase::~HubBase() {
-    // No retry outlives its hub (the engine may have gone first).
+    // No retry outlives its hub (the engine may have gone first). A hub whose last reference
+    // goes on a connection thread leaves the engine alone: its pending retry finds no hub.
+    if (std::this_thread::get_id() != _state->mainThread) return;
     if (_state->deps.engine && engine::Engine::current() == _state->deps.engine)
         _state->deps.engine->CancelTimers(nullptr, _state->timerName);
 }
