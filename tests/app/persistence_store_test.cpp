@@ -9,8 +9,7 @@
 #include "Scripts/Domain/Registration/TempEmailRegistrationCredential.hpp"
 #include "Scripts/Domain/Registration/TempMobileRegistrationCredential.hpp"
 #include "Scripts/Domain/Settings/GeneralSettings.hpp"
-#include "Scripts/Domain/Settings/SpecialOfferSetting.hpp"
-#include "Scripts/Domain/Settings/StarterPacksSetting.hpp"
+#include "Scripts/Domain/Settings/HomeOfferSettings.hpp"
 #include "engine/platform/Files.hpp"
 
 #include <gmock/gmock.h>

@@ -7,8 +7,7 @@
 #include "Scripts/Domain/Registration/TempEmailRegistrationCredential.hpp"
 #include "Scripts/Domain/Registration/TempMobileRegistrationCredential.hpp"
 #include "Scripts/Domain/Settings/GeneralSettings.hpp"
-#include "Scripts/Domain/Settings/SpecialOfferSetting.hpp"
-#include "Scripts/Domain/Settings/StarterPacksSetting.hpp"
+#include "Scripts/Domain/Settings/HomeOfferSettings.hpp"
 #include "Scripts/Services/Serialization/JsonCodec.hpp"
 #include "engine/Container.hpp"
 
