@@ -1,0 +1,38 @@
+#include "Scripts/Presentation/Components/TabButton.hpp"
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+
+namespace Mafia::Presentation::Components {
+
+namespace {
+void Show(engine::ui::Image* image, bool shown) {
+    if (image) image->gameObject().SetActive(shown);
+}
+}  // namespace
+
+void TabButton::Awake() {
+    if (!_button) return;
+    _button->onClick.UnsubscribeAll();
+    const auto self = engine::MakeRef(*this);
+    _button->onClick.Subscribe([self] {
+        if (auto* b = self.Get()) b->onSelect.Invoke(b->index);
+    });
+    _button->onClick.Subscribe([self] {
+        if (auto* b = self.Get()) b->Active();
+    });
+}
+
+void TabButton::Active() {
+    Show(_activeImage, true);
+    Show(_deactiveImage, false);
+    if (_button) _button->set_targetGraphic(_activeImage);
+}
+
+void TabButton::Deactive() {
+    Show(_activeImage, false);
+    Show(_deactiveImage, true);
+    if (_button) _button->set_targetGraphic(_deactiveImage);
+}
+
+}  // namespace Mafia::Presentation::Components
