@@ -1,10 +1,25 @@
-// Messages per second from the fake server to a handler of the hub client, over loopback.
-// What is measured ends in the client's handler on its receive thread: parsing the records,
-// routing by name and the call itself (the hand-off to the main thread comes on top).
+// Messages per second from the fake server over loopback.
 //
+// BM_HubMessagesToHandler ends in the hub client's handler on its receive thread: parsing
+// the records, routing by name and the call itself.
 //   range(0): payload, 0 = two small arguments, 1 = a lobby-sized object (about 2 KB)
 //   range(1): records per WebSocket message (1, or many packed together)
+//
+// BM_HubMessagesToMainThread goes on through the application's hub base: the message is
+// decoded into the event's argument types and each subscriber of the event runs on the main
+// thread in a waiting hand-off of its own, while the main thread runs the engine's frames
+// (each frame drains the hand-offs once). The receive thread waits for every subscriber, so
+// a message with n subscribers costs n frames.
+//   range(0): subscribers of the event
+//   range(1): the debug switch (1: the "SSE Received" line is written, one more hand-off)
 
+#include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
+#include "Scripts/Presentation/Settings/AppSettings.hpp"
+#include "Scripts/Services/Debugger/DebuggerService.hpp"
+#include "Scripts/Services/Dispatcher/DispatcherService.hpp"
+#include "Scripts/Services/HubService/HubBinding.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneContext.hpp"
 #include "engine/hub/HubConnection.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 
@@ -14,6 +29,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -113,6 +129,124 @@ BENCHMARK(BM_HubMessagesToHandler)
     ->Args({0, 64})
     ->Args({1, 1})
     ->Args({1, 16})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// --- through the hub base to the main thread -----------------------------------------------
+
+using Mafia::Services::HubService::AccessTokenSource;
+using Mafia::Services::HubService::Hub;
+using Mafia::Services::HubService::HubEvent;
+using Mafia::Services::HubService::HubMessageEvent;
+
+constexpr const char* kAppHub = "/signalr/bench";
+constexpr std::int64_t kMainThreadBatch = 1024;
+
+class BenchHub : public Hub<BenchHub> {
+public:
+    HubMessageEvent<std::string, std::int32_t> lobbyAddedOrUpdated;
+
+    BenchHub(std::string address, std::string deviceId, AccessTokenSource token)
+        : Hub(std::move(address), std::move(deviceId), std::move(token)) {
+        BindEvent(HubEvent{"LobbyAddedOrUpdated"}, lobbyAddedOrUpdated);
+    }
+};
+
+// The main-thread services a hub takes from the container: the dispatcher over the engine's
+// queue, the debugger and the debug switch.
+struct BenchInstaller final : engine::Installer {
+    bool debug = false;
+    void InstallBindings(engine::DiContainer& c) override {
+        auto settings = std::make_shared<Mafia::Presentation::Settings::AppSettings>();
+        settings->debug = debug;
+        c.Bind<Mafia::Presentation::Settings::AppSettings>().FromInstance(settings);
+        c.Bind<Mafia::Services::Debugger::IDebuggerService>().To<Mafia::Services::Debugger::DebuggerService>().AsSingle();
+        c.BindInterfacesTo<Mafia::Services::Dispatcher::DispatcherService, Mafia::Services::Dispatcher::IDispatcherService>()
+            .AsSingle();
+        Mafia::Presentation::Installers::ServicesInstaller::set_container(&c);
+    }
+};
+
+// An engine on a manual clock (frames of zero length, so no retry timer fires), the fake
+// server and a started hub whose event has `subscribers` counting subscribers.
+class MainThreadLink {
+public:
+    MainThreadLink(int subscribers, bool debug) : engine(std::make_unique<engine::ManualClock>()) {
+        server.AddHub(kAppHub);
+        if (!server.Start()) return;
+        engine.LoadScene("bench", [debug](engine::Scene& s) {
+            auto& context = s.CreateObject("SceneContext").AddComponent<engine::SceneContext>();
+            context.AddInstaller<BenchInstaller>().debug = debug;
+        });
+        hub = std::make_unique<BenchHub>(server.baseUrl() + kAppHub, "bench-device",
+                                         [] { return std::optional<std::string>("bench-token"); });
+        for (int i = 0; i < subscribers; ++i)
+            hub->lobbyAddedOrUpdated.Subscribe([this](const std::string& id, std::int32_t n) {
+                benchmark::DoNotOptimize(id.size() + static_cast<std::size_t>(n));
+                ++received;  // main thread only
+            });
+        auto started = hub->RetryingStartConnectionAsync(5);
+        ready = RunFramesUntil([&] { return started.IsCompleted(); }) &&
+                started.status() == engine::TaskStatus::RanToCompletion &&
+                server.WaitForHubClients(kAppHub, 1, 5s);
+    }
+    ~MainThreadLink() {
+        if (hub) {
+            auto stopped = hub->StopConnectionAsync();
+            RunFramesUntil([&] { return stopped.IsCompleted(); });
+            hub.reset();
+        }
+        engine.StepFrames(2, 0.0);  // lets a connection handed to the main thread end there
+        Mafia::Presentation::Installers::ServicesInstaller::set_container(nullptr);
+    }
+
+    // Runs frames until the condition holds; false after 30 s.
+    template <class F>
+    bool RunFramesUntil(F condition) {
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            engine.Step(0.0);
+        }
+        return true;
+    }
+
+    engine::Engine engine;
+    fakeserver::FakeGameServer server;
+    std::uint64_t received = 0;
+    bool ready = false;
+    std::unique_ptr<BenchHub> hub;
+};
+
+void BM_HubMessagesToMainThread(benchmark::State& state) {
+    const auto subscribers = static_cast<int>(state.range(0));
+    const std::string record = R"({"type":1,"target":"LobbyAddedOrUpdated","arguments":)" + SmallArguments() + "}\x1e";
+    const std::vector<std::string> frames(static_cast<std::size_t>(kMainThreadBatch), record);
+
+    MainThreadLink link(subscribers, state.range(1) != 0);
+    if (!link.ready) {
+        state.SkipWithError("the hub did not connect");
+        return;
+    }
+    std::uint64_t total = 0;
+    for (auto _ : state) {
+        total += static_cast<std::uint64_t>(kMainThreadBatch * subscribers);
+        if (!link.server.HubSendRaw(kAppHub, frames) || !link.RunFramesUntil([&] { return link.received >= total; })) {
+            state.SkipWithError("the messages did not arrive");
+            break;
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kMainThreadBatch);
+    state.counters["subscriberCalls"] = benchmark::Counter(static_cast<double>(state.iterations()) *
+                                                        static_cast<double>(kMainThreadBatch * subscribers),
+                                                    benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_HubMessagesToMainThread)
+    ->ArgNames({"subscribers", "debug"})
+    ->Args({1, 0})
+    ->Args({3, 0})
+    ->Args({1, 1})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,30 @@
+#pragma once
+// The hub services' wait box as the dialogs' wait overlay: Show opens a progress dialog and
+// returns what closes it. The returned closer may outlive the overlay (a scene change, or
+// whoever else closed it): it then does nothing.
+
+#include "Scripts/Services/HubService/IConnectionProgressBox.hpp"
+#include "engine/Container.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Mafia::Services::Dialogs {
+class IProgressDialogService;
+}
+
+namespace Mafia::Services::HubService {
+
+class DialogConnectionProgressBox final : public IConnectionProgressBox {
+public:
+    using Inject = engine::Inject<Dialogs::IProgressDialogService>;
+    explicit DialogConnectionProgressBox(std::shared_ptr<Dialogs::IProgressDialogService> progressDialogService);
+
+    std::function<void()> Show(const std::string& text, const std::string& caption) override;
+
+private:
+    std::shared_ptr<Dialogs::IProgressDialogService> _progressDialogService;
+};
+
+}  // namespace Mafia::Services::HubService
