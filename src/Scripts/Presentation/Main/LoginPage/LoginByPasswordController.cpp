@@ -1,0 +1,100 @@
+#include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
+
+#include "Scripts/Presentation/Main/LoginPage/RunnerCall.hpp"
+#include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/Services/Auth/IAuthService.hpp"
+#include "Scripts/Services/Shops/IShopService.hpp"
+#include "Scripts/Services/Startup/IStartupService.hpp"
+
+namespace Mafia::Presentation::Main::LoginPage {
+
+using Domain::Enums::ApiResultCode;
+using Services::Infrastructure::ServiceResponse;
+
+LoginByPasswordController::LoginByPasswordController(
+    std::shared_ptr<Services::Auth::IAuthService> authService,
+    std::shared_ptr<Services::Startup::IStartupService> startupService,
+    std::shared_ptr<Services::Shops::IShopService> shopService,
+    std::shared_ptr<Services::Account::IAccountService> accountService,
+    std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
+    std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService)
+    : _authService(std::move(authService)),
+      _startupService(std::move(startupService)),
+      _shopService(std::move(shopService)),
+      _accountService(std::move(accountService)),
+      _serviceRunner(std::move(serviceRunner)),
+      _messageBoxService(std::move(messageBoxService)) {}
+
+void LoginByPasswordController::LoginByPassword(const std::string& mobileNumber, const std::string& password,
+                                                Action onDone) {
+    using Response = ServiceResponse<Services::Auth::Models::LoginByPasswordServiceOutput>;
+    std::weak_ptr<LoginByPasswordController> self = weak_from_this();
+    RunCall<Response>(
+        _serviceRunner, _messageBoxService,
+        {.tag = "LoginByPassword", .silent = true, .errorCode = ApiResultCode::LoginByPasswordError},
+        [&](auto keep) { return _authService->LoginByPassword(mobileNumber, password, std::move(keep)); },
+        [onDone](const Response& response) {
+            // Without the token pair nothing is signed in: a failed call, not a way on.
+            if (!response.output) return false;
+            if (onDone) onDone();
+            return true;
+        },
+        [self, mobileNumber, password, onDone] {
+            if (auto controller = self.lock()) controller->LoginByPassword(mobileNumber, password, onDone);
+        });
+}
+
+void LoginByPasswordController::GetGameData(Action onDone) {
+    using Response = Services::Startup::IStartupService::GameDataResponse;
+    std::weak_ptr<LoginByPasswordController> self = weak_from_this();
+    RunCall<Response>(
+        _serviceRunner, _messageBoxService, {.tag = "GetGameData", .silent = true},
+        [&](auto keep) { return _startupService->GetGameData(std::move(keep)); },
+        [onDone](const Response&) {
+            if (onDone) onDone();
+            return true;
+        },
+        [self, onDone] {
+            if (auto controller = self.lock()) controller->GetGameData(onDone);
+        });
+}
+
+void LoginByPasswordController::GetShop(Action onDone) {
+    using Response = ServiceResponse<Services::Shops::Models::ShopServiceOutput>;
+    std::weak_ptr<LoginByPasswordController> self = weak_from_this();
+    RunCall<Response>(
+        _serviceRunner, _messageBoxService, {.tag = "GetShop", .silent = true},
+        [&](auto keep) { return _shopService->GetAll(std::move(keep)); },
+        [onDone](const Response&) {
+            if (onDone) onDone();
+            return true;
+        },
+        [self, onDone] {
+            if (auto controller = self.lock()) controller->GetShop(onDone);
+        });
+}
+
+bool LoginByPasswordController::IsProfileCompleted() const {
+    const auto data = _accountService->data();
+    return data && data->isProfileCompleted;
+}
+
+void LoginByPasswordController::ForgetPassword(const std::string& mobileNumber,
+                                               std::function<void(std::int64_t)> onDone) {
+    using Response = ServiceResponse<Services::Auth::Models::ForgetPasswordServiceOutput>;
+    std::weak_ptr<LoginByPasswordController> self = weak_from_this();
+    RunCall<Response>(
+        _serviceRunner, _messageBoxService,
+        {.tag = "ForgotPassword", .silent = false, .errorCode = ApiResultCode::ForgotPasswordError},
+        [&](auto keep) { return _authService->ForgotPassword(mobileNumber, std::move(keep)); },
+        [onDone](const Response& response) {
+            if (!response.output) return false;
+            if (onDone) onDone(response.output->loginId);
+            return true;
+        },
+        [self, mobileNumber, onDone] {
+            if (auto controller = self.lock()) controller->ForgetPassword(mobileNumber, onDone);
+        });
+}
+
+}  // namespace Mafia::Presentation::Main::LoginPage

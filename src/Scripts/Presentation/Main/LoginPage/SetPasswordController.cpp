@@ -1,0 +1,68 @@
+#include "Scripts/Presentation/Main/LoginPage/SetPasswordController.hpp"
+
+#include "Scripts/Presentation/Main/LoginPage/RunnerCall.hpp"
+#include "Scripts/Services/Application/IApplicationService.hpp"
+#include "Scripts/Services/Auth/IAuthService.hpp"
+
+namespace Mafia::Presentation::Main::LoginPage {
+
+using Domain::Enums::ApiResultCode;
+using Services::Infrastructure::ServiceResponse;
+
+SetPasswordController::SetPasswordController(
+    std::shared_ptr<Services::Auth::IAuthService> authService,
+    std::shared_ptr<Services::Application::IApplicationService> applicationService,
+    std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
+    std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService)
+    : _authService(std::move(authService)),
+      _applicationService(std::move(applicationService)),
+      _serviceRunner(std::move(serviceRunner)),
+      _messageBoxService(std::move(messageBoxService)) {}
+
+void SetPasswordController::SetNewPassword(const std::string& newPassword, const std::string& resetPasswordKey,
+                                           std::int64_t userId, Action onSetNewPassword) {
+    std::weak_ptr<SetPasswordController> self = weak_from_this();
+    RunCall<ServiceResponse<>>(
+        _serviceRunner, _messageBoxService,
+        {.tag = "SetNewPassword", .silent = false, .errorCode = ApiResultCode::SetNewPasswordError},
+        [&](auto keep) { return _authService->SetNewPassword(newPassword, resetPasswordKey, userId, std::move(keep)); },
+        [onSetNewPassword](const ServiceResponse<>&) {
+            if (onSetNewPassword) onSetNewPassword();
+            return true;
+        },
+        [self, newPassword, resetPasswordKey, userId, onSetNewPassword] {
+            if (auto controller = self.lock())
+                controller->SetNewPassword(newPassword, resetPasswordKey, userId, onSetNewPassword);
+        });
+}
+
+void SetPasswordController::LoginByPassword(const std::string& mobileNumber, const std::string& password,
+                                            Action onDone) {
+    using Response = ServiceResponse<Services::Auth::Models::LoginByPasswordServiceOutput>;
+    std::weak_ptr<SetPasswordController> self = weak_from_this();
+    RunCall<Response>(
+        _serviceRunner, _messageBoxService,
+        {.tag = "LoginByPassword", .silent = true, .errorCode = ApiResultCode::LoginByPasswordError},
+        [&](auto keep) { return _authService->LoginByPassword(mobileNumber, password, std::move(keep)); },
+        [onDone](const Response& response) {
+            // Without the token pair nothing is signed in: a failed call, not a way on.
+            if (!response.output) return false;
+            if (onDone) onDone();
+            return true;
+        },
+        [self, mobileNumber, password, onDone] {
+            if (auto controller = self.lock()) controller->LoginByPassword(mobileNumber, password, onDone);
+        });
+}
+
+void SetPasswordController::RestartGame() { _applicationService->Restart(); }
+
+void SetPasswordController::ShowRepeatPasswordNotCorrcetMessageBox() {
+    _messageBoxService->Error(RepeatPasswordNotCorrectText, ErrorCaption, nullptr);
+}
+
+void SetPasswordController::ShowWrongPasswordMessageBox() {
+    _messageBoxService->Error(WrongPasswordText, ErrorCaption, nullptr);
+}
+
+}  // namespace Mafia::Presentation::Main::LoginPage
