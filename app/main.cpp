@@ -1,87 +1,258 @@
-// The client's entry point. Until the start-up flow exists it runs a smoke scene: the engine
-// and the application's core services, composed as the client composes them, log what they
-// do for a few seconds, then the client quits.
+// mafia-client: the client composed from its assets, run in real time, drawn by the terminal
+// front end. Commands come from a script (--script) or from standard input.
+//
+//   mafia-client [--demo] [--host URL] [--data-dir DIR] [--assets DIR] [--script FILE] [--seconds N]
 
-#include "Scripts/Presentation/Installers/MafiaGameSettingsInstaller.hpp"
-#include "Scripts/Presentation/Installers/PlatformInstaller.hpp"
+#include "Scripts/Presentation/Installers/ClientScene.hpp"
+#include "Scripts/Presentation/Installers/ClientScreen.hpp"
 #include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
-#include "engine/platform/DataDirectory.hpp"
-#include "Scripts/Services/Debugger/IDebuggerService.hpp"
-#include "Scripts/Services/SceneExecutor/ISceneExecutorService.hpp"
+#include "Scripts/Presentation/Settings/AppSettings.hpp"
 #include "engine/Engine.hpp"
-#include "engine/SceneContext.hpp"
+#include "engine/platform/DataDirectory.hpp"
+#include "engine/ui/terminal/Terminal.hpp"
+#include "fakeserver/FakeGameServer.hpp"
+#include "fakeserver/Scenario.hpp"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <random>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
-using Mafia::Services::Debugger::IDebuggerService;
-using Mafia::Services::SceneExecutor::ISceneExecutorService;
+namespace fs = std::filesystem;
+using Mafia::Presentation::Installers::ClientOptions;
+using engine::ui::terminal::TerminalSession;
 
-class Smoke : public engine::Component {
+constexpr const char* kUsage =
+    "usage: mafia-client [options]\n"
+    "  --demo           start the fake game server with the demo scenario and play against it\n"
+    "                   (a fresh data directory unless --data-dir is given)\n"
+    "  --host URL       the game server (replaces the configured host address)\n"
+    "  --data-dir DIR   the persistent data directory\n"
+    "  --assets DIR     the assets directory\n"
+    "  --script FILE    commands, one a line; the client quits after the last one\n"
+    "  --seconds N      quit after N seconds (the end of standard input does not quit then)\n"
+    "  --pages A,B      make only these page layouts (e.g. Pages/HomePage), to try pages alone\n"
+    "Without --script, commands are read from standard input:\n"
+    "  press NAME | type NAME TEXT | back | wait SECONDS | show | quit\n";
+
+struct Arguments {
+    bool demo = false;
+    std::optional<std::string> host;
+    std::optional<fs::path> dataDir;
+    std::optional<fs::path> assets;
+    std::optional<fs::path> script;
+    std::optional<double> seconds;
+    std::optional<std::vector<std::string>> pages;
+};
+
+int Usage(const std::string& problem) {
+    std::fprintf(stderr, "mafia-client: %s\n%s", problem.c_str(), kUsage);
+    return 2;
+}
+
+// Parses the arguments; returns an exit code when the program should end at once.
+std::optional<int> Parse(int argc, char** argv, Arguments& args) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--demo") {
+            args.demo = true;
+            continue;
+        }
+        const char* v = nullptr;
+        if (arg == "--host" || arg == "--data-dir" || arg == "--assets" || arg == "--script" || arg == "--seconds" ||
+            arg == "--pages") {
+            v = value();
+            if (!v) return Usage(std::string(arg) + " needs a value");
+        } else {
+            return Usage("unknown argument " + std::string(arg));
+        }
+        if (arg == "--host") args.host = v;
+        if (arg == "--data-dir") args.dataDir = v;
+        if (arg == "--assets") args.assets = v;
+        if (arg == "--script") args.script = v;
+        if (arg == "--pages") {
+            args.pages.emplace();
+            std::string_view list = v;
+            while (!list.empty()) {
+                const auto comma = list.find(',');
+                if (auto name = list.substr(0, comma); !name.empty()) args.pages->emplace_back(name);
+                list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+            }
+        }
+        if (arg == "--seconds") {
+            char* end = nullptr;
+            const double seconds = std::strtod(v, &end);
+            if (end == v || *end != '\0' || !(seconds >= 0)) return Usage("--seconds needs a number of seconds");
+            args.seconds = seconds;
+        }
+    }
+    if (args.demo && args.host) return Usage("--demo and --host cannot be used together");
+    return std::nullopt;
+}
+
+fs::path FindAssets(const Arguments& args) {
+    if (args.assets) return *args.assets;
+    std::error_code ignored;
+    if (fs::is_directory("assets/config", ignored)) return "assets";
+    return MAFIA_SOURCE_ASSETS_DIR;
+}
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class TemporaryFolder {
 public:
-    explicit Smoke(double seconds) : _seconds(seconds) {}
-    void Construct(std::shared_ptr<IDebuggerService> debugger, std::shared_ptr<ISceneExecutorService> executor) {
-        _debugger = std::move(debugger);
-        _executor = std::move(executor);
+    TemporaryFolder() {
+        std::random_device random;
+        _path = fs::temp_directory_path() / ("mafia-client-demo-" + std::to_string(random()));
+        fs::create_directories(_path);
     }
-    void InjectDependencies(engine::DiContainer& container) override { container.Call(*this, &Smoke::Construct); }
-
-protected:
-    void Start() override {
-        _debugger->Log(std::string("smoke scene started"));
-        InvokeRepeating("beat", [this] {
-            _debugger->Log("frame " + std::to_string(engine().time().frameCount) + ", game time " +
-                           std::to_string(engine().time().time));
-        }, 1.0, 1.0);
-        // A worker hands its log over to the main thread and waits for it.
-        _worker = std::thread([debugger = _debugger] { debugger->LogOnMainThread(std::string("hello from a worker")); });
-        _executor->DelayedRun([this] {
-            _debugger->Log(std::string("smoke scene done"));
-            engine().Quit(0);
-        }, static_cast<float>(_seconds));
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
     }
-    void OnDestroy() override {
-        if (_worker.joinable()) _worker.join();
-    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const fs::path& path() const { return _path; }
 
 private:
-    double _seconds;
-    std::shared_ptr<IDebuggerService> _debugger;
-    std::shared_ptr<ISceneExecutorService> _executor;
-    std::thread _worker;
+    fs::path _path;
+};
+
+// Reads standard input on its own thread and hands each line to the main thread; the main
+// thread never waits for it. It looks for input in short slices so it can be stopped.
+class StandardInputReader {
+public:
+    // At the end of the input the session ends, unless `keepRunning` (a timed run).
+    StandardInputReader(engine::Engine& engine, TerminalSession& session, bool keepRunning)
+        : _keepRunning(keepRunning) {
+        _thread = std::thread([this, &engine, &session] { Run(engine, session); });
+    }
+    ~StandardInputReader() {
+        _stop = true;
+        _thread.join();
+    }
+    StandardInputReader(const StandardInputReader&) = delete;
+    StandardInputReader& operator=(const StandardInputReader&) = delete;
+
+private:
+    void Run(engine::Engine& engine, TerminalSession& session) {
+        std::string pending;
+        char buffer[4096];
+        while (!_stop) {
+            pollfd input{STDIN_FILENO, POLLIN, 0};
+            const int ready = poll(&input, 1, 100);
+            if (ready <= 0) continue;
+            const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n <= 0) {
+                if (!pending.empty()) Hand(engine, session, std::move(pending));
+                if (!_keepRunning) engine.mainThread().Post([&session] { session.EndInput(); });
+                return;
+            }
+            pending.append(buffer, static_cast<std::size_t>(n));
+            for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+                Hand(engine, session, pending.substr(0, end));
+                pending.erase(0, end + 1);
+            }
+        }
+    }
+    static void Hand(engine::Engine& engine, TerminalSession& session, std::string line) {
+        engine.mainThread().Post([&session, line = std::move(line)]() mutable { session.Enqueue(std::move(line)); });
+    }
+
+    const bool _keepRunning;
+    std::atomic<bool> _stop{false};
+    std::thread _thread;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 3.0;
-    Mafia::Presentation::Installers::PlatformPaths paths{
-        engine::platform::DataDirectory::DefaultPersistentDataPath("mafia-client"), "assets"};
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
-        if (std::strcmp(argv[i], "--assets") == 0) paths.assets = argv[i + 1];
-        if (std::strcmp(argv[i], "--data") == 0) paths.persistentData = argv[i + 1];
+    Arguments args;
+    if (auto code = Parse(argc, argv, args)) return *code;
+
+    ClientOptions options;
+    options.paths.assets = FindAssets(args);
+    std::optional<TemporaryFolder> demoData;
+    if (args.dataDir) {
+        options.paths.persistentData = *args.dataDir;
+    } else if (args.demo) {
+        demoData.emplace();
+        options.paths.persistentData = demoData->path();
+    } else {
+        options.paths.persistentData = engine::platform::DataDirectory::DefaultPersistentDataPath("mafia-client");
+    }
+    options.hostAddress = args.host;
+    options.pages = args.pages;
+
+    std::vector<std::string> scriptLines;
+    if (args.script) {
+        std::ifstream file(*args.script);
+        if (!file) return Usage("cannot read the script " + args.script->string());
+        for (std::string line; std::getline(file, line);) scriptLines.push_back(line);
+    }
+
+    fakeserver::FakeGameServer server;
+    if (args.demo) {
+        const auto scenarioPath = options.paths.assets / "demo" / "scenario.json";
+        const auto loaded = fakeserver::LoadScenarioFile(scenarioPath.string());
+        if (!loaded) {
+            std::fprintf(stderr, "mafia-client: %s\n", loaded.error.c_str());
+            return 1;
+        }
+        fakeserver::ApplyScenario(server, *loaded.scenario);
+        std::string error;
+        if (!server.Start(0, &error)) {
+            std::fprintf(stderr, "mafia-client: the demo server cannot start: %s\n", error.c_str());
+            return 1;
+        }
+        options.hostAddress = server.baseUrl();
+        std::fprintf(stderr, "demo game server on %s\n", server.baseUrl().c_str());
     }
 
     engine::Engine engine;
     engine.log().set_echo(true);
-    engine.set_targetFrameRate(60);
+    auto& session = engine.persistentScene().CreateObject("Terminal").AddComponent<TerminalSession>();
+    session.Configure(Mafia::Presentation::Installers::MakeClientScreenModel(engine), [](std::string_view text) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+    });
     try {
-        engine.LoadScene("Main", [seconds, paths](engine::Scene& scene) {
-            auto& context = scene.CreateObject("SceneContext").AddComponent<engine::SceneContext>();
-            context.AddInstaller<Mafia::Presentation::Installers::PlatformInstaller>(paths);
-            context.AddInstaller<Mafia::Presentation::Installers::MafiaGameSettingsInstaller>();
-            context.AddInstaller<Mafia::Presentation::Installers::ServicesInstaller>();
-            scene.CreateObject("Smoke").AddComponent<Smoke>(seconds);
-        });
-        return engine.Run();
+        Mafia::Presentation::Installers::LoadClientScene(engine, options);
     } catch (const engine::CompositionError& e) {
         std::fprintf(stderr, "The client could not be composed: %s\n", e.what());
         return 1;
     }
+    if (auto* container = Mafia::Presentation::Installers::ServicesInstaller::container()) {
+        const auto settings = container->Resolve<Mafia::Presentation::Settings::AppSettings>();
+        if (settings->clientFramerate > 0) engine.set_targetFrameRate(settings->clientFramerate);
+    }
+    if (args.seconds) engine.AddTimer(nullptr, "quit", [&engine] { engine.Quit(0); }, *args.seconds, -1);
+
+    std::optional<StandardInputReader> reader;
+    if (args.script) {
+        for (auto& line : scriptLines) session.Enqueue(std::move(line));
+        session.EndInput();
+    } else {
+        reader.emplace(engine, session, args.seconds.has_value());
+    }
+    const int code = engine.Run();
+    reader.reset();
+    return code;
 }

@@ -29,6 +29,7 @@ void MafiaGameSettingsInstaller::InstallBindings(engine::DiContainer& container)
     std::string error;
     auto settings = Services::Serialization::DefaultJsonSerializerService().Deserialize<GameSettingsFile>(*text, &error);
     if (!settings) throw engine::CompositionError("Cannot read " + path.string() + ": " + error);
+    if (_hostAddress) settings->serverSettings.hostAddress = *_hostAddress;
     container.Bind<Settings::AppSettings>().FromInstance(std::make_shared<Settings::AppSettings>(settings->appSettings));
     container.Bind<WebApi::Infrastructure::ServerSettings>().FromInstance(
         std::make_shared<WebApi::Infrastructure::ServerSettings>(settings->serverSettings));

@@ -11,12 +11,20 @@
 #include "Scripts/Services/Badge/BadgeService.hpp"
 #include "Scripts/Services/Client/ClientService.hpp"
 #include "Scripts/Services/Cryptography/CryptographyService.hpp"
+#include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Debugger/DebuggerService.hpp"
+#include "Scripts/Services/Dialogs/DialogBoxService.hpp"
+#include "Scripts/Services/Dialogs/DialogFactories.hpp"
+#include "Scripts/Services/Dialogs/MessageBoxService.hpp"
+#include "Scripts/Services/Dialogs/ProgressDialogService.hpp"
+#include "Scripts/Services/Dialogs/PromptDialogService.hpp"
 #include "Scripts/Services/Dispatcher/DispatcherService.hpp"
+#include "Scripts/Services/HubService/DialogConnectionProgressBox.hpp"
 #include "Scripts/Services/Infrastructure/InternetReachabilityChecker.hpp"
 #include "Scripts/Services/Infrastructure/RequestPreprocessorService.hpp"
 #include "Scripts/Services/Infrastructure/ResponsePreprocessorService.hpp"
 #include "Scripts/Services/Infrastructure/ServiceResponseHandler.hpp"
+#include "Scripts/Services/Navigation/NavigationService.hpp"
 #include "Scripts/Services/Permissions/AndroidPermissionService.hpp"
 #include "Scripts/Services/Platform/ExternalLinkService.hpp"
 #include "Scripts/Services/Platform/PlatformService.hpp"
@@ -44,11 +52,27 @@
 #include "Scripts/WebApi/Shops/ShopApi.hpp"
 #include "Scripts/WebApi/Support/SupportApi.hpp"
 #include "Scripts/WebApi/Users/UsersApi.hpp"
+#include "Scripts/WebApi/Account/AccountApi.hpp"
+#include "Scripts/WebApi/Auth/AuthApi.hpp"
+#include "Scripts/WebApi/Settings/SettingsApi.hpp"
+#include "Scripts/WebApi/Startup/StartupApi.hpp"
+#include "Scripts/Services/Account/AccountService.hpp"
+#include "Scripts/Services/Auth/AuthService.hpp"
+#include "Scripts/Services/Shops/ShopService.hpp"
+#include "Scripts/Services/Startup/StartupService.hpp"
+#include "Scripts/Services/Version/VersionService.hpp"
+#include "Scripts/Presentation/Main/StartPage/StartPageController.hpp"
+#include "Scripts/Presentation/Components/LogErrorHandler.hpp"
+#include "Scripts/Services/Avatar/AvatarFactory.hpp"
+#include "Scripts/Services/Avatar/AvatarService.hpp"
+#include "Scripts/Services/FullScreen/FullScreenFactory.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/platform/DataDirectory.hpp"
 #include "engine/platform/DeviceInfo.hpp"
 #include "engine/platform/KeyStore.hpp"
 #include "engine/platform/Preferences.hpp"
+#include "engine/ui/LayoutLibrary.hpp"
 
 #include <atomic>
 
@@ -69,6 +93,33 @@ public:
 private:
     engine::DiContainer* _container;
 };
+
+// The navigation service is made with the installer's settings, before the debugger's own
+// dependencies are bound: it logs through the container's debugger, found at first use.
+class ContainerDebugger final : public Services::Debugger::IDebuggerService {
+public:
+    explicit ContainerDebugger(engine::DiContainer& container) : _container(container) {}
+    void Log(const std::vector<std::string>& values) override { Get().Log(values); }
+    void Log(const std::string& value) override { Get().Log(value); }
+    void ForcedLog(const std::string& value) override { Get().ForcedLog(value); }
+    void EditorLog(const std::string& value) override { Get().EditorLog(value); }
+    void LogError(const std::string& value) override { Get().LogError(value); }
+    void ForcedLogError(const std::string& value) override { Get().ForcedLogError(value); }
+    void LogOnMainThread(const std::vector<std::string>& values) override { Get().LogOnMainThread(values); }
+    void LogOnMainThread(const std::string& value) override { Get().LogOnMainThread(value); }
+    void ForcedLogOnMainThread(const std::string& value) override { Get().ForcedLogOnMainThread(value); }
+    void EditorLogOnMainThread(const std::string& value) override { Get().EditorLogOnMainThread(value); }
+    void LogErrorOnMainThread(const std::string& value) override { Get().LogErrorOnMainThread(value); }
+    void ForcedLogErrorOnMainThread(const std::string& value) override { Get().ForcedLogErrorOnMainThread(value); }
+
+private:
+    Services::Debugger::IDebuggerService& Get() {
+        if (!_debugger) _debugger = _container.Resolve<Services::Debugger::IDebuggerService>();
+        return *_debugger;
+    }
+    engine::DiContainer& _container;
+    std::shared_ptr<Services::Debugger::IDebuggerService> _debugger;
+};
 }  // namespace
 
 engine::DiContainer* ServicesInstaller::container() { return g_container.load(); }
@@ -81,6 +132,10 @@ void ServicesInstaller::InstallBindings(engine::DiContainer& container) {
         InstallMainThreadServices(container);
     else
         InstallServices(container);
+    if (_client) {
+        InstallFactories(container);
+        InstallControllers(container);
+    }
 }
 
 void ServicesInstaller::InstallMainThreadServices(engine::DiContainer& c) {
@@ -107,13 +162,29 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
         .AsSingle();
     c.Bind<Web::RankedGames::IRankedGamesApi>().To<Web::RankedGames::RankedGamesApi>().AsSingle();
     c.Bind<Cryptography::ICryptographyService>().To<Cryptography::CryptographyService>().AsSingle();
+    c.Bind<Version::IVersionService>().To<Version::VersionService>().AsSingle();
     c.Bind<Permissions::IAndroidPermissionService>().To<Permissions::AndroidPermissionService>().AsSingle();
+    if (_client) {
+        c.Bind<Dialogs::IMessageBoxService>().To<Dialogs::MessageBoxService>().AsSingle();
+        c.Bind<Dialogs::IProgressDialogService>().To<Dialogs::ProgressDialogService>().AsSingle();
+        c.Bind<Dialogs::IPromptDialogService>().To<Dialogs::PromptDialogService>().AsSingle();
+        // The hub services' wait box is the dialogs' wait overlay.
+        c.Bind<HubService::IConnectionProgressBox>().To<HubService::DialogConnectionProgressBox>().AsSingle();
+    }
     c.Bind<SystemInfo::ISystemInfoService>().To<SystemInfo::SystemInfoService>().AsSingle();
     c.Bind<Data::ISharedPreferencesService>().To<Data::SharedPreferencesService>().AsSingle();
     c.BindInterfacesTo<Audio::AudioService, Audio::IAudioService>().AsSingle();
+    if (_client) {
+        c.BindInterfacesTo<Navigation::NavigationService, Navigation::INavigationService>().FromInstance(
+            std::make_shared<Navigation::NavigationService>(_client->startPage, _client->printStack,
+                                                            std::make_shared<ContainerDebugger>(c),
+                                                            c.Resolve<engine::Engine>()));
+    }
     c.BindInterfacesTo<Dispatcher::DispatcherService, Dispatcher::IDispatcherService>().AsSingle();
     c.Bind<Analytics::AnalyticsService>().AsSingle();
     c.Bind<Web::Chats::IChatsApi>().To<Web::Chats::ChatsApi>().AsSingle();
+    c.Bind<Web::Account::IAccountApi>().To<Web::Account::AccountApi>().AsSingle();
+    c.Bind<Account::IAccountService>().To<Account::AccountService>().AsSingle();
     c.Bind<Web::Infrastructure::IUrlService>().To<Web::Infrastructure::UrlService>().AsSingle();
     c.BindInterfacesAndSelfTo<Infrastructure::RequestPreprocessorService, Web::Infrastructure::IHttpPreprocessor>()
         .AsSingle();
@@ -121,9 +192,22 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.Bind<Data::IStoreDataService>().To<Data::PreferencesStoreDataService>().AsSingle();
     c.Bind<Data::IRepository>().To<Data::Repository>().AsSingle();
     c.Bind<Data::DataAccessConfiguration>().AsSingle();
+    if (_client) {
+        c.Bind<Presentation::ServiceRunners::ServiceRunner>()
+            .FromNewComponentOnNewGameObject<Presentation::ServiceRunners::ServiceRunner>("ServiceRunner")
+            .AsSingle()
+            .NonLazy();
+        // Nothing asks for the log handler: it is made at start so that it listens from the first frame.
+        c.Bind<Presentation::Components::LogErrorHandler>()
+            .FromNewComponentOnNewGameObject<Presentation::Components::LogErrorHandler>("LogErrorHandler")
+            .AsSingle()
+            .NonLazy();
+    }
     c.Bind<Web::Infrastructure::IHttpRequest>().To<Web::Infrastructure::HttpRequest>().AsTransient();
     c.Bind<Web::Infrastructure::IHttpResponseHandler>().To<Web::Infrastructure::HttpResponseHandler>().AsSingle();
     c.Bind<Infrastructure::IServiceResponseHandler>().To<Infrastructure::ServiceResponseHandler>().AsSingle();
+    c.Bind<Web::Startup::IStartupApi>().To<Web::Startup::StartupApi>().AsSingle();
+    c.Bind<Startup::IStartupService>().To<Startup::StartupService>().AsSingle();
     c.Bind<Infrastructure::InternetReachabilityChecker>().AsSingle();
     c.Bind<Web::Infrastructure::IPendingRequestService>().To<Web::Infrastructure::PendingRequestService>().AsSingle();
     c.BindInterfacesAndSelfTo<Infrastructure::ResponsePreprocessorService, Infrastructure::IResponsePreprocessor>()
@@ -131,8 +215,21 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.Bind<UserToken::IUserTokenService>().To<UserToken::UserTokenService>().AsSingle();
     c.Bind<Web::Client::IClientApi>().To<Web::Client::ClientApi>().AsSingle();
     c.Bind<Client::IClientService>().To<Client::ClientService>().AsSingle();
+    c.Bind<Web::Auth::IAuthApi>().To<Web::Auth::AuthApi>().AsSingle();
+    c.Bind<Auth::IAuthService>().To<Auth::AuthService>().AsSingle();
     c.Bind<Web::Shops::IShopApi>().To<Web::Shops::ShopApi>().AsSingle();
+    c.Bind<Shops::IShopService>().To<Shops::ShopService>().AsSingle();
+    if (_client) c.Bind<Avatar::IAvatarService>().To<Avatar::AvatarService>().AsSingle();
     c.Bind<Application::IApplicationService>().To<Application::ApplicationService>().AsSingle();
+    if (_client) {
+        // The catalogue service makes its dialogs through the container from the layouts.
+        c.Bind<engine::DiContainer>().FromInstance(c);
+        c.Bind<engine::ui::LayoutLibrary>().FromInstance(_client->layouts);
+        c.Bind<Dialogs::DialogBoxService>()
+            .FromNewComponentOnNewGameObject<Dialogs::DialogBoxService>("DialogBoxService")
+            .AsSingle()
+            .NonLazy();
+    }
     c.Bind<Web::FriednlyGames::IFriendlyGamesApi>().To<Web::FriednlyGames::FriendlyGamesApi>().AsSingle();
     c.Bind<Web::Games::IGameApi>().To<Web::Games::GameApi>().AsSingle();
     c.Bind<Web::Inboxes::IInboxApi>().To<Web::Inboxes::InboxApi>().AsSingle();
@@ -143,9 +240,55 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.Bind<Web::Users::IUsersApi>().To<Web::Users::UsersApi>().AsSingle();
     c.Bind<Web::Support::ISupportApi>().To<Web::Support::SupportApi>().AsSingle();
     c.Bind<Web::Achivments::IAchievementsApi>().To<Web::Achivments::AchievementsApi>().AsSingle();
+    c.Bind<Web::Settings::ISettingsApi>().To<Web::Settings::SettingsApi>().AsSingle();
     c.Bind<Web::Setups::ISetupsApi>().To<Web::Setups::SetupsApi>().AsSingle();
     c.Bind<Web::Ads::IAdsApi>().To<Web::Ads::AdsApi>().AsSingle();
     c.Bind<Platform::IExternalLinkService>().To<Platform::ExternalLinkService>().AsSingle();
+}
+
+void ServicesInstaller::InstallFactories(engine::DiContainer& c) {
+    using namespace Mafia::Services::Dialogs;
+    auto layouts = _client->layouts;
+    if (!layouts) throw engine::CompositionError("The services installer has no layout library for its templates");
+    auto prefab = [layouts](const std::string& name) {
+        if (!layouts->Contains(name)) throw engine::CompositionError("There is no template named '" + name + "'");
+        return layouts->PrefabFor(name);
+    };
+    auto messageBox = prefab(_client->messageBoxTemplate);
+    auto progressDialog = prefab(_client->progressDialogTemplate);
+    auto promptDialog = prefab(_client->promptDialogTemplate);
+    c.Bind<IMessageBoxFactory>()
+        .FromMethod([messageBox](engine::DiContainer& container) {
+            return std::make_shared<MessageBoxFactory>(container, messageBox);
+        })
+        .AsSingle();
+    c.Bind<IProgressDialogFactory>()
+        .FromMethod([progressDialog](engine::DiContainer& container) {
+            return std::make_shared<ProgressDialogFactory>(container, progressDialog);
+        })
+        .AsSingle();
+    c.Bind<IPromptDialogFactory>()
+        .FromMethod([promptDialog](engine::DiContainer& container) {
+            return std::make_shared<PromptDialogFactory>(container, promptDialog);
+        })
+        .AsSingle();
+    auto avatarView = prefab(_client->avatarViewTemplate);
+    auto fullScreen = prefab(_client->fullScreenTemplate);
+    c.Bind<Mafia::Services::Avatar::IAvatarFactory>()
+        .FromMethod([avatarView](engine::DiContainer& container) {
+            return std::make_shared<Mafia::Services::Avatar::AvatarFactory>(container, avatarView);
+        })
+        .AsSingle();
+    c.Bind<Mafia::Services::FullScreen::IFullScreenFactory>()
+        .FromMethod([fullScreen](engine::DiContainer& container) {
+            return std::make_shared<Mafia::Services::FullScreen::FullScreenFactory>(container, fullScreen);
+        })
+        .AsSingle();
+}
+
+void ServicesInstaller::InstallControllers(engine::DiContainer& c) {
+    // Every class whose direct base is Controller, bound as itself per use.
+    c.Bind<Main::StartPage::StartPageController>().AsTransient();
 }
 
 }  // namespace Mafia::Presentation::Installers

@@ -1,0 +1,172 @@
+#include "Scripts/Presentation/Installers/ClientScene.hpp"
+
+#include "Scripts/Presentation/Audios/AudioPlayer.hpp"
+#include "Scripts/Presentation/Installers/AssetInstallers.hpp"
+#include "Scripts/Presentation/Installers/MafiaGameSettingsInstaller.hpp"
+#include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
+#include "Scripts/Presentation/Installers/UIContextInstaller.hpp"
+#include "Scripts/Services/Navigation/Page.hpp"
+#include "Scripts/Services/Serialization/DefaultJsonSerializerService.hpp"
+#include "Scripts/Services/Serialization/JsonCodec.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneContext.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/platform/Files.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/ComponentRegistry.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/LayoutLibrary.hpp"
+
+// The areas whose component types the layouts use: one registration function each.
+#include "Scripts/Presentation/Components/UiComponents.hpp"
+#include "Scripts/Presentation/Main/Dialogs/DialogComponents.hpp"
+#include "Scripts/Presentation/Main/HomePage/HomePageComponents.hpp"
+#include "Scripts/Presentation/Main/LoginPage/SignInComponents.hpp"
+#include "Scripts/Presentation/Main/StartPage/StartPageComponents.hpp"
+#include "Scripts/Presentation/Main/User/UserComponents.hpp"
+
+#include <boost/describe/class.hpp>
+
+#include <algorithm>
+#include <set>
+
+namespace Mafia::Presentation::Installers {
+
+namespace {
+namespace fs = std::filesystem;
+using Services::Enums::PageType;
+
+struct ServicesFile {
+    std::int32_t startPage = static_cast<std::int32_t>(PageType::StartPage);
+    bool printStack = true;
+};
+BOOST_DESCRIBE_STRUCT(ServicesFile, (), (startPage, printStack))
+
+std::string Listed(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const auto& p : problems) text += "\n  " + p;
+    return text;
+}
+}  // namespace
+
+ClientConfiguration LoadClientConfiguration(const fs::path& assets) {
+    const auto path = assets / ClientConfiguration::AssetPath;
+    std::error_code readError;
+    const auto text = engine::platform::ReadWholeFile(path, readError);
+    if (!text) throw engine::CompositionError("Cannot read " + path.string() + ": " + readError.message());
+    std::string error;
+    auto file = Services::Serialization::DefaultJsonSerializerService().Deserialize<ServicesFile>(*text, &error);
+    if (!file) throw engine::CompositionError("Cannot read " + path.string() + ": " + error);
+    const auto type = static_cast<PageType>(file->startPage);
+    if (Services::Enums::PageTypeName(type) == std::to_string(file->startPage))
+        throw engine::CompositionError("Cannot read " + path.string() + ": " + std::to_string(file->startPage) +
+                                       " is not a page type");
+    return {type, file->printStack};
+}
+
+std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
+    auto registry = engine::ui::MakeEngineComponentRegistry();
+    // ---- Each area that defines components used in layouts registers them here. ----
+    Components::RegisterUiComponents(*registry);
+    Main::Dialogs::RegisterDialogComponents(*registry);
+    Main::User::RegisterUserComponents(*registry);
+    Main::StartPage::RegisterStartPageComponents(*registry);
+    Main::LoginPage::RegisterSignInComponents(*registry);
+    Main::HomePage::RegisterHomePageComponents(*registry);
+    // ---- end of the list ----
+    return registry;
+}
+
+ClientLayouts LoadClientLayouts(const fs::path& assets) {
+    const fs::path root = assets / "layouts";
+    std::error_code error;
+    if (!fs::is_directory(root, error)) throw engine::CompositionError("There is no layout folder " + root.string());
+    // Every folder, in path order, so the result does not depend on the file system's order.
+    std::vector<fs::path> folders{root};
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
+        if (it->is_directory(error)) folders.push_back(it->path());
+    if (error) throw engine::CompositionError("Cannot list " + root.string() + ": " + error.message());
+    std::sort(folders.begin() + 1, folders.end());
+
+    ClientLayouts out;
+    out.library = std::make_shared<engine::ui::LayoutLibrary>(MakeClientComponentRegistry());
+    std::vector<std::string> problems;
+    const fs::path pagesFolder = root / "pages";
+    for (const auto& folder : folders) {
+        const auto before = out.library->names();
+        for (auto& p : out.library->AddFolder(folder)) problems.push_back(std::move(p));
+        if (folder != pagesFolder) continue;
+        const std::set<std::string> known(before.begin(), before.end());
+        for (const auto& name : out.library->names())
+            if (!known.count(name)) out.pages.push_back(name);
+    }
+    if (!problems.empty()) throw engine::CompositionError("The layouts have problems:" + Listed(problems));
+    return out;
+}
+
+void BuildClientScene(engine::Scene& scene, const ClientOptions& options) {
+    const auto configuration = LoadClientConfiguration(options.paths.assets);
+    auto layouts = LoadClientLayouts(options.paths.assets);
+
+    // The canvas stays inactive while the pages are made, so nothing of them wakes before
+    // the container has injected it.
+    auto& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.set_tag("MainCanvas");
+    canvasObject.SetActive(false);
+    auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    canvasObject.AddComponent<engine::ui::CanvasScaler>();
+    engine::ui::EventSystem::Ensure(scene.engine());
+
+    std::vector<std::string> problems;
+    std::set<PageType> pageTypes;
+    for (const auto& name : layouts.pages) {
+        if (options.pages && std::find(options.pages->begin(), options.pages->end(), name) == options.pages->end())
+            continue;
+        auto* page = layouts.library->TryInstantiate(name, scene, &canvasObject, problems);
+        if (!page) continue;
+        page->SetActive(false);
+        for (auto* p : page->GetComponentsInChildren<Services::Navigation::Page>(true)) pageTypes.insert(p->type);
+    }
+    if (!problems.empty()) throw engine::CompositionError("The pages cannot be made:" + Listed(problems));
+    canvasObject.SetActive(true);
+
+    ServicesInstallerSettings services;
+    services.startPage = options.startPage.value_or(configuration.startPage);
+    services.printStack = options.printStack.value_or(configuration.printStack);
+    services.layouts = layouts.library;
+    if (!pageTypes.count(services.startPage)) {
+        // Until every page exists: the home page stands in for a missing start page.
+        if (!options.startPage && pageTypes.count(PageType::HomePage)) {
+            scene.engine().log().Warning("There is no page " + Services::Enums::PageTypeName(services.startPage) +
+                                         "; the client starts at the HomePage");
+            services.startPage = PageType::HomePage;
+        } else {
+            throw engine::CompositionError("There is no page " + Services::Enums::PageTypeName(services.startPage) +
+                                           " to start at");
+        }
+    }
+
+    auto& audioObject = scene.CreateObject("AudioPlayer");
+    auto& player = audioObject.AddComponent<Audios::AudioPlayer>();
+    player.musicAudioSource = &audioObject.CreateChild("Music").AddComponent<engine::audio::AudioSource>();
+    player.sfxAudioSource = &audioObject.CreateChild("SoundEffects").AddComponent<engine::audio::AudioSource>();
+    player.narratorAudioSource = &audioObject.CreateChild("Narrator").AddComponent<engine::audio::AudioSource>();
+
+    auto& uiContext = scene.CreateObject("UIContext").AddComponent<UIContextInstaller>();
+    uiContext.canvasTransform = &canvas.rectTransform();
+
+    auto& context = scene.CreateObject("SceneContext").AddComponent<engine::SceneContext>();
+    context.AddInstaller<PlatformInstaller>(options.paths);
+    context.AddInstaller<MafiaGameSettingsInstaller>(options.hostAddress);
+    context.AddInstaller<AudioDatabaseInstaller>();
+    context.AddInstaller<AvatarDescriptorInstaller>();
+    context.AddInstaller<DialogBoxInstaller>();
+    context.AddInstaller(std::shared_ptr<engine::Installer>(std::shared_ptr<void>(), &uiContext));
+    context.AddInstaller<ServicesInstaller>(std::move(services));
+}
+
+void LoadClientScene(engine::Engine& engine, const ClientOptions& options) {
+    engine.LoadScene("Main", [options](engine::Scene& scene) { BuildClientScene(scene, options); });
+}
+
+}  // namespace Mafia::Presentation::Installers

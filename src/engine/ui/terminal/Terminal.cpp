@@ -1,0 +1,292 @@
+#include "engine/ui/terminal/Terminal.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Dropdown.hpp"
+#include "engine/ui/InputDriver.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/Toggle.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine::ui::terminal {
+
+namespace {
+
+// --- the screen --------------------------------------------------------------------------
+
+std::string OneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c != '\r') out += c;
+    }
+    return out;
+}
+
+bool Blank(std::string_view text) {
+    for (unsigned char c : text)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+    return true;
+}
+
+class Renderer {
+public:
+    Renderer(const ScreenModel& model, std::string& out) : _model(model), _out(out) {}
+
+    void Section(const GameObject& root) {
+        if (root.activeInHierarchy()) Visit(root);
+    }
+
+private:
+    // What a reader reads of a text component; empty when it shows nothing.
+    std::string Read(const Text& text) const {
+        if (!text.isActiveAndEnabled() || text.color().a <= 0.0f) return {};
+        std::optional<std::string> read;
+        if (_model.readText) read = _model.readText(text);
+        std::string shown = read ? *read : text.text();
+        if (text.richText()) shown = Text::StripTags(shown);
+        return Blank(shown) ? std::string() : OneLine(shown);
+    }
+    // The first text below an object that shows something.
+    std::string Label(const GameObject& object) const {
+        std::string label;
+        object.Walk(false, [&](const GameObject& o) {
+            if (auto* text = o.GetComponent<Text>()) label = Read(*text);
+            return label.empty();
+        });
+        return label;
+    }
+    void Line(std::string_view kind, const GameObject& object, std::string_view shown, std::string_view suffix = {}) {
+        _out += "  ";
+        _out += kind;
+        _out.append(kind.size() < 8 ? 8 - kind.size() : 1, ' ');
+        _out += object.name();
+        if (!shown.empty() || !suffix.empty()) _out += ":";
+        if (!shown.empty()) (_out += " ") += shown;
+        if (!suffix.empty()) (_out += " ") += suffix;
+        _out += "\n";
+    }
+    static std::string_view Disabled(const Selectable& s) { return s.IsInteractable() ? "" : "(disabled)"; }
+
+    void Visit(const GameObject& object) {
+        if (!object.activeInHierarchy()) return;
+        if (auto* field = object.GetComponent<InputField>(); field && field->isActiveAndEnabled()) {
+            std::string shown = "\"" + OneLine(field->shownText()) + "\"";
+            if (field->text().empty())
+                if (auto* placeholder = dynamic_cast<Text*>(field->placeholder()))
+                    if (auto p = Read(*placeholder); !p.empty()) shown += " (placeholder: " + p + ")";
+            Line("input", object, shown, Disabled(*field));
+            return;
+        }
+        if (auto* button = object.GetComponent<Button>(); button && button->isActiveAndEnabled()) {
+            Line("button", object, Label(object), Disabled(*button));
+            return;
+        }
+        if (auto* toggle = object.GetComponent<Toggle>(); toggle && toggle->isActiveAndEnabled()) {
+            std::string shown = toggle->isOn() ? "on" : "off";
+            if (auto label = Label(object); !label.empty()) shown += " " + label;
+            Line("toggle", object, shown, Disabled(*toggle));
+            return;
+        }
+        if (auto* dropdown = object.GetComponent<Dropdown>(); dropdown && dropdown->isActiveAndEnabled()) {
+            std::string shown;
+            if (auto* caption = dropdown->captionText()) shown = Read(*caption);
+            Line("dropdown", object, shown, Disabled(*dropdown));
+            return;
+        }
+        if (auto* text = object.GetComponent<Text>()) {
+            if (auto shown = Read(*text); !shown.empty()) Line("text", object, shown);
+        }
+        for (auto* child : object.children()) Visit(*child);
+    }
+
+    const ScreenModel& _model;
+    std::string& _out;
+};
+
+// --- commands ----------------------------------------------------------------------------
+
+std::string_view TrimSpaces(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The next word (or a double-quoted text) of `rest`, which moves past it. False for an
+// unclosed quote.
+bool NextToken(std::string_view& rest, std::string& token) {
+    rest = TrimSpaces(rest);
+    token.clear();
+    if (rest.empty()) return true;
+    if (rest.front() == '"') {
+        const auto close = rest.find('"', 1);
+        if (close == std::string_view::npos) return false;
+        token = std::string(rest.substr(1, close - 1));
+        rest.remove_prefix(close + 1);
+        return true;
+    }
+    std::size_t end = 0;
+    while (end < rest.size() && rest[end] != ' ' && rest[end] != '\t') ++end;
+    token = std::string(rest.substr(0, end));
+    rest.remove_prefix(end);
+    return true;
+}
+
+CommandOutcome Fail(std::string message) { return {CommandOutcome::Kind::Failed, std::move(message), 0}; }
+
+constexpr const char* kCommands = "press NAME, type NAME TEXT, back, wait SECONDS, show, quit";
+
+}  // namespace
+
+std::string RenderScreen(Engine& engine, const ScreenModel& model) {
+    std::string out = "=== ";
+    const std::string title = model.title ? model.title() : std::string();
+    out += title.empty() ? "(no page)" : title;
+    if (model.subtitle)
+        if (auto sub = model.subtitle(); !sub.empty()) out += " / panel " + sub;
+    out += " ===\n";
+    Renderer renderer(model, out);
+    GameObject* content = model.content ? model.content() : nullptr;
+    if (content) {
+        renderer.Section(*content);
+    } else if (!model.content) {
+        for (auto* root : engine.scene().roots()) renderer.Section(*root);
+    }
+    if (model.overlays) {
+        for (auto* overlay : model.overlays()) {
+            if (!overlay || !overlay->activeInHierarchy()) continue;
+            out += "--- popup " + overlay->name() + " ---\n";
+            renderer.Section(*overlay);
+        }
+    }
+    return out;
+}
+
+CommandInterpreter::CommandInterpreter(Engine& engine) : _engine(engine) {}
+
+CommandOutcome CommandInterpreter::Execute(std::string_view line) {
+    std::string_view rest = TrimSpaces(line);
+    if (rest.empty() || rest.front() == '#') return {CommandOutcome::Kind::Skipped, {}, 0};
+    std::string command;
+    NextToken(rest, command);
+    InputDriver driver(_engine);
+    auto needsNothingMore = [&]() { return TrimSpaces(rest).empty(); };
+
+    if (command == "press") {
+        std::string name;
+        if (!NextToken(rest, name)) return Fail("press: the name's closing quote is missing");
+        if (name.empty()) return Fail("press: which button? (press NAME)");
+        if (!needsNothingMore()) return Fail("press: one name only (write a name with spaces in quotes)");
+        if (auto r = driver.Click(name); !r) return Fail(r.reason);
+        return {};
+    }
+    if (command == "type") {
+        std::string name;
+        if (!NextToken(rest, name)) return Fail("type: the name's closing quote is missing");
+        if (name.empty()) return Fail("type: which field? (type NAME TEXT)");
+        std::string_view text = TrimSpaces(rest);
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+        if (auto r = driver.Type(name, text); !r) return Fail(r.reason);
+        return {};
+    }
+    if (command == "back") {
+        if (!needsNothingMore()) return Fail("back: takes nothing more");
+        driver.PressBack();
+        return {};
+    }
+    if (command == "wait") {
+        std::string number;
+        NextToken(rest, number);
+        double seconds = -1;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), seconds);
+        if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(seconds) ||
+            seconds < 0 || !needsNothingMore())
+            return Fail("wait: give the seconds as a number, e.g. wait 1.5");
+        return {CommandOutcome::Kind::Wait, {}, seconds};
+    }
+    if (command == "show") {
+        if (!needsNothingMore()) return Fail("show: takes nothing more");
+        return {CommandOutcome::Kind::Show, {}, 0};
+    }
+    if (command == "quit" || command == "exit") {
+        if (!needsNothingMore()) return Fail(command + ": takes nothing more");
+        return {CommandOutcome::Kind::Quit, {}, 0};
+    }
+    return Fail("unknown command '" + command + "' (commands: " + kCommands + ")");
+}
+
+void TerminalSession::Configure(ScreenModel model, Output output) {
+    _model = std::move(model);
+    _output = std::move(output);
+}
+
+void TerminalSession::Enqueue(std::string line) { _queue.push_back(std::move(line)); }
+
+void TerminalSession::EndInput() { _inputEnded = true; }
+
+bool TerminalSession::idle() const {
+    return _queue.empty() && !(_waitUntil >= 0 && engine().time().unscaledTime < _waitUntil);
+}
+
+void TerminalSession::Print(const std::string& text) {
+    if (_output) _output(text);
+}
+
+bool TerminalSession::PrintIfChanged() {
+    std::string screen = RenderScreen(engine(), _model);
+    if (_printedOnce && screen == _lastScreen) return false;
+    _printedOnce = true;
+    _lastScreen = std::move(screen);
+    Print(_lastScreen);
+    return true;
+}
+
+void TerminalSession::LateUpdate() {
+    if (_quit) return;
+    PrintIfChanged();
+    if (_waitUntil >= 0) {
+        if (engine().time().unscaledTime < _waitUntil) return;
+        _waitUntil = -1;
+    }
+    if (!_interpreter) _interpreter.emplace(engine());
+    // Skipped lines (blank, comments) cost no frame.
+    while (!_queue.empty()) {
+        std::string line = std::move(_queue.front());
+        _queue.pop_front();
+        const CommandOutcome outcome = _interpreter->Execute(line);
+        if (outcome.kind == CommandOutcome::Kind::Skipped) continue;
+        Print("> " + std::string(TrimSpaces(line)) + "\n");
+        switch (outcome.kind) {
+            case CommandOutcome::Kind::Failed:
+                _failures.push_back(outcome.message);
+                Print("! " + outcome.message + "\n");
+                break;
+            case CommandOutcome::Kind::Wait:
+                _waitUntil = engine().time().unscaledTime + outcome.seconds;
+                break;
+            case CommandOutcome::Kind::Show:
+                _lastScreen = RenderScreen(engine(), _model);
+                _printedOnce = true;
+                Print(_lastScreen);
+                break;
+            case CommandOutcome::Kind::Quit:
+                _quit = true;
+                engine().Quit(0);
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    if (_inputEnded) {
+        _quit = true;
+        engine().Quit(0);
+    }
+}
+
+}  // namespace engine::ui::terminal

@@ -1,0 +1,130 @@
+#pragma once
+// The terminal front end: the screen as text, and commands that act on it like a person.
+//
+// The printed screen lists what a person would see, one widget a line:
+//
+//   === HomePage / panel MainPanel ===
+//     text    Title: خانه
+//     button  Play: بازی
+//     button  Shop: فروشگاه (disabled)
+//     input   UserName: "" (placeholder: نام کاربری)
+//     toggle  Music: on
+//   --- popup MessageBox ---
+//     text    caption: خطا
+//     button  button1: باشه
+//
+// The heading is the screen model's title and subtitle; the widgets are the active ones
+// below its content object (the whole scene when it has none), then each overlay from the
+// bottom one to the top one. A button, toggle or dropdown shows the first text below it as
+// its label; an input field shows its text (asterisks for a password) or its placeholder.
+// Other texts are listed alone when they show something (not empty, not fully transparent,
+// rich-text tags removed, line breaks written "\n"). Texts are read through the model's
+// readText hook, so the application can print the text a reader reads where the drawn text
+// is a rendering form of it.
+//
+// Commands, one a line (blank lines and lines starting with '#' are skipped):
+//   press NAME        click a button (or anything clickable) by object name or path
+//   type NAME TEXT    type TEXT into an input field (replacing its text), then end the edit
+//   back              the device's back key
+//   wait SECONDS      let the frames run for that long before the next command
+//   show              print the screen now, changed or not
+//   quit              end the program
+// A NAME with spaces is written in double quotes. A command that cannot act (an unknown
+// name, an inactive or covered button, a field that is not an input) fails with a message
+// and changes nothing.
+
+#include "engine/Object.hpp"
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::ui {
+class Text;
+}
+
+namespace engine::ui::terminal {
+
+// What the application knows of its screen; every member may be left empty.
+struct ScreenModel {
+    std::function<std::string()> title;                   // e.g. the open page's name
+    std::function<std::string()> subtitle;                // e.g. the open panel's name
+    std::function<GameObject*()> content;                 // the object whose widgets are listed first
+    std::function<std::vector<GameObject*>()> overlays;   // popups on top, bottom one first
+    // The text a reader reads of a text component; none: the component's own text.
+    std::function<std::optional<std::string>(const Text&)> readText;
+};
+
+// The screen as the printed text above.
+std::string RenderScreen(Engine& engine, const ScreenModel& model);
+
+struct CommandOutcome {
+    enum class Kind { Done, Failed, Wait, Show, Quit, Skipped };
+    Kind kind = Kind::Done;
+    std::string message;   // why it failed
+    double seconds = 0;    // for Wait
+    bool ok() const { return kind != Kind::Failed; }
+};
+
+// Parses and runs one command against the engine's UI through the input driver. Clicks and
+// typing are delivered in the next frame's input phase.
+class CommandInterpreter {
+public:
+    explicit CommandInterpreter(Engine& engine);
+    CommandOutcome Execute(std::string_view line);
+
+private:
+    Engine& _engine;
+};
+
+// Runs commands frame by frame and prints the screen whenever it changed. Put it on a
+// persistent object (it outlives scene reloads). In its LateUpdate it prints the screen
+// when it differs from the last print, then runs the next queued command unless a wait is
+// running: at most one command a frame, so each command sees the effects of the one
+// before it. After EndInput, an empty queue quits the engine.
+class TerminalSession : public Component {
+public:
+    using Output = std::function<void(std::string_view)>;
+
+    void Configure(ScreenModel model, Output output);
+    // Also from the main thread only (a reader thread hands lines over through the
+    // engine's main-thread queue).
+    void Enqueue(std::string line);
+    void EndInput();
+
+    // Nothing queued and no wait running.
+    bool idle() const;
+    std::size_t pending() const { return _queue.size(); }
+    const ScreenModel& model() const { return _model; }
+    // The failures so far, in order.
+    const std::vector<std::string>& failures() const { return _failures; }
+    // Prints the screen if it changed since the last print; true when it printed.
+    bool PrintIfChanged();
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void Print(const std::string& text);
+
+    ScreenModel _model;
+    Output _output;
+    std::deque<std::string> _queue;
+    std::optional<CommandInterpreter> _interpreter;
+    std::vector<std::string> _failures;
+    std::string _lastScreen;
+    bool _printedOnce = false;
+    bool _inputEnded = false;
+    bool _quit = false;
+    double _waitUntil = -1;
+};
+
+}  // namespace engine::ui::terminal

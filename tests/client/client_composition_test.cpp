@@ -1,0 +1,158 @@
+// The client composed from the shipped assets by its own scene builder, against the fake
+// game server: every binding resolves, the UI shell is wired, and a restart composes anew.
+
+#include "client_support.hpp"
+
+#include "Scripts/Presentation/Audios/AudioDatabase.hpp"
+#include "Scripts/Presentation/Audios/AudioPlayer.hpp"
+#include "Scripts/Presentation/Descriptors/AvatarDescriptor.hpp"
+#include "Scripts/Presentation/Descriptors/DialogBoxDescriptor.hpp"
+#include "Scripts/Presentation/Installers/AssetInstallers.hpp"
+#include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ProgressDialog.hpp"
+#include "Scripts/Presentation/Main/Dialogs/PromptDialog.hpp"
+#include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
+#include "Scripts/Services/Dialogs/DialogBoxService.hpp"
+#include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
+#include "Scripts/Services/Dialogs/IProgressDialogService.hpp"
+#include "Scripts/Services/Dialogs/IPromptDialogService.hpp"
+#include "Scripts/Services/HubService/IConnectionProgressBox.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Scripts/Services/Navigation/Page.hpp"
+#include "Scripts/WebApi/Infrastructure/ServerSettings.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+#include <fstream>
+
+namespace {
+using namespace Mafia;
+using Services::Enums::PageType;
+
+TEST(ClientComposition, EveryBindingResolvesAndTheUiShellIsWired) {
+    ClientTest::Client client;
+    auto& c = client.container();
+    ASSERT_TRUE(c.started());
+
+    // The host given to the client replaces the configured one.
+    EXPECT_EQ(c.Resolve<WebApi::Infrastructure::ServerSettings>()->hostAddress, client.server.baseUrl());
+    // The records read from the assets.
+    EXPECT_TRUE(c.Resolve<Presentation::Audios::AudioDatabase>()->Get("ClickAudioSFX").has_value());
+    EXPECT_FALSE(c.Resolve<Presentation::Descriptors::DialogBoxDescriptor>()->dialogs.empty());
+    EXPECT_NE(c.Resolve<Presentation::Descriptors::AvatarDescriptor>(), nullptr);
+    EXPECT_NE(c.Resolve<Presentation::Installers::DialogBoxInstaller>(), nullptr);
+    EXPECT_NE(c.Resolve<Presentation::Installers::AvatarDescriptorInstaller>(), nullptr);
+
+    // The UI root is the rectangle of the canvas tagged "MainCanvas".
+    auto* canvas = client.engine().FindWithTag("MainCanvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(c.Resolve<engine::ui::RectTransform>("UIRoot").get(), canvas->GetComponent<engine::ui::RectTransform>());
+
+    // The scene components made when the container started, each on its own object.
+    auto* runner = client.engine().scene().FindObjectOfType<Presentation::ServiceRunners::ServiceRunner>();
+    auto* dialogs = client.engine().scene().FindObjectOfType<Services::Dialogs::DialogBoxService>();
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NE(dialogs, nullptr);
+    EXPECT_EQ(c.Resolve<Presentation::ServiceRunners::ServiceRunner>().get(), runner);
+    EXPECT_EQ(c.Resolve<Services::Dialogs::DialogBoxService>().get(), dialogs);
+    // The audio player of the scene got its catalogue and volumes.
+    ASSERT_NE(Presentation::Audios::AudioPlayer::instance(), nullptr);
+
+    // The box services make their boxes from the library's templates, under the main canvas.
+    auto& box = c.Resolve<Services::Dialogs::IMessageBoxService>()->Error("متن", "خطا ", nullptr);
+    client.t.Step();
+    EXPECT_TRUE(box.gameObject().IsChildOf(*canvas));
+    auto& wait = c.Resolve<Services::Dialogs::IProgressDialogService>()->Show("a", "b");
+    auto& prompt = c.Resolve<Services::Dialogs::IPromptDialogService>()->Show("p", [](std::string) {}, "t", "c");
+    client.t.Step();
+    EXPECT_TRUE(wait.gameObject().activeInHierarchy());
+    EXPECT_TRUE(prompt.gameObject().activeInHierarchy());
+    // The hub services' wait box opens a wait overlay and closes it again.
+    const auto overlays = [&] {
+        return client.engine().scene().FindObjectsOfType<Presentation::Main::Dialogs::ProgressDialog>().size();
+    };
+    const auto overlaysBefore = overlays();
+    auto hide = c.Resolve<Services::HubService::IConnectionProgressBox>()->Show("a", "b");
+    client.t.Step();
+    EXPECT_EQ(overlays(), overlaysBefore + 1);
+    hide();
+    client.t.Step();
+    EXPECT_EQ(overlays(), overlaysBefore);
+    // The catalogue service makes a catalogue entry that has a layout.
+    EXPECT_NE(dialogs->Get<Presentation::Main::Dialogs::MessageBox>("ColorfulMessageBox"), nullptr);
+
+    // Navigation found the page and opened it; the other pages would be closed.
+    auto navigation = c.Resolve<Services::Navigation::INavigationService>();
+    EXPECT_TRUE(navigation->Get(PageType::HomePage).opened());
+
+    // A restart composes everything anew.
+    auto* before = &client.container();
+    client.engine().ReloadScene();
+    client.t.Step();
+    EXPECT_NE(&client.container(), before);
+    EXPECT_TRUE(client.container().started());
+    EXPECT_TRUE(client.container().Resolve<Services::Navigation::INavigationService>()->Get(PageType::HomePage).opened());
+}
+
+TEST(ClientComposition, StartsAtTheConfiguredPageOrFailsClearly) {
+    // A start page without a page of its own is a composition failure when asked for...
+    try {
+        ClientTest::Client client({.pages = ClientTest::kComposedPages, .startPage = PageType::Inbox, .scenarioJson = {}});
+        ADD_FAILURE() << "composed without an Inbox page";
+    } catch (const engine::CompositionError& e) {
+        EXPECT_NE(std::string(e.what()).find("There is no page Inbox"), std::string::npos) << e.what();
+    }
+    // ...and, for the configured one, the home page stands in with a warning.
+    ClientTest::Client client;
+    EXPECT_TRUE(client.Resolve<Services::Navigation::INavigationService>()->Get(PageType::HomePage).opened());
+    bool warned = false;
+    for (const auto& w : client.engine().log().Texts(engine::LogLevel::Warning))
+        warned = warned || w.find("There is no page StartPage") != std::string::npos;
+    EXPECT_TRUE(warned);
+}
+
+TEST(ClientComposition, BrokenAssetsAreCompositionFailuresThatNameTheProblem) {
+    namespace fs = std::filesystem;
+    const auto shipped = UtilitiesTest::ShippedAssets();
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> breakIt;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"no audio catalogue", [](const fs::path& a) { fs::remove(a / "audio" / "audio-database.txt"); },
+         "audio-database.txt"},
+        {"a broken audio line", [](const fs::path& a) { std::ofstream(a / "audio" / "audio-database.txt") << "Bad Channel 0 1 1\n"; },
+         "line 1"},
+        {"no dialog catalogue", [](const fs::path& a) { fs::remove(a / "descriptors" / "dialogs.json"); }, "dialogs.json"},
+        {"no start page setting", [](const fs::path& a) { fs::remove(a / "config" / "services.json"); }, "services.json"},
+        {"an unknown start page", [](const fs::path& a) { std::ofstream(a / "config" / "services.json") << R"({"startPage": 7})"; },
+         "7 is not a page type"},
+        {"a layout with an unknown type",
+         [](const fs::path& a) {
+             std::ofstream(a / "layouts" / "pages" / "Broken.json") << R"({"root": {"components": {"NoSuchThing": {}}}})";
+         },
+         "NoSuchThing"},
+        {"no message box template", [](const fs::path& a) { fs::remove(a / "layouts" / "dialogs" / "MessageBox.json"); },
+         "Dialogs/MessageBox"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PersistenceTest::TemporaryDirectory copy;
+        fs::copy(shipped, copy.path(), fs::copy_options::recursive);
+        c.breakIt(copy.path());
+        PersistenceTest::TemporaryDirectory data;
+        enginetest::TestEngine t;
+        Presentation::Installers::ClientOptions options;
+        options.paths = {data.path(), copy.path()};
+        options.pages = ClientTest::kComposedPages;
+        try {
+            Presentation::Installers::LoadClientScene(*t.engine, options);
+            ADD_FAILURE() << "composed";
+        } catch (const engine::CompositionError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The mafia-client program itself: the demo server in-process, commands from a script or
+// from standard input, the screen on standard output.
+
+#include "app/persistence_support.hpp"
+#include "app/utilities_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with the arguments (shell words) and the text on its standard input.
+Run RunClient(const std::string& arguments, const std::string& input = {}) {
+    PersistenceTest::TemporaryDirectory dir;
+    const auto in = dir.path() / "in.txt";
+    const auto out = dir.path() / "out.txt";
+    const auto err = dir.path() / "err.txt";
+    std::ofstream(in) << input;
+    const std::string command = std::string("'") + MAFIA_CLIENT_PROGRAM + "' --assets '" +
+                                UtilitiesTest::ShippedAssets().string() + "' " + arguments + " < '" + in.string() +
+                                "' > '" + out.string() + "' 2> '" + err.string() + "'";
+    Run run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream file(p);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    run.out = read(out);
+    run.err = read(err);
+    return run;
+}
+
+TEST(ClientProgram, RunsAScriptAgainstTheDemoServerAndPrintsTheScreen) {
+    PersistenceTest::TemporaryDirectory dir;
+    const auto script = dir.path() / "script.txt";
+    std::ofstream(script) << "# look around\nshow\npress Nothing\nwait 0.2\nback\n";
+    const auto run = RunClient("--demo --pages Pages/HomePage --script '" + script.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("demo game server on http://127.0.0.1:"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("=== HomePage ===\n  text    title: خانه\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("> show\n=== HomePage ==="), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("> press Nothing\n! Click: no object named 'Nothing'"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("> back\n"), std::string::npos) << run.out;
+}
+
+TEST(ClientProgram, ReadsCommandsFromStandardInputUntilQuit) {
+    const auto run = RunClient("--demo --pages Pages/HomePage", "show\nquit\nshow\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("> show\n=== HomePage ==="), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("> quit\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("> quit\n> show"), std::string::npos) << "nothing runs after quit:\n" << run.out;
+}
+
+TEST(ClientProgram, RefusesBadArgumentsAndReportsCompositionFailures) {
+    const auto unknown = RunClient("--frobnicate");
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("unknown argument --frobnicate"), std::string::npos) << unknown.err;
+    const auto both = RunClient("--demo --host http://127.0.0.1:1");
+    EXPECT_EQ(both.exitCode, 2);
+    const auto noScript = RunClient("--script /nonexistent/script.txt");
+    EXPECT_EQ(noScript.exitCode, 2);
+    EXPECT_NE(noScript.err.find("cannot read the script"), std::string::npos) << noScript.err;
+    PersistenceTest::TemporaryDirectory data;
+    const auto noPage = RunClient("--demo --pages Pages/NoSuchPage --data-dir '" + data.path().string() + "'", "quit\n");
+    EXPECT_EQ(noPage.exitCode, 1);
+    EXPECT_NE(noPage.err.find("The client could not be composed"), std::string::npos) << noPage.err;
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#pragma once
+// The fully composed client on a steppable engine: the client's own scene builder over the
+// shipped assets, a fake game server in-process with a scripted scenario (the demo's unless
+// given), a temporary data directory, and the terminal session that prints the screen and
+// runs commands as a person would.
+//
+//   ClientTest::Client client;                       // composed and started
+//   client.Run({"press Play", "wait 0.5"});           // one command a frame, waits on frame time
+//   EXPECT_NE(client.output().find("=== HomePage"), std::string::npos);
+
+#include "engine/TestEngine.hpp"
+#include "app/persistence_support.hpp"
+#include "app/utilities_support.hpp"
+
+#include "Scripts/Presentation/Installers/ClientScene.hpp"
+#include "Scripts/Presentation/Installers/ClientScreen.hpp"
+#include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
+#include "engine/Engine.hpp"
+#include "engine/ui/Screen.hpp"
+#include "engine/ui/terminal/Terminal.hpp"
+#include "fakeserver/FakeGameServer.hpp"
+#include "fakeserver/Scenario.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ClientTest {
+
+// The page layouts whose bindings are all in place; the composition is tested with these.
+// Add a page here once the services and controllers it needs are bound.
+inline const std::vector<std::string> kComposedPages = {"Pages/HomePage"};
+
+struct ClientConfig {
+    std::optional<std::vector<std::string>> pages = kComposedPages;
+    std::optional<Mafia::Services::Enums::PageType> startPage;
+    std::optional<std::string> scenarioJson;  // the demo scenario when none
+};
+
+class Client {
+public:
+    explicit Client(ClientConfig config = {}) {
+        engine::ui::Screen::Reset();
+        assets = UtilitiesTest::ShippedAssets();
+        EXPECT_FALSE(assets.empty()) << "the shipped assets folder is not found";
+        const auto scenario = config.scenarioJson ? fakeserver::ParseScenario(*config.scenarioJson)
+                                                  : fakeserver::LoadScenarioFile((assets / "demo" / "scenario.json").string());
+        EXPECT_TRUE(scenario) << scenario.error;
+        if (scenario) fakeserver::ApplyScenario(server, *scenario.scenario);
+        std::string error;
+        EXPECT_TRUE(server.Start(0, &error)) << error;
+
+        options.paths = {data.path(), assets};
+        options.hostAddress = server.baseUrl();
+        options.pages = config.pages;
+        options.startPage = config.startPage;
+        options.printStack = false;
+
+        session = &t.engine->persistentScene().CreateObject("Terminal").AddComponent<engine::ui::terminal::TerminalSession>();
+        session->Configure(Mafia::Presentation::Installers::MakeClientScreenModel(*t.engine),
+                           [this](std::string_view text) { _output += text; });
+        Mafia::Presentation::Installers::LoadClientScene(*t.engine, options);
+        t.Step();
+    }
+    ~Client() { server.Stop(); }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    engine::Engine& engine() { return *t.engine; }
+    engine::DiContainer& container() { return *Mafia::Presentation::Installers::ServicesInstaller::container(); }
+    template <class T>
+    std::shared_ptr<T> Resolve() {
+        return container().Resolve<T>();
+    }
+
+    // Everything printed so far (screens, echoed commands, "! " failures).
+    const std::string& output() const { return _output; }
+    void ClearOutput() { _output.clear(); }
+    // The screen as it is now.
+    std::string Screen() { return engine::ui::terminal::RenderScreen(*t.engine, session->model()); }
+
+    // Queues the commands and steps until they have all run, plus a few frames for their
+    // effects. False when they did not finish within maxFrames.
+    bool Run(std::initializer_list<std::string> commands, int settleFrames = 3, int maxFrames = 6000) {
+        for (const auto& c : commands) session->Enqueue(c);
+        const bool done = t.engine->StepUntil([this] { return session->idle(); }, maxFrames, enginetest::kFrame);
+        t.Step(settleFrames);
+        return done;
+    }
+    // Steps frames until the condition holds, giving the server's thread real time between
+    // frames; false after `timeout` of real time.
+    bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            t.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    PersistenceTest::TemporaryDirectory data;
+    std::filesystem::path assets;
+    fakeserver::FakeGameServer server;
+    enginetest::TestEngine t;
+    Mafia::Presentation::Installers::ClientOptions options;
+    engine::ui::terminal::TerminalSession* session = nullptr;
+
+private:
+    std::string _output;
+};
+
+}  // namespace ClientTest

@@ -1,0 +1,88 @@
+// The command interpreter: commands that cannot act fail with a message that says why and
+// change nothing; the session runs one command a frame and waits on frame time.
+
+#include "client_support.hpp"
+
+#include "Scripts/Services/Dialogs/IPromptDialogService.hpp"
+#include "Scripts/Presentation/Main/Dialogs/PromptDialog.hpp"
+#include "engine/ui/InputField.hpp"
+
+namespace {
+using engine::ui::terminal::CommandInterpreter;
+using engine::ui::terminal::CommandOutcome;
+
+TEST(TerminalCommands, CommandsThatCannotActFailWithAClearMessage) {
+    ClientTest::Client client;
+    CommandInterpreter interpreter(client.engine());
+    const std::string screen = client.Screen();
+    struct Case {
+        const char* line;
+        const char* message;  // a part of the failure's message
+    };
+    const Case cases[] = {
+        {"jump", "unknown command 'jump'"},
+        {"press", "which button?"},
+        {"press NoSuchButton", "no object named 'NoSuchButton'"},
+        {"press Canvas/HomePage/nothing", "no object at path"},
+        {"press displayName", "inactive"},
+        {"press title", "nothing on it or above it handles a click"},
+        {"press \"title", "closing quote"},
+        {"press title extra", "one name only"},
+        {"type title hello", "has no InputField"},
+        {"type", "which field?"},
+        {"wait", "give the seconds"},
+        {"wait soon", "give the seconds"},
+        {"wait -1", "give the seconds"},
+        {"back now", "takes nothing more"},
+        {"quit now", "takes nothing more"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto outcome = interpreter.Execute(c.line);
+        EXPECT_EQ(outcome.kind, CommandOutcome::Kind::Failed);
+        EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
+    }
+    client.t.Step(3);
+    EXPECT_EQ(client.Screen(), screen);
+
+    EXPECT_EQ(interpreter.Execute("  # a comment").kind, CommandOutcome::Kind::Skipped);
+    EXPECT_EQ(interpreter.Execute("").kind, CommandOutcome::Kind::Skipped);
+    EXPECT_EQ(interpreter.Execute("wait 1.5").seconds, 1.5);
+    EXPECT_EQ(interpreter.Execute("show").kind, CommandOutcome::Kind::Show);
+    EXPECT_EQ(interpreter.Execute("quit").kind, CommandOutcome::Kind::Quit);
+}
+
+TEST(TerminalCommands, TheSessionTypesPressesWaitsAndQuitsInOrder) {
+    ClientTest::Client client;
+    std::string received;
+    auto& prompt = client.Resolve<Mafia::Services::Dialogs::IPromptDialogService>()->Show(
+        "نام", [&](std::string text) { received = text; }, "نام خود را بنویسید", "");
+    client.t.Step();
+    client.ClearOutput();
+
+    ASSERT_TRUE(client.Run({"# a filled prompt", "type \"input\" Sara Ahmadi", "press button1", "bogus", "show"}));
+    EXPECT_EQ(received, "Sara Ahmadi");
+    EXPECT_TRUE(prompt.gameObject().activeInHierarchy()) << "the prompt stays open for its caller";
+    const auto& out = client.output();
+    // Commands are echoed in order; the failure is reported and the session goes on.
+    const auto typed = out.find("> type \"input\" Sara Ahmadi\n");
+    const auto pressed = out.find("> press button1\n");
+    const auto failed = out.find("! unknown command 'bogus'");
+    const auto shown = out.find("> show\n=== HomePage ===");
+    ASSERT_NE(typed, std::string::npos) << out;
+    EXPECT_LT(typed, pressed);
+    EXPECT_LT(pressed, failed);
+    EXPECT_LT(failed, shown);
+    EXPECT_NE(out.find("input   input: \"Sara Ahmadi\""), std::string::npos) << out;
+    EXPECT_EQ(client.session->failures().size(), 1u);
+
+    // A wait holds the next command back for that long in frame time.
+    client.session->Enqueue("wait 1");
+    client.session->Enqueue("quit");
+    client.t.Step(30);
+    EXPECT_FALSE(client.engine().quitRequested());
+    client.t.Step(40);
+    EXPECT_TRUE(client.engine().quitRequested());
+}
+
+}  // namespace
