@@ -81,9 +81,12 @@ TEST(ClientComposition, EveryBindingResolvesAndTheUiShellIsWired) {
     // The catalogue service makes a catalogue entry that has a layout.
     EXPECT_NE(dialogs->Get<Presentation::Main::Dialogs::MessageBox>("ColorfulMessageBox"), nullptr);
 
-    // Navigation found the page and opened it; the other pages would be closed.
+    // Navigation found every page and opened the start page, whose chain ends at the login
+    // page on a first run; the other pages stay closed.
     auto navigation = c.Resolve<Services::Navigation::INavigationService>();
-    EXPECT_TRUE(navigation->Get(PageType::HomePage).opened());
+    EXPECT_TRUE(client.StepUntil([&] { return navigation->Get(PageType::LoginPage).opened(); }));
+    for (auto type : {PageType::StartPage, PageType::Registration, PageType::HomePage})
+        EXPECT_FALSE(navigation->Get(type).opened()) << Services::Enums::PageTypeName(type);
 
     // A restart composes everything anew.
     auto* before = &client.container();
@@ -91,19 +94,19 @@ TEST(ClientComposition, EveryBindingResolvesAndTheUiShellIsWired) {
     client.t.Step();
     EXPECT_NE(&client.container(), before);
     EXPECT_TRUE(client.container().started());
-    EXPECT_TRUE(client.container().Resolve<Services::Navigation::INavigationService>()->Get(PageType::HomePage).opened());
+    EXPECT_TRUE(client.container().Resolve<Services::Navigation::INavigationService>()->Get(PageType::StartPage).opened());
 }
 
 TEST(ClientComposition, StartsAtTheConfiguredPageOrFailsClearly) {
     // A start page without a page of its own is a composition failure when asked for...
     try {
-        ClientTest::Client client({.pages = ClientTest::kComposedPages, .startPage = PageType::Inbox, .scenarioJson = {}});
+        ClientTest::Client client({.pages = ClientTest::kHomePageOnly, .startPage = PageType::Inbox, .scenarioJson = {}});
         ADD_FAILURE() << "composed without an Inbox page";
     } catch (const engine::CompositionError& e) {
         EXPECT_NE(std::string(e.what()).find("There is no page Inbox"), std::string::npos) << e.what();
     }
     // ...and, for the configured one, the home page stands in with a warning.
-    ClientTest::Client client;
+    ClientTest::Client client(ClientTest::HomePageOnly());
     EXPECT_TRUE(client.Resolve<Services::Navigation::INavigationService>()->Get(PageType::HomePage).opened());
     bool warned = false;
     for (const auto& w : client.engine().log().Texts(engine::LogLevel::Warning))
@@ -145,7 +148,7 @@ TEST(ClientComposition, BrokenAssetsAreCompositionFailuresThatNameTheProblem) {
         enginetest::TestEngine t;
         Presentation::Installers::ClientOptions options;
         options.paths = {data.path(), copy.path()};
-        options.pages = ClientTest::kComposedPages;
+        options.pages = ClientTest::kHomePageOnly;
         try {
             Presentation::Installers::LoadClientScene(*t.engine, options);
             ADD_FAILURE() << "composed";

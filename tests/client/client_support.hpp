@@ -33,15 +33,21 @@
 
 namespace ClientTest {
 
-// The page layouts whose bindings are all in place; the composition is tested with these.
-// Add a page here once the services and controllers it needs are bound.
-inline const std::vector<std::string> kComposedPages = {"Pages/HomePage"};
+// Only the home page, for tests of the composition itself.
+inline const std::vector<std::string> kHomePageOnly = {"Pages/HomePage"};
 
 struct ClientConfig {
-    std::optional<std::vector<std::string>> pages = kComposedPages;
+    // Every shipped page unless a test names some.
+    std::optional<std::vector<std::string>> pages;
     std::optional<Mafia::Services::Enums::PageType> startPage;
     std::optional<std::string> scenarioJson;  // the demo scenario when none
 };
+
+inline ClientConfig HomePageOnly() {
+    ClientConfig config;
+    config.pages = kHomePageOnly;
+    return config;
+}
 
 class Client {
 public:

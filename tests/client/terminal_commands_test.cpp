@@ -12,7 +12,7 @@ using engine::ui::terminal::CommandInterpreter;
 using engine::ui::terminal::CommandOutcome;
 
 TEST(TerminalCommands, CommandsThatCannotActFailWithAClearMessage) {
-    ClientTest::Client client;
+    ClientTest::Client client(ClientTest::HomePageOnly());
     CommandInterpreter interpreter(client.engine());
     const std::string screen = client.Screen();
     struct Case {
@@ -53,7 +53,7 @@ TEST(TerminalCommands, CommandsThatCannotActFailWithAClearMessage) {
 }
 
 TEST(TerminalCommands, TheSessionTypesPressesWaitsAndQuitsInOrder) {
-    ClientTest::Client client;
+    ClientTest::Client client(ClientTest::HomePageOnly());
     std::string received;
     auto& prompt = client.Resolve<Mafia::Services::Dialogs::IPromptDialogService>()->Show(
         "نام", [&](std::string text) { received = text; }, "نام خود را بنویسید", "");

@@ -76,7 +76,7 @@ TEST(TerminalScreen, ListsWhatAPersonSeesOfEachWidget) {
 }
 
 TEST(TerminalScreen, PrintsTheClientsPageAndPopupsWithTheTextsAsAssigned) {
-    ClientTest::Client client;
+    ClientTest::Client client(ClientTest::HomePageOnly());
     EXPECT_EQ(client.Screen(), "=== HomePage ===\n  text    title: خانه\n");
     // The shaped form is what is drawn; the printer gives the text as it was assigned.
     EXPECT_EQ(client.output().find(Plugins::PersianSupport::PersianText::Fix("خانه")), std::string::npos);

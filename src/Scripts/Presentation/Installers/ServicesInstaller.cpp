@@ -62,6 +62,11 @@
 #include "Scripts/Services/Startup/StartupService.hpp"
 #include "Scripts/Services/Version/VersionService.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageController.hpp"
+#include "Scripts/Presentation/Main/LoginPage/ConfirmPagePanelController.hpp"
+#include "Scripts/Presentation/Main/LoginPage/LoginByCodeController.hpp"
+#include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
+#include "Scripts/Presentation/Main/LoginPage/SetPasswordController.hpp"
+#include "Scripts/Presentation/Main/RegistrationPage/RegisterPagePanelController.hpp"
 #include "Scripts/Presentation/Components/LogErrorHandler.hpp"
 #include "Scripts/Services/Avatar/AvatarFactory.hpp"
 #include "Scripts/Services/Avatar/AvatarService.hpp"
@@ -289,6 +294,11 @@ void ServicesInstaller::InstallFactories(engine::DiContainer& c) {
 void ServicesInstaller::InstallControllers(engine::DiContainer& c) {
     // Every class whose direct base is Controller, bound as itself per use.
     c.Bind<Main::StartPage::StartPageController>().AsTransient();
+    c.Bind<Main::LoginPage::LoginByCodeController>().AsTransient();
+    c.Bind<Main::LoginPage::LoginByPasswordController>().AsTransient();
+    c.Bind<Main::LoginPage::ConfirmPagePanelController>().AsTransient();
+    c.Bind<Main::LoginPage::SetPasswordController>().AsTransient();
+    c.Bind<Main::RegistrationPage::RegisterPagePanelController>().AsTransient();
 }
 
 }  // namespace Mafia::Presentation::Installers
