@@ -104,7 +104,7 @@ std::vector<Setter> Setters() {
         {"SetProfile", "Accounts/SetProfile",
          [](AccountService& s, auto cb) { return s.SetProfile("Sara", 3, Gender::Woman, 12, 5, 1370, cb); },
          R"({"avatar":3,"displayName":"Sara","gender":1,"persianDay":12,"persianMonth":5,"persianYear":1370})",
-         "3/3/2 Sara rules=0 renames=1 gender=1 profile=0", {"avatar 3/3/2", "name Old>Sara"}},
+         "3/3/2 Sara rules=0 renames=1 gender=1 profile=0", {"name Old>Sara"}},
     };
 }
 

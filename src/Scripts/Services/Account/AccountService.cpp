@@ -115,11 +115,8 @@ engine::Job AccountService::SetProfile(std::string displayName, std::int32_t ava
                                    std::move(reply));
         },
         std::move(callback), AfterSuccess([displayName, avatar, gender](AccountDetailsServiceOutput& account) {
-            // The account object offers no silent write of the look: its setter raises the
-            // avatar-change event as well.
-            Core::Utilities::AvatarDetailsModel look = account.avatarDetails();
-            look.avatar = avatar;
-            account.set_avatarDetails(look);
+            // The avatar is written in place without an event; the name through its setter.
+            account.avatarDetailsInPlace().avatar = avatar;
             account.set_displayName(displayName);
             account.gender = gender;
         }));

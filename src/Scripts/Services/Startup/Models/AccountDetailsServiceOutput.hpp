@@ -57,6 +57,8 @@ public:
 
     const Core::Utilities::AvatarDetailsModel& avatarDetails() const { return _avatarDetails; }
     void set_avatarDetails(const Core::Utilities::AvatarDetailsModel& value);
+    // The look changed in place, announcing nothing (the profile completion writes the avatar so).
+    Core::Utilities::AvatarDetailsModel& avatarDetailsInPlace() { return _avatarDetails; }
 
     float soundEffectVolume = 0.0f;
     float narratorVolume = 0.0f;
