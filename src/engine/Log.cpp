@@ -12,11 +12,12 @@ void EngineLog::Write(LogLevel level, std::string text) {
         std::fprintf(stderr, "%s%s\n", tag, text.c_str());
     }
     _entries.push_back({level, std::move(text)});
+    while (_entries.size() > _capacity) _entries.pop_front();
 }
 
 std::vector<LogEntry> EngineLog::Entries() const {
     std::lock_guard lock(_mutex);
-    return _entries;
+    return {_entries.begin(), _entries.end()};
 }
 
 std::vector<std::string> EngineLog::Texts(LogLevel level) const {
@@ -47,6 +48,17 @@ bool EngineLog::Contains(std::string_view fragment) const {
 void EngineLog::Clear() {
     std::lock_guard lock(_mutex);
     _entries.clear();
+}
+
+void EngineLog::set_capacity(std::size_t capacity) {
+    std::lock_guard lock(_mutex);
+    _capacity = std::max<std::size_t>(capacity, 1);
+    while (_entries.size() > _capacity) _entries.pop_front();
+}
+
+std::size_t EngineLog::capacity() const {
+    std::lock_guard lock(_mutex);
+    return _capacity;
 }
 
 void EngineLog::set_echo(bool echo) {

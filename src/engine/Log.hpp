@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
     void Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
     void Error(std::string text) { Write(LogLevel::Error, std::move(text)); }
 
-    // A copy of every entry written so far, oldest first.
+    // A copy of the entries kept so far, oldest first.
     std::vector<LogEntry> Entries() const;
     std::vector<std::string> Texts(LogLevel level) const;
     std::size_t Count() const;
@@ -36,9 +37,16 @@ public:
     // Echo each entry to standard error as it is written (the terminal run does this).
     void set_echo(bool echo);
 
+    // How many entries are kept in memory; the oldest go first, so a long run does not grow
+    // without bound (echoed entries are printed all the same).
+    static constexpr std::size_t kDefaultCapacity = 20000;
+    void set_capacity(std::size_t capacity);
+    std::size_t capacity() const;
+
 private:
     mutable std::mutex _mutex;
-    std::vector<LogEntry> _entries;
+    std::deque<LogEntry> _entries;
+    std::size_t _capacity = kDefaultCapacity;
     bool _echo = false;
 };
 
