@@ -263,8 +263,14 @@ TEST_F(StartupServiceTest, TheServerVolumesReplaceTheLocalOnesAndAreSaved) {
 }
 
 TEST_F(StartupServiceTest, RepliesWithoutAPayloadChangeNothing) {
+    // A refusal that still carries a model (another player's coins, say) is no account state.
+    std::string refusedWithModel = ReadReply("GetGameData.json");
+    const auto code = refusedWithModel.find("\"code\": 0");
+    ASSERT_NE(code, std::string::npos);
+    refusedWithModel.replace(code, 9, "\"code\": 3");
     const std::vector<std::pair<const char*, fakeserver::Reply>> failures = {
         {"succeeded without a model", {.status = 200, .body = R"({"code":0,"message":null})"}},
+        {"refused with a model", {.status = 200, .body = refusedWithModel}},
         {"server error", {.status = 500, .body = ""}},
         {"result code", {.status = 200, .body = R"({"code":3,"message":"x"})"}},
         {"not JSON", {.status = 200, .body = "<html>"}},

@@ -107,10 +107,19 @@ StartupService::StartupService(std::shared_ptr<WebApi::Startup::IStartupApi> api
 engine::Job StartupService::GetGameData(
     Infrastructure::ServiceCallback<std::shared_ptr<GetGameDataServiceOutput>> callback) {
     using Output = std::shared_ptr<GetGameDataServiceOutput>;
+    // The account state is taken only from a reply that succeeded: a refusal that carries a
+    // model must not show as the player's state.
+    auto succeeded = std::make_shared<bool>(false);
     return ServiceCall::RunWithReply<Output, api::GetGameDataApiOutput>(
-        _call, [api = _api](auto reply) { return api->GetGameData(std::move(reply)); },
-        [this](const std::optional<api::GetGameDataApiOutput>& payload) -> std::optional<Output> {
-            if (!payload) return std::nullopt;
+        _call,
+        [api = _api, succeeded](ServiceCall::ReplyHandler<api::GetGameDataApiOutput> reply) {
+            return api->GetGameData([reply = std::move(reply), succeeded](auto response) {
+                *succeeded = response.isSucceeded();
+                reply(std::move(response));
+            });
+        },
+        [this, succeeded](const std::optional<api::GetGameDataApiOutput>& payload) -> std::optional<Output> {
+            if (!payload || !*succeeded) return std::nullopt;
             return ApplyGameData(*payload);
         },
         std::move(callback));
