@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
 
+#include "Scripts/Presentation/Main/LoginPage/PasswordSignIn.hpp"
 #include "Scripts/Presentation/Main/LoginPage/RunnerCall.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Auth/IAuthService.hpp"
@@ -27,21 +28,8 @@ LoginByPasswordController::LoginByPasswordController(
 
 void LoginByPasswordController::LoginByPassword(const std::string& mobileNumber, const std::string& password,
                                                 Action onDone) {
-    using Response = ServiceResponse<Services::Auth::Models::LoginByPasswordServiceOutput>;
-    std::weak_ptr<LoginByPasswordController> self = weak_from_this();
-    RunCall<Response>(
-        _serviceRunner, _messageBoxService,
-        {.tag = "LoginByPassword", .silent = true, .errorCode = ApiResultCode::LoginByPasswordError},
-        [&](auto keep) { return _authService->LoginByPassword(mobileNumber, password, std::move(keep)); },
-        [onDone](const Response& response) {
-            // Without the token pair nothing is signed in: a failed call, not a way on.
-            if (!response.output) return false;
-            if (onDone) onDone();
-            return true;
-        },
-        [self, mobileNumber, password, onDone] {
-            if (auto controller = self.lock()) controller->LoginByPassword(mobileNumber, password, onDone);
-        });
+    RunPasswordSignIn(weak_from_this(), _authService, _serviceRunner, _messageBoxService, mobileNumber, password,
+                      std::move(onDone));
 }
 
 void LoginByPasswordController::GetGameData(Action onDone) {
