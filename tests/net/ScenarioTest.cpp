@@ -86,6 +86,37 @@ TEST(ScenarioTest, LoadedScenarioIsServed) {
     EXPECT_EQ(other->downloadText(), "none");
 }
 
+TEST(ScenarioTest, ConditionalRoutesAnswerByBodyAndHeaders) {
+    const auto parsed = fakeserver::ParseScenario(R"([
+      { "method": "POST", "path": "/login", "when": { "body": { "mobile": "0912", "n": 1 } },
+        "sequence": [ { "body": "first 0912" }, { "body": "again 0912" } ] },
+      { "method": "POST", "path": "/login", "when": { "headers": { "Authorization": "Bearer b" } }, "body": "token b" },
+      { "method": "POST", "path": "/login", "body": "anyone" },
+      { "method": "POST", "path": "/only", "when": { "body": { "x": true } }, "body": "x" }
+    ])");
+    ASSERT_TRUE(parsed) << parsed.error;
+    fakeserver::FakeGameServer server;
+    fakeserver::ApplyScenario(server, *parsed.scenario);
+    ASSERT_TRUE(server.Start());
+    HttpClient client;
+    auto post = [&](const std::string& path, const std::string& body,
+                    std::vector<std::pair<std::string, std::string>> headers = {}) {
+        auto request = WebRequest::Post(server.baseUrl() + path, body);
+        for (const auto& [name, value] : headers) request->SetRequestHeader(name, value);
+        auto r = Fetch(client, std::move(request));
+        return std::to_string(r->responseCode()) + " " + r->downloadText();
+    };
+    // Members must all be there with equal values; the first matching route answers and keeps
+    // its own sequence; what matches nothing falls to the plain route, or to the default reply.
+    EXPECT_EQ(post("/login", R"({"mobile":"0912","n":1,"extra":0})"), "200 first 0912");
+    EXPECT_EQ(post("/login", R"({"mobile":"0912","n":2})"), "200 anyone");
+    EXPECT_EQ(post("/login", R"({"mobile":"0912","n":1})", {{"Authorization", "Bearer b"}}), "200 again 0912");
+    EXPECT_EQ(post("/login", "not json", {{"Authorization", "Bearer b"}}), "200 token b");
+    EXPECT_EQ(post("/login", R"({"mobile":"0912","n":1})"), "200 again 0912");
+    EXPECT_EQ(post("/only", R"({"x":false})"), "404 ");
+    EXPECT_EQ(post("/only", R"({"x":true})"), "200 x");
+}
+
 TEST(ScenarioTest, ListOfRoutesAloneIsAScenario) {
     const auto parsed = fakeserver::ParseScenario(R"([{"method":"GET","path":"/a","body":"x"}])");
     ASSERT_TRUE(parsed) << parsed.error;
@@ -113,6 +144,9 @@ TEST(ScenarioTest, FaultyScenariosAreRefusedWithTheReason) {
         {R"([{"method":"GET","path":"/a","status":200,"sequence":[{}]}])", "\"status\" belongs inside"},
         {R"([{"method":"GET","path":"/a","sequence":[{"path":"/b"}]}])", "routes[0].sequence[0]: unknown key"},
         {R"({"routes":[],"default":{"status":1000}})", "default.status"},
+        {R"([{"method":"GET","path":"/a","when":{}}])", "routes[0].when"},
+        {R"([{"method":"GET","path":"/a","when":{"query":{}}}])", "routes[0].when: unknown key \"query\""},
+        {R"([{"method":"GET","path":"/a","when":{"headers":{"X":1}}}])", "routes[0].when.headers.X"},
     };
     for (const auto& [text, reason] : cases) {
         const auto parsed = fakeserver::ParseScenario(text);

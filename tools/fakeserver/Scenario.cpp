@@ -4,7 +4,10 @@
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <initializer_list>
 #include <sstream>
 
@@ -94,9 +97,30 @@ const std::initializer_list<std::string_view> kReplyKeys = {"status", "body", "d
 bool ReadRoute(const json::value& value, ScenarioRoute& route, const std::string& where, Failure& failure) {
     if (!value.is_object()) return Fail(failure, where, "must be an object");
     const json::object& object = value.get_object();
-    if (!OnlyKeys(object, {"method", "path", "status", "body", "delayMs", "drop", "headers", "sequence"}, where,
+    if (!OnlyKeys(object, {"method", "path", "status", "body", "delayMs", "drop", "headers", "sequence", "when"}, where,
                   failure))
         return false;
+    if (const json::value* when = object.if_contains("when")) {
+        const std::string at = where + ".when";
+        if (!when->is_object() || when->get_object().empty())
+            return Fail(failure, at, "must be an object with \"body\" or \"headers\"");
+        if (!OnlyKeys(when->get_object(), {"body", "headers"}, at, failure)) return false;
+        if (const json::value* body = when->get_object().if_contains("body")) {
+            if (!body->is_object() || body->get_object().empty())
+                return Fail(failure, at + ".body", "must be an object of one or more members");
+            for (const auto& entry : body->get_object())
+                route.whenBody.emplace_back(std::string(entry.key()), json::serialize(entry.value()));
+        }
+        if (const json::value* headers = when->get_object().if_contains("headers")) {
+            if (!headers->is_object() || headers->get_object().empty())
+                return Fail(failure, at + ".headers", "must be an object of one or more strings");
+            for (const auto& entry : headers->get_object()) {
+                if (!entry.value().is_string())
+                    return Fail(failure, at + ".headers." + std::string(entry.key()), "must be a string");
+                route.whenHeaders.emplace_back(std::string(entry.key()), std::string(entry.value().get_string()));
+            }
+        }
+    }
     if (!ReadString(object, "method", route.method, where, failure)) return false;
     if (route.method.empty()) return Fail(failure, where + ".method", "must not be empty");
     if (!ReadString(object, "path", route.path, where, failure)) return false;
@@ -177,8 +201,80 @@ ScenarioResult LoadScenarioFile(const std::string& path) {
     return result;
 }
 
+namespace {
+
+bool Matches(const ScenarioRoute& route, const RecordedRequest& request) {
+    for (const auto& [name, value] : route.whenHeaders) {
+        const auto actual = request.header(name);
+        if (!actual || *actual != value) return false;
+    }
+    if (route.whenBody.empty()) return true;
+    boost::system::error_code ec;
+    const json::value body = json::parse(request.body, ec);
+    if (ec || !body.is_object()) return false;
+    for (const auto& [name, value] : route.whenBody) {
+        const json::value* actual = body.get_object().if_contains(name);
+        if (!actual || json::serialize(*actual) != value) return false;
+    }
+    return true;
+}
+
+// The routes of one method and path, some of them conditional: the first that matches answers.
+class ConditionalRoutes {
+public:
+    ConditionalRoutes(std::vector<ScenarioRoute> routes, Reply fallback)
+        : _routes(std::move(routes)), _next(_routes.size(), 0), _fallback(std::move(fallback)) {}
+
+    Reply Answer(const RecordedRequest& request) {
+        std::lock_guard lock(_mutex);
+        const ScenarioRoute* chosen = nullptr;
+        std::size_t index = 0;
+        for (std::size_t i = 0; i < _routes.size() && !chosen; ++i) {
+            if (_routes[i].conditional() && Matches(_routes[i], request)) chosen = &_routes[i], index = i;
+        }
+        for (std::size_t i = 0; i < _routes.size() && !chosen; ++i) {
+            if (!_routes[i].conditional()) chosen = &_routes[i], index = i;
+        }
+        if (!chosen) return _fallback;
+        // Each route's sequence advances on its own; its last reply repeats.
+        const std::size_t at = std::min(_next[index], chosen->replies.size() - 1);
+        if (_next[index] < chosen->replies.size()) ++_next[index];
+        return chosen->replies[at];
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<ScenarioRoute> _routes;
+    std::vector<std::size_t> _next;
+    Reply _fallback;
+};
+
+}  // namespace
+
 void ApplyScenario(FakeGameServer& server, const Scenario& scenario) {
-    for (const auto& route : scenario.routes) server.AddSequence(route.method, route.path, route.replies);
+    // Routes grouped by method and path, in the order of their first appearance.
+    std::vector<std::vector<ScenarioRoute>> groups;
+    for (const auto& route : scenario.routes) {
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) {
+            return g.front().method == route.method && g.front().path == route.path;
+        });
+        if (group == groups.end()) groups.push_back({route});
+        else group->push_back(route);
+    }
+    const Reply fallback = scenario.defaultReply.value_or(Reply{.status = 404});
+    for (auto& group : groups) {
+        const bool conditional =
+            std::any_of(group.begin(), group.end(), [](const ScenarioRoute& r) { return r.conditional(); });
+        if (!conditional) {
+            // Without conditions a later route of the same method and path replaces an earlier one.
+            for (const auto& route : group) server.AddSequence(route.method, route.path, route.replies);
+            continue;
+        }
+        const std::string method = group.front().method;
+        const std::string path = group.front().path;
+        auto routes = std::make_shared<ConditionalRoutes>(std::move(group), fallback);
+        server.AddHandler(method, path, [routes](const RecordedRequest& request) { return routes->Answer(request); });
+    }
     if (scenario.defaultReply) server.SetDefaultReply(*scenario.defaultReply);
 }
 

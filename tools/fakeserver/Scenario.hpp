@@ -17,6 +17,13 @@
 // object of strings) and drop; a
 // route has method and path too, and either its own reply keys or a sequence. Unknown keys
 // are refused, so that a misspelt key does not pass unnoticed.
+//
+// A route may answer only some requests: "when": { "body": { "mobileNumber": "0912..." },
+// "headers": { "Authorization": "Bearer a" } } matches a request whose JSON body object has
+// those members with those values and which carries those headers. Routes of one method and
+// path are then tried in the order written; the first that matches answers (each keeps its
+// own sequence), a route without "when" answers what no other matches, and a request that
+// nothing matches gets the default reply.
 
 #include "fakeserver/FakeGameServer.hpp"
 
@@ -31,6 +38,10 @@ struct ScenarioRoute {
     std::string method;
     std::string path;
     std::vector<Reply> replies;  // one reply, or a sequence
+    // The "when" condition: body members (name, compact JSON of the value) and headers.
+    std::vector<Field> whenBody;
+    std::vector<Field> whenHeaders;
+    bool conditional() const { return !whenBody.empty() || !whenHeaders.empty(); }
 };
 
 struct Scenario {
