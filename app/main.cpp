@@ -46,7 +46,7 @@ constexpr const char* kUsage =
     "  --seconds N      quit after N seconds (the end of standard input does not quit then)\n"
     "  --pages A,B      make only these page layouts (e.g. Pages/HomePage), to try pages alone\n"
     "Without --script, commands are read from standard input:\n"
-    "  press NAME | type NAME TEXT | back | wait SECONDS | show | quit\n";
+    "  press NAME | type NAME TEXT | choose NAME INDEX | back | wait SECONDS | show | quit\n";
 
 struct Arguments {
     bool demo = false;

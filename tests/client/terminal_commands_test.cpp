@@ -33,6 +33,9 @@ TEST(TerminalCommands, CommandsThatCannotActFailWithAClearMessage) {
         {"wait", "give the seconds"},
         {"wait soon", "give the seconds"},
         {"wait -1", "give the seconds"},
+        {"choose title 0", "Dropdown"},
+        {"choose title", "give a drop-down and the option's number"},
+        {"choose title -1", "give a drop-down and the option's number"},
         {"back now", "takes nothing more"},
         {"quit now", "takes nothing more"},
     };

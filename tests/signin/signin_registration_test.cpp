@@ -122,8 +122,8 @@ TEST_F(Registration, TheAvatarPickedInTheDialogIsTheOneSent) {
     ASSERT_EQ(views.size(), 3u) << "one view per avatar the account owns";
     EXPECT_EQ(views[1]->GetComponent<Mafia::Presentation::Main::User::AvatarItemView>()->avatarDetails().avatar, 5);
     const auto chosen = engine::MakeRef(*dialog);
-    views[1]->set_name("secondAvatar");  // the views share one name; the driver addresses by name
-    Click("secondAvatar");
+    EXPECT_EQ(views[1]->name(), "Avatar5") << "each choice is named by its avatar";
+    Click("Avatar5");
     ASSERT_TRUE(StepUntil([&] { return !chosen.IsAlive(); })) << "the dialog closes itself";
     EXPECT_EQ(main->avatarDetails().avatar, 5);
 

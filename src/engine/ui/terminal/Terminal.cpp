@@ -139,7 +139,7 @@ bool NextToken(std::string_view& rest, std::string& token) {
 
 CommandOutcome Fail(std::string message) { return {CommandOutcome::Kind::Failed, std::move(message), 0}; }
 
-constexpr const char* kCommands = "press NAME, type NAME TEXT, back, wait SECONDS, show, quit";
+constexpr const char* kCommands = "press NAME, type NAME TEXT, choose NAME INDEX, back, wait SECONDS, show, quit";
 
 }  // namespace
 
@@ -192,6 +192,19 @@ CommandOutcome CommandInterpreter::Execute(std::string_view line) {
         std::string_view text = TrimSpaces(rest);
         if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
         if (auto r = driver.Type(name, text); !r) return Fail(r.reason);
+        return {};
+    }
+    if (command == "choose") {
+        std::string name;
+        std::string number;
+        if (!NextToken(rest, name)) return Fail("choose: the name's closing quote is missing");
+        NextToken(rest, number);
+        int index = -1;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
+        if (name.empty() || number.empty() || error != std::errc() || end != number.data() + number.size() ||
+            index < 0 || !needsNothingMore())
+            return Fail("choose: give a drop-down and the option's number from 0, e.g. choose monthDropdown 4");
+        if (auto r = driver.ChooseOption(name, index); !r) return Fail(r.reason);
         return {};
     }
     if (command == "back") {

@@ -25,6 +25,7 @@
 // Commands, one a line (blank lines and lines starting with '#' are skipped):
 //   press NAME        click a button (or anything clickable) by object name or path
 //   type NAME TEXT    type TEXT into an input field (replacing its text), then end the edit
+//   choose NAME N     choose option N (from 0) of a drop-down
 //   back              the device's back key
 //   wait SECONDS      let the frames run for that long before the next command
 //   show              print the screen now, changed or not

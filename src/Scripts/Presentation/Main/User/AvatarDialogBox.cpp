@@ -7,6 +7,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 
+#include <string>
+
 namespace Mafia::Presentation::Main::User {
 
 void AvatarDialogBox::InjectServices(std::shared_ptr<Services::Avatar::IAvatarService> avatarService) {
@@ -30,6 +32,8 @@ void AvatarDialogBox::CreateAvatars(const std::vector<std::int32_t>& avatarInven
     for (const auto id : avatarInventory) {
         auto& view = _avatarService->Create(id);
         view.gameObject().SetParent(_avatarList);
+        // Named by its number, so that each choice can be told apart (and pressed by name).
+        view.gameObject().set_name("Avatar" + std::to_string(id));
         view.onClick = [this, onClick](AvatarItemView& clicked) {
             if (onClick) onClick(clicked);
             if (!isHiding()) Hide();
