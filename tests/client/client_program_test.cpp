@@ -58,6 +58,26 @@ TEST(ClientProgram, RunsAScriptAgainstTheDemoServerAndPrintsTheScreen) {
     EXPECT_NE(run.out.find("> back\n"), std::string::npos) << run.out;
 }
 
+// Every page, as shipped: a fresh demo run walks the start-up chain to the login page. The
+// screen is printed whenever it changes, so the wait only bounds how long the road may take.
+TEST(ClientProgram, ADemoRunWithEveryPageReachesTheLoginPage) {
+    PersistenceTest::TemporaryDirectory dir;
+    const auto script = dir.path() / "script.txt";
+    std::ofstream(script) << "wait 3\n";
+    const auto run = RunClient("--demo --script '" + script.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto start = run.out.find("=== StartPage ===\n  text    versionText: 1.0.0\n");
+    const auto login = run.out.find(
+        "=== LoginPage / panel LoginByCodePagePanel ===\n"
+        "  text    mobileTitle: ورود یا ثبت نام\n"
+        "  text    mobileHint: شماره موبایل خود را وارد کن\n"
+        "  input   mobileField: \"\" (placeholder: شماره موبایل)\n"
+        "  button  mobileSubmitButton: ادامه\n");
+    ASSERT_NE(login, std::string::npos) << run.out << run.err;
+    EXPECT_LT(start, login) << run.out;
+    EXPECT_EQ(run.out.find("--- popup"), std::string::npos) << "no box on the way:\n" << run.out;
+}
+
 TEST(ClientProgram, ReadsCommandsFromStandardInputUntilQuit) {
     const auto run = RunClient("--demo --pages Pages/HomePage", "show\nquit\nshow\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -7,6 +7,11 @@
 //   ClientTest::Client client;                       // composed and started
 //   client.Run({"press Play", "wait 0.5"});           // one command a frame, waits on frame time
 //   EXPECT_NE(client.output().find("=== HomePage"), std::string::npos);
+//
+// A test may give its own scenario (JSON text) and a seed that runs on the composed
+// container before the first frame, e.g. to store a token pair before the start page's
+// token check reads it (that check waits for the start-up data's reply, which only a frame
+// can deliver).
 
 #include "engine/TestEngine.hpp"
 #include "app/persistence_support.hpp"
@@ -16,6 +21,8 @@
 #include "Scripts/Presentation/Installers/ClientScreen.hpp"
 #include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
 #include "engine/Engine.hpp"
+#include "Scripts/Services/Infrastructure/ServerTime.hpp"
+#include "engine/platform/bridges/UrlOpener.hpp"
 #include "engine/ui/Screen.hpp"
 #include "engine/ui/terminal/Terminal.hpp"
 #include "fakeserver/FakeGameServer.hpp"
@@ -28,6 +35,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -36,11 +44,14 @@ namespace ClientTest {
 // Only the home page, for tests of the composition itself.
 inline const std::vector<std::string> kHomePageOnly = {"Pages/HomePage"};
 
+// Every member has an initializer, so that designated initializers may leave any out.
 struct ClientConfig {
     // Every shipped page unless a test names some.
-    std::optional<std::vector<std::string>> pages;
-    std::optional<Mafia::Services::Enums::PageType> startPage;
-    std::optional<std::string> scenarioJson;  // the demo scenario when none
+    std::optional<std::vector<std::string>> pages{};
+    std::optional<Mafia::Services::Enums::PageType> startPage{};
+    std::optional<std::string> scenarioJson{};  // the demo scenario when none
+    // Runs once on the first composition's container, before the first frame.
+    std::function<void(engine::DiContainer&)> seed{};
 };
 
 inline ClientConfig HomePageOnly() {
@@ -52,7 +63,10 @@ inline ClientConfig HomePageOnly() {
 class Client {
 public:
     explicit Client(ClientConfig config = {}) {
+        // Process-wide state that an earlier test may have left behind.
         engine::ui::Screen::Reset();
+        engine::platform::UrlOpener::Instance().Reset();
+        Mafia::Services::Infrastructure::ServerTime::differenceTicks = 0;
         assets = UtilitiesTest::ShippedAssets();
         EXPECT_FALSE(assets.empty()) << "the shipped assets folder is not found";
         const auto scenario = config.scenarioJson ? fakeserver::ParseScenario(*config.scenarioJson)
@@ -72,9 +86,13 @@ public:
         session->Configure(Mafia::Presentation::Installers::MakeClientScreenModel(*t.engine),
                            [this](std::string_view text) { _output += text; });
         Mafia::Presentation::Installers::LoadClientScene(*t.engine, options);
+        if (config.seed) config.seed(container());
         t.Step();
     }
-    ~Client() { server.Stop(); }
+    ~Client() {
+        server.Stop();
+        Mafia::Services::Infrastructure::ServerTime::differenceTicks = 0;
+    }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
@@ -109,6 +127,18 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+
+    // Steps (as StepUntil) until the screen shows the text; false after `timeout`.
+    bool WaitForScreen(std::string_view text, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+        return StepUntil([&] { return Screen().find(text) != std::string::npos; }, timeout);
+    }
+    // The requests the server received for a path ("/api/v1/" + path).
+    std::size_t RequestsTo(std::string_view path) const {
+        std::size_t n = 0;
+        for (const auto& r : server.requests())
+            if (r.path == "/api/v1/" + std::string(path)) ++n;
+        return n;
     }
 
     PersistenceTest::TemporaryDirectory data;
