@@ -1,0 +1,114 @@
+// The demo as a person plays it: the real mafia-client program with --demo and a script of
+// terminal commands, read back from what it printed.
+
+#include "app/persistence_support.hpp"
+#include "app/utilities_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs `mafia-client --demo --script FILE` with the script's lines.
+Run RunDemo(const std::string& script) {
+    PersistenceTest::TemporaryDirectory dir;
+    const auto scriptFile = dir.path() / "script.txt";
+    const auto out = dir.path() / "out.txt";
+    const auto err = dir.path() / "err.txt";
+    std::ofstream(scriptFile) << script;
+    const std::string command = std::string("'") + MAFIA_CLIENT_PROGRAM + "' --assets '" +
+                                UtilitiesTest::ShippedAssets().string() + "' --demo --script '" + scriptFile.string() +
+                                "' < /dev/null > '" + out.string() + "' 2> '" + err.string() + "'";
+    Run run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream file(p);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    run.out = read(out);
+    run.err = read(err);
+    return run;
+}
+
+// The lines the terminal printed for commands it could not carry out.
+std::string Failures(const std::string& out) {
+    std::string failures;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("! ", 0) == 0) failures += line + "\n";
+    return failures;
+}
+
+TEST(DemoSignUp, ANewPlayerSignsUpCompletesTheProfileAndReachesTheHomePage) {
+    const auto run = RunDemo(
+        "wait 0.5\n"
+        "type mobileField 09120000001\n"
+        "press mobileSubmitButton\n"
+        "wait 0.5\n"
+        "type codeField 12345\n"
+        "press codeSubmitButton\n"
+        "wait 0.5\n"
+        "type newPasswordField demo1234\n"
+        "type repeatPasswordField demo1234\n"
+        "press setPasswordSubmitButton\n"
+        "# the client restarts and the start-up finds the new sign-in\n"
+        "wait 1.5\n"
+        "type displayNameField رستم\n"
+        "press womanButton\n"
+        "choose dayDropdown 12\n"
+        "choose monthDropdown 5\n"
+        "choose yearDropdown 26\n"
+        "press mainAvatar\n"
+        "wait 0.5\n"
+        "press Avatar3\n"
+        "wait 0.5\n"
+        "press registerSubmitButton\n"
+        "wait 0.5\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Failures(run.out), "") << run.out;
+    const auto code = run.out.find("=== LoginPage / panel ConfirmPagePanel ===");
+    const auto password = run.out.find("=== LoginPage / panel SetPasswordPagePanel ===");
+    const auto registration = run.out.find("=== Registration / panel RegisterPagePanel ===");
+    const auto home = run.out.find("=== HomePage ===\n  text    title: خانه\n  text    displayName: رستم\n");
+    ASSERT_NE(home, std::string::npos) << run.out;
+    EXPECT_LT(code, password) << run.out;
+    EXPECT_LT(password, registration) << run.out;
+    EXPECT_LT(registration, home) << run.out;
+    EXPECT_NE(run.out.find("--- popup AvatarDialogBox ---"), std::string::npos) << run.out;
+}
+
+// The demo's server knows 09120000002 as a returning player; any other number signs up.
+TEST(DemoSignUp, AReturningPlayerSignsInWithThePasswordAndReachesTheHomePage) {
+    const auto run = RunDemo(
+        "wait 0.5\n"
+        "type mobileField 09120000002\n"
+        "press mobileSubmitButton\n"
+        "wait 0.5\n"
+        "type passwordField demo1234\n"
+        "press passwordSubmitButton\n"
+        "wait 1\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Failures(run.out), "") << run.out;
+    const auto password = run.out.find("=== LoginPage / panel LoginByPasswordPagePanel ===");
+    const auto home = run.out.find("=== HomePage ===\n  text    title: خانه\n  text    displayName: شیرِ شب\n");
+    ASSERT_NE(home, std::string::npos) << run.out;
+    EXPECT_LT(password, home) << run.out;
+    EXPECT_EQ(run.out.find("=== Registration"), std::string::npos) << run.out;
+}
+
+}  // namespace
