@@ -32,6 +32,7 @@ TEST_F(StartChain, UnusableRepliesAreRetriedSteps) {
         const char* path;
         std::string unusable;
         std::string usable;
+        int compositions = 1;  // the shop's retry restarts the client
     };
     StartupData badVersion;
     badVersion.minVersion = "2.x";
@@ -41,6 +42,7 @@ TEST_F(StartChain, UnusableRepliesAreRetriedSteps) {
          Envelope(StartupData{}.Json())},
         {"game data without its document", "Startup/GetGameData", Envelope("null"), GameData(true)},
         {"a server that cannot answer", "Startup/GetGameData", "", GameData(true)},
+        {"a shop without its catalogue", "Shops/GetAll", Envelope("null"), kShop, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,7 +61,7 @@ TEST_F(StartChain, UnusableRepliesAreRetriedSteps) {
         Click("Canvas/MessageBox/button1");
         ASSERT_TRUE(WaitForPage(PageType::HomePage));
         EXPECT_EQ(RequestsTo(c.path), 2u);
-        EXPECT_EQ(hooks.compositions, 1) << "a retried step does not restart";
+        EXPECT_EQ(hooks.compositions, c.compositions) << "only the shop's retry restarts";
         hooks.compositions = 0;
     }
 }

@@ -200,8 +200,7 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     if (_client) {
         c.Bind<Presentation::ServiceRunners::ServiceRunner>()
             .FromNewComponentOnNewGameObject<Presentation::ServiceRunners::ServiceRunner>("ServiceRunner")
-            .AsSingle()
-            .NonLazy();
+            .AsSingle();
         // Nothing asks for the log handler: it is made at start so that it listens from the first frame.
         c.Bind<Presentation::Components::LogErrorHandler>()
             .FromNewComponentOnNewGameObject<Presentation::Components::LogErrorHandler>("LogErrorHandler")
@@ -232,8 +231,7 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
         c.Bind<engine::ui::LayoutLibrary>().FromInstance(_client->layouts);
         c.Bind<Dialogs::DialogBoxService>()
             .FromNewComponentOnNewGameObject<Dialogs::DialogBoxService>("DialogBoxService")
-            .AsSingle()
-            .NonLazy();
+            .AsSingle();
     }
     c.Bind<Web::FriednlyGames::IFriendlyGamesApi>().To<Web::FriednlyGames::FriendlyGamesApi>().AsSingle();
     c.Bind<Web::Games::IGameApi>().To<Web::Games::GameApi>().AsSingle();

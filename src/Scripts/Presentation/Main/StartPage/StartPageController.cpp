@@ -258,7 +258,8 @@ void StartPageController::GetShop(Action onSuccess) {
         if (!self) return true;
         const Response response = holder->value_or(Response());
         if (response.isHandled) return true;
-        if (response.isSucceeded) {
+        // The home page shows the stored catalogue; a success that stored none is a failure.
+        if (response.isSucceeded && self->_shopService->shopData()) {
             if (onSuccess) onSuccess();
             return true;
         }
