@@ -62,7 +62,7 @@ TEST_F(Registration, TheChecksComeInOrderAndTheCompleteFormIsSent) {
     SubmitExpecting("نام کاربری باید حداقل شامل 3 حرف باشد");  // nothing filled in
     Type("displayNameField", "رس");
     SubmitExpecting("نام کاربری باید حداقل شامل 3 حرف باشد");
-    Type("displayNameField", "رستم");
+    Type("displayNameField", "رستمِ علی‌زاده");  // a kasra and a zero-width non-joiner are kept
     SubmitExpecting("لطفا جنسیت خود را انتخاب نمایید");
 
     Click("womanButton");
@@ -85,27 +85,28 @@ TEST_F(Registration, TheChecksComeInOrderAndTheCompleteFormIsSent) {
     EXPECT_EQ(HistoryLength(), 1u);
     const auto sent = Requests(Api("Accounts/SetProfile"));
     ASSERT_EQ(sent.size(), 1u);
-    for (const char* part : {R"("avatar":3)", R"("displayName":"رستم")", R"("gender":0)", R"("persianDay":30)",
+    for (const char* part : {R"("avatar":3)", R"("displayName":"رستمِ علی‌زاده")", R"("gender":0)", R"("persianDay":30)",
                              R"("persianMonth":7)", R"("persianYear":1395)"})
         EXPECT_NE(sent[0].body.find(part), std::string::npos) << sent[0].body;
 }
 
 TEST_F(Registration, TheFormStartsFromTheAccountAndAnUnchangedSubmitSendsIt) {
-    // 1991-08-03 is 1370/05/12 in the Persian calendar.
-    SignInWith(R"(,"displayName":"سهراب","gender":1,"birthDate":"1991-08-03T12:00:00Z")");
+    // 1991-08-03 is 1370/05/12 in the Persian calendar. The name has a kasra and a
+    // zero-width non-joiner, both of which a Persian name may carry.
+    SignInWith(R"(,"displayName":"شیرِ علی‌رضا","gender":1,"birthDate":"1991-08-03T12:00:00Z")");
     EXPECT_EQ(Birthday().yearDropdown()->value(), 26);
     EXPECT_EQ(Birthday().monthDropdown()->value(), 5);
     EXPECT_EQ(Birthday().dayDropdown()->value(), 12);
     EXPECT_EQ(Gender().gender(), GenderSelector::Gender::Woman);
     EXPECT_EQ(Sprite("womanButton"), "gender_active");
     EXPECT_EQ(driver->Find("displayNameField")->GetComponent<Mafia::Presentation::Components::ErrorableInputField>()->text(),
-              "سهراب");
+              "شیرِ علی‌رضا");
 
     Click("registerSubmitButton");
     ASSERT_TRUE(StepUntil([&] { return TopPage() == PageType::HomePage; }));
     const auto sent = Requests(Api("Accounts/SetProfile"));
     ASSERT_EQ(sent.size(), 1u);
-    for (const char* part : {R"("displayName":"سهراب")", R"("gender":1)", R"("persianDay":12)", R"("persianMonth":5)",
+    for (const char* part : {R"("displayName":"شیرِ علی‌رضا")", R"("gender":1)", R"("persianDay":12)", R"("persianMonth":5)",
                              R"("persianYear":1370)"})
         EXPECT_NE(sent[0].body.find(part), std::string::npos) << sent[0].body;
 }
