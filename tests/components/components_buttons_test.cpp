@@ -217,7 +217,13 @@ TEST_F(StepperScene, GivesItsCurveToBothButtons) {
     Seconds(0.5);
     Release(*increase);
     Step();
-    EXPECT_GE(stepper->intValue(), 5) << "ten steps a second from the start";
+    const int raised = stepper->intValue();
+    EXPECT_GE(raised, 5) << "ten steps a second from the start";
+    Press(*decrease);
+    Seconds(0.3);
+    Release(*decrease);
+    Step();
+    EXPECT_LE(stepper->intValue(), raised - 3) << "the decrease button runs on the same curve";
 }
 
 // --- CustomButton --------------------------------------------------------------------------
