@@ -39,6 +39,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -200,6 +203,38 @@ std::string ErrorMessage(const engine::Task& task) {
     return task.status() == TaskStatus::Faulted ? ErrorMessage(task.exception()) : std::string{};
 }
 
+namespace {
+
+// Connection threads that are still running. A thread left detached (its connection was
+// destroyed from inside a handler) may still be ending when the process exits; the exit waits
+// a little for it, so that it never frees its TLS context after the crypto library has been
+// torn down. The record is never destroyed, so that it outlives every static.
+struct LiveThreads {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int count = 0;
+};
+
+LiveThreads& Live() {
+    static auto* live = new LiveThreads;
+    return *live;
+}
+
+void WaitForLiveThreadsAtExit() {
+    auto& live = Live();
+    std::unique_lock lock(live.mutex);
+    live.ended.wait_for(lock, std::chrono::seconds(2), [&] { return live.count == 0; });
+}
+
+// Registered after the crypto library registered its own clean-up (the TLS context exists by
+// then), so it runs before that clean-up.
+void WaitAtExitOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { std::atexit(WaitForLiveThreadsAtExit); });
+}
+
+}  // namespace
+
 struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
     explicit Core(HubConnectionOptions o) : options(std::move(o)) {
         auto parsed = detail::ParseHubUrl(options.url);
@@ -216,12 +251,32 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
         error_code ignored;
         tls.set_default_verify_paths(ignored);
         tls.set_verify_mode(ssl::verify_peer);
+        WaitAtExitOnce();
     }
 
     // ---- lifetime -------------------------------------------------------------------------
 
     void Launch() {
-        thread = std::thread([self = shared_from_this()] { self->Run(); });
+        {
+            std::lock_guard lock(Live().mutex);
+            ++Live().count;
+        }
+        auto ended = [] {
+            auto& live = Live();
+            std::lock_guard lock(live.mutex);
+            --live.count;
+            live.ended.notify_all();
+        };
+        try {
+            thread = std::thread([self = shared_from_this(), ended]() mutable {
+                self->Run();
+                self.reset();  // the connection may end here, on its own thread
+                ended();
+            });
+        } catch (...) {
+            ended();
+            throw;
+        }
     }
 
     void Run() {
