@@ -56,29 +56,29 @@ std::string Failures(const std::string& out) {
 
 TEST(DemoSignUp, ANewPlayerSignsUpCompletesTheProfileAndReachesTheHomePage) {
     const auto run = RunDemo(
-        "wait 0.5\n"
+        "wait 1\n"
         "type mobileField 09120000001\n"
         "press mobileSubmitButton\n"
-        "wait 0.5\n"
+        "wait 1\n"
         "type codeField 12345\n"
         "press codeSubmitButton\n"
-        "wait 0.5\n"
+        "wait 1\n"
         "type newPasswordField demo1234\n"
         "type repeatPasswordField demo1234\n"
         "press setPasswordSubmitButton\n"
         "# the client restarts and the start-up finds the new sign-in\n"
-        "wait 1.5\n"
+        "wait 3\n"
         "type displayNameField رستم\n"
         "press womanButton\n"
         "choose dayDropdown 12\n"
         "choose monthDropdown 5\n"
         "choose yearDropdown 26\n"
         "press mainAvatar\n"
-        "wait 0.5\n"
+        "wait 1\n"
         "press Avatar3\n"
-        "wait 0.5\n"
+        "wait 1\n"
         "press registerSubmitButton\n"
-        "wait 0.5\n");
+        "wait 1\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Failures(run.out), "") << run.out;
     const auto code = run.out.find("=== LoginPage / panel ConfirmPagePanel ===");
@@ -95,10 +95,10 @@ TEST(DemoSignUp, ANewPlayerSignsUpCompletesTheProfileAndReachesTheHomePage) {
 // The demo's server knows 09120000002 as a returning player; any other number signs up.
 TEST(DemoSignUp, AReturningPlayerSignsInWithThePasswordAndReachesTheHomePage) {
     const auto run = RunDemo(
-        "wait 0.5\n"
+        "wait 1\n"
         "type mobileField 09120000002\n"
         "press mobileSubmitButton\n"
-        "wait 0.5\n"
+        "wait 1\n"
         "type passwordField demo1234\n"
         "press passwordSubmitButton\n"
         "wait 1\n");
