@@ -12,11 +12,7 @@ void CommandoRole::set_role(Domain::Enums::CommandoGameRole value) {
     if (!part)
         throw std::logic_error("The role catalogue has no single Commando role " + std::to_string(static_cast<int>(value)));
     _role = value;
-    ShowPart(part->sprite, part->name);
-    if (part->isMafia)
-        ShowMafia();
-    else
-        ShowCitizen();
+    ShowTwoSided(part->sprite, part->name, part->isMafia);
 }
 
 }  // namespace Mafia::Presentation::Main::User

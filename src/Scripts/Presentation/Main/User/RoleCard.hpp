@@ -64,6 +64,14 @@ protected:
     void ShowSide(const std::string& background, const std::string& title, const std::string& shadow);
     void ShowCitizen() { ShowSide(_citizenBackgroundSprite, _citizenTitleSprite, _citizenShadowSprite); }
     void ShowMafia() { ShowSide(_mafiaBackgroundSprite, _mafiaTitleSprite, _mafiaShadowSprite); }
+    // The two-sided modes: the role's picture and name on the mafia's or the citizens' card.
+    void ShowTwoSided(const std::string& sprite, const std::string& name, bool isMafia) {
+        ShowPart(sprite, name);
+        if (isMafia)
+            ShowMafia();
+        else
+            ShowCitizen();
+    }
 
     std::shared_ptr<const Descriptors::RoleIconDescriptor> _roleIconDescriptor;
 
