@@ -89,13 +89,7 @@ protected:
     // Steps frames until the condition holds; between frames waits (bounded) for network activity.
     bool StepUntil(const std::function<bool()>& condition,
                    std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            test.Step();
-            if (!condition()) engine().http().WaitForActivity(5);
-        }
-        return true;
+        return test.StepUntil(condition, timeout);
     }
 
     // Starts the job on the scheduler and steps until it has ended.

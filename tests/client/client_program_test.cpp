@@ -1,49 +1,17 @@
 // The mafia-client program itself: the demo server in-process, commands from a script or
 // from standard input, the screen on standard output.
 
-#include "app/persistence_support.hpp"
-#include "app/utilities_support.hpp"
+#include "program_support.hpp"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the program with the arguments (shell words) and the text on its standard input.
-Run RunClient(const std::string& arguments, const std::string& input = {}) {
-    PersistenceTest::TemporaryDirectory dir;
-    const auto in = dir.path() / "in.txt";
-    const auto out = dir.path() / "out.txt";
-    const auto err = dir.path() / "err.txt";
-    std::ofstream(in) << input;
-    const std::string command = std::string("'") + MAFIA_CLIENT_PROGRAM + "' --assets '" +
-                                UtilitiesTest::ShippedAssets().string() + "' " + arguments + " < '" + in.string() +
-                                "' > '" + out.string() + "' 2> '" + err.string() + "'";
-    Run run;
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    auto read = [](const std::filesystem::path& p) {
-        std::ifstream file(p);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    };
-    run.out = read(out);
-    run.err = read(err);
-    return run;
-}
+using ClientTest::RunClient;
 
 TEST(ClientProgram, RunsAScriptAgainstTheDemoServerAndPrintsTheScreen) {
     PersistenceTest::TemporaryDirectory dir;

@@ -120,13 +120,7 @@ public:
     // Steps frames until the condition holds, giving the server's thread real time between
     // frames; false after `timeout` of real time.
     bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            t.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return t.StepUntil(condition, timeout);
     }
 
     // Steps (as StepUntil) until the screen shows the text; false after `timeout`.

@@ -1,49 +1,15 @@
 // The demo as a person plays it: the real mafia-client program with --demo and a script of
 // terminal commands, read back from what it printed.
 
-#include "app/persistence_support.hpp"
-#include "app/utilities_support.hpp"
+#include "program_support.hpp"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs `mafia-client --demo --script FILE` with the script's lines.
-Run RunDemo(const std::string& script) {
-    PersistenceTest::TemporaryDirectory dir;
-    const auto scriptFile = dir.path() / "script.txt";
-    const auto out = dir.path() / "out.txt";
-    const auto err = dir.path() / "err.txt";
-    std::ofstream(scriptFile) << script;
-    const std::string command = std::string("'") + MAFIA_CLIENT_PROGRAM + "' --assets '" +
-                                UtilitiesTest::ShippedAssets().string() + "' --demo --script '" + scriptFile.string() +
-                                "' < /dev/null > '" + out.string() + "' 2> '" + err.string() + "'";
-    Run run;
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    auto read = [](const std::filesystem::path& p) {
-        std::ifstream file(p);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    };
-    run.out = read(out);
-    run.err = read(err);
-    return run;
-}
 
 // The lines the terminal printed for commands it could not carry out.
 std::string Failures(const std::string& out) {
@@ -55,7 +21,7 @@ std::string Failures(const std::string& out) {
 }
 
 TEST(DemoSignUp, ANewPlayerSignsUpCompletesTheProfileAndReachesTheHomePage) {
-    const auto run = RunDemo(
+    const auto run = ClientTest::RunDemoScript(
         "wait 1\n"
         "type mobileField 09120000001\n"
         "press mobileSubmitButton\n"
@@ -94,7 +60,7 @@ TEST(DemoSignUp, ANewPlayerSignsUpCompletesTheProfileAndReachesTheHomePage) {
 
 // The demo's server knows 09120000002 as a returning player; any other number signs up.
 TEST(DemoSignUp, AReturningPlayerSignsInWithThePasswordAndReachesTheHomePage) {
-    const auto run = RunDemo(
+    const auto run = ClientTest::RunDemoScript(
         "wait 1\n"
         "type mobileField 09120000002\n"
         "press mobileSubmitButton\n"

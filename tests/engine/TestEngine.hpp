@@ -2,6 +2,10 @@
 // A steppable engine on a manual clock, and a component that records its lifecycle.
 
 #include "engine/Engine.hpp"
+#include "engine/net/HttpClient.hpp"
+
+#include <chrono>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -21,6 +25,18 @@ struct TestEngine {
     }
     engine::Scene& scene() { return engine->scene(); }
     void Step(int frames = 1, double dt = kFrame) { engine->StepFrames(frames, dt); }
+    // Steps frames until the condition holds; between frames waits (bounded) for network
+    // activity, so replies arriving on the transport's thread are taken promptly. False after
+    // `timeout` of real time.
+    bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            Step();
+            if (!condition()) engine->http().WaitForActivity(5);
+        }
+        return true;
+    }
 };
 
 // Writes "<name>.<Hook>" into a shared journal.

@@ -257,13 +257,7 @@ protected:
     // Steps frames until the condition holds or the time is up (the HTTP replies arrive on
     // their own thread, so the frames also wait a little for network activity).
     bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            t.Step();
-            if (!condition()) t.engine->http().WaitForActivity(5);
-        }
-        return true;
+        return t.StepUntil(condition, timeout);
     }
     // Lets every queued job, reply and closing animation finish: steps until nothing more
     // arrives at the server and the frames have caught up.

@@ -232,13 +232,7 @@ protected:
 
     // Steps frames until the condition holds; between frames waits (bounded) for network activity.
     bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            t.Step();
-            if (!condition()) t.engine->http().WaitForActivity(5);
-        }
-        return true;
+        return t.StepUntil(condition, timeout);
     }
     bool WaitForPage(PageType type) { return StepUntil([&] { return topPage() == type; }); }
     // The box shown last, once one is on screen.
