@@ -45,6 +45,21 @@ Holder<TResponse> MakeHolder() {
 
 }  // namespace
 
+template <class Response, class Start, class Decide>
+void StartPageController::RunStep(const char* tag, Start start, Decide decide) {
+    auto holder = MakeHolder<Response>();
+    auto task = _serviceRunner->Run(start([holder](const Response& response) { *holder = response; }), true,
+                                    AsyncTaskPriority::High, tag);
+    task->onFinish = [weak = weak_from_this(), holder, decide = std::move(decide)] {
+        auto self = weak.lock();
+        if (!self) return true;
+        // A job that ended without calling back counts as failed.
+        const Response response = holder->value_or(Response());
+        if (!response.isHandled) decide(*self, response);
+        return true;
+    };
+}
+
 StartPageController::StartPageController(
     std::shared_ptr<Services::Version::IVersionService> versionService,
     std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
@@ -111,25 +126,18 @@ void StartPageController::HandleErrors() {
 void StartPageController::CheckVersion(Action onVersionVerified) {
     _onVersionVerified = std::move(onVersionVerified);
     using Response = Services::Startup::IStartupService::StartupDataResponse;
-    auto holder = MakeHolder<Response>();
-    auto task = _serviceRunner->Run(
-        _startupService->GetStartupData([holder](Response response) { *holder = std::move(response); }), true,
-        AsyncTaskPriority::High, "GetStartupData");
-    task->onFinish = [weak = weak_from_this(), holder] {
-        auto self = weak.lock();
-        if (!self) return true;
-        const Response response = holder->value_or(Response());
-        if (response.isHandled) return true;
-        // A success without the document cannot be judged: it is retried like a failure.
-        if (response.isSucceeded && response.output) {
-            self->StartupDataReceived(*response.output);
-            return true;
-        }
-        self->_serviceRunner->PrompRetry(response, self->Guarded([](StartPageController& c) {
-            c.CheckVersion(c._onVersionVerified);
-        }));
-        return true;
-    };
+    RunStep<Response>(
+        "GetStartupData", [this](auto keep) { return _startupService->GetStartupData(std::move(keep)); },
+        [](StartPageController& self, const Response& response) {
+            // A success without the document cannot be judged: it is retried like a failure.
+            if (response.isSucceeded && response.output) {
+                self.StartupDataReceived(*response.output);
+                return;
+            }
+            self._serviceRunner->PrompRetry(response, self.Guarded([](StartPageController& c) {
+                c.CheckVersion(c._onVersionVerified);
+            }));
+        });
 }
 
 void StartPageController::StartupDataReceived(const Services::Startup::Models::GetStartupDataServiceOutput& output) {
@@ -222,74 +230,54 @@ void StartPageController::RunRefresh(RefreshMode mode, Action onSuccess, Action 
         }
     }
     using Response = ServiceResponse<Services::Auth::Models::RefreshTokensServiceOutput>;
-    auto holder = MakeHolder<Response>();
-    auto task = _serviceRunner->Run(
-        _authService->RefreshTokens([holder](const Response& response) { *holder = response; }), true,
-        AsyncTaskPriority::High, "RefreshTokens");
-    task->onFinish = [weak = weak_from_this(), holder, mode, onSuccess, onLogout] {
-        auto self = weak.lock();
-        if (!self) return true;
-        const Response response = holder->value_or(Response());
-        if (response.isHandled) return true;
-        if (response.isSucceeded) {
-            if (onSuccess) onSuccess();
-            return true;
-        }
-        if (response.resultCode == ApiResultCode::InvalidRefreshToken) {
-            self->_messageBoxService->Error(InvalidRefreshTokenText, ErrorCaption, onLogout);
-            return true;
-        }
-        self->_serviceRunner->PrompRetry(response, self->Guarded([mode, onSuccess, onLogout](StartPageController& c) {
-            c.RunRefresh(mode, onSuccess, onLogout);
-        }));
-        return true;
-    };
+    RunStep<Response>(
+        "RefreshTokens", [this](auto keep) { return _authService->RefreshTokens(std::move(keep)); },
+        [mode, onSuccess, onLogout](StartPageController& self, const Response& response) {
+            if (response.isSucceeded) {
+                if (onSuccess) onSuccess();
+                return;
+            }
+            if (response.resultCode == ApiResultCode::InvalidRefreshToken) {
+                self._messageBoxService->Error(InvalidRefreshTokenText, ErrorCaption, onLogout);
+                return;
+            }
+            self._serviceRunner->PrompRetry(response, self.Guarded([mode, onSuccess, onLogout](StartPageController& c) {
+                c.RunRefresh(mode, onSuccess, onLogout);
+            }));
+        });
 }
 
 // --- shop and game data ----------------------------------------------------------------------
 
 void StartPageController::GetShop(Action onSuccess) {
     using Response = ServiceResponse<Services::Shops::Models::ShopServiceOutput>;
-    auto holder = MakeHolder<Response>();
-    auto task = _serviceRunner->Run(_shopService->GetAll([holder](const Response& response) { *holder = response; }),
-                                    true, AsyncTaskPriority::High, "GetShop");
-    task->onFinish = [weak = weak_from_this(), holder, onSuccess = std::move(onSuccess)] {
-        auto self = weak.lock();
-        if (!self) return true;
-        const Response response = holder->value_or(Response());
-        if (response.isHandled) return true;
-        // The home page shows the stored catalogue; a success that stored none is a failure.
-        if (response.isSucceeded && self->_shopService->shopData()) {
-            if (onSuccess) onSuccess();
-            return true;
-        }
-        auto application = self->_applicationService;
-        self->_serviceRunner->PrompRetry(response, [application] { application->Restart(); });
-        return true;
-    };
+    RunStep<Response>(
+        "GetShop", [this](auto keep) { return _shopService->GetAll(std::move(keep)); },
+        [onSuccess = std::move(onSuccess)](StartPageController& self, const Response& response) {
+            // The home page shows the stored catalogue; a success that stored none is a failure.
+            if (response.isSucceeded && self._shopService->shopData()) {
+                if (onSuccess) onSuccess();
+                return;
+            }
+            auto application = self._applicationService;
+            self._serviceRunner->PrompRetry(response, [application] { application->Restart(); });
+        });
 }
 
 void StartPageController::GetGameData(Action onSuccess) {
     using Response = Services::Startup::IStartupService::GameDataResponse;
-    auto holder = MakeHolder<Response>();
-    auto task = _serviceRunner->Run(
-        _startupService->GetGameData([holder](Response response) { *holder = std::move(response); }), true,
-        AsyncTaskPriority::High, "GetGameData");
-    task->onFinish = [weak = weak_from_this(), holder, onSuccess] {
-        auto self = weak.lock();
-        if (!self) return true;
-        const Response response = holder->value_or(Response());
-        if (response.isHandled) return true;
-        // The next step reads the account object; a success that left none is retried.
-        if (response.isSucceeded && self->_accountService->data()) {
-            if (onSuccess) onSuccess();
-            return true;
-        }
-        self->_serviceRunner->PrompRetry(response, self->Guarded([onSuccess](StartPageController& c) {
-            c.GetGameData(onSuccess);
-        }));
-        return true;
-    };
+    RunStep<Response>(
+        "GetGameData", [this](auto keep) { return _startupService->GetGameData(std::move(keep)); },
+        [onSuccess](StartPageController& self, const Response& response) {
+            // The next step reads the account object; a success that left none is retried.
+            if (response.isSucceeded && self._accountService->data()) {
+                if (onSuccess) onSuccess();
+                return;
+            }
+            self._serviceRunner->PrompRetry(response, self.Guarded([onSuccess](StartPageController& c) {
+                c.GetGameData(onSuccess);
+            }));
+        });
 }
 
 bool StartPageController::IsProfileCompleted() const {

@@ -123,6 +123,10 @@ private:
     enum class RefreshMode { Validate, Force };
 
     void RunRefresh(RefreshMode mode, Action onSuccess, Action onLogout);
+    // Runs one step of the chain as a silent High job; once it has ended, `decide` looks at
+    // the response unless the global reactions already handled it.
+    template <class Response, class Start, class Decide>
+    void RunStep(const char* tag, Start start, Decide decide);
     void ShowUpdateBox(const Services::Startup::Models::GetStartupDataServiceOutput& output, bool forced);
     void OpenUpdateLink(const std::string& link);
     void LogError(const std::string& text) const;
