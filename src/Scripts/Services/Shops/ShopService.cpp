@@ -1,12 +1,19 @@
 #include "Scripts/Services/Shops/ShopService.hpp"
 
+#include "Scripts/Core/Utilities/CopyMembers.hpp"
+
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Mafia::Services::Shops {
 
+using Core::Utilities::CopyMembers;
 using Infrastructure::ServiceCall;
+using Infrastructure::ServiceCallback;
 using Infrastructure::ServiceResponse;
+using Startup::Models::AccountDetailsServiceOutput;
+using ReplyHandler = ServiceCall::ReplyHandler<>;
 namespace api = WebApi::Shops::Models;
 
 namespace {
@@ -14,8 +21,8 @@ namespace {
 // An avatar, frame or crown row for sale: sold for gems when it has a gem price (whatever its
 // coin price), else for coins. A row with neither price cannot be bought and is left out.
 template <class TRow>
-void AddSaleItems(std::vector<Models::AvatarShopServiceOutput>& items, const std::vector<TRow>& rows,
-                  std::int32_t TRow::*number) {
+std::vector<Models::AvatarShopServiceOutput> SaleItems(const std::vector<TRow>& rows, std::int32_t TRow::*number) {
+    std::vector<Models::AvatarShopServiceOutput> items;
     for (const TRow& row : rows) {
         Models::AvatarShopServiceOutput item{.modelId = row.*number, .id = row.id};
         if (row.requiredGems) {
@@ -29,6 +36,7 @@ void AddSaleItems(std::vector<Models::AvatarShopServiceOutput>& items, const std
         }
         items.push_back(item);
     }
+    return items;
 }
 
 }  // namespace
@@ -36,46 +44,145 @@ void AddSaleItems(std::vector<Models::AvatarShopServiceOutput>& items, const std
 ShopService::ShopService(std::shared_ptr<WebApi::Shops::IShopApi> api,
                          std::shared_ptr<Infrastructure::IServiceResponseHandler> responses,
                          std::shared_ptr<Infrastructure::InternetReachabilityChecker> reachability,
-                         std::shared_ptr<Account::IAccountService> account)
-    : _call{std::move(reachability), std::move(responses)}, _api(std::move(api)), _account(std::move(account)) {
-    if (!_api || !_call.reachability || !_call.responses || !_account) throw std::invalid_argument("ShopService");
+                         std::shared_ptr<Account::IAccountService> account,
+                         std::shared_ptr<Debugger::IDebuggerService> debugger)
+    : _call{std::move(reachability), std::move(responses)},
+      _api(std::move(api)),
+      _account(std::move(account)),
+      _debugger(std::move(debugger)) {
+    if (!_api || !_call.reachability || !_call.responses || !_account || !_debugger)
+        throw std::invalid_argument("ShopService");
 }
 
 Models::ShopServiceOutput ShopService::MapCatalogue(const std::optional<api::ShopApiOutput>& payload) {
     Models::ShopServiceOutput catalogue;
     if (!payload) return catalogue;
-    for (const api::DailyRewardApiOutput& row : payload->dailyRewards) {
-        catalogue.dailyRewards.push_back({.coins = row.coins, .day = row.day, .pictureId = row.pictureId});
-    }
-    for (const api::StickerApiOutput& row : payload->stickers) {
-        catalogue.stickers.push_back(
-            {.count = row.count, .id = row.id, .pictureId = row.pictureId, .requiredGems = row.requiredGems});
-    }
-    for (const api::LimitedTimeOfferApiOutput& row : payload->limitedTimeOffers) {
-        catalogue.limitedTimeOffers.push_back({.avatarIds = row.avatarIds,
-                                               .coins = row.coins,
-                                               .endDate = row.endDate,
-                                               .gems = row.gems,
-                                               .id = row.id,
-                                               .isPurchased = row.isPurchased,
-                                               .priority = row.priority,
-                                               .requiredCoins = row.requiredCoins,
-                                               .requiredGems = row.requiredGems,
-                                               .startDate = row.startDate,
-                                               .stickerCount = row.stickerCount,
-                                               .title = row.title.value_or("")});
-    }
-    AddSaleItems(catalogue.shopAvatars, payload->avatars, &api::AvatarShopApiOutput::avatar);
-    AddSaleItems(catalogue.shopFrames, payload->frames, &api::FrameShopApiOutput::frame);
-    AddSaleItems(catalogue.shopCrowns, payload->crowns, &api::CrownShopApiOutput::crown);
+    catalogue.coins = CopyMembers<Models::GoldShopServiceOutput>(payload->coins);
+    catalogue.gems = CopyMembers<Models::GemShopServiceOutput>(payload->gems);
+    catalogue.dailyRewards = CopyMembers<Models::DailyRewardServiceOutput>(payload->dailyRewards);
+    catalogue.stickers = CopyMembers<Models::StickerServiceOutput>(payload->stickers);
+    catalogue.gemGifts = CopyMembers<Models::GemGiftServiceOutput>(payload->gemGifts);
+    catalogue.coinGifts = CopyMembers<Models::CoinGiftServiceOutput>(payload->coinGifts);
+    if (payload->specialOffer)
+        catalogue.specialOffer = CopyMembers<Models::SpecialOfferServiceOutput>(*payload->specialOffer);
+    catalogue.starterPacks = CopyMembers<Models::StarterPackServiceOutput>(payload->starterPacks);
+    catalogue.limitedTimeOffers = CopyMembers<Models::LimitedTimeOfferServiceOutput>(payload->limitedTimeOffers);
+    catalogue.shopAvatars = SaleItems(payload->avatars, &api::AvatarShopApiOutput::avatar);
+    catalogue.shopFrames = SaleItems(payload->frames, &api::FrameShopApiOutput::frame);
+    catalogue.shopCrowns = SaleItems(payload->crowns, &api::CrownShopApiOutput::crown);
     catalogue.dailyRewardClaimableDay = payload->dailyRewardClaimableDay;
     catalogue.dailyRewardLastClaimedDay = payload->dailyRewardLastClaimedDay;
     return catalogue;
 }
 
+// A refused purchase must not show as made: the account changes only on a reply that succeeded.
+Infrastructure::ServiceCallHooks<> ShopService::AfterSuccess(AccountUpdate update) {
+    return {.afterCallback = [this, update = std::move(update)](const ServiceResponse<>& response) {
+        const std::shared_ptr<AccountDetailsServiceOutput> account = _account->data();
+        if (!response.isSucceeded || !account) return;
+        update(*account);
+    }};
+}
+
+engine::Job ShopService::BuyLook(
+    engine::Job (WebApi::Shops::IShopApi::*buy)(std::int32_t, WebApi::Shops::IShopApi::Callback<>), std::int32_t id,
+    std::int32_t number, Inventory inventory, std::int32_t cost, Models::Currency currency,
+    ServiceCallback<> callback) {
+    return ServiceCall::Run(
+        _call, [api = _api, buy, id](ReplyHandler reply) { return ((*api).*buy)(id, std::move(reply)); },
+        std::move(callback),
+        AfterSuccess([this, number, inventory, cost, currency](AccountDetailsServiceOutput& account) {
+            // Only coins and gems pay for a look item; anything else is a caller's mistake, which
+            // must neither charge the player nor hand out the item.
+            if (currency == Models::Currency::Gem) {
+                account.set_gems(account.gems() - cost);
+            } else if (currency == Models::Currency::Coin) {
+                account.set_coins(account.coins() - cost);
+            } else {
+                _debugger->ForcedLogError("Currency Not Exist: " + std::to_string(static_cast<int>(currency)));
+                return;
+            }
+            std::vector<std::int32_t> owned = account.*inventory;
+            owned.push_back(number);
+            account.*inventory = std::move(owned);
+        }));
+}
+
+engine::Job ShopService::BuyAvatar(std::int32_t id, std::int32_t avatar, std::int32_t cost, Models::Currency currency,
+                                   ServiceCallback<> callback) {
+    return BuyLook(&WebApi::Shops::IShopApi::BuyAvatar, id, avatar, &AccountDetailsServiceOutput::avatarInventory,
+                   cost, currency, std::move(callback));
+}
+
+engine::Job ShopService::BuyFrame(std::int32_t id, std::int32_t frame, std::int32_t cost, Models::Currency currency,
+                                  ServiceCallback<> callback) {
+    return BuyLook(&WebApi::Shops::IShopApi::BuyFrame, id, frame, &AccountDetailsServiceOutput::frameInventory, cost,
+                   currency, std::move(callback));
+}
+
+engine::Job ShopService::BuyCrown(std::int32_t id, std::int32_t crown, std::int32_t cost, Models::Currency currency,
+                                  ServiceCallback<> callback) {
+    return BuyLook(&WebApi::Shops::IShopApi::BuyCrown, id, crown, &AccountDetailsServiceOutput::crownInventory, cost,
+                   currency, std::move(callback));
+}
+
+engine::Job ShopService::BuyVip(ServiceCallback<> callback) {
+    return ServiceCall::Run(
+        _call, [api = _api](ReplyHandler reply) { return api->BuyVipLobby(std::move(reply)); }, std::move(callback));
+}
+
+engine::Job ShopService::BuyGroupMemberCapacity(ServiceCallback<> callback) {
+    return ServiceCall::Run(
+        _call, [api = _api](ReplyHandler reply) { return api->BuyGroupMemberCapacity(std::move(reply)); },
+        std::move(callback));
+}
+
+engine::Job ShopService::BuyCoin(std::int32_t id, std::int32_t coin, std::int32_t gem, ServiceCallback<> callback) {
+    return ServiceCall::Run(
+        _call, [api = _api, id](ReplyHandler reply) { return api->BuyCoin(id, std::move(reply)); }, std::move(callback),
+        AfterSuccess([coin, gem](AccountDetailsServiceOutput& account) {
+            account.set_coins(account.coins() + coin);
+            account.set_gems(account.gems() - gem);
+        }));
+}
+
+engine::Job ShopService::BuySticker(std::int32_t id, std::int32_t stickerCount, std::int32_t gem,
+                                    ServiceCallback<> callback) {
+    return ServiceCall::Run(
+        _call, [api = _api, id](ReplyHandler reply) { return api->BuySticker(id, std::move(reply)); },
+        std::move(callback), AfterSuccess([stickerCount, gem](AccountDetailsServiceOutput& account) {
+            account.set_gems(account.gems() - gem);
+            account.set_stickerCount(account.stickerCount() + stickerCount);
+        }));
+}
+
+engine::Job ShopService::GiveGemAsGift(std::int64_t userId, std::int32_t amount, ServiceCallback<> callback) {
+    return ServiceCall::Run(
+        _call,
+        [api = _api, userId, amount](ReplyHandler reply) {
+            return api->GiveGemAsGift(userId, amount, std::move(reply));
+        },
+        std::move(callback));
+}
+
+engine::Job ShopService::GiveCoinAsGift(std::int64_t userId, std::int32_t amount, ServiceCallback<> callback) {
+    return ServiceCall::Run(
+        _call,
+        [api = _api, userId, amount](ReplyHandler reply) {
+            return api->GiveCoinAsGift(userId, amount, std::move(reply));
+        },
+        std::move(callback));
+}
+
+engine::Job ShopService::BuyLimitedTimeOffer(std::int32_t id, ServiceCallback<> callback) {
+    return ServiceCall::Run(
+        _call, [api = _api, id](ReplyHandler reply) { return api->BuyLimitedTimeOffer(id, std::move(reply)); },
+        std::move(callback));
+}
+
 // The caller always gets a catalogue (an empty one without a payload); shopData is replaced
 // only from a reply that succeeded with a payload, so a failure keeps the catalogue held.
-engine::Job ShopService::GetAll(Infrastructure::ServiceCallback<Models::ShopServiceOutput> callback) {
+engine::Job ShopService::GetAll(ServiceCallback<Models::ShopServiceOutput> callback) {
     auto hadPayload = std::make_shared<bool>(false);
     return ServiceCall::RunWithReply<Models::ShopServiceOutput, api::ShopApiOutput>(
         _call, [api = _api](auto reply) { return api->GetAll(std::move(reply)); },
@@ -87,6 +194,22 @@ engine::Job ShopService::GetAll(Infrastructure::ServiceCallback<Models::ShopServ
         {.beforeCallback = [this, hadPayload](const ServiceResponse<Models::ShopServiceOutput>& response) {
             if (!response.isSucceeded || !*hadPayload || !response.output) return;
             _shopData = std::make_shared<Models::ShopServiceOutput>(*response.output);
+        }});
+}
+
+engine::Job ShopService::GetAvatars(ServiceCallback<Models::GetAvatarsServiceOutput> callback) {
+    return ServiceCall::Run<Models::GetAvatarsServiceOutput, api::GetAvatarsApiOutput>(
+        _call, [api = _api](auto reply) { return api->GetAvatars(std::move(reply)); },
+        [](const api::GetAvatarsApiOutput& payload) {
+            return Models::GetAvatarsServiceOutput{
+                .shopAvatars = SaleItems(payload.shopAvatars, &api::AvatarShopApiOutput::avatar),
+                .shopFrames = SaleItems(payload.shopFrames, &api::FrameShopApiOutput::frame),
+                .shopCrowns = SaleItems(payload.shopCrowns, &api::CrownShopApiOutput::crown)};
+        },
+        std::move(callback),
+        {.beforeCallback = [this](const ServiceResponse<Models::GetAvatarsServiceOutput>& response) {
+            if (!response.isSucceeded || !response.output) return;
+            _avatarData = std::make_shared<Models::GetAvatarsServiceOutput>(*response.output);
         }});
 }
 

@@ -4,6 +4,8 @@
 
 #include "Scripts/Core/Time/DateTime.hpp"
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@ struct GoldShopServiceOutput {
     std::string sku;  // the pack's product id in the app store
 };
 
+BOOST_DESCRIBE_STRUCT(GoldShopServiceOutput, (), (coins, id, originalCoins, pictureId, price, sku))
+
 // A gem pack.
 struct GemShopServiceOutput {
     std::int32_t gems = 0;
@@ -32,6 +36,8 @@ struct GemShopServiceOutput {
     std::optional<std::int32_t> originalGems;
 };
 
+BOOST_DESCRIBE_STRUCT(GemShopServiceOutput, (), (gems, id, pictureId, price, sku, isOneTimeOffer, originalGems))
+
 // One day of the daily-reward ladder.
 struct DailyRewardServiceOutput {
     std::int32_t coins = 0;
@@ -40,6 +46,8 @@ struct DailyRewardServiceOutput {
 
     friend bool operator==(const DailyRewardServiceOutput&, const DailyRewardServiceOutput&) = default;
 };
+
+BOOST_DESCRIBE_STRUCT(DailyRewardServiceOutput, (), (coins, day, pictureId))
 
 // A sticker pack, priced in gems.
 struct StickerServiceOutput {
@@ -51,6 +59,8 @@ struct StickerServiceOutput {
     friend bool operator==(const StickerServiceOutput&, const StickerServiceOutput&) = default;
 };
 
+BOOST_DESCRIBE_STRUCT(StickerServiceOutput, (), (count, id, pictureId, requiredGems))
+
 // A pack of gems the player can give away.
 struct GemGiftServiceOutput {
     std::int32_t gems = 0;
@@ -61,6 +71,8 @@ struct GemGiftServiceOutput {
     std::string sku;
 };
 
+BOOST_DESCRIBE_STRUCT(GemGiftServiceOutput, (), (gems, id, pictureId, price, originalGems, sku))
+
 // A pack of coins the player can give away.
 struct CoinGiftServiceOutput {
     std::int32_t coins = 0;
@@ -70,6 +82,8 @@ struct CoinGiftServiceOutput {
     std::optional<std::int32_t> originalCoins;
     std::string sku;
 };
+
+BOOST_DESCRIBE_STRUCT(CoinGiftServiceOutput, (), (coins, id, pictureId, price, originalCoins, sku))
 
 struct SpecialOfferServiceOutput {
     std::int32_t id = 0;
@@ -82,6 +96,9 @@ struct SpecialOfferServiceOutput {
     std::string sku;
     Core::Time::DateTime endDate;
 };
+
+BOOST_DESCRIBE_STRUCT(SpecialOfferServiceOutput, (),
+                      (id, avatarIds, gems, coins, price, pictureUrl, stickerCount, sku, endDate))
 
 struct StarterPackServiceOutput {
     std::vector<std::int32_t> avatarIds;
@@ -100,6 +117,10 @@ struct StarterPackServiceOutput {
     std::string title;
 };
 
+BOOST_DESCRIBE_STRUCT(StarterPackServiceOutput, (),
+                      (avatarIds, badge, coins, discountPercent, endDate, gems, id, isPurchased, originalPrice,
+                       pictureId, price, sku, stickerCount, title))
+
 struct LimitedTimeOfferServiceOutput {
     std::vector<std::int32_t> avatarIds;
     std::optional<std::int32_t> coins;  // coins the offer gives
@@ -114,5 +135,9 @@ struct LimitedTimeOfferServiceOutput {
     std::optional<std::int32_t> stickerCount;
     std::string title;
 };
+
+BOOST_DESCRIBE_STRUCT(LimitedTimeOfferServiceOutput, (),
+                      (avatarIds, coins, endDate, gems, id, isPurchased, priority, requiredCoins, requiredGems,
+                       startDate, stickerCount, title))
 
 }  // namespace Mafia::Services::Shops::Models
