@@ -1,6 +1,7 @@
-// The shop catalogue against the fake game server: the mapping of every list in the reply's
-// order, the sale-item prices, missing lists, and shopData replaced only by a reply that
-// succeeded with a catalogue.
+// The shop against the fake game server: the mapping of every list in the reply's order, the
+// sale-item prices, missing lists, shopData and avatarData replaced only by a reply that
+// succeeded, and the purchases: what each sends, and how it changes the account after the
+// callback (events in order), only on success.
 
 #include "services_support.hpp"
 
