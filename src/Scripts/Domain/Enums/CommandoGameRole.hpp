@@ -3,6 +3,7 @@
 // Travels as its integer; the display names are the texts the pages show for a value.
 
 #include "Scripts/Core/Extensions/EnumMember.hpp"
+#include "Scripts/Domain/Enums/RolePlayingSide.hpp"
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,18 @@ enum class CommandoGameRole : std::int32_t {
     Rifleman = 7,
     Citizen = 8,
 };
+
+// The side a role plays for: the mafia for HostageTaker, Godfather and Nato, else the citizens.
+constexpr RolePlayingSide SideOf(CommandoGameRole role) {
+    switch (role) {
+        case CommandoGameRole::HostageTaker:
+        case CommandoGameRole::Godfather:
+        case CommandoGameRole::Nato:
+            return RolePlayingSide::Mafia;
+        default:
+            return RolePlayingSide::Citizen;
+    }
+}
 
 // The members with their names and display names (read by DisplayNameAttributeExtentions).
 constexpr std::array<Core::Extensions::EnumMember<CommandoGameRole>, 9> EnumMembers(CommandoGameRole) {

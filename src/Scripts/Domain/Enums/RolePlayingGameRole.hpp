@@ -4,6 +4,7 @@
 // Travels as its integer; the display names are the texts the pages show for a value.
 
 #include "Scripts/Core/Extensions/EnumMember.hpp"
+#include "Scripts/Domain/Enums/RolePlayingSide.hpp"
 
 #include <array>
 #include <cstdint>
@@ -64,6 +65,13 @@ enum class RolePlayingGameRole : std::int32_t {
     Nostradamus = 200,
     SerialKiller = 201,
 };
+
+// The side a role plays for, carried by its number (a value outside the list too).
+constexpr RolePlayingSide SideOf(RolePlayingGameRole role) {
+    const auto value = static_cast<std::int32_t>(role);
+    if (value < 100) return RolePlayingSide::Mafia;
+    return value < 200 ? RolePlayingSide::Citizen : RolePlayingSide::Independent;
+}
 
 // The members with their names and display names (read by DisplayNameAttributeExtentions).
 constexpr std::array<Core::Extensions::EnumMember<RolePlayingGameRole>, 51> EnumMembers(RolePlayingGameRole) {
