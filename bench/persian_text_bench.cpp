@@ -1,10 +1,13 @@
 // Throughput of the display shaping that every visible text goes through, over typical UI
-// texts: short labels and three-line messages, with Latin words, digits and rich-text tags.
+// texts: short labels and three-line messages, with Latin words, digits and rich-text tags;
+// and a server text of 8 KB made of thousands of digit and punctuation runs and many
+// distinct tags, whose shaping time must grow with its length only.
 
 #include "Plugins/PersianSupport/PersianTextShaping.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -61,8 +64,33 @@ void BM_PersianTextFix_Mixed(benchmark::State& state) {
     RunCorpus(state, all);
 }
 
+// About 8 KB of UTF-8: 4,000 one-digit runs between letters (every eighth a Persian one),
+// with a distinct colour tag every 200 runs.
+const std::string& LongServerText() {
+    static const std::string text = [] {
+        std::string t;
+        for (int i = 0; i < 4000; ++i) {
+            if (i % 200 == 0) {
+                char colour[32];
+                std::snprintf(colour, sizeof colour, "<color=#%06X>", i * 4099 % 0xFFFFFF);
+                t += colour;
+            }
+            t += static_cast<char>('0' + i % 10);
+            if (i % 8 == 0) t += "\u0628";
+            else t += static_cast<char>('a' + i % 26);
+        }
+        return t;
+    }();
+    return text;
+}
+
+void BM_PersianTextFix_LongServerText(benchmark::State& state) {
+    RunCorpus(state, std::vector<std::string>{LongServerText()});
+}
+
 }  // namespace
 
 BENCHMARK(BM_PersianTextFix_OneLine);
 BENCHMARK(BM_PersianTextFix_ThreeLines);
 BENCHMARK(BM_PersianTextFix_Mixed);
+BENCHMARK(BM_PersianTextFix_LongServerText)->Unit(benchmark::kMillisecond);

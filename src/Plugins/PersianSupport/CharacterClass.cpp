@@ -8,10 +8,10 @@ namespace Plugins::PersianSupport::CharacterClass {
 
 namespace {
 
-using Table = std::array<std::uint8_t, 0x10000>;
+using FlagTable = std::array<std::uint8_t, 0x10000>;
 
-Table Build() {
-    Table table{};
+FlagTable Build() {
+    FlagTable table{};
     for (UChar32 c = 0; c < 0x10000; ++c) {
         const std::uint32_t mask = U_GET_GC_MASK(c);
         std::uint8_t flags = 0;
@@ -28,9 +28,9 @@ Table Build() {
 
 }  // namespace
 
-std::uint8_t Flags(char16_t c) {
-    static const Table table = Build();
-    return table[c];
+const std::array<std::uint8_t, 0x10000>& Table() {
+    static const FlagTable table = Build();
+    return table;
 }
 
 }  // namespace Plugins::PersianSupport::CharacterClass

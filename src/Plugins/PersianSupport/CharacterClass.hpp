@@ -6,6 +6,7 @@
 //   punctuation: Pc Pd Ps Pe Pi Pf Po    number: Nd Nl No    digit: Nd
 //   symbol:      Sm Sc Sk So             lower-case: Ll      upper-case: Lu
 
+#include <array>
 #include <cstdint>
 
 namespace Plugins::PersianSupport::CharacterClass {
@@ -19,8 +20,14 @@ enum Flag : std::uint8_t {
     Upper = 32,
 };
 
+// The flags of every code unit, built on first use.
+const std::array<std::uint8_t, 0x10000>& Table();
+
 // The flags of a code unit.
-std::uint8_t Flags(char16_t c);
+inline std::uint8_t Flags(char16_t c) {
+    static const std::array<std::uint8_t, 0x10000>& table = Table();
+    return table[c];
+}
 
 inline bool IsPunctuation(char16_t c) { return (Flags(c) & Punctuation) != 0; }
 inline bool IsNumber(char16_t c) { return (Flags(c) & Number) != 0; }

@@ -79,13 +79,17 @@ std::u16string PersianUtilities::FixNumbers(std::u16string_view input) {
 }
 
 std::u16string PersianUtilities::FixZWNJ(std::u16string_view input, const Fixer& fixer) {
-    std::u16string text = TextOps::ReplaceAll(input, u"\r\n", u"\n");
-    std::replace(text.begin(), text.end(), u'\r', u'\n');
+    std::u16string text;
+    if (input.find(u'\r') != std::u16string_view::npos) {
+        text = TextOps::ReplaceAll(input, u"\r\n", u"\n");
+        std::replace(text.begin(), text.end(), u'\r', u'\n');
+        input = text;
+    }
     const char16_t zwnj[] = {ZeroWidthNonJointSpace, 0};
     std::u16string out;
-    out.reserve(text.size() + 8);
+    out.reserve(input.size() + 8);
     bool firstLine = true;
-    for (const std::u16string_view line : TextOps::Split(text, u"\n")) {
+    for (const std::u16string_view line : TextOps::Split(input, u"\n")) {
         if (!firstLine) out += u'\n';
         firstLine = false;
         const auto pieces = TextOps::Split(line, zwnj);

@@ -1,81 +1,111 @@
 #include "Plugins/PersianSupport/TextPatterns.hpp"
 
-#include <unicode/regex.h>
-#include <unicode/unistr.h>
-
-#include <array>
-#include <climits>
-#include <memory>
-
 namespace Plugins::PersianSupport::TextPatterns {
 
 namespace {
 
-constexpr std::array<const char16_t*, 4> kSources = {
-    u"<[0-9a-zA-Z=# /]*>",
-    u"[ ]*[\\u0021-\\u0039\\u003C-\\u0040\\u005B-\\u0060\\u007B-\\u007E]"
-    u"[\\u0021-\\u0039\\u003C-\\u0040\\u005B-\\u0060\\u007B-\\u007E ]*[ ]*",
-    u" *\\^+\\+*\\^+ *",
-    u"[\\u0600-\\u06FF\\uFB8A\\u067E\\u0686\\u06AF\\u200C\\u200F]+",
-};
-
-class Compiled {
-public:
-    Compiled() {
-        for (std::size_t i = 0; i < kSources.size(); ++i) {
-            UErrorCode status = U_ZERO_ERROR;
-            UParseError parseError{};
-            _patterns[i].reset(icu::RegexPattern::compile(icu::UnicodeString(kSources[i]), parseError, status));
-            if (U_FAILURE(status)) _patterns[i].reset();
-        }
-    }
-    const icu::RegexPattern* Get(Pattern pattern) const { return _patterns[static_cast<std::size_t>(pattern)].get(); }
-
-private:
-    std::array<std::unique_ptr<icu::RegexPattern>, kSources.size()> _patterns;
-};
-
-const icu::RegexPattern* Get(Pattern pattern) {
-    static const Compiled compiled;  // a compiled pattern is safe to share between matchers
-    return compiled.Get(pattern);
+// [0-9a-zA-Z=# /]
+bool IsTagCharacter(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'=' ||
+           c == u'#' || c == u' ' || c == u'/';
 }
 
-// Runs visit(start, end) for each match; visit returns false to stop.
-template <class Visit>
-void Scan(Pattern pattern, std::u16string_view text, Visit visit) {
-    const icu::RegexPattern* compiled = Get(pattern);
-    if (compiled == nullptr || text.empty() || text.size() > static_cast<std::size_t>(INT32_MAX)) return;
-    // A read-only alias: no copy of the text.
-    const icu::UnicodeString input(false, text.data(), static_cast<int32_t>(text.size()));
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(input, status));
-    if (U_FAILURE(status) || !matcher) return;
-    while (matcher->find(status) && U_SUCCESS(status)) {
-        const int32_t start = matcher->start(status);
-        const int32_t end = matcher->end(status);
-        if (U_FAILURE(status)) return;
-        if (!visit(static_cast<std::size_t>(start), static_cast<std::size_t>(end))) return;
+// [!-9<-@[-`{-~]: ASCII punctuation, symbols and digits, without ':' and ';'.
+bool IsRunCharacter(char16_t c) {
+    return (c >= 0x21 && c <= 0x39) || (c >= 0x3C && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+           (c >= 0x7B && c <= 0x7E);
+}
+
+bool IsPersianCharacter(char16_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || c == 0xFB8A || c == 0x200C || c == 0x200F;
+}
+
+// Each scanner finds the leftmost match at or after `from` (the longest one there, as the
+// greedy pattern does) in one pass; npos when there is none. No position is looked at twice
+// across the calls of one FindAll.
+constexpr std::size_t npos = std::u16string_view::npos;
+
+Match NextTag(std::u16string_view text, std::size_t from) {
+    for (std::size_t i = text.find(u'<', from); i != npos; i = text.find(u'<', i)) {
+        std::size_t j = i + 1;
+        while (j < text.size() && IsTagCharacter(text[j])) ++j;
+        if (j < text.size() && text[j] == u'>') return {i, j + 1 - i};
+        // Everything between i and j is a tag character, so no '<' starts a match before j.
+        i = j;
     }
+    return {npos, 0};
+}
+
+Match NextRun(std::u16string_view text, std::size_t from) {
+    std::size_t spaces = from;  // where the spaces in front of the current position begin
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u' ') continue;
+        if (!IsRunCharacter(c)) {
+            spaces = i + 1;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && (text[end] == u' ' || IsRunCharacter(text[end]))) ++end;
+        return {spaces, end - spaces};
+    }
+    return {npos, 0};
+}
+
+Match NextPersian(std::u16string_view text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (!IsPersianCharacter(text[i])) continue;
+        std::size_t end = i + 1;
+        while (end < text.size() && IsPersianCharacter(text[end])) ++end;
+        return {i, end - i};
+    }
+    return {npos, 0};
+}
+
+// A run of '^', then '+'s and a run of '^', or just two '^' or more, with the spaces around.
+Match NextTagPlaceholder(std::u16string_view text, std::size_t from) {
+    auto runOf = [&](std::size_t at, char16_t c) {
+        std::size_t end = at;
+        while (end < text.size() && text[end] == c) ++end;
+        return end;
+    };
+    for (std::size_t i = text.find(u'^', from); i != npos; i = text.find(u'^', i)) {
+        const std::size_t carets = runOf(i, u'^');
+        const std::size_t pluses = runOf(carets, u'+');
+        std::size_t end = npos;
+        if (pluses > carets && pluses < text.size() && text[pluses] == u'^') end = runOf(pluses, u'^');
+        else if (carets - i >= 2) end = carets;
+        if (end == npos) {
+            i = pluses;
+            continue;
+        }
+        std::size_t start = i;
+        while (start > from && text[start - 1] == u' ') --start;
+        end = runOf(end, u' ');
+        return {start, end - start};
+    }
+    return {npos, 0};
+}
+
+Match Next(Pattern pattern, std::u16string_view text, std::size_t from) {
+    switch (pattern) {
+        case Pattern::RichTextTag: return NextTag(text, from);
+        case Pattern::AsciiRun: return NextRun(text, from);
+        case Pattern::TagPlaceholder: return NextTagPlaceholder(text, from);
+        case Pattern::PersianCharacter: return NextPersian(text, from);
+    }
+    return {npos, 0};
 }
 
 }  // namespace
 
 std::vector<Match> FindAll(Pattern pattern, std::u16string_view text) {
     std::vector<Match> matches;
-    Scan(pattern, text, [&](std::size_t start, std::size_t end) {
-        matches.push_back({start, end - start});
-        return true;
-    });
+    for (Match m = Next(pattern, text, 0); m.start != npos; m = Next(pattern, text, m.start + m.length))
+        matches.push_back(m);
     return matches;
 }
 
-bool Find(Pattern pattern, std::u16string_view text) {
-    bool found = false;
-    Scan(pattern, text, [&](std::size_t, std::size_t) {
-        found = true;
-        return false;
-    });
-    return found;
-}
+bool Find(Pattern pattern, std::u16string_view text) { return Next(pattern, text, 0).start != npos; }
 
 }  // namespace Plugins::PersianSupport::TextPatterns
