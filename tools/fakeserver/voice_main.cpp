@@ -1,0 +1,79 @@
+// fake_voice_server [--port N] [--refuse TOKEN]... [--refuse-all] [--log]
+// Serves voice on 127.0.0.1 (UDP) until interrupted (SIGINT or SIGTERM). Every access token is
+// accepted unless refused. Prints "listening on udp://127.0.0.1:PORT" once it accepts clients.
+
+#include "fakeserver/FakeVoiceServer.hpp"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <pthread.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int Usage(const char* message) {
+    if (message) std::cerr << "fake_voice_server: " << message << "\n";
+    std::cerr << "usage: fake_voice_server [--port N] [--refuse TOKEN]... [--refuse-all] [--log]\n"
+                 "  --port N        UDP port on 127.0.0.1 (default 0: any free port)\n"
+                 "  --refuse TOKEN  answer this access token with code 200\n"
+                 "  --refuse-all    answer every access token with code 200\n"
+                 "  --log           print one line per event\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = 0;
+    bool log = false;
+    fakeserver::FakeVoiceServer server;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            Usage(nullptr);
+            return 0;
+        }
+        if (arg == "--log") {
+            log = true;
+        } else if (arg == "--refuse-all") {
+            server.SetDefaultAuthentication({.code = 200, .message = "refused"});
+        } else if (arg == "--refuse" && i + 1 < argc) {
+            server.SetAuthentication(argv[++i], {.code = 200, .message = "refused"});
+        } else if (arg == "--port" && i + 1 < argc) {
+            char* end = nullptr;
+            const long value = std::strtol(argv[++i], &end, 10);
+            if (end == argv[i] || *end != '\0' || value < 0 || value > 65535) return Usage("bad port");
+            port = static_cast<int>(value);
+        } else {
+            return Usage(("unknown or incomplete argument: " + std::string(arg)).c_str());
+        }
+    }
+    if (log) {
+        server.SetObserver([](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        });
+    }
+
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    std::string error;
+    if (!server.Start(static_cast<std::uint16_t>(port), &error)) {
+        std::cerr << "fake_voice_server: " << error << "\n";
+        return 1;
+    }
+    std::printf("listening on udp://127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&signals, &received);
+    server.Stop();
+    return 0;
+}
