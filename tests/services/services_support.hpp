@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,6 +94,31 @@ struct Answers {
     }
 };
 
+// What one callback of any operation saw: the plain part of its response and whether it
+// carried an output.
+struct Seen {
+    ServiceResponse<> response;
+    bool hasOutput = false;
+};
+
+// A callback that fits every operation, typed or not, and records each call in `seen`.
+inline auto Recorder(std::vector<Seen>& seen) {
+    return [&seen](const auto& response) {
+        bool hasOutput = false;
+        if constexpr (requires { response.output; }) hasOutput = response.output.has_value();
+        seen.push_back({response, hasOutput});
+    };
+}
+
+// One operation of the service under test: the request it makes and how to start it.
+struct ServiceOperation {
+    std::string name;
+    std::string method;
+    std::string target;  // under the REST base, with the query: "Groups/GetDetails?groupId=7"
+    std::string body;    // as sent: "" for a GET, " " for a POST without a model
+    std::function<engine::Job(std::vector<Seen>&)> start;
+};
+
 class ServiceFixture : public RestTest::RestFixture {
 protected:
     void SetUp() override {
@@ -121,6 +147,44 @@ protected:
         const auto all = server.requests();
         EXPECT_EQ(all.size(), 1u);
         return all.empty() ? fakeserver::RecordedRequest{} : all.front();
+    }
+
+    // Each operation, answered Ok, sends exactly its request and calls back once, succeeded.
+    void ExpectRequests(const std::vector<ServiceOperation>& operations) {
+        for (const ServiceOperation& op : operations) {
+            SCOPED_TRACE(op.name);
+            server.ClearRequests();
+            Answer(op.method, op.target.substr(0, op.target.find('?')), 0);
+            std::vector<Seen> seen;
+            ASSERT_TRUE(RunToEnd(op.start(seen)));
+            const fakeserver::RecordedRequest request = OnlyRequest();
+            EXPECT_EQ(request.method, op.method);
+            EXPECT_EQ(request.target, "/api/v1/" + op.target);
+            EXPECT_EQ(request.body, op.body);
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_TRUE(seen[0].response.isSucceeded);
+        }
+    }
+
+    // Offline, each operation answers during its first advance, unreachable and without an
+    // output, and nothing reaches the server.
+    void ExpectOfflineAnswers(const std::vector<ServiceOperation>& operations) {
+        network->reachable = false;
+        server.ClearRequests();
+        for (const ServiceOperation& op : operations) {
+            SCOPED_TRACE(op.name);
+            std::vector<Seen> seen;
+            engine::Job job = op.start(seen);
+            engine().jobs().Start(job);
+            ASSERT_EQ(seen.size(), 1u) << "answered during the first advance";
+            EXPECT_TRUE(seen[0].response.isInternetNotReachable && seen[0].response.isNetworkError);
+            EXPECT_FALSE(seen[0].response.isSucceeded);
+            EXPECT_FALSE(seen[0].hasOutput);
+            EXPECT_TRUE(job.IsDone());
+        }
+        test.Step(3);
+        EXPECT_EQ(server.requestCount(), 0u);
+        network->reachable = true;
     }
 
     Mafia::Core::Time::ManualDeviceClock clock{DateTime::ParseIso("2026-03-01T10:00:00Z").value()};

@@ -57,6 +57,7 @@
 #include "Scripts/WebApi/Settings/SettingsApi.hpp"
 #include "Scripts/WebApi/Startup/StartupApi.hpp"
 #include "Scripts/Services/Account/AccountService.hpp"
+#include "Scripts/Services/FriendlyGames/FriendlyGamesService.hpp"
 #include "Scripts/Services/Auth/AuthService.hpp"
 #include "Scripts/Services/Shops/ShopService.hpp"
 #include "Scripts/Services/Startup/StartupService.hpp"
@@ -234,6 +235,7 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
             .AsSingle();
     }
     c.Bind<Web::FriednlyGames::IFriendlyGamesApi>().To<Web::FriednlyGames::FriendlyGamesApi>().AsSingle();
+    c.Bind<FriendlyGames::IFriendlyGamesService>().To<FriendlyGames::FriendlyGamesService>().AsSingle();
     c.Bind<Web::Games::IGameApi>().To<Web::Games::GameApi>().AsSingle();
     c.Bind<Web::Inboxes::IInboxApi>().To<Web::Inboxes::InboxApi>().AsSingle();
     c.Bind<Web::Achivments::IRewardsApi>().To<Web::Achivments::RewardsApi>().AsSingle();
