@@ -9,6 +9,9 @@
 #include "Scripts/Presentation/Installers/PlatformInstaller.hpp"
 #include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
+#include "Scripts/Services/FriendlyGames/IFriendlyGamesService.hpp"
+#include "Scripts/Services/RankedGames/IRankedGamesService.hpp"
+#include "Scripts/Services/Setups/ISetupsService.hpp"
 #include "Scripts/Services/Infrastructure/IServiceResponseHandler.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "Scripts/WebApi/Games/IGameApi.hpp"
@@ -67,6 +70,25 @@ TEST(Composition, EveryBindingResolvesAndTheContainerStarts) {
 
     t.engine->ReloadScene();  // a restart composes everything anew
     EXPECT_TRUE(ServicesInstaller::container()->started());
+}
+
+// Each domain service is one instance for the whole run: its cached state is shared by all pages.
+template <class TService>
+void ExpectOneInstance(engine::DiContainer& container) {
+    const std::shared_ptr<TService> first = container.Resolve<TService>();
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(first, container.Resolve<TService>());
+}
+
+TEST(Composition, TheLobbyRankedAndSetupServicesAreSingleInstances) {
+    PersistenceTest::TemporaryDirectory data;
+    enginetest::TestEngine t;
+    ASSERT_NO_THROW(Compose(*t.engine, {data.path(), UtilitiesTest::ShippedAssets()}));
+    auto* container = ServicesInstaller::container();
+    ASSERT_NE(container, nullptr);
+    ExpectOneInstance<Mafia::Services::FriendlyGames::IFriendlyGamesService>(*container);
+    ExpectOneInstance<Mafia::Services::RankedGames::IRankedGamesService>(*container);
+    ExpectOneInstance<Mafia::Services::Setups::ISetupsService>(*container);
 }
 
 TEST(Composition, AMissingSettingsFileIsACompositionFailure) {

@@ -59,7 +59,9 @@
 #include "Scripts/Services/Account/AccountService.hpp"
 #include "Scripts/Services/FriendlyGames/FriendlyGamesService.hpp"
 #include "Scripts/Services/Auth/AuthService.hpp"
+#include "Scripts/Services/RankedGames/RankedGamesService.hpp"
 #include "Scripts/Services/Shops/ShopService.hpp"
+#include "Scripts/Services/Setups/SetupsService.hpp"
 #include "Scripts/Services/Startup/StartupService.hpp"
 #include "Scripts/Services/Version/VersionService.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageController.hpp"
@@ -167,6 +169,7 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
         .FromNewComponentOnNewGameObject<SceneExecutor::SceneExecutorService>("_CoroutineRunner")
         .AsSingle();
     c.Bind<Web::RankedGames::IRankedGamesApi>().To<Web::RankedGames::RankedGamesApi>().AsSingle();
+    c.Bind<RankedGames::IRankedGamesService>().To<RankedGames::RankedGamesService>().AsSingle();
     c.Bind<Cryptography::ICryptographyService>().To<Cryptography::CryptographyService>().AsSingle();
     c.Bind<Version::IVersionService>().To<Version::VersionService>().AsSingle();
     c.Bind<Permissions::IAndroidPermissionService>().To<Permissions::AndroidPermissionService>().AsSingle();
@@ -247,6 +250,7 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.Bind<Web::Achivments::IAchievementsApi>().To<Web::Achivments::AchievementsApi>().AsSingle();
     c.Bind<Web::Settings::ISettingsApi>().To<Web::Settings::SettingsApi>().AsSingle();
     c.Bind<Web::Setups::ISetupsApi>().To<Web::Setups::SetupsApi>().AsSingle();
+    c.Bind<Setups::ISetupsService>().To<Setups::SetupsService>().AsSingle();
     c.Bind<Web::Ads::IAdsApi>().To<Web::Ads::AdsApi>().AsSingle();
     c.Bind<Platform::IExternalLinkService>().To<Platform::ExternalLinkService>().AsSingle();
 }
