@@ -4,8 +4,11 @@
 #include "Scripts/Core/Utilities/RandomSource.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Mafia::Core::Extensions {
 
@@ -36,6 +39,16 @@ public:
             swap(list[static_cast<std::size_t>(k)], list[n - 1]);
         }
         return list;
+    }
+
+    // A new vector with `map` of every element of the list, in the list's order.
+    template <class List, class Map>
+    static auto Select(const List& list, Map&& map) {
+        using Element = std::decay_t<std::invoke_result_t<Map&, decltype(*std::begin(list))>>;
+        std::vector<Element> mapped;
+        mapped.reserve(std::size(list));
+        for (const auto& element : list) mapped.push_back(std::invoke(map, element));
+        return mapped;
     }
 };
 

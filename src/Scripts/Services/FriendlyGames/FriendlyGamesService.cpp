@@ -1,5 +1,7 @@
 #include "Scripts/Services/FriendlyGames/FriendlyGamesService.hpp"
 
+#include "Scripts/Core/Extensions/ListExtentions.hpp"
+
 #include <stdexcept>
 #include <utility>
 
@@ -7,6 +9,7 @@ namespace Mafia::Services::FriendlyGames {
 
 using Infrastructure::ServiceCall;
 using Infrastructure::ServiceResponse;
+using Core::Extensions::ListExtentions;
 using ReplyHandler = ServiceCall::ReplyHandler<>;
 namespace api = WebApi::FriednlyGames::Models;
 
@@ -24,69 +27,62 @@ Models::LobbyDetailsServiceOutput MapDetails(const api::LobbyDetailsApiOutput& f
                                          .skinId = from.skinId,
                                          .currentMonthPlayedHours = from.currentMonthPlayedHours,
                                          .requiredHoursToActivateTrusted = from.requiredHoursToActivateTrusted};
-    to.users.reserve(from.users.size());
-    for (const api::LobbyDetailsApiOutput::UserModel& user : from.users) {
-        to.users.push_back({.avatarDetails = user.avatarDetails,
-                            .displayName = user.displayName,
-                            .id = user.id,
-                            .isReady = user.isReady,
-                            .isSpeaking = user.isSpeaking,
-                            .type = user.type,
-                            .moderatorPosition = user.moderatorPosition});
-    }
+    to.users = ListExtentions::Select(from.users, [](const api::LobbyDetailsApiOutput::UserModel& user) {
+        return Models::UserServiceOutput{.avatarDetails = user.avatarDetails,
+                                         .displayName = user.displayName,
+                                         .id = user.id,
+                                         .isReady = user.isReady,
+                                         .isSpeaking = user.isSpeaking,
+                                         .type = user.type,
+                                         .moderatorPosition = user.moderatorPosition};
+    });
     return to;
 }
 
 std::vector<Models::LobbyServiceOutput> MapLobbies(const std::vector<api::LobbyApiOutput>& from) {
-    std::vector<Models::LobbyServiceOutput> to;
-    to.reserve(from.size());
-    for (const api::LobbyApiOutput& lobby : from) {
-        to.push_back({.creatorDisplayName = lobby.creatorDisplayName,
-                      .hasPassword = lobby.hasPassword,
-                      .id = lobby.id,
-                      .requiredUserCount = lobby.requiredUserCount,
-                      .setupType = lobby.setupType,
-                      .title = lobby.title,
-                      .userCount = lobby.userCount,
-                      .moderatorCount = lobby.moderatorCount,
-                      .level = lobby.level,
-                      .customGameRoles = lobby.customGameRoles,
-                      .customGameTitle = lobby.customGameTitle,
-                      .isVip = lobby.isVip});
-    }
-    return to;
+    return ListExtentions::Select(from, [](const api::LobbyApiOutput& lobby) {
+        return Models::LobbyServiceOutput{.creatorDisplayName = lobby.creatorDisplayName,
+                                          .hasPassword = lobby.hasPassword,
+                                          .id = lobby.id,
+                                          .requiredUserCount = lobby.requiredUserCount,
+                                          .setupType = lobby.setupType,
+                                          .title = lobby.title,
+                                          .userCount = lobby.userCount,
+                                          .moderatorCount = lobby.moderatorCount,
+                                          .level = lobby.level,
+                                          .customGameRoles = lobby.customGameRoles,
+                                          .customGameTitle = lobby.customGameTitle,
+                                          .isVip = lobby.isVip};
+    });
 }
 
 std::vector<Models::BannedUserServiceOutput> MapBanned(const std::vector<api::BannedUserApiOutput>& from) {
-    std::vector<Models::BannedUserServiceOutput> to;
-    to.reserve(from.size());
-    for (const api::BannedUserApiOutput& user : from) to.push_back({.displayName = user.displayName, .id = user.id});
-    return to;
+    return ListExtentions::Select(from, [](const api::BannedUserApiOutput& user) {
+        return Models::BannedUserServiceOutput{.displayName = user.displayName, .id = user.id};
+    });
 }
 
 Models::LobbyLevelServiceOutput MapLevels(const api::LobbyLevelApiOutput& from) {
-    Models::LobbyLevelServiceOutput to{.playedHours = from.playedHours};
-    to.levels.reserve(from.levels.size());
-    for (const api::LobbyLevelApiOutput::LevelModel& level : from.levels) {
-        to.levels.push_back({.level = level.level, .maxHours = level.maxHours});
-    }
-    return to;
+    return {.playedHours = from.playedHours,
+            .levels = ListExtentions::Select(from.levels, [](const api::LobbyLevelApiOutput::LevelModel& level) {
+                return Models::LevelModel{.level = level.level, .maxHours = level.maxHours};
+            })};
 }
 
 Models::LobbyNamesServiceOutput MapNames(const api::LobbyNamesApiOutput& from) {
-    Models::LobbyNamesServiceOutput to{.registrableCount = from.registrableCount,
-                                       .addLobbyNameCoin = from.addLobbyNameCoin,
-                                       .editLobbyNameCoin = from.editLobbyNameCoin};
-    to.lobbyNames.reserve(from.lobbyNames.size());
-    for (const api::LobbyNameApiModel& name : from.lobbyNames) {
-        to.lobbyNames.push_back({.editable = name.editable,
-                                 .id = name.id,
-                                 .name = name.name,
-                                 .status = name.status,
-                                 .level = name.level,
-                                 .isTrustedActive = name.isTrustedActive});
-    }
-    return to;
+    return {.lobbyNames = ListExtentions::Select(from.lobbyNames,
+                                                 [](const api::LobbyNameApiModel& name) {
+                                                     return Models::LobbyNameModel{.editable = name.editable,
+                                                                                   .id = name.id,
+                                                                                   .name = name.name,
+                                                                                   .status = name.status,
+                                                                                   .level = name.level,
+                                                                                   .isTrustedActive =
+                                                                                       name.isTrustedActive};
+                                                 }),
+            .registrableCount = from.registrableCount,
+            .addLobbyNameCoin = from.addLobbyNameCoin,
+            .editLobbyNameCoin = from.editLobbyNameCoin};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Scripts/Services/RankedGames/RankedGamesService.hpp"
 
+#include "Scripts/Core/Extensions/ListExtentions.hpp"
+
 #include <stdexcept>
 #include <utility>
 
@@ -44,17 +46,14 @@ engine::Job RankedGamesService::GetSetups(Callback<std::vector<Models::RankedGam
     return ServiceCall::Run<std::vector<Models::RankedGameSetupServiceOutput>, std::vector<api::RankedGameSetupApiOutput>>(
         _call, [api = _api](auto reply) { return api->GetSetups(std::move(reply)); },
         [](const std::vector<api::RankedGameSetupApiOutput>& payload) {
-            std::vector<Models::RankedGameSetupServiceOutput> setups;
-            setups.reserve(payload.size());
-            for (const api::RankedGameSetupApiOutput& setup : payload) {
-                setups.push_back({.setupType = setup.setupType,
-                                  .requiredLevel = setup.requiredLevel,
-                                  .id = setup.id,
-                                  .customSetupTitle = setup.customSetupTitle,
-                                  .customSetupRoles = setup.customSetupRoles,
-                                  .onlineCount = setup.onlineCount});
-            }
-            return setups;
+            return Core::Extensions::ListExtentions::Select(payload, [](const api::RankedGameSetupApiOutput& setup) {
+                return Models::RankedGameSetupServiceOutput{.setupType = setup.setupType,
+                                                            .requiredLevel = setup.requiredLevel,
+                                                            .id = setup.id,
+                                                            .customSetupTitle = setup.customSetupTitle,
+                                                            .customSetupRoles = setup.customSetupRoles,
+                                                            .onlineCount = setup.onlineCount};
+            });
         },
         std::move(callback));
 }

@@ -1,5 +1,7 @@
 #include "Scripts/Services/Setups/SetupsService.hpp"
 
+#include "Scripts/Core/Extensions/ListExtentions.hpp"
+
 #include <stdexcept>
 #include <utility>
 
@@ -21,15 +23,10 @@ engine::Job SetupsService::GetSetups(Callback<std::vector<Models::SetupServiceOu
     return ServiceCall::Run<std::vector<Models::SetupServiceOutput>, std::vector<api::SetupForEditApiOutput>>(
         _call, [api = _api](auto reply) { return api->GetSetups(std::move(reply)); },
         [](const std::vector<api::SetupForEditApiOutput>& payload) {
-            std::vector<Models::SetupServiceOutput> setups;
-            setups.reserve(payload.size());
-            for (const api::SetupForEditApiOutput& setup : payload) {
-                setups.push_back({.id = setup.id,
-                                  .title = setup.title,
-                                  .isQuorvalenSetup = setup.isQuorvalenSetup,
-                                  .roles = setup.roles});
-            }
-            return setups;
+            return Core::Extensions::ListExtentions::Select(payload, [](const api::SetupForEditApiOutput& setup) {
+                return Models::SetupServiceOutput{
+                    .id = setup.id, .title = setup.title, .isQuorvalenSetup = setup.isQuorvalenSetup, .roles = setup.roles};
+            });
         },
         std::move(callback));
 }
