@@ -8,11 +8,14 @@
 #include "Scripts/Presentation/Installers/MafiaGameSettingsInstaller.hpp"
 #include "Scripts/Presentation/Installers/PlatformInstaller.hpp"
 #include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
+#include "Scripts/Services/Ads/IAdsService.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
 #include "Scripts/Services/FriendlyGames/IFriendlyGamesService.hpp"
 #include "Scripts/Services/RankedGames/IRankedGamesService.hpp"
 #include "Scripts/Services/Setups/ISetupsService.hpp"
 #include "Scripts/Services/Infrastructure/IServiceResponseHandler.hpp"
+#include "Scripts/Services/Rewards/IRewardsService.hpp"
+#include "Scripts/Services/Shops/IShopService.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "Scripts/WebApi/Games/IGameApi.hpp"
 #include "Scripts/WebApi/Groups/IGroupApi.hpp"
@@ -80,7 +83,7 @@ void ExpectOneInstance(engine::DiContainer& container) {
     EXPECT_EQ(first, container.Resolve<TService>());
 }
 
-TEST(Composition, TheLobbyRankedAndSetupServicesAreSingleInstances) {
+TEST(Composition, EveryDomainServiceIsASingleInstance) {
     PersistenceTest::TemporaryDirectory data;
     enginetest::TestEngine t;
     ASSERT_NO_THROW(Compose(*t.engine, {data.path(), UtilitiesTest::ShippedAssets()}));
@@ -89,6 +92,9 @@ TEST(Composition, TheLobbyRankedAndSetupServicesAreSingleInstances) {
     ExpectOneInstance<Mafia::Services::FriendlyGames::IFriendlyGamesService>(*container);
     ExpectOneInstance<Mafia::Services::RankedGames::IRankedGamesService>(*container);
     ExpectOneInstance<Mafia::Services::Setups::ISetupsService>(*container);
+    ExpectOneInstance<Mafia::Services::Shops::IShopService>(*container);
+    ExpectOneInstance<Mafia::Services::Rewards::IRewardsService>(*container);
+    ExpectOneInstance<Mafia::Services::Ads::IAdsService>(*container);
 }
 
 TEST(Composition, AMissingSettingsFileIsACompositionFailure) {

@@ -5,6 +5,7 @@
 #include "Scripts/DataAccess/PreferencesStoreDataService.hpp"
 #include "Scripts/DataAccess/Repository.hpp"
 #include "Scripts/DataAccess/SharedPreferencesService.hpp"
+#include "Scripts/Services/Ads/AdsService.hpp"
 #include "Scripts/Services/Analytics/AnalyticsService.hpp"
 #include "Scripts/Services/Application/ApplicationService.hpp"
 #include "Scripts/Services/Audio/AudioService.hpp"
@@ -28,6 +29,7 @@
 #include "Scripts/Services/Permissions/AndroidPermissionService.hpp"
 #include "Scripts/Services/Platform/ExternalLinkService.hpp"
 #include "Scripts/Services/Platform/PlatformService.hpp"
+#include "Scripts/Services/Rewards/RewardsService.hpp"
 #include "Scripts/Services/SceneExecutor/SceneExecutorService.hpp"
 #include "Scripts/Services/Serialization/DefaultJsonSerializerService.hpp"
 #include "Scripts/Services/Settings/SettingsService.hpp"
@@ -242,6 +244,7 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.Bind<Web::Games::IGameApi>().To<Web::Games::GameApi>().AsSingle();
     c.Bind<Web::Inboxes::IInboxApi>().To<Web::Inboxes::InboxApi>().AsSingle();
     c.Bind<Web::Achivments::IRewardsApi>().To<Web::Achivments::RewardsApi>().AsSingle();
+    c.Bind<Rewards::IRewardsService>().To<Rewards::RewardsService>().AsSingle();
     c.Bind<Web::Leaderboards::ILeaderboardsApi>().To<Web::Leaderboards::LeaderboardsApi>().AsSingle();
     c.Bind<Web::Groups::IGroupApi>().To<Web::Groups::GroupApi>().AsSingle();
     c.Bind<Badge::IBadgeService>().To<Badge::BadgeService>().AsSingle();
@@ -251,6 +254,7 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.Bind<Web::Settings::ISettingsApi>().To<Web::Settings::SettingsApi>().AsSingle();
     c.Bind<Web::Setups::ISetupsApi>().To<Web::Setups::SetupsApi>().AsSingle();
     c.Bind<Setups::ISetupsService>().To<Setups::SetupsService>().AsSingle();
+    c.Bind<Ads::IAdsService>().To<Ads::AdsService>().AsSingle();
     c.Bind<Web::Ads::IAdsApi>().To<Web::Ads::AdsApi>().AsSingle();
     c.Bind<Platform::IExternalLinkService>().To<Platform::ExternalLinkService>().AsSingle();
 }
