@@ -13,6 +13,8 @@
 //   an optional into an optional                  kept absent, or its value copied
 //   an optional into a plain value                its value, or the value-initialised default
 
+#include "Scripts/Core/Extensions/ListExtentions.hpp"
+
 #include <boost/describe/members.hpp>
 #include <boost/describe/modifiers.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -112,10 +114,7 @@ To CopyMembers(const From& from) {
 // Each element copied as CopyMembers does, in order.
 template <class To, class From>
 std::vector<To> CopyMembers(const std::vector<From>& from) {
-    std::vector<To> to;
-    to.reserve(from.size());
-    for (const From& element : from) to.push_back(CopyMembers<To>(element));
-    return to;
+    return Extensions::ListExtentions::Select(from, [](const From& element) { return CopyMembers<To>(element); });
 }
 
 }  // namespace Mafia::Core::Utilities
