@@ -26,25 +26,6 @@ using Mafia::Services::Network::AuthenticationResponseMessage;
 using Mafia::Services::Network::MessageResultCode;
 using ::testing::ElementsAre;
 
-// Sends the request with a token and accepts exactly on code 100.
-class TokenAuthenticator final : public engine::net::INetworkAuthenticator {
-public:
-    explicit TokenAuthenticator(std::string token) : token(std::move(token)) {}
-    void OnStartClient(NetworkClient& client) override {
-        client.RegisterHandler<AuthenticationResponseMessage>([&client](const AuthenticationResponseMessage& m) {
-            if (m.Code == MessageResultCode::Ok)
-                client.Accept();
-            else
-                client.Reject();
-        });
-    }
-    void OnStopClient(NetworkClient& client) override { client.UnregisterHandler<AuthenticationResponseMessage>(); }
-    void OnClientAuthenticate(NetworkClient& client) override {
-        client.Send(AuthenticationRequestMessage{token, "بازیکن", 42});
-    }
-    std::string token;
-};
-
 class NetworkClientTest : public VoiceServerTest {
 protected:
     void Aim(int port) {

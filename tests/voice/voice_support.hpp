@@ -4,11 +4,15 @@
 
 #include "engine/TestEngine.hpp"
 #include "engine/net/NetworkClient.hpp"
+#include "Scripts/Services/Network/AuthenticationMessages.hpp"
+#include "engine/voice/VoiceChatSystem.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <memory>
 #include <functional>
 #include <string>
 #include <thread>
@@ -55,6 +59,37 @@ struct ClientJournal {
     }
     std::vector<std::string> entries;
 };
+
+// Sends the authentication request with a token and accepts exactly on code 100.
+class TokenAuthenticator final : public engine::net::INetworkAuthenticator {
+public:
+    explicit TokenAuthenticator(std::string token) : token(std::move(token)) {}
+    void OnStartClient(engine::net::NetworkClient& client) override {
+        using Mafia::Services::Network::AuthenticationResponseMessage;
+        client.RegisterHandler<AuthenticationResponseMessage>([&client](const AuthenticationResponseMessage& m) {
+            if (m.Code == Mafia::Services::Network::MessageResultCode::Ok)
+                client.Accept();
+            else
+                client.Reject();
+        });
+    }
+    void OnStopClient(engine::net::NetworkClient& client) override {
+        client.UnregisterHandler<Mafia::Services::Network::AuthenticationResponseMessage>();
+    }
+    void OnClientAuthenticate(engine::net::NetworkClient& client) override {
+        client.Send(Mafia::Services::Network::AuthenticationRequestMessage{token, "بازیکن", 42});
+    }
+    std::string token;
+};
+
+// A sine tone of 16-bit samples at 48 kHz.
+inline std::vector<std::int16_t> Tone(double hertz, double amplitude, double seconds) {
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * engine::voice::kSampleRate));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(amplitude * std::sin(2 * M_PI * hertz * static_cast<double>(i) /
+                                                                    engine::voice::kSampleRate));
+    return samples;
+}
 
 // A fake voice server started on an ephemeral port for the test.
 class VoiceServerTest : public ::testing::Test {
