@@ -8,7 +8,13 @@
 #include "Scripts/Presentation/Installers/MafiaGameSettingsInstaller.hpp"
 #include "Scripts/Presentation/Installers/PlatformInstaller.hpp"
 #include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
+#include "Scripts/Services/Achivments/IAchievementsService.hpp"
 #include "Scripts/Services/Ads/IAdsService.hpp"
+#include "Scripts/Services/Chats/IChatsService.hpp"
+#include "Scripts/Services/Inbox/IInboxService.hpp"
+#include "Scripts/Services/Leaderboards/ILeaderboardsService.hpp"
+#include "Scripts/Services/Settings/IMafiaSettingsService.hpp"
+#include "Scripts/Services/Support/ISupportService.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
 #include "Scripts/Services/FriendlyGames/IFriendlyGamesService.hpp"
 #include "Scripts/Services/RankedGames/IRankedGamesService.hpp"
@@ -95,6 +101,12 @@ TEST(Composition, EveryDomainServiceIsASingleInstance) {
     ExpectOneInstance<Mafia::Services::Shops::IShopService>(*container);
     ExpectOneInstance<Mafia::Services::Rewards::IRewardsService>(*container);
     ExpectOneInstance<Mafia::Services::Ads::IAdsService>(*container);
+    ExpectOneInstance<Mafia::Services::Achivments::IAchievementsService>(*container);
+    ExpectOneInstance<Mafia::Services::Leaderboards::ILeaderboardsService>(*container);
+    ExpectOneInstance<Mafia::Services::Inbox::IInboxService>(*container);
+    ExpectOneInstance<Mafia::Services::Chats::IChatsService>(*container);
+    ExpectOneInstance<Mafia::Services::Support::ISupportService>(*container);
+    ExpectOneInstance<Mafia::Services::Settings::IMafiaSettingsService>(*container);
 }
 
 TEST(Composition, AMissingSettingsFileIsACompositionFailure) {

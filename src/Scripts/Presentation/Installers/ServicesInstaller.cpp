@@ -5,11 +5,13 @@
 #include "Scripts/DataAccess/PreferencesStoreDataService.hpp"
 #include "Scripts/DataAccess/Repository.hpp"
 #include "Scripts/DataAccess/SharedPreferencesService.hpp"
+#include "Scripts/Services/Achivments/AchievementsService.hpp"
 #include "Scripts/Services/Ads/AdsService.hpp"
 #include "Scripts/Services/Analytics/AnalyticsService.hpp"
 #include "Scripts/Services/Application/ApplicationService.hpp"
 #include "Scripts/Services/Audio/AudioService.hpp"
 #include "Scripts/Services/Badge/BadgeService.hpp"
+#include "Scripts/Services/Chats/ChatsService.hpp"
 #include "Scripts/Services/Client/ClientService.hpp"
 #include "Scripts/Services/Cryptography/CryptographyService.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
@@ -21,10 +23,12 @@
 #include "Scripts/Services/Dialogs/PromptDialogService.hpp"
 #include "Scripts/Services/Dispatcher/DispatcherService.hpp"
 #include "Scripts/Services/HubService/DialogConnectionProgressBox.hpp"
+#include "Scripts/Services/Inbox/InboxService.hpp"
 #include "Scripts/Services/Infrastructure/InternetReachabilityChecker.hpp"
 #include "Scripts/Services/Infrastructure/RequestPreprocessorService.hpp"
 #include "Scripts/Services/Infrastructure/ResponsePreprocessorService.hpp"
 #include "Scripts/Services/Infrastructure/ServiceResponseHandler.hpp"
+#include "Scripts/Services/Leaderboards/LeaderboardsService.hpp"
 #include "Scripts/Services/Navigation/NavigationService.hpp"
 #include "Scripts/Services/Permissions/AndroidPermissionService.hpp"
 #include "Scripts/Services/Platform/ExternalLinkService.hpp"
@@ -32,7 +36,9 @@
 #include "Scripts/Services/Rewards/RewardsService.hpp"
 #include "Scripts/Services/SceneExecutor/SceneExecutorService.hpp"
 #include "Scripts/Services/Serialization/DefaultJsonSerializerService.hpp"
+#include "Scripts/Services/Settings/MafiaSettingsService.hpp"
 #include "Scripts/Services/Settings/SettingsService.hpp"
+#include "Scripts/Services/Support/SupportService.hpp"
 #include "Scripts/Services/SystemInfo/SystemInfoService.hpp"
 #include "Scripts/Services/UserToken/UserTokenService.hpp"
 #include "Scripts/WebApi/Acheivements/AchievementsApi.hpp"
@@ -194,6 +200,7 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.BindInterfacesTo<Dispatcher::DispatcherService, Dispatcher::IDispatcherService>().AsSingle();
     c.Bind<Analytics::AnalyticsService>().AsSingle();
     c.Bind<Web::Chats::IChatsApi>().To<Web::Chats::ChatsApi>().AsSingle();
+    c.Bind<Chats::IChatsService>().To<Chats::ChatsService>().AsSingle();
     c.Bind<Web::Account::IAccountApi>().To<Web::Account::AccountApi>().AsSingle();
     c.Bind<Account::IAccountService>().To<Account::AccountService>().AsSingle();
     c.Bind<Web::Infrastructure::IUrlService>().To<Web::Infrastructure::UrlService>().AsSingle();
@@ -243,15 +250,22 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.Bind<FriendlyGames::IFriendlyGamesService>().To<FriendlyGames::FriendlyGamesService>().AsSingle();
     c.Bind<Web::Games::IGameApi>().To<Web::Games::GameApi>().AsSingle();
     c.Bind<Web::Inboxes::IInboxApi>().To<Web::Inboxes::InboxApi>().AsSingle();
+    c.Bind<Inbox::IInboxService>().To<Inbox::InboxService>().AsSingle();
     c.Bind<Web::Achivments::IRewardsApi>().To<Web::Achivments::RewardsApi>().AsSingle();
     c.Bind<Rewards::IRewardsService>().To<Rewards::RewardsService>().AsSingle();
     c.Bind<Web::Leaderboards::ILeaderboardsApi>().To<Web::Leaderboards::LeaderboardsApi>().AsSingle();
+    c.Bind<Leaderboards::ILeaderboardsService>().To<Leaderboards::LeaderboardsService>().AsSingle();
     c.Bind<Web::Groups::IGroupApi>().To<Web::Groups::GroupApi>().AsSingle();
     c.Bind<Badge::IBadgeService>().To<Badge::BadgeService>().AsSingle();
     c.Bind<Web::Users::IUsersApi>().To<Web::Users::UsersApi>().AsSingle();
     c.Bind<Web::Support::ISupportApi>().To<Web::Support::SupportApi>().AsSingle();
+    c.Bind<Support::ISupportService>().To<Support::SupportService>().AsSingle();
     c.Bind<Web::Achivments::IAchievementsApi>().To<Web::Achivments::AchievementsApi>().AsSingle();
+    c.Bind<Achivments::IAchievementsService>().To<Achivments::AchievementsService>().AsSingle();
     c.Bind<Web::Settings::ISettingsApi>().To<Web::Settings::SettingsApi>().AsSingle();
+    c.Bind<Mafia::Services::Settings::IMafiaSettingsService>()
+        .To<Mafia::Services::Settings::MafiaSettingsService>()
+        .AsSingle();
     c.Bind<Web::Setups::ISetupsApi>().To<Web::Setups::SetupsApi>().AsSingle();
     c.Bind<Setups::ISetupsService>().To<Setups::SetupsService>().AsSingle();
     c.Bind<Ads::IAdsService>().To<Ads::AdsService>().AsSingle();
