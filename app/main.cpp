@@ -2,6 +2,7 @@
 // front end. Commands come from a script (--script) or from standard input.
 //
 //   mafia-client [--demo] [--host URL] [--data-dir DIR] [--assets DIR] [--script FILE] [--seconds N]
+//                [--wait-timeout N] [--log FILE]
 
 #include "Scripts/Presentation/Installers/ClientScene.hpp"
 #include "Scripts/Presentation/Installers/ClientScreen.hpp"
@@ -17,11 +18,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -45,6 +48,8 @@ constexpr const char* kUsage =
     "  --script FILE    commands, one a line; the client quits after the last one\n"
     "  --seconds N      quit after N seconds (the end of standard input does not quit then)\n"
     "  --pages A,B      make only these page layouts (e.g. Pages/HomePage), to try pages alone\n"
+    "  --wait-timeout N how long press, type and choose wait for their object (seconds, default 5)\n"
+    "  --log FILE       write the log lines to FILE instead of standard error\n"
     "Without --script, commands are read from standard input:\n"
     "  press NAME | type NAME TEXT | choose NAME INDEX | back | wait SECONDS | show | quit\n";
 
@@ -56,6 +61,8 @@ struct Arguments {
     std::optional<fs::path> script;
     std::optional<double> seconds;
     std::optional<std::vector<std::string>> pages;
+    std::optional<double> waitTimeout;
+    std::optional<fs::path> log;
 };
 
 int Usage(const std::string& problem) {
@@ -78,7 +85,7 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
         }
         const char* v = nullptr;
         if (arg == "--host" || arg == "--data-dir" || arg == "--assets" || arg == "--script" || arg == "--seconds" ||
-            arg == "--pages") {
+            arg == "--pages" || arg == "--wait-timeout" || arg == "--log") {
             v = value();
             if (!v) return Usage(std::string(arg) + " needs a value");
         } else {
@@ -88,6 +95,7 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
         if (arg == "--data-dir") args.dataDir = v;
         if (arg == "--assets") args.assets = v;
         if (arg == "--script") args.script = v;
+        if (arg == "--log") args.log = v;
         if (arg == "--pages") {
             args.pages.emplace();
             std::string_view list = v;
@@ -97,11 +105,12 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
                 list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
             }
         }
-        if (arg == "--seconds") {
+        if (arg == "--seconds" || arg == "--wait-timeout") {
             char* end = nullptr;
             const double seconds = std::strtod(v, &end);
-            if (end == v || *end != '\0' || !(seconds >= 0)) return Usage("--seconds needs a number of seconds");
-            args.seconds = seconds;
+            if (end == v || *end != '\0' || !(seconds >= 0) || !std::isfinite(seconds))
+                return Usage(std::string(arg) + " needs a number of seconds");
+            (arg == "--seconds" ? args.seconds : args.waitTimeout) = seconds;
         }
     }
     if (args.demo && args.host) return Usage("--demo and --host cannot be used together");
@@ -226,13 +235,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "demo game server on %s\n", server.baseUrl().c_str());
     }
 
+    // Log lines never go to standard output, which holds the screen.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> logFile(nullptr, std::fclose);
+    if (args.log) {
+        logFile.reset(std::fopen(args.log->c_str(), "w"));
+        if (!logFile) return Usage("cannot write the log file " + args.log->string());
+    }
     engine::Engine engine;
+    engine.log().set_echoStream(logFile.get());
     engine.log().set_echo(true);
     auto& session = engine.persistentScene().CreateObject("Terminal").AddComponent<TerminalSession>();
     session.Configure(Mafia::Presentation::Installers::MakeClientScreenModel(engine), [](std::string_view text) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
     });
+    if (args.waitTimeout) session.set_actionTimeout(*args.waitTimeout);
     try {
         Mafia::Presentation::Installers::LoadClientScene(engine, options);
     } catch (const engine::CompositionError& e) {

@@ -9,7 +9,9 @@ void EngineLog::Write(LogLevel level, std::string text) {
     std::lock_guard lock(_mutex);
     if (_echo) {
         const char* tag = level == LogLevel::Error ? "E " : level == LogLevel::Warning ? "W " : "  ";
-        std::fprintf(stderr, "%s%s\n", tag, text.c_str());
+        std::FILE* stream = _echoStream ? _echoStream : stderr;
+        std::fprintf(stream, "%s%s\n", tag, text.c_str());
+        std::fflush(stream);
     }
     _entries.push_back({level, std::move(text)});
     while (_entries.size() > _capacity) _entries.pop_front();
@@ -59,6 +61,11 @@ void EngineLog::set_capacity(std::size_t capacity) {
 std::size_t EngineLog::capacity() const {
     std::lock_guard lock(_mutex);
     return _capacity;
+}
+
+void EngineLog::set_echoStream(std::FILE* stream) {
+    std::lock_guard lock(_mutex);
+    _echoStream = stream;
 }
 
 void EngineLog::set_echo(bool echo) {

@@ -3,6 +3,7 @@
 // Thread-safe: workers may write (e.g. a network library's diagnostics).
 
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <deque>
 #include <mutex>
@@ -34,8 +35,10 @@ public:
     bool Contains(std::string_view fragment) const;
     void Clear();
 
-    // Echo each entry to standard error as it is written (the terminal run does this).
+    // Echo each entry as it is written (the terminal run does this): to standard error, or
+    // to the given stream (which must outlive the echo; null: standard error again).
     void set_echo(bool echo);
+    void set_echoStream(std::FILE* stream);
 
     // How many entries are kept in memory; the oldest go first, so a long run does not grow
     // without bound (echoed entries are printed all the same).
@@ -48,6 +51,7 @@ private:
     std::deque<LogEntry> _entries;
     std::size_t _capacity = kDefaultCapacity;
     bool _echo = false;
+    std::FILE* _echoStream = nullptr;
 };
 
 }  // namespace engine

@@ -70,3 +70,42 @@ TEST(ClientProgram, RefusesBadArgumentsAndReportsCompositionFailures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The screen alone on standard output; log lines on standard error or in the given file.
+TEST(ClientProgram, LogLinesNeverMixIntoTheScreen) {
+    PersistenceTest::TemporaryDirectory dir;
+    const auto script = dir.path() / "script.txt";
+    std::ofstream(script) << "wait 2\n";
+    const auto plain = RunClient("--demo --script '" + script.string() + "'");
+    EXPECT_EQ(plain.exitCode, 0) << plain.err;
+    // Every line of standard output is a screen line, a command or its failure.
+    std::istringstream lines(plain.out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.rfind("===", 0) == 0 || line.rfind("---", 0) == 0 || line.rfind("  ", 0) == 0 ||
+                    line.rfind("> ", 0) == 0 || line.rfind("! ", 0) == 0)
+            << "not a screen line: " << line;
+    EXPECT_FALSE(plain.err.empty());
+
+    const auto logPath = dir.path() / "client.log";
+    const auto logged = RunClient("--demo --log '" + logPath.string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(logged.exitCode, 0) << logged.err;
+    std::ifstream file(logPath);
+    std::stringstream log;
+    log << file.rdbuf();
+    EXPECT_FALSE(log.str().empty());
+    // The log that went to standard error before goes to the file now.
+    std::istringstream plainErr(plain.err);
+    for (std::string line; std::getline(plainErr, line);) {
+        if (line.rfind("  ", 0) == 0 || line.rfind("W ", 0) == 0 || line.rfind("E ", 0) == 0) {
+            EXPECT_EQ(logged.err.find(line), std::string::npos) << line;
+        }
+    }
+    EXPECT_NE(logged.out.find("=== LoginPage"), std::string::npos) << logged.out;
+
+    const auto badLog = RunClient("--log /nonexistent/dir/client.log", "quit\n");
+    EXPECT_EQ(badLog.exitCode, 2);
+}
+
+}  // namespace

@@ -58,6 +58,25 @@ TEST(DemoSignUp, ANewPlayerSignsUpCompletesTheProfileAndReachesTheHomePage) {
     EXPECT_NE(run.out.find("--- popup AvatarDialogBox ---"), std::string::npos) << run.out;
 }
 
+// The README's sign-up commands as they stand, with no waits: each command waits for its
+// object, so the script follows the client through its requests and its restart.
+TEST(DemoSignUp, TheReadmeSignUpCommandsWithoutWaitsReachTheHomePage) {
+    std::ifstream readme(UtilitiesTest::ShippedAssets().parent_path() / "README.md");
+    std::stringstream text;
+    text << readme.rdbuf();
+    const std::string all = text.str();
+    const auto first = all.find("type mobileField 09120000001\n");
+    ASSERT_NE(first, std::string::npos) << "the README's sign-up commands are not found";
+    const auto end = all.find("```", first);
+    const std::string script = all.substr(first, end - first);
+    ASSERT_EQ(script.find("wait"), std::string::npos) << script;
+    const auto run = ClientTest::RunDemoScript(script);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Failures(run.out), "") << run.out;
+    EXPECT_NE(run.out.find("=== HomePage ===\n  text    title: خانه\n  text    displayName: رستم\n"), std::string::npos)
+        << run.out;
+}
+
 // The demo's server knows 09120000002 as a returning player; any other number signs up.
 TEST(DemoSignUp, AReturningPlayerSignsInWithThePasswordAndReachesTheHomePage) {
     const auto run = ClientTest::RunDemoScript(

@@ -89,3 +89,49 @@ TEST(TerminalCommands, TheSessionTypesPressesWaitsAndQuitsInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A command whose object is not there yet waits for it; one that never becomes usable fails
+// after the time-out with the reason, and the script goes on.
+TEST(TerminalCommands, ACommandWaitsForItsObjectUntilTheTimeOut) {
+    ClientTest::Client client(ClientTest::HomePageOnly());
+    client.ClearOutput();
+    std::string received;
+    client.session->Enqueue("type input Sara");
+    client.session->Enqueue("press button1");
+    client.t.Step(30);  // half a second without the prompt
+    EXPECT_FALSE(client.session->idle());
+    EXPECT_TRUE(client.session->failures().empty()) << client.output();
+    client.Resolve<Mafia::Services::Dialogs::IPromptDialogService>()->Show(
+        "نام", [&](std::string text) { received = text; }, "نام خود را بنویسید", "");
+    ASSERT_TRUE(client.Run({}));
+    EXPECT_EQ(received, "Sara");
+    EXPECT_TRUE(client.session->failures().empty()) << client.output();
+
+    struct Case {
+        double timeout;
+        int framesBeforeFailure;  // at 60 frames a second
+    };
+    for (const Case c : {Case{1.0, 60}, Case{0.25, 15}}) {
+        SCOPED_TRACE(c.timeout);
+        client.session->set_actionTimeout(c.timeout);
+        const auto failuresBefore = client.session->failures().size();
+        client.session->Enqueue("press NoSuchButton");
+        client.session->Enqueue("show");
+        client.t.Step(c.framesBeforeFailure - 5);
+        EXPECT_EQ(client.session->failures().size(), failuresBefore);
+        client.t.Step(10);
+        ASSERT_EQ(client.session->failures().size(), failuresBefore + 1);
+        EXPECT_NE(client.session->failures().back().find("no object named 'NoSuchButton'"), std::string::npos);
+        ASSERT_TRUE(client.Run({}));
+        EXPECT_NE(client.output().rfind("! Click: no object named 'NoSuchButton'\n> show\n"), std::string::npos)
+            << client.output();
+    }
+    // A malformed command does not wait.
+    client.session->Enqueue("press \"unclosed");
+    client.t.Step(2);
+    EXPECT_NE(client.session->failures().back().find("closing quote"), std::string::npos);
+}
+
+}  // namespace

@@ -138,6 +138,8 @@ bool NextToken(std::string_view& rest, std::string& token) {
 }
 
 CommandOutcome Fail(std::string message) { return {CommandOutcome::Kind::Failed, std::move(message), 0}; }
+// The object the command acts on is not there or not usable (now).
+CommandOutcome NotReady(std::string message) { return {CommandOutcome::Kind::Failed, std::move(message), 0, true}; }
 
 constexpr const char* kCommands = "press NAME, type NAME TEXT, choose NAME INDEX, back, wait SECONDS, show, quit";
 
@@ -182,7 +184,7 @@ CommandOutcome CommandInterpreter::Execute(std::string_view line) {
         if (!NextToken(rest, name)) return Fail("press: the name's closing quote is missing");
         if (name.empty()) return Fail("press: which button? (press NAME)");
         if (!needsNothingMore()) return Fail("press: one name only (write a name with spaces in quotes)");
-        if (auto r = driver.Click(name); !r) return Fail(r.reason);
+        if (auto r = driver.Click(name); !r) return NotReady(r.reason);
         return {};
     }
     if (command == "type") {
@@ -191,7 +193,7 @@ CommandOutcome CommandInterpreter::Execute(std::string_view line) {
         if (name.empty()) return Fail("type: which field? (type NAME TEXT)");
         std::string_view text = TrimSpaces(rest);
         if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-        if (auto r = driver.Type(name, text); !r) return Fail(r.reason);
+        if (auto r = driver.Type(name, text); !r) return NotReady(r.reason);
         return {};
     }
     if (command == "choose") {
@@ -204,7 +206,7 @@ CommandOutcome CommandInterpreter::Execute(std::string_view line) {
         if (name.empty() || number.empty() || error != std::errc() || end != number.data() + number.size() ||
             index < 0 || !needsNothingMore())
             return Fail("choose: give a drop-down and the option's number from 0, e.g. choose monthDropdown 4");
-        if (auto r = driver.ChooseOption(name, index); !r) return Fail(r.reason);
+        if (auto r = driver.ChooseOption(name, index); !r) return NotReady(r.reason);
         return {};
     }
     if (command == "back") {
@@ -243,7 +245,7 @@ void TerminalSession::Enqueue(std::string line) { _queue.push_back(std::move(lin
 void TerminalSession::EndInput() { _inputEnded = true; }
 
 bool TerminalSession::idle() const {
-    return _queue.empty() && !(_waitUntil >= 0 && engine().time().unscaledTime < _waitUntil);
+    return _queue.empty() && !_retry && !(_waitUntil >= 0 && engine().time().unscaledTime < _waitUntil);
 }
 
 void TerminalSession::Print(const std::string& text) {
@@ -255,8 +257,32 @@ bool TerminalSession::PrintIfChanged() {
     if (_printedOnce && screen == _lastScreen) return false;
     _printedOnce = true;
     _lastScreen = std::move(screen);
+    _lastChange = engine().time().unscaledTime;
     Print(_lastScreen);
     return true;
+}
+
+void TerminalSession::Report(const CommandOutcome& outcome) {
+    switch (outcome.kind) {
+        case CommandOutcome::Kind::Failed:
+            _failures.push_back(outcome.message);
+            Print("! " + outcome.message + "\n");
+            break;
+        case CommandOutcome::Kind::Wait:
+            _waitUntil = engine().time().unscaledTime + outcome.seconds;
+            break;
+        case CommandOutcome::Kind::Show:
+            _lastScreen = RenderScreen(engine(), _model);
+            _printedOnce = true;
+            Print(_lastScreen);
+            break;
+        case CommandOutcome::Kind::Quit:
+            _quit = true;
+            engine().Quit(0);
+            break;
+        default:
+            break;
+    }
 }
 
 void TerminalSession::LateUpdate() {
@@ -267,6 +293,14 @@ void TerminalSession::LateUpdate() {
         _waitUntil = -1;
     }
     if (!_interpreter) _interpreter.emplace(engine());
+    const double now = engine().time().unscaledTime;
+    if (_retry) {
+        const CommandOutcome outcome = _interpreter->Execute(_retry->line);
+        if (!outcome.ok() && outcome.retryable && now < _retry->until) return;
+        _retry.reset();
+        Report(outcome);
+        return;
+    }
     // Skipped lines (blank, comments) cost no frame.
     while (!_queue.empty()) {
         std::string line = std::move(_queue.front());
@@ -274,29 +308,14 @@ void TerminalSession::LateUpdate() {
         const CommandOutcome outcome = _interpreter->Execute(line);
         if (outcome.kind == CommandOutcome::Kind::Skipped) continue;
         Print("> " + std::string(TrimSpaces(line)) + "\n");
-        switch (outcome.kind) {
-            case CommandOutcome::Kind::Failed:
-                _failures.push_back(outcome.message);
-                Print("! " + outcome.message + "\n");
-                break;
-            case CommandOutcome::Kind::Wait:
-                _waitUntil = engine().time().unscaledTime + outcome.seconds;
-                break;
-            case CommandOutcome::Kind::Show:
-                _lastScreen = RenderScreen(engine(), _model);
-                _printedOnce = true;
-                Print(_lastScreen);
-                break;
-            case CommandOutcome::Kind::Quit:
-                _quit = true;
-                engine().Quit(0);
-                break;
-            default:
-                break;
+        if (!outcome.ok() && outcome.retryable && _actionTimeout > 0) {
+            _retry = Retry{std::move(line), now + _actionTimeout};
+            return;
         }
+        Report(outcome);
         return;
     }
-    if (_inputEnded) {
+    if (_inputEnded && now - _lastChange >= kSettleSeconds) {
         _quit = true;
         engine().Quit(0);
     }

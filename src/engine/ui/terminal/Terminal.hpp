@@ -32,7 +32,9 @@
 //   quit              end the program
 // A NAME with spaces is written in double quotes. A command that cannot act (an unknown
 // name, an inactive or covered button, a field that is not an input) fails with a message
-// and changes nothing.
+// and changes nothing. In a session, a command whose object is not there or not usable yet
+// (press, type, choose) is tried again every frame until it acts or its time-out runs out
+// (5 seconds unless set); only then is it reported as failed, and the next command runs.
 
 #include "engine/Object.hpp"
 
@@ -72,6 +74,9 @@ struct CommandOutcome {
     Kind kind = Kind::Done;
     std::string message;   // why it failed
     double seconds = 0;    // for Wait
+    // A failure of the object it acts on (missing, inactive, covered, not usable), which
+    // may pass as the screen changes; a malformed command is not.
+    bool retryable = false;
     bool ok() const { return kind != Kind::Failed; }
 };
 
@@ -90,7 +95,8 @@ private:
 // persistent object (it outlives scene reloads). In its LateUpdate it prints the screen
 // when it differs from the last print, then runs the next queued command unless a wait is
 // running: at most one command a frame, so each command sees the effects of the one
-// before it. After EndInput, an empty queue quits the engine.
+// before it. After EndInput, an empty queue quits the engine once the screen has stayed
+// the same for a second, so what the last command started (a request, a page change) shows.
 class TerminalSession : public Component {
 public:
     using Output = std::function<void(std::string_view)>;
@@ -100,8 +106,14 @@ public:
     // engine's main-thread queue).
     void Enqueue(std::string line);
     void EndInput();
+    // How long a command waits for its object to exist and be usable (0: not at all).
+    static constexpr double kDefaultActionTimeout = 5.0;
+    // How long the screen stays the same after the last command before the session ends.
+    static constexpr double kSettleSeconds = 1.0;
+    void set_actionTimeout(double seconds) { _actionTimeout = seconds; }
+    double actionTimeout() const { return _actionTimeout; }
 
-    // Nothing queued and no wait running.
+    // Nothing queued, no wait running and no command waiting for its object.
     bool idle() const;
     std::size_t pending() const { return _queue.size(); }
     const ScreenModel& model() const { return _model; }
@@ -115,6 +127,12 @@ protected:
 
 private:
     void Print(const std::string& text);
+    void Report(const CommandOutcome& outcome);
+
+    struct Retry {
+        std::string line;
+        double until = 0;
+    };
 
     ScreenModel _model;
     Output _output;
@@ -126,6 +144,9 @@ private:
     bool _inputEnded = false;
     bool _quit = false;
     double _waitUntil = -1;
+    double _actionTimeout = kDefaultActionTimeout;
+    double _lastChange = 0;  // when the screen last changed (unscaled time)
+    std::optional<Retry> _retry;
 };
 
 }  // namespace engine::ui::terminal
