@@ -58,6 +58,14 @@ public:
         _pendingStop = std::move(onStopped);
         _stopping = true;
     }
+    engine::Task StartHubAsync() override { return engine::Task::Completed(); }
+    engine::Task StopHubAsync() override { return engine::Task::Completed(); }
+    engine::Event<>& onClosedPurposefully() override { return _unused; }
+    engine::Event<>& onFailedPurposefully() override { return _unused; }
+    engine::Event<>& onConnected() override { return _unused; }
+    engine::Event<>& onReconnected() override { return _unused; }
+    engine::Event<>& onReconnecting() override { return _unused; }
+    void InvokeServer(const HubService::HubInvocation&) override {}
     bool stopping() const { return _stopping; }
     // The connection has stopped: its callback runs (on the main thread, as the dispatcher
     // would hand it over).
@@ -75,6 +83,7 @@ private:
     }
     std::function<void()> _pendingStop;
     bool _stopping = false;
+    engine::Event<> _unused;
 };
 
 // Binds the services of this area in the order the composition binds them.

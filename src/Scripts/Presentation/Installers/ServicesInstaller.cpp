@@ -22,7 +22,11 @@
 #include "Scripts/Services/Dialogs/ProgressDialogService.hpp"
 #include "Scripts/Services/Dialogs/PromptDialogService.hpp"
 #include "Scripts/Services/Dispatcher/DispatcherService.hpp"
+#include "Scripts/Services/ExternalNavigation/ExternalNavigationService.hpp"
+#include "Scripts/Services/Groups/GroupEventsService.hpp"
 #include "Scripts/Services/HubService/DialogConnectionProgressBox.hpp"
+#include "Scripts/Services/HubService/GroupHubService.hpp"
+#include "Scripts/Services/HubService/MainHubService.hpp"
 #include "Scripts/Services/Inbox/InboxService.hpp"
 #include "Scripts/Services/Infrastructure/InternetReachabilityChecker.hpp"
 #include "Scripts/Services/Infrastructure/RequestPreprocessorService.hpp"
@@ -176,6 +180,11 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.Bind<SceneExecutor::ISceneExecutorService>()
         .FromNewComponentOnNewGameObject<SceneExecutor::SceneExecutorService>("_CoroutineRunner")
         .AsSingle();
+    c.Bind<HubService::IMainHubService>().To<HubService::MainHubService>().AsSingle();
+    c.Bind<ExternalNavigation::IExternalNavigationService>()
+        .FromNewComponentOnNewGameObject<ExternalNavigation::ExternalNavigationService>()
+        .AsSingle()
+        .NonLazy();
     c.Bind<Web::RankedGames::IRankedGamesApi>().To<Web::RankedGames::RankedGamesApi>().AsSingle();
     c.Bind<RankedGames::IRankedGamesService>().To<RankedGames::RankedGamesService>().AsSingle();
     c.Bind<Cryptography::ICryptographyService>().To<Cryptography::CryptographyService>().AsSingle();
@@ -256,6 +265,8 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.Bind<Web::Leaderboards::ILeaderboardsApi>().To<Web::Leaderboards::LeaderboardsApi>().AsSingle();
     c.Bind<Leaderboards::ILeaderboardsService>().To<Leaderboards::LeaderboardsService>().AsSingle();
     c.Bind<Web::Groups::IGroupApi>().To<Web::Groups::GroupApi>().AsSingle();
+    c.Bind<HubService::IGroupHubService>().To<HubService::GroupHubService>().AsSingle();
+    c.Bind<Groups::IGroupEventsService>().To<Groups::GroupEventsService>().AsSingle();
     c.Bind<Badge::IBadgeService>().To<Badge::BadgeService>().AsSingle();
     c.Bind<Web::Users::IUsersApi>().To<Web::Users::UsersApi>().AsSingle();
     c.Bind<Web::Support::ISupportApi>().To<Web::Support::SupportApi>().AsSingle();

@@ -1,6 +1,9 @@
 #include "Scripts/Services/HubService/HubServiceBase.hpp"
 
 #include "Scripts/Domain/Account/OAuthTokens.hpp"
+#include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/WebApi/Infrastructure/ServerSettings.hpp"
+#include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/Dispatcher/TaskExtensions.hpp"
 #include "Scripts/Services/HubService/IConnectionProgressBox.hpp"
 #include "Scripts/Services/SystemInfo/ISystemInfoService.hpp"
@@ -10,6 +13,7 @@
 #include <boost/json/array.hpp>
 
 #include <utility>
+#include <variant>
 
 namespace Mafia::Services::HubService {
 
@@ -27,6 +31,7 @@ struct HubServiceBase::State {
     std::shared_ptr<UserToken::IUserTokenService> userTokens;
     std::shared_ptr<IConnectionProgressBox> progressBox;
     std::function<bool()> isLoggedIn;
+    std::shared_ptr<Debugger::IDebuggerService> debugger;
 
     std::shared_ptr<HubBase> hub;
     engine::Event<> onConnected;
@@ -43,14 +48,28 @@ struct HubServiceBase::State {
 
 HubServiceBase::HubServiceBase(std::string address, std::shared_ptr<SystemInfo::ISystemInfoService> systemInfo,
                                std::shared_ptr<UserToken::IUserTokenService> userTokens,
-                               std::shared_ptr<IConnectionProgressBox> progressBox, std::function<bool()> isLoggedIn)
+                               std::shared_ptr<IConnectionProgressBox> progressBox, std::function<bool()> isLoggedIn,
+                               std::shared_ptr<Debugger::IDebuggerService> debugger)
     : _state(std::make_shared<State>()) {
+    _state->debugger = std::move(debugger);
     _state->address = std::move(address);
     _state->systemInfo = std::move(systemInfo);
     _state->userTokens = std::move(userTokens);
     _state->progressBox = std::move(progressBox);
     _state->isLoggedIn = std::move(isLoggedIn);
 }
+
+HubServiceBase::HubServiceBase(std::string_view path,
+                               const std::shared_ptr<WebApi::Infrastructure::ServerSettings>& serverSettings,
+                               std::shared_ptr<SystemInfo::ISystemInfoService> systemInfo,
+                               std::shared_ptr<Account::IAccountService> account,
+                               std::shared_ptr<IConnectionProgressBox> progressBox,
+                               std::shared_ptr<UserToken::IUserTokenService> userTokens,
+                               std::shared_ptr<Debugger::IDebuggerService> debugger)
+    : HubServiceBase(serverSettings->hostAddress + std::string(path), std::move(systemInfo), std::move(userTokens),
+                     std::move(progressBox),
+                     [account = std::move(account)] { return account && account->isLoggedIn(); },
+                     std::move(debugger)) {}
 
 HubServiceBase::~HubServiceBase() = default;
 
@@ -135,6 +154,7 @@ engine::Event<>& HubServiceBase::onReconnecting() { return _state->onReconnectin
 const std::string& HubServiceBase::address() const { return _state->address; }
 bool HubServiceBase::hasHub() const { return _state->hub != nullptr; }
 HubBase* HubServiceBase::currentHub() const { return _state->hub.get(); }
+std::weak_ptr<const void> HubServiceBase::lifetime() const { return _state; }
 
 void HubServiceBase::CallServer(std::string method, boost::json::array arguments) {
     auto* hub = _state->hub.get();
@@ -142,6 +162,23 @@ void HubServiceBase::CallServer(std::string method, boost::json::array arguments
     if (!connection) return;
     auto invocation = connection->InvokeAsync(std::move(method), std::move(arguments));
     TaskExtensions::ContinueWithOnMainThread(invocation.task, [] {});
+}
+
+void HubServiceBase::CallServer(const HubInvocation& invocation) {
+    if (invocation.log != HubCallLog::None) ForcedLog(invocation.LogLine());
+    boost::json::array arguments;
+    arguments.reserve(invocation.arguments.size());
+    for (const auto& argument : invocation.arguments)
+        std::visit([&arguments](const auto& value) { arguments.emplace_back(value); }, argument);
+    CallServer(std::string(invocation.method), std::move(arguments));
+}
+
+void HubServiceBase::ForcedLog(const std::string& line, bool error) const {
+    if (!_state->debugger) return;
+    if (error)
+        _state->debugger->ForcedLogError(line);
+    else
+        _state->debugger->ForcedLog(line);
 }
 
 }  // namespace Mafia::Services::HubService

@@ -12,6 +12,7 @@
 // Everything here runs on the main thread.
 
 #include "Scripts/Services/HubService/Hub.hpp"
+#include "Scripts/Services/HubService/HubCall.hpp"
 #include "engine/Event.hpp"
 #include "engine/Task.hpp"
 
@@ -20,7 +21,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
+namespace Mafia::WebApi::Infrastructure {
+struct ServerSettings;
+}
+namespace Mafia::Services::Account {
+class IAccountService;
+}
+namespace Mafia::Services::Debugger {
+class IDebuggerService;
+}
 namespace Mafia::Services::SystemInfo {
 class ISystemInfoService;
 }
@@ -38,7 +49,16 @@ public:
 
     HubServiceBase(std::string address, std::shared_ptr<SystemInfo::ISystemInfoService> systemInfo,
                    std::shared_ptr<UserToken::IUserTokenService> userTokens,
-                   std::shared_ptr<IConnectionProgressBox> progressBox, std::function<bool()> isLoggedIn);
+                   std::shared_ptr<IConnectionProgressBox> progressBox, std::function<bool()> isLoggedIn,
+                   std::shared_ptr<Debugger::IDebuggerService> debugger = nullptr);
+    // The service of the hub at `path` of the server: started only while the account is
+    // signed in, with the device identifier and the stored access token of the moment.
+    HubServiceBase(std::string_view path, const std::shared_ptr<WebApi::Infrastructure::ServerSettings>& serverSettings,
+                   std::shared_ptr<SystemInfo::ISystemInfoService> systemInfo,
+                   std::shared_ptr<Account::IAccountService> account,
+                   std::shared_ptr<IConnectionProgressBox> progressBox,
+                   std::shared_ptr<UserToken::IUserTokenService> userTokens,
+                   std::shared_ptr<Debugger::IDebuggerService> debugger);
     virtual ~HubServiceBase();
     HubServiceBase(const HubServiceBase&) = delete;
     HubServiceBase& operator=(const HubServiceBase&) = delete;
@@ -70,9 +90,16 @@ public:
 protected:
     // The current hub, or null.
     HubBase* currentHub() const;
+    // Expires with the service: what a hub's subscribers test before they reach the service.
+    std::weak_ptr<const void> lifetime() const;
     // Invokes the server method on the current connection without waiting for it; its
     // outcome goes to nobody. Dropped when there is no hub.
     void CallServer(std::string method, boost::json::array arguments);
+    // The same for a declared call: its log line first (to the debugger, whatever the debug
+    // switch), then its arguments as JSON.
+    void CallServer(const HubInvocation& invocation);
+    // Writes to the log whatever the debug switch; nothing without a debugger.
+    void ForcedLog(const std::string& line, bool error = false) const;
 
 private:
     // Makes the concrete hub with its message subscriptions.

@@ -1,0 +1,52 @@
+#pragma once
+// The hub service base joined to a hub's interface: the interface's start, stop, notifications
+// and calls go to the one implementation of HubServiceBase, and the container makes it with
+// the hub's path on the server. A concrete service adds its hub (CreateHub, with the hub's
+// message table):
+//
+//   class GroupHubService final : public HubServiceOf<IGroupHubService, "/signalr/group"> {
+//   public:
+//       using HubServiceOf::HubServiceOf;
+//   private:
+//       std::shared_ptr<HubBase> CreateHub(...) override;
+//   };
+
+#include "Scripts/Services/HubService/HubServiceBase.hpp"
+#include "engine/Container.hpp"
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace Mafia::Services::HubService {
+
+template <class TInterface, engine::FixedString Path>
+class HubServiceOf : public HubServiceBase, public TInterface {
+public:
+    using Inject = engine::Inject<WebApi::Infrastructure::ServerSettings, SystemInfo::ISystemInfoService,
+                                  Account::IAccountService, engine::Optional<IConnectionProgressBox>,
+                                  UserToken::IUserTokenService, Debugger::IDebuggerService>;
+
+    HubServiceOf(std::shared_ptr<WebApi::Infrastructure::ServerSettings> serverSettings,
+                 std::shared_ptr<SystemInfo::ISystemInfoService> systemInfo,
+                 std::shared_ptr<Account::IAccountService> account, std::shared_ptr<IConnectionProgressBox> progressBox,
+                 std::shared_ptr<UserToken::IUserTokenService> userTokens,
+                 std::shared_ptr<Debugger::IDebuggerService> debugger)
+        : HubServiceBase(Path.view(), serverSettings, std::move(systemInfo), std::move(account),
+                         std::move(progressBox), std::move(userTokens), std::move(debugger)) {}
+
+    engine::Event<>& onClosedPurposefully() override { return HubServiceBase::onClosedPurposefully(); }
+    engine::Event<>& onFailedPurposefully() override { return HubServiceBase::onFailedPurposefully(); }
+    engine::Event<>& onConnected() override { return HubServiceBase::onConnected(); }
+    engine::Event<>& onReconnected() override { return HubServiceBase::onReconnected(); }
+    engine::Event<>& onReconnecting() override { return HubServiceBase::onReconnecting(); }
+
+    void StartHub(std::function<void()> onStarted) override { HubServiceBase::StartHub(std::move(onStarted)); }
+    engine::Task StartHubAsync() override { return HubServiceBase::StartHubAsync(); }
+    void StopHub(std::function<void()> onStopped) override { HubServiceBase::StopHub(std::move(onStopped)); }
+    engine::Task StopHubAsync() override { return HubServiceBase::StopHubAsync(); }
+
+    void InvokeServer(const HubInvocation& invocation) override { HubServiceBase::CallServer(invocation); }
+};
+
+}  // namespace Mafia::Services::HubService
