@@ -53,7 +53,7 @@ TEST_F(MainHub, ThreadedEveryMessageRaisesItsOwnEventWithItsArguments) {
         {"LobbyRemoved", R"(["l-1","بسته شد"])", R"(lobbyRemoved("l-1","بسته شد"))"},
         {"LiveGameRemoved", R"(["g-9"])", R"(liveGameRemoved("g-9"))"},
         {"LobbyDetailsUpdated", R"([{"id":"l-2","users":[{"id":8,"isReady":true,"moderatorPosition":1}],"RequiredUserCount":10}])",
-         "lobbyDetailsUpdated", {R"("id":"l-2")", R"("id":8)", R"("isReady":true)", R"("moderatorPosition":1)", R"("RequiredUserCount":10)"}},
+         "lobbyDetailsUpdated", {R"("id":"l-2")", R"("id":8)", R"("isReady":true)", R"("moderatorPosition":1)", R"("requiredUserCount":10)"}},
         {"KickedFromLobby", "[]", "kickedFromLobby()"},
         {"Disconnect", "[]", "disconnect()"},
         {"GameStarted", "[1]", "gameStarted(1)"},

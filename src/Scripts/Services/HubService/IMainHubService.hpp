@@ -4,13 +4,13 @@
 //
 // Each message event is raised on the main thread for the server message of its row (see
 // MainHubService.cpp); pages add and remove listeners, which survive every restart of the hub.
-// The lobby and live-game records are those of the REST replies, read from the same keys.
+// The live-game record is that of the REST reply, read from the same keys.
 
 #include "Scripts/Domain/Enums/GameType.hpp"
+#include "Scripts/Services/FriendlyGames/Models/LobbyDetailsServiceOutput.hpp"
+#include "Scripts/Services/FriendlyGames/Models/LobbyServiceOutput.hpp"
 #include "Scripts/Services/HubService/IHubService.hpp"
 #include "Scripts/Services/HubService/Models/UserVoiceDataSignalrModel.hpp"
-#include "Scripts/WebApi/FriednlyGames/Models/LobbyApiOutput.hpp"
-#include "Scripts/WebApi/FriednlyGames/Models/LobbyDetailsApiOutput.hpp"
 #include "Scripts/WebApi/Games/Models/LiveGameApiOutput.hpp"
 
 #include <cstdint>
@@ -21,8 +21,8 @@ namespace Mafia::Services::HubService {
 
 class IMainHubService : public IHubService {
 public:
-    using LobbyModel = WebApi::FriednlyGames::Models::LobbyApiOutput;
-    using LobbyDetailsModel = WebApi::FriednlyGames::Models::LobbyDetailsApiOutput;
+    using LobbyModel = FriendlyGames::Models::LobbyServiceOutput;
+    using LobbyDetailsModel = FriendlyGames::Models::LobbyDetailsServiceOutput;
     using LiveGameModel = WebApi::Games::Models::LiveGameApiOutput;
     using VoiceData = std::vector<Models::UserVoiceDataSignalrModel>;
 
