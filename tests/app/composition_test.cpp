@@ -15,6 +15,7 @@
 #include "Scripts/Services/Leaderboards/ILeaderboardsService.hpp"
 #include "Scripts/Services/Settings/IMafiaSettingsService.hpp"
 #include "Scripts/Services/Support/ISupportService.hpp"
+#include "Scripts/Services/Users/IUsersService.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
 #include "Scripts/Services/FriendlyGames/IFriendlyGamesService.hpp"
 #include "Scripts/Services/RankedGames/IRankedGamesService.hpp"
@@ -107,6 +108,7 @@ TEST(Composition, EveryDomainServiceIsASingleInstance) {
     ExpectOneInstance<Mafia::Services::Chats::IChatsService>(*container);
     ExpectOneInstance<Mafia::Services::Support::ISupportService>(*container);
     ExpectOneInstance<Mafia::Services::Settings::IMafiaSettingsService>(*container);
+    ExpectOneInstance<Mafia::Services::Users::IUsersService>(*container);
 }
 
 TEST(Composition, AMissingSettingsFileIsACompositionFailure) {

@@ -45,6 +45,7 @@
 #include "Scripts/Services/Support/SupportService.hpp"
 #include "Scripts/Services/SystemInfo/SystemInfoService.hpp"
 #include "Scripts/Services/UserToken/UserTokenService.hpp"
+#include "Scripts/Services/Users/UsersService.hpp"
 #include "Scripts/WebApi/Acheivements/AchievementsApi.hpp"
 #include "Scripts/WebApi/Ads/AdsApi.hpp"
 #include "Scripts/WebApi/Chats/ChatsApi.hpp"
@@ -268,6 +269,7 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.Bind<HubService::IGroupHubService>().To<HubService::GroupHubService>().AsSingle();
     c.Bind<Groups::IGroupEventsService>().To<Groups::GroupEventsService>().AsSingle();
     c.Bind<Badge::IBadgeService>().To<Badge::BadgeService>().AsSingle();
+    c.Bind<Users::IUsersService>().To<Users::UsersService>().AsSingle();
     c.Bind<Web::Users::IUsersApi>().To<Web::Users::UsersApi>().AsSingle();
     c.Bind<Web::Support::ISupportApi>().To<Web::Support::SupportApi>().AsSingle();
     c.Bind<Support::ISupportService>().To<Support::SupportService>().AsSingle();
