@@ -9,6 +9,8 @@
 #include "Scripts/Services/Serialization/DefaultJsonSerializerService.hpp"
 #include "Scripts/Services/Serialization/JsonCodec.hpp"
 
+#include <boost/json/value.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -491,6 +493,37 @@ TEST(GameSnapshotModels, NullsKeepDefaultsAndWrongKindsFailTheRead) {
     EXPECT_FALSE(serializer.Deserialize<RolePlayingGameSignalrModel>(
         R"({"game":{"players":[{"id":"not a number"}]}})", &error));
     EXPECT_NE(error.find("players[0].id"), std::string::npos) << error;
+}
+
+// A null where the snapshot holds a number, a flag or an enum keeps the default and its place
+// is reported, so that a pushed snapshot with one such slot is still shown; a null list,
+// object, text or nullable value is an ordinary "none" and is not reported.
+TEST(GameSnapshotModels, NullsInValueSlotsAreReportedWithTheirPlace) {
+    struct Case {
+        const char* name;
+        const char* json;
+        std::vector<std::string> places;
+    };
+    const std::vector<Case> cases = {
+        {"nulls that mean none", R"({"player":null,"game":{"id":null,"event":null,"players":null},"port":null})", {}},
+        {"a seat's flag and number",
+         R"({"game":{"players":[{"id":1},{"id":2,"isDead":null,"number":null,"giftId":null}]}})",
+         {"$.game.players[1].isDead", "$.game.players[1].number"}},
+        {"an enum of the own seat and a phase's id list",
+         R"({"player":{"role":null},"game":{"event":{"type":16,"votingStartedEvent":)"
+         R"({"playerId":3,"voterPlayerIds":[1,null]}}}})",
+         {"$.player.role", "$.game.event.votingStartedEvent.voterPlayerIds[1]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boost::json::value document;
+        ASSERT_TRUE(Mafia::Services::Serialization::ParseJson(c.json, document));
+        RolePlayingGameSignalrModel model;
+        std::string error;
+        std::vector<std::string> places;
+        ASSERT_TRUE(Mafia::Services::Serialization::ReadJson(document, model, &error, &places)) << error;
+        EXPECT_EQ(places, c.places);
+    }
 }
 
 }  // namespace

@@ -376,6 +376,25 @@ TEST_F(Hubs, ThreadedVoiceTokensAreDeliveredButNeverLogged) {
     }
 }
 
+// A null where a number is expected keeps the default and is logged with its place; the
+// message is still raised.
+TEST_F(Hubs, ThreadedANullNumberInAMessageReadsAsItsDefaultAndIsLogged) {
+    Compose();
+    ASSERT_TRUE(StartAndWait());
+    std::vector<Team> teams;
+    service->teamIntroduced.Subscribe([&](const Team& team) { teams.push_back(team); });
+    ASSERT_TRUE(server.HubInvoke(kPath, "TeamIntroduced",
+                                 R"([{"name":null,"voiceToken":null,"members":[{"id":7},{"id":null}]}])"));
+    ASSERT_TRUE(StepUntil([&] { return teams.size() == 1; }));
+    ASSERT_EQ(teams[0].members.size(), 2u);
+    EXPECT_EQ(teams[0].members[0].id, 7);
+    EXPECT_EQ(teams[0].members[1].id, 0);
+    EXPECT_FALSE(teams[0].voiceToken);
+    // Only the number is a slot that cannot hold none; the text and the optional can.
+    EXPECT_EQ(Count(LogLevel::Error, "SSE Null read as default: TeamIntroduced: [0].members[1].id"), 1u);
+    EXPECT_EQ(CountStarting(LogLevel::Error, "SSE Unreadable"), 0u);
+}
+
 struct StopCase {
     const char* name;
     fakeserver::HubOptions options;

@@ -141,6 +141,12 @@ struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<Stat
         deps.debugger->LogErrorOnMainThread("SSE Unreadable: " + event.name + ": " + error);
     }
 
+    void LogNullsReadAsDefault(const HubEvent& event, const std::vector<std::string>& places) override {
+        std::string line = "SSE Null read as default: " + event.name + ":";
+        for (const auto& place : places) line += " " + place;
+        deps.debugger->LogErrorOnMainThread(line);
+    }
+
     void FinishStart(TaskStatus status, const std::string& reason = {}) {
         if (!start) return;
         if (status == TaskStatus::RanToCompletion)

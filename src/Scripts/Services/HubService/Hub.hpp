@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -75,6 +76,9 @@ public:
     // The "SSE Received" line, when the debug switch is on, tokens left out.
     virtual void LogReceived(const HubEvent& event, const boost::json::array& arguments) = 0;
     virtual void LogUnreadable(const HubEvent& event, const std::string& error) = 0;
+    // The places of a message where a null met a number, flag, enum or time, which kept its
+    // default; the message is raised all the same.
+    virtual void LogNullsReadAsDefault(const HubEvent& event, const std::vector<std::string>& places) = 0;
 };
 
 class HubBase {

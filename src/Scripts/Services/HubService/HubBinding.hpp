@@ -13,6 +13,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Mafia::Services::HubService {
 
@@ -22,26 +23,33 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
-// A JSON null where a number, a flag or a text is expected makes the message unreadable.
+// A JSON null where a whole argument of a number, a flag or a text is expected makes the
+// message unreadable. A null inside an argument's model, where a number, flag, enum or time is
+// expected, keeps that value's default and is noted in `nulls` (argument index first): one
+// such slot does not cost the whole message.
 template <class T>
-bool ReadArgument(const boost::json::value& json, T& out, std::string& error) {
+bool ReadArgument(const boost::json::value& json, T& out, std::size_t index, std::string& error,
+                  std::vector<std::string>& nulls) {
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
         if (json.is_null()) {
             error = "null where a value is expected";
             return false;
         }
     }
-    return Serialization::ReadJson(json, out, &error);
+    std::vector<std::string> places;
+    if (!Serialization::ReadJson(json, out, &error, &places)) return false;
+    for (auto& place : places) nulls.push_back("[" + std::to_string(index) + "]" + place.substr(1));
+    return true;
 }
 
 template <class... Args, std::size_t... I>
 bool ReadArguments(const boost::json::array& arguments, std::tuple<Args...>& out, std::string& error,
-                   std::index_sequence<I...>) {
+                   std::vector<std::string>& nulls, std::index_sequence<I...>) {
     if (arguments.size() != sizeof...(Args)) {
         error = "expected " + std::to_string(sizeof...(Args)) + " arguments, got " + std::to_string(arguments.size());
         return false;
     }
-    return (ReadArgument(arguments[I], std::get<I>(out), error) && ...);
+    return (ReadArgument(arguments[I], std::get<I>(out), I, error, nulls) && ...);
 }
 }  // namespace detail
 
@@ -51,10 +59,12 @@ void Hub<THub>::BindEvent(HubEvent event, HubMessageEvent<Args...>& target) {
     AddRoute(event, [event, core = target.core()](const boost::json::array& arguments, HubRouteContext& context) {
         std::tuple<std::decay_t<Args>...> decoded;
         std::string error;
-        if (!detail::ReadArguments(arguments, decoded, error, std::index_sequence_for<Args...>{})) {
+        std::vector<std::string> nulls;
+        if (!detail::ReadArguments(arguments, decoded, error, nulls, std::index_sequence_for<Args...>{})) {
             context.LogUnreadable(event, error);
             return;
         }
+        if (!nulls.empty()) context.LogNullsReadAsDefault(event, nulls);
         if (event.PrintEventReceived) context.LogReceived(event, arguments);
         auto slots = core->Get();
         for (const auto& slot : *slots)

@@ -19,23 +19,57 @@ bool JsonReadContext::Fail(std::string message) {
     return false;
 }
 
-bool JsonReadContext::AtKey(std::string_view key) {
+
+namespace {
+std::string KeySegment(std::string_view key) {
     std::string segment;
     segment.reserve(key.size() + 1);
     segment.push_back('.');
     segment.append(key);
-    _path.push_back(std::move(segment));
-    return false;
+    return segment;
 }
 
-bool JsonReadContext::AtIndex(std::size_t index) {
+std::string IndexSegment(std::size_t index) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
     std::string segment(1, '[');
     segment.append(digits, end);
     segment.push_back(']');
-    _path.push_back(std::move(segment));
+    return segment;
+}
+}  // namespace
+
+bool JsonReadContext::AtKey(std::string_view key) {
+    _path.push_back(KeySegment(key));
     return false;
+}
+
+bool JsonReadContext::AtIndex(std::size_t index) {
+    _path.push_back(IndexSegment(index));
+    return false;
+}
+
+void JsonReadContext::NullReadAsDefault(std::string_view key) { _nulls.push_back({KeySegment(key)}); }
+
+void JsonReadContext::NullReadAsDefault(std::size_t index) { _nulls.push_back({IndexSegment(index)}); }
+
+void JsonReadContext::NullsAtKey(std::size_t since, std::string_view key) {
+    for (std::size_t i = since; i < _nulls.size(); ++i) _nulls[i].push_back(KeySegment(key));
+}
+
+void JsonReadContext::NullsAtIndex(std::size_t since, std::size_t index) {
+    for (std::size_t i = since; i < _nulls.size(); ++i) _nulls[i].push_back(IndexSegment(index));
+}
+
+std::vector<std::string> JsonReadContext::NullPaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(_nulls.size());
+    for (const auto& segments : _nulls) {
+        std::string path = "$";
+        for (auto it = segments.rbegin(); it != segments.rend(); ++it) path += *it;
+        paths.push_back(std::move(path));
+    }
+    return paths;
 }
 
 std::string JsonReadContext::Describe() const {

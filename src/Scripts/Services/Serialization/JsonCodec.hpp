@@ -23,7 +23,9 @@
 // Anything else fails to compile at the call.
 //
 // Reading a struct fills the model in place: members the text does not name keep their values,
-// nested structs are filled in place too, and vectors and maps are replaced as a whole.
+// nested structs are filled in place too, and vectors and maps are replaced as a whole. A JSON
+// null leaves a member as it is (an optional becomes empty); a null where the model holds a
+// number, a flag, an enum or a time is noted in the read context (JsonReadContext::NullPaths).
 
 #include "Scripts/Core/Time/DateTime.hpp"
 #include "Scripts/Core/Time/TimeSpan.hpp"
@@ -46,6 +48,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Mafia::Services::Serialization {
@@ -60,9 +63,22 @@ public:
     // "$.players[3].role: expected an integer"
     std::string Describe() const;
 
+    // A JSON null where the model holds a number, a flag, an enum or a time: the value keeps
+    // its default and the read goes on; the places are kept for the reader's log. Like the
+    // failure path, a place is named on the way out: NullAt* adds the enclosing key or index
+    // to every null noted since `since` (a count of NullCount()).
+    void NullReadAsDefault(std::string_view key);
+    void NullReadAsDefault(std::size_t index);
+    std::size_t NullCount() const { return _nulls.size(); }
+    void NullsAtKey(std::size_t since, std::string_view key);
+    void NullsAtIndex(std::size_t since, std::size_t index);
+    // "$.game.players[3].isDead", one per null, in the order they were met.
+    std::vector<std::string> NullPaths() const;
+
 private:
     std::string _message;
-    std::vector<std::string> _path;  // innermost first
+    std::vector<std::string> _path;                // innermost first
+    std::vector<std::vector<std::string>> _nulls;  // each innermost first
 };
 
 namespace detail {
@@ -91,6 +107,13 @@ int FindMember(std::span<const std::string_view> names, std::string_view key, st
 // One specialization per supported type: Write, Read, IsNull.
 template <class T>
 struct JsonCodec;
+
+namespace detail {
+// A slot that holds a value and cannot hold none: a null read into it is noted.
+template <class T>
+inline constexpr bool IsValueSlot = std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                                    std::is_same_v<T, Core::Time::DateTime> || std::is_same_v<T, Core::Time::TimeSpan>;
+}  // namespace detail
 
 template <>
 struct JsonCodec<bool> {
@@ -224,14 +247,21 @@ struct JsonCodec<std::vector<T, A>> {
         v.clear();
         v.reserve(array.size());
         for (std::size_t i = 0; i < array.size(); ++i) {
+            if (array[i].is_null()) {
+                v.emplace_back();
+                if constexpr (detail::IsValueSlot<T>) c.NullReadAsDefault(i);
+                continue;
+            }
+            const std::size_t nulls = c.NullCount();
             if constexpr (std::is_same_v<T, bool>) {  // vector<bool> hands out no references
                 bool e = false;
-                if (!array[i].is_null() && !JsonCodec<bool>::Read(array[i], e, c)) return c.AtIndex(i);
+                if (!JsonCodec<bool>::Read(array[i], e, c)) return c.AtIndex(i);
                 v.push_back(e);
             } else {
                 T& e = v.emplace_back();
-                if (!array[i].is_null() && !JsonCodec<T>::Read(array[i], e, c)) return c.AtIndex(i);
+                if (!JsonCodec<T>::Read(array[i], e, c)) return c.AtIndex(i);
             }
+            if (c.NullCount() != nulls) c.NullsAtIndex(nulls, i);
         }
         return true;
     }
@@ -255,7 +285,13 @@ struct JsonCodec<std::map<std::string, T, C, A>> {
         for (const auto& entry : j.get_object()) {
             std::string_view key(entry.key().data(), entry.key().size());
             T& e = v[std::string(key)];
-            if (!entry.value().is_null() && !JsonCodec<T>::Read(entry.value(), e, c)) return c.AtKey(key);
+            if (entry.value().is_null()) {
+                if constexpr (detail::IsValueSlot<T>) c.NullReadAsDefault(key);
+                continue;
+            }
+            const std::size_t nulls = c.NullCount();
+            if (!JsonCodec<T>::Read(entry.value(), e, c)) return c.AtKey(key);
+            if (c.NullCount() != nulls) c.NullsAtKey(nulls, key);
         }
         return true;
     }
@@ -279,10 +315,14 @@ bool ReadMember(const boost::json::value& j, T& model, JsonReadContext& c) {
 
 template <class T, class L>
 struct MemberTable;
+template <class T, class D>
+inline constexpr bool IsValueMember = IsValueSlot<std::remove_cvref_t<decltype(std::declval<T&>().*D::pointer)>>;
+
 template <class T, class... D>
 struct MemberTable<T, boost::mp11::mp_list<D...>> {
     static constexpr std::array<std::string_view, sizeof...(D)> names{std::string_view(D::name)...};
     static constexpr std::array<MemberReader<T>, sizeof...(D)> readers{&ReadMember<T, D>...};
+    static constexpr std::array<bool, sizeof...(D)> valueSlots{IsValueMember<T, D>...};
 };
 
 // "name": as one piece of text, made at compile time.
@@ -326,12 +366,18 @@ struct JsonCodec<T> {
         if (!detail::ExpectObject(j, c)) return false;
         std::size_t hint = 0;
         for (const auto& entry : j.get_object()) {
-            if (entry.value().is_null()) continue;  // a null leaves the member as it is
             const std::string_view key(entry.key().data(), entry.key().size());
-            const int index = detail::FindMember(Table::names, key, hint);
-            if (index < 0) continue;  // no such member
-            hint = static_cast<std::size_t>(index) + 1;
-            if (!Table::readers[static_cast<std::size_t>(index)](entry.value(), model, c)) return c.AtKey(key);
+            const int found = detail::FindMember(Table::names, key, hint);
+            if (found < 0) continue;  // no such member
+            const auto index = static_cast<std::size_t>(found);
+            hint = index + 1;
+            if (entry.value().is_null()) {  // a null leaves the member as it is
+                if (Table::valueSlots[index]) c.NullReadAsDefault(key);
+                continue;
+            }
+            const std::size_t nulls = c.NullCount();
+            if (!Table::readers[index](entry.value(), model, c)) return c.AtKey(key);
+            if (c.NullCount() != nulls) c.NullsAtKey(nulls, key);
         }
         return true;
     }
@@ -371,9 +417,11 @@ std::string ToJson(const T& model) {
 }
 
 // Reads a document value into `model` by the rules above (a null fails). On failure `model`
-// may be partly filled and `error` says why.
+// may be partly filled and `error` says why. `nullsReadAsDefault`, when given, receives the
+// places where a null met a number, flag, enum or time, which kept its default.
 template <class T>
-bool ReadJson(const boost::json::value& json, T& model, std::string* error = nullptr) {
+bool ReadJson(const boost::json::value& json, T& model, std::string* error = nullptr,
+              std::vector<std::string>* nullsReadAsDefault = nullptr) {
     JsonReadContext context;
     bool ok = false;
     if (json.is_null())
@@ -381,6 +429,7 @@ bool ReadJson(const boost::json::value& json, T& model, std::string* error = nul
     else
         ok = JsonCodec<T>::Read(json, model, context);
     if (!ok && error != nullptr) *error = context.Describe();
+    if (ok && nullsReadAsDefault != nullptr) *nullsReadAsDefault = context.NullPaths();
     return ok;
 }
 
