@@ -6,6 +6,9 @@
 #include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
 #include "Scripts/Presentation/Installers/UIContextInstaller.hpp"
 #include "Scripts/Services/Navigation/Page.hpp"
+#include "Scripts/Services/Network/MafiaNetworkAuthenticator.hpp"
+#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+#include "Scripts/Services/VoiceChat/VoiceChatObject.hpp"
 #include "Scripts/Services/Serialization/DefaultJsonSerializerService.hpp"
 #include "Scripts/Services/Serialization/JsonCodec.hpp"
 #include "engine/Engine.hpp"
@@ -152,6 +155,8 @@ void BuildClientScene(engine::Scene& scene, const ClientOptions& options) {
     player.sfxAudioSource = &audioObject.CreateChild("SoundEffects").AddComponent<engine::audio::AudioSource>();
     player.narratorAudioSource = &audioObject.CreateChild("Narrator").AddComponent<engine::audio::AudioSource>();
 
+    BuildVoiceObjects(scene, options);
+
     auto& uiContext = scene.CreateObject("UIContext").AddComponent<UIContextInstaller>();
     uiContext.canvasTransform = &canvas.rectTransform();
 
@@ -163,6 +168,24 @@ void BuildClientScene(engine::Scene& scene, const ClientOptions& options) {
     context.AddInstaller<DialogBoxInstaller>();
     context.AddInstaller(std::shared_ptr<engine::Installer>(std::shared_ptr<void>(), &uiContext));
     context.AddInstaller<ServicesInstaller>(std::move(services));
+}
+
+void BuildVoiceObjects(engine::Scene& scene, const ClientOptions& options) {
+    auto& networkObject = scene.CreateObject("NetworkManager");
+    networkObject.AddComponent<Services::Network::MafiaNetworkAuthenticator>();
+    auto& manager = networkObject.AddComponent<Services::Network::MafiaNetworkManager>();
+
+    auto& voiceObject = scene.CreateObject("VoiceChat");
+    auto& voice = voiceObject.AddComponent<Services::VoiceChat::VoiceChatObject>();
+    voice.comms = &voiceObject.AddComponent<engine::voice::VoiceChatSystem>();
+    voice.broadcast = &voiceObject.AddComponent<engine::voice::VoiceBroadcastTrigger>();
+    voice.receipt = &voiceObject.AddComponent<engine::voice::VoiceReceiptTrigger>();
+    voice.comms->broadcast = voice.broadcast;
+    voice.comms->receipt = voice.receipt;
+    if (options.voiceInput) voice.comms->set_input(std::make_unique<engine::voice::WavFileVoiceInput>(*options.voiceInput));
+    if (options.voiceOutput)
+        voice.comms->set_output(std::make_unique<engine::voice::WavFileVoiceOutput>(*options.voiceOutput));
+    voice.comms->Attach(manager.client());
 }
 
 void LoadClientScene(engine::Engine& engine, const ClientOptions& options) {

@@ -40,6 +40,10 @@ struct ClientOptions {
     std::optional<bool> printStack;                         // replaces the configured switch
     // The page layouts to make (by layout name); none: every page layout.
     std::optional<std::vector<std::string>> pages;
+    // 16-bit 48 kHz WAV files the voice chat reads its microphone from and plays into; none:
+    // silence in, a recorder out.
+    std::optional<std::filesystem::path> voiceInput;
+    std::optional<std::filesystem::path> voiceOutput;
 };
 
 // The editor data of the services installer, from <assets>/config/services.json:
@@ -63,6 +67,12 @@ struct ClientLayouts {
 ClientLayouts LoadClientLayouts(const std::filesystem::path& assets);
 
 void BuildClientScene(engine::Scene& scene, const ClientOptions& options);
+
+// The voice session's objects: "NetworkManager" (the network manager and its authenticator)
+// and "VoiceChat" (the voice system, its two triggers and the VoiceChatObject linking them),
+// the voice system attached to the manager's client. Throws std::runtime_error for a WAV file
+// it cannot use.
+void BuildVoiceObjects(engine::Scene& scene, const ClientOptions& options);
 
 // Loads (or reloads) the engine's scene as the client's scene.
 void LoadClientScene(engine::Engine& engine, const ClientOptions& options);

@@ -34,6 +34,8 @@
 #include "Scripts/Services/Infrastructure/ServiceResponseHandler.hpp"
 #include "Scripts/Services/Leaderboards/LeaderboardsService.hpp"
 #include "Scripts/Services/Navigation/NavigationService.hpp"
+#include "Scripts/Services/Network/NetworkService.hpp"
+#include "Scripts/Services/VoiceChat/VoiceChatService.hpp"
 #include "Scripts/Services/Permissions/AndroidPermissionService.hpp"
 #include "Scripts/Services/Platform/ExternalLinkService.hpp"
 #include "Scripts/Services/Platform/PlatformService.hpp"
@@ -200,6 +202,7 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     }
     c.Bind<SystemInfo::ISystemInfoService>().To<SystemInfo::SystemInfoService>().AsSingle();
     c.Bind<Data::ISharedPreferencesService>().To<Data::SharedPreferencesService>().AsSingle();
+    c.Bind<VoiceChat::IVoiceChatService>().To<VoiceChat::VoiceChatService>().AsSingle();
     c.BindInterfacesTo<Audio::AudioService, Audio::IAudioService>().AsSingle();
     if (_client) {
         c.BindInterfacesTo<Navigation::NavigationService, Navigation::INavigationService>().FromInstance(
@@ -258,6 +261,9 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     }
     c.Bind<Web::FriednlyGames::IFriendlyGamesApi>().To<Web::FriednlyGames::FriendlyGamesApi>().AsSingle();
     c.Bind<FriendlyGames::IFriendlyGamesService>().To<FriendlyGames::FriendlyGamesService>().AsSingle();
+    // Also a restart hook: a restart stops a running voice client first.
+    c.BindInterfacesTo<Network::NetworkService, Network::INetworkService, Application::IApplicationRestartHook>()
+        .AsSingle();
     c.Bind<Web::Games::IGameApi>().To<Web::Games::GameApi>().AsSingle();
     c.Bind<Web::Inboxes::IInboxApi>().To<Web::Inboxes::InboxApi>().AsSingle();
     c.Bind<Inbox::IInboxService>().To<Inbox::InboxService>().AsSingle();

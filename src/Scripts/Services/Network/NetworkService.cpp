@@ -1,0 +1,31 @@
+#include "Scripts/Services/Network/NetworkService.hpp"
+
+#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+#include "engine/Engine.hpp"
+
+namespace Mafia::Services::Network {
+
+NetworkService::NetworkService(std::shared_ptr<engine::Engine> engine) : _engine(std::move(engine)) {}
+
+MafiaNetworkManager* NetworkService::mafiaNetworkManager() {
+    if (auto* manager = _manager.Get(); manager && !manager->IsDestroying()) return manager;
+    auto* found = _engine->FindObjectOfType<MafiaNetworkManager>(true);
+    _manager = found ? engine::MakeRef(*found) : engine::Ref<MafiaNetworkManager>();
+    return found;
+}
+
+bool NetworkService::clientIsConnected() {
+    auto* manager = mafiaNetworkManager();
+    return manager && manager->clientIsConnected();
+}
+
+void NetworkService::OnBeforeRestart() {
+    auto* manager = mafiaNetworkManager();
+    if (!manager) return;
+    manager->onStopClient.UnsubscribeAll();
+    manager->onClientConnect.UnsubscribeAll();
+    manager->onClientDisconnect.UnsubscribeAll();
+    manager->StopClient();
+}
+
+}  // namespace Mafia::Services::Network
