@@ -8,10 +8,10 @@
 #include "Scripts/Presentation/Installers/MafiaGameSettingsInstaller.hpp"
 #include "Scripts/Presentation/Installers/PlatformInstaller.hpp"
 #include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
-#include "Scripts/Services/Achivments/IAchievementsService.hpp"
+#include "Scripts/Services/AchievementService/IAchievementsService.hpp"
 #include "Scripts/Services/Ads/IAdsService.hpp"
 #include "Scripts/Services/Chats/IChatsService.hpp"
-#include "Scripts/Services/Inbox/IInboxService.hpp"
+#include "Scripts/Services/Inboxes/IInboxService.hpp"
 #include "Scripts/Services/Leaderboards/ILeaderboardsService.hpp"
 #include "Scripts/Services/Settings/IMafiaSettingsService.hpp"
 #include "Scripts/Services/Support/ISupportService.hpp"
@@ -21,7 +21,7 @@
 #include "Scripts/Services/RankedGames/IRankedGamesService.hpp"
 #include "Scripts/Services/Setups/ISetupsService.hpp"
 #include "Scripts/Services/Infrastructure/IServiceResponseHandler.hpp"
-#include "Scripts/Services/Rewards/IRewardsService.hpp"
+#include "Scripts/Services/RewardService/IRewardsService.hpp"
 #include "Scripts/Services/Shops/IShopService.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "Scripts/WebApi/Games/IGameApi.hpp"
@@ -100,11 +100,11 @@ TEST(Composition, EveryDomainServiceIsASingleInstance) {
     ExpectOneInstance<Mafia::Services::RankedGames::IRankedGamesService>(*container);
     ExpectOneInstance<Mafia::Services::Setups::ISetupsService>(*container);
     ExpectOneInstance<Mafia::Services::Shops::IShopService>(*container);
-    ExpectOneInstance<Mafia::Services::Rewards::IRewardsService>(*container);
+    ExpectOneInstance<Mafia::Services::RewardService::IRewardsService>(*container);
     ExpectOneInstance<Mafia::Services::Ads::IAdsService>(*container);
-    ExpectOneInstance<Mafia::Services::Achivments::IAchievementsService>(*container);
+    ExpectOneInstance<Mafia::Services::AchievementService::IAchievementsService>(*container);
     ExpectOneInstance<Mafia::Services::Leaderboards::ILeaderboardsService>(*container);
-    ExpectOneInstance<Mafia::Services::Inbox::IInboxService>(*container);
+    ExpectOneInstance<Mafia::Services::Inboxes::IInboxService>(*container);
     ExpectOneInstance<Mafia::Services::Chats::IChatsService>(*container);
     ExpectOneInstance<Mafia::Services::Support::ISupportService>(*container);
     ExpectOneInstance<Mafia::Services::Settings::IMafiaSettingsService>(*container);

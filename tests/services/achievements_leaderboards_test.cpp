@@ -5,7 +5,7 @@
 #include "services_support.hpp"
 
 #include "Scripts/Domain/Enums/AchievementType.hpp"
-#include "Scripts/Services/Achivments/AchievementsService.hpp"
+#include "Scripts/Services/AchievementService/AchievementsService.hpp"
 #include "Scripts/Services/Leaderboards/LeaderboardsService.hpp"
 #include "Scripts/WebApi/Acheivements/AchievementsApi.hpp"
 #include "Scripts/WebApi/Leaderboards/LeaderboardsApi.hpp"
@@ -18,7 +18,7 @@ namespace {
 
 using namespace ServicesTest;
 using Mafia::Domain::Enums::AchievementType;
-using svc::Achivments::IAchievementsService;
+using svc::AchievementService::IAchievementsService;
 using svc::Leaderboards::ILeaderboardsService;
 using svc::Leaderboards::Models::LeaderboardUserServiceOutput;
 using svc::Leaderboards::Models::RankLeaderboardServiceOutput;
@@ -27,8 +27,8 @@ class ReadServicesTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        std::shared_ptr<engine::net::HttpClient> http(std::shared_ptr<void>(), &engine().http());
-        achievements = std::make_shared<svc::Achivments::AchievementsService>(
+        const auto http = Http();
+        achievements = std::make_shared<svc::AchievementService::AchievementsService>(
             std::make_shared<Mafia::WebApi::Achivments::AchievementsApi>(requests, urls, responses, serializer, http),
             handler, reachability);
         leaderboards = std::make_shared<svc::Leaderboards::LeaderboardsService>(
@@ -43,7 +43,7 @@ protected:
         return answers.only();
     }
 
-    std::shared_ptr<svc::Achivments::AchievementsService> achievements;
+    std::shared_ptr<svc::AchievementService::AchievementsService> achievements;
     std::shared_ptr<svc::Leaderboards::LeaderboardsService> leaderboards;
 };
 

@@ -6,7 +6,7 @@
 
 #include "Scripts/Services/Account/AccountService.hpp"
 #include "Scripts/Services/Chats/ChatsService.hpp"
-#include "Scripts/Services/Inbox/InboxService.hpp"
+#include "Scripts/Services/Inboxes/InboxService.hpp"
 #include "Scripts/Services/Settings/MafiaSettingsService.hpp"
 #include "Scripts/Services/Support/SupportService.hpp"
 #include "Scripts/WebApi/Account/AccountApi.hpp"
@@ -23,7 +23,7 @@ namespace {
 
 using namespace ServicesTest;
 using svc::Chats::IChatsService;
-using svc::Inbox::IInboxService;
+using svc::Inboxes::IInboxService;
 using svc::Startup::Models::AccountDetailsServiceOutput;
 using Journal = std::vector<std::string>;
 
@@ -31,11 +31,11 @@ class AccountSideServicesTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        std::shared_ptr<engine::net::HttpClient> http(std::shared_ptr<void>(), &engine().http());
+        const auto http = Http();
         account = std::make_shared<svc::Account::AccountService>(
             std::make_shared<Mafia::WebApi::Account::AccountApi>(requests, urls, responses, serializer, http), handler,
             reachability, tokens);
-        inbox = std::make_shared<svc::Inbox::InboxService>(
+        inbox = std::make_shared<svc::Inboxes::InboxService>(
             std::make_shared<Mafia::WebApi::Inboxes::InboxApi>(requests, urls, responses, http), handler, reachability,
             account);
         chats = std::make_shared<svc::Chats::ChatsService>(
@@ -83,7 +83,7 @@ protected:
     }
 
     std::shared_ptr<svc::Account::AccountService> account;
-    std::shared_ptr<svc::Inbox::InboxService> inbox;
+    std::shared_ptr<svc::Inboxes::InboxService> inbox;
     std::shared_ptr<svc::Chats::ChatsService> chats;
     std::shared_ptr<svc::Support::SupportService> support;
     std::shared_ptr<svc::Settings::MafiaSettingsService> sounds;

@@ -11,7 +11,7 @@
 #include "Scripts/Services/Badge/BadgeService.hpp"
 #include "Scripts/Services/Debugger/DebuggerService.hpp"
 #include "Scripts/Services/Dispatcher/DispatcherService.hpp"
-#include "Scripts/Services/Rewards/RewardsService.hpp"
+#include "Scripts/Services/RewardService/RewardsService.hpp"
 #include "Scripts/Services/Settings/SettingsService.hpp"
 #include "Scripts/Services/Shops/ShopService.hpp"
 #include "Scripts/Services/Startup/StartupService.hpp"
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         auto accountApi = std::make_shared<Mafia::WebApi::Account::AccountApi>(requests, urls, responses, serializer,
-                                                                              http());
+                                                                              Http());
         account = std::make_shared<svc::Account::AccountService>(accountApi, handler, reachability, tokens);
         auto appSettings = std::make_shared<Mafia::Presentation::Settings::AppSettings>();
         appSettings->debug = false;
@@ -46,25 +46,21 @@ protected:
                 std::shared_ptr<engine::MainThreadQueue>(std::shared_ptr<void>(), &engine().mainThread())),
             std::shared_ptr<engine::EngineLog>(std::shared_ptr<void>(), &engine().log()));
         shop = std::make_shared<svc::Shops::ShopService>(
-            std::make_shared<Mafia::WebApi::Shops::ShopApi>(requests, urls, responses, serializer, http()), handler,
+            std::make_shared<Mafia::WebApi::Shops::ShopApi>(requests, urls, responses, serializer, Http()), handler,
             reachability, account, debugger);
-        rewards = std::make_shared<svc::Rewards::RewardsService>(
-            std::make_shared<Mafia::WebApi::Achivments::RewardsApi>(requests, urls, responses, http()), handler,
+        rewards = std::make_shared<svc::RewardService::RewardsService>(
+            std::make_shared<Mafia::WebApi::Achivments::RewardsApi>(requests, urls, responses, Http()), handler,
             reachability, account, shop);
         startup = std::make_shared<svc::Startup::StartupService>(
             std::make_shared<Mafia::WebApi::Startup::StartupApi>(requests, urls, responses, serializer,
-                                                                 std::make_shared<FixedPlatform>(), nullptr, http()),
+                                                                 std::make_shared<FixedPlatform>(), nullptr, Http()),
             handler, reachability, account,
             std::make_shared<svc::Badge::BadgeService>(
                 serializer, std::shared_ptr<engine::EngineLog>(std::shared_ptr<void>(), &engine().log())),
             std::make_shared<svc::Settings::SettingsService>(storage.repository));
         ads = std::make_shared<svc::Ads::AdsService>(
-            std::make_shared<Mafia::WebApi::Ads::AdsApi>(requests, urls, responses, http()), handler, reachability,
+            std::make_shared<Mafia::WebApi::Ads::AdsApi>(requests, urls, responses, Http()), handler, reachability,
             startup, debugger);
-    }
-
-    std::shared_ptr<engine::net::HttpClient> http() {
-        return std::shared_ptr<engine::net::HttpClient>(std::shared_ptr<void>(), &engine().http());
     }
 
     // The game data as the start-up loads it: 400 coins, 20 coins a video.
@@ -107,7 +103,7 @@ protected:
     std::shared_ptr<svc::Account::AccountService> account;
     std::shared_ptr<svc::Debugger::DebuggerService> debugger;
     std::shared_ptr<svc::Shops::ShopService> shop;
-    std::shared_ptr<svc::Rewards::RewardsService> rewards;
+    std::shared_ptr<svc::RewardService::RewardsService> rewards;
     std::shared_ptr<svc::Startup::StartupService> startup;
     std::shared_ptr<svc::Ads::AdsService> ads;
     std::shared_ptr<AccountDetailsServiceOutput> data;

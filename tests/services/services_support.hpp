@@ -132,6 +132,11 @@ protected:
     }
     void TearDown() override { svc::Infrastructure::ServerTime::differenceTicks = 0; }
 
+    // The engine's HTTP client, which the area clients refer to without owning it.
+    std::shared_ptr<engine::net::HttpClient> Http() {
+        return std::shared_ptr<engine::net::HttpClient>(std::shared_ptr<void>(), &engine().http());
+    }
+
     // The route's reply: an envelope with this code and, when given, this model text.
     void Answer(const std::string& method, const std::string& path, int code,
                 std::optional<std::string> model = std::nullopt, int status = 200) {

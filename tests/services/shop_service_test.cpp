@@ -29,7 +29,7 @@ class ShopServiceTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        std::shared_ptr<engine::net::HttpClient> http(std::shared_ptr<void>(), &engine().http());
+        const auto http = Http();
         auto shopApi = std::make_shared<Mafia::WebApi::Shops::ShopApi>(requests, urls, responses, serializer, http);
         auto accountApi = std::make_shared<Mafia::WebApi::Account::AccountApi>(requests, urls, responses, serializer, http);
         account = std::make_shared<svc::Account::AccountService>(accountApi, handler, reachability, tokens);

@@ -53,7 +53,7 @@ class UsersServiceTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        std::shared_ptr<engine::net::HttpClient> http(std::shared_ptr<void>(), &engine().http());
+        const auto http = Http();
         users = std::make_shared<svc::Users::UsersService>(
             std::make_shared<Mafia::WebApi::Users::UsersApi>(requests, urls, responses, http), handler, reachability,
             std::make_shared<svc::Badge::BadgeService>(

@@ -5,7 +5,7 @@
 #include "Scripts/DataAccess/PreferencesStoreDataService.hpp"
 #include "Scripts/DataAccess/Repository.hpp"
 #include "Scripts/DataAccess/SharedPreferencesService.hpp"
-#include "Scripts/Services/Achivments/AchievementsService.hpp"
+#include "Scripts/Services/AchievementService/AchievementsService.hpp"
 #include "Scripts/Services/Ads/AdsService.hpp"
 #include "Scripts/Services/Analytics/AnalyticsService.hpp"
 #include "Scripts/Services/Application/ApplicationService.hpp"
@@ -27,7 +27,7 @@
 #include "Scripts/Services/HubService/DialogConnectionProgressBox.hpp"
 #include "Scripts/Services/HubService/GroupHubService.hpp"
 #include "Scripts/Services/HubService/MainHubService.hpp"
-#include "Scripts/Services/Inbox/InboxService.hpp"
+#include "Scripts/Services/Inboxes/InboxService.hpp"
 #include "Scripts/Services/Infrastructure/InternetReachabilityChecker.hpp"
 #include "Scripts/Services/Infrastructure/RequestPreprocessorService.hpp"
 #include "Scripts/Services/Infrastructure/ResponsePreprocessorService.hpp"
@@ -39,7 +39,7 @@
 #include "Scripts/Services/Permissions/AndroidPermissionService.hpp"
 #include "Scripts/Services/Platform/ExternalLinkService.hpp"
 #include "Scripts/Services/Platform/PlatformService.hpp"
-#include "Scripts/Services/Rewards/RewardsService.hpp"
+#include "Scripts/Services/RewardService/RewardsService.hpp"
 #include "Scripts/Services/SceneExecutor/SceneExecutorService.hpp"
 #include "Scripts/Services/Serialization/DefaultJsonSerializerService.hpp"
 #include "Scripts/Services/Settings/MafiaSettingsService.hpp"
@@ -266,9 +266,9 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
         .AsSingle();
     c.Bind<Web::Games::IGameApi>().To<Web::Games::GameApi>().AsSingle();
     c.Bind<Web::Inboxes::IInboxApi>().To<Web::Inboxes::InboxApi>().AsSingle();
-    c.Bind<Inbox::IInboxService>().To<Inbox::InboxService>().AsSingle();
+    c.Bind<Inboxes::IInboxService>().To<Inboxes::InboxService>().AsSingle();
     c.Bind<Web::Achivments::IRewardsApi>().To<Web::Achivments::RewardsApi>().AsSingle();
-    c.Bind<Rewards::IRewardsService>().To<Rewards::RewardsService>().AsSingle();
+    c.Bind<RewardService::IRewardsService>().To<RewardService::RewardsService>().AsSingle();
     c.Bind<Web::Leaderboards::ILeaderboardsApi>().To<Web::Leaderboards::LeaderboardsApi>().AsSingle();
     c.Bind<Leaderboards::ILeaderboardsService>().To<Leaderboards::LeaderboardsService>().AsSingle();
     c.Bind<Web::Groups::IGroupApi>().To<Web::Groups::GroupApi>().AsSingle();
@@ -280,7 +280,7 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.Bind<Web::Support::ISupportApi>().To<Web::Support::SupportApi>().AsSingle();
     c.Bind<Support::ISupportService>().To<Support::SupportService>().AsSingle();
     c.Bind<Web::Achivments::IAchievementsApi>().To<Web::Achivments::AchievementsApi>().AsSingle();
-    c.Bind<Achivments::IAchievementsService>().To<Achivments::AchievementsService>().AsSingle();
+    c.Bind<AchievementService::IAchievementsService>().To<AchievementService::AchievementsService>().AsSingle();
     c.Bind<Web::Settings::ISettingsApi>().To<Web::Settings::SettingsApi>().AsSingle();
     c.Bind<Mafia::Services::Settings::IMafiaSettingsService>()
         .To<Mafia::Services::Settings::MafiaSettingsService>()

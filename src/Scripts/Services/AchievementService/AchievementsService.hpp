@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Scripts/Services/Achivments/IAchievementsService.hpp"
+#include "Scripts/Services/AchievementService/IAchievementsService.hpp"
 #include "Scripts/WebApi/Acheivements/IAchievementsApi.hpp"
 
 #include "engine/Container.hpp"
 
 #include <memory>
 
-namespace Mafia::Services::Achivments {
+namespace Mafia::Services::AchievementService {
 
 class AchievementsService final : public IAchievementsService {
 public:
@@ -29,4 +29,4 @@ private:
     std::shared_ptr<WebApi::Achivments::IAchievementsApi> _api;
 };
 
-}  // namespace Mafia::Services::Achivments
+}  // namespace Mafia::Services::AchievementService

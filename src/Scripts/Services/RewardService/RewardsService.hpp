@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Scripts/Services/Account/IAccountService.hpp"
-#include "Scripts/Services/Rewards/IRewardsService.hpp"
+#include "Scripts/Services/RewardService/IRewardsService.hpp"
 #include "Scripts/Services/Shops/IShopService.hpp"
 #include "Scripts/WebApi/Rewards/IRewardsApi.hpp"
 
@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace Mafia::Services::Rewards {
+namespace Mafia::Services::RewardService {
 
 class RewardsService final : public IRewardsService {
 public:
@@ -30,4 +30,4 @@ private:
     std::shared_ptr<Shops::IShopService> _shop;
 };
 
-}  // namespace Mafia::Services::Rewards
+}  // namespace Mafia::Services::RewardService

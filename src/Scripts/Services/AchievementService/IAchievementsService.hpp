@@ -7,14 +7,14 @@
 // the callback exactly once.
 
 #include "Scripts/Domain/Enums/AchievementType.hpp"
-#include "Scripts/Services/Achivments/Models/AchievementServiceOutput.hpp"
+#include "Scripts/Services/AchievementService/Models/AchievementServiceOutput.hpp"
 #include "Scripts/Services/Infrastructure/ServiceCall.hpp"
 
 #include "engine/Job.hpp"
 
 #include <vector>
 
-namespace Mafia::Services::Achivments {
+namespace Mafia::Services::AchievementService {
 
 class IAchievementsService {
 public:
@@ -29,4 +29,4 @@ public:
     virtual engine::Job GetAchievements(Infrastructure::ServiceCallback<Achievements> callback) = 0;
 };
 
-}  // namespace Mafia::Services::Achivments
+}  // namespace Mafia::Services::AchievementService

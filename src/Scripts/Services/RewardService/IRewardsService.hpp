@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-namespace Mafia::Services::Rewards {
+namespace Mafia::Services::RewardService {
 
 class IRewardsService {
 public:
@@ -23,4 +23,4 @@ public:
     virtual engine::Job Claim(std::int32_t coinsReward, Infrastructure::ServiceCallback<> callback) = 0;
 };
 
-}  // namespace Mafia::Services::Rewards
+}  // namespace Mafia::Services::RewardService

@@ -1,9 +1,9 @@
-#include "Scripts/Services/Rewards/RewardsService.hpp"
+#include "Scripts/Services/RewardService/RewardsService.hpp"
 
 #include <stdexcept>
 #include <utility>
 
-namespace Mafia::Services::Rewards {
+namespace Mafia::Services::RewardService {
 
 using Infrastructure::ServiceCall;
 using Infrastructure::ServiceCallback;
@@ -38,4 +38,4 @@ engine::Job RewardsService::Claim(std::int32_t coinsReward, ServiceCallback<> ca
         }});
 }
 
-}  // namespace Mafia::Services::Rewards
+}  // namespace Mafia::Services::RewardService

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Scripts/Services/Account/IAccountService.hpp"
-#include "Scripts/Services/Inbox/IInboxService.hpp"
+#include "Scripts/Services/Inboxes/IInboxService.hpp"
 #include "Scripts/WebApi/Inboxes/IInboxApi.hpp"
 
 #include "engine/Container.hpp"
 
 #include <memory>
 
-namespace Mafia::Services::Inbox {
+namespace Mafia::Services::Inboxes {
 
 class InboxService final : public IInboxService {
 public:
@@ -27,4 +27,4 @@ private:
     std::shared_ptr<Account::IAccountService> _account;
 };
 
-}  // namespace Mafia::Services::Inbox
+}  // namespace Mafia::Services::Inboxes

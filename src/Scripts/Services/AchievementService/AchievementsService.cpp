@@ -1,4 +1,4 @@
-#include "Scripts/Services/Achivments/AchievementsService.hpp"
+#include "Scripts/Services/AchievementService/AchievementsService.hpp"
 
 #include "Scripts/Core/Extensions/ListExtentions.hpp"
 #include "Scripts/Core/Utilities/CopyMembers.hpp"
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace Mafia::Services::Achivments {
+namespace Mafia::Services::AchievementService {
 
 using Core::Utilities::CopyMembers;
 using Domain::Enums::AchievementType;
@@ -45,4 +45,4 @@ engine::Job AchievementsService::GetAchievements(ServiceCallback<Achievements> c
         std::move(callback));
 }
 
-}  // namespace Mafia::Services::Achivments
+}  // namespace Mafia::Services::AchievementService

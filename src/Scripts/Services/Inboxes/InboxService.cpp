@@ -1,11 +1,11 @@
-#include "Scripts/Services/Inbox/InboxService.hpp"
+#include "Scripts/Services/Inboxes/InboxService.hpp"
 
 #include "Scripts/Core/Utilities/CopyMembers.hpp"
 
 #include <stdexcept>
 #include <utility>
 
-namespace Mafia::Services::Inbox {
+namespace Mafia::Services::Inboxes {
 
 using Core::Utilities::CopyMembers;
 using Infrastructure::ServiceCall;
@@ -33,4 +33,4 @@ engine::Job InboxService::GetAll(ServiceCallback<Messages> callback) {
         }});
 }
 
-}  // namespace Mafia::Services::Inbox
+}  // namespace Mafia::Services::Inboxes

@@ -6,14 +6,14 @@
 // model). A reply that succeeded with the messages sets the account's newInboxMessageCount to
 // 0 before the callback (its event only when the count was not 0 already).
 
-#include "Scripts/Services/Inbox/Models/InboxServiceOutput.hpp"
+#include "Scripts/Services/Inboxes/Models/InboxServiceOutput.hpp"
 #include "Scripts/Services/Infrastructure/ServiceCall.hpp"
 
 #include "engine/Job.hpp"
 
 #include <vector>
 
-namespace Mafia::Services::Inbox {
+namespace Mafia::Services::Inboxes {
 
 class IInboxService {
 public:
@@ -24,4 +24,4 @@ public:
     virtual engine::Job GetAll(Infrastructure::ServiceCallback<Messages> callback) = 0;
 };
 
-}  // namespace Mafia::Services::Inbox
+}  // namespace Mafia::Services::Inboxes

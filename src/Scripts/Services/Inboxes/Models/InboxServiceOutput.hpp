@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace Mafia::Services::Inbox::Models {
+namespace Mafia::Services::Inboxes::Models {
 
 // One message of the player's inbox.
 struct InboxServiceOutput {
@@ -23,4 +23,4 @@ struct InboxServiceOutput {
 
 BOOST_DESCRIBE_STRUCT(InboxServiceOutput, (), (createdDate, description, isPublic, pageUrl, title, coins, gems))
 
-}  // namespace Mafia::Services::Inbox::Models
+}  // namespace Mafia::Services::Inboxes::Models

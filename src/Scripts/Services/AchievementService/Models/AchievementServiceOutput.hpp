@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace Mafia::Services::Achivments::Models {
+namespace Mafia::Services::AchievementService::Models {
 
 // One achievement of the signed-in player, with its progress and its reward.
 struct AchievementServiceOutput {
@@ -25,4 +25,4 @@ struct AchievementServiceOutput {
 BOOST_DESCRIBE_STRUCT(AchievementServiceOutput, (),
                       (star, type, maxValue, currentValue, coinReward, gemReward, claimable))
 
-}  // namespace Mafia::Services::Achivments::Models
+}  // namespace Mafia::Services::AchievementService::Models
