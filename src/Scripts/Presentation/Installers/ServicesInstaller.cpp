@@ -73,6 +73,7 @@
 #include "Scripts/WebApi/Startup/StartupApi.hpp"
 #include "Scripts/Services/Account/AccountService.hpp"
 #include "Scripts/Services/FriendlyGames/FriendlyGamesService.hpp"
+#include "Scripts/Services/Game/GameService.hpp"
 #include "Scripts/Services/Auth/AuthService.hpp"
 #include "Scripts/Services/RankedGames/RankedGamesService.hpp"
 #include "Scripts/Services/Shops/ShopService.hpp"
@@ -264,6 +265,7 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     // Also a restart hook: a restart stops a running voice client first.
     c.BindInterfacesTo<Network::NetworkService, Network::INetworkService, Application::IApplicationRestartHook>()
         .AsSingle();
+    c.Bind<Game::IGameService>().To<Game::GameService>().AsSingle();
     c.Bind<Web::Games::IGameApi>().To<Web::Games::GameApi>().AsSingle();
     c.Bind<Web::Inboxes::IInboxApi>().To<Web::Inboxes::InboxApi>().AsSingle();
     c.Bind<Inboxes::IInboxService>().To<Inboxes::InboxService>().AsSingle();
