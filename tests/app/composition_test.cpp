@@ -18,6 +18,8 @@
 #include "Scripts/Services/Users/IUsersService.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
 #include "Scripts/Services/FriendlyGames/IFriendlyGamesService.hpp"
+#include "Scripts/Services/Game/IGameService.hpp"
+#include "Scripts/Services/Groups/IGroupService.hpp"
 #include "Scripts/Services/RankedGames/IRankedGamesService.hpp"
 #include "Scripts/Services/Setups/ISetupsService.hpp"
 #include "Scripts/Services/Infrastructure/IServiceResponseHandler.hpp"
@@ -97,6 +99,8 @@ TEST(Composition, EveryDomainServiceIsASingleInstance) {
     auto* container = ServicesInstaller::container();
     ASSERT_NE(container, nullptr);
     ExpectOneInstance<Mafia::Services::FriendlyGames::IFriendlyGamesService>(*container);
+    ExpectOneInstance<Mafia::Services::Game::IGameService>(*container);
+    ExpectOneInstance<Mafia::Services::Groups::IGroupService>(*container);
     ExpectOneInstance<Mafia::Services::RankedGames::IRankedGamesService>(*container);
     ExpectOneInstance<Mafia::Services::Setups::ISetupsService>(*container);
     ExpectOneInstance<Mafia::Services::Shops::IShopService>(*container);

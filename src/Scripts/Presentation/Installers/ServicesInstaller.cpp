@@ -24,6 +24,7 @@
 #include "Scripts/Services/Dispatcher/DispatcherService.hpp"
 #include "Scripts/Services/ExternalNavigation/ExternalNavigationService.hpp"
 #include "Scripts/Services/Groups/GroupEventsService.hpp"
+#include "Scripts/Services/Groups/GroupService.hpp"
 #include "Scripts/Services/HubService/DialogConnectionProgressBox.hpp"
 #include "Scripts/Services/HubService/GroupHubService.hpp"
 #include "Scripts/Services/HubService/MainHubService.hpp"
@@ -274,6 +275,7 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.Bind<Web::Leaderboards::ILeaderboardsApi>().To<Web::Leaderboards::LeaderboardsApi>().AsSingle();
     c.Bind<Leaderboards::ILeaderboardsService>().To<Leaderboards::LeaderboardsService>().AsSingle();
     c.Bind<Web::Groups::IGroupApi>().To<Web::Groups::GroupApi>().AsSingle();
+    c.Bind<Groups::IGroupService>().To<Groups::GroupService>().AsSingle();
     c.Bind<HubService::IGroupHubService>().To<HubService::GroupHubService>().AsSingle();
     c.Bind<Groups::IGroupEventsService>().To<Groups::GroupEventsService>().AsSingle();
     c.Bind<Badge::IBadgeService>().To<Badge::BadgeService>().AsSingle();
