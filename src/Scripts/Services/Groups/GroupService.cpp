@@ -361,21 +361,32 @@ engine::Job GroupService::RequestJoining(std::int64_t groupId, std::string messa
         }});
 }
 
-engine::Job GroupService::SendMessage(std::string message, Callback<Models::SendMessageServiceOutput> callback) {
+namespace {
+
+// A text sent to the group chat; the answer names the group event made of it.
+engine::Job SendText(Infrastructure::ServiceCallContext call, ServiceCall::Rest<api::SendMessageApiOutput> rest,
+                     IGroupService::Callback<Models::SendMessageServiceOutput> callback) {
     return ServiceCall::Run<Models::SendMessageServiceOutput, api::SendMessageApiOutput>(
-        _call,
-        [api = _api, message = std::move(message)](auto reply) { return api->SendMessage(message, std::move(reply)); },
+        std::move(call), std::move(rest),
         [](const api::SendMessageApiOutput& payload) { return Models::SendMessageServiceOutput{.id = payload.groupEventId}; },
         std::move(callback));
 }
 
+}  // namespace
+
+engine::Job GroupService::SendMessage(std::string message, Callback<Models::SendMessageServiceOutput> callback) {
+    return SendText(
+        _call,
+        [api = _api, message = std::move(message)](auto reply) { return api->SendMessage(message, std::move(reply)); },
+        std::move(callback));
+}
+
 engine::Job GroupService::SendNotification(std::string message, Callback<Models::SendMessageServiceOutput> callback) {
-    return ServiceCall::Run<Models::SendMessageServiceOutput, api::SendMessageApiOutput>(
+    return SendText(
         _call,
         [api = _api, message = std::move(message)](auto reply) {
             return api->SendNotification(message, std::move(reply));
         },
-        [](const api::SendMessageApiOutput& payload) { return Models::SendMessageServiceOutput{.id = payload.groupEventId}; },
         std::move(callback));
 }
 
