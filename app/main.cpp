@@ -2,7 +2,7 @@
 // front end. Commands come from a script (--script) or from standard input.
 //
 //   mafia-client [--demo] [--host URL] [--data-dir DIR] [--assets DIR] [--script FILE] [--seconds N]
-//                [--wait-timeout N] [--log FILE]
+//                [--wait-timeout N] [--log FILE] [--voice-in FILE.wav] [--voice-out FILE.wav]
 
 #include "Scripts/Presentation/Installers/ClientScene.hpp"
 #include "Scripts/Presentation/Installers/ClientScreen.hpp"
@@ -12,6 +12,7 @@
 #include "engine/platform/DataDirectory.hpp"
 #include "engine/ui/terminal/Terminal.hpp"
 #include "fakeserver/FakeGameServer.hpp"
+#include "fakeserver/FakeVoiceServer.hpp"
 #include "fakeserver/Scenario.hpp"
 
 #include <poll.h>
@@ -40,7 +41,8 @@ using engine::ui::terminal::TerminalSession;
 
 constexpr const char* kUsage =
     "usage: mafia-client [options]\n"
-    "  --demo           start the fake game server with the demo scenario and play against it\n"
+    "  --demo           start the fake game server with the demo scenario and play against it,\n"
+    "                   and the fake voice server beside it\n"
     "                   (a fresh data directory unless --data-dir is given)\n"
     "  --host URL       the game server (replaces the configured host address)\n"
     "  --data-dir DIR   the persistent data directory\n"
@@ -50,6 +52,8 @@ constexpr const char* kUsage =
     "  --pages A,B      make only these page layouts (e.g. Pages/HomePage), to try pages alone\n"
     "  --wait-timeout N how long press, type and choose wait for their object (seconds, default 5)\n"
     "  --log FILE       write the log lines to FILE instead of standard error\n"
+    "  --voice-in FILE  the voice chat's microphone: a 16-bit 48 kHz WAV file (default: silence)\n"
+    "  --voice-out FILE write what the voice chat plays into a WAV file\n"
     "Without --script, commands are read from standard input:\n"
     "  press NAME | type NAME TEXT | choose NAME INDEX | back | wait SECONDS | show | quit\n";
 
@@ -63,6 +67,8 @@ struct Arguments {
     std::optional<std::vector<std::string>> pages;
     std::optional<double> waitTimeout;
     std::optional<fs::path> log;
+    std::optional<fs::path> voiceIn;
+    std::optional<fs::path> voiceOut;
 };
 
 int Usage(const std::string& problem) {
@@ -85,7 +91,8 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
         }
         const char* v = nullptr;
         if (arg == "--host" || arg == "--data-dir" || arg == "--assets" || arg == "--script" || arg == "--seconds" ||
-            arg == "--pages" || arg == "--wait-timeout" || arg == "--log") {
+            arg == "--pages" || arg == "--wait-timeout" || arg == "--log" || arg == "--voice-in" ||
+            arg == "--voice-out") {
             v = value();
             if (!v) return Usage(std::string(arg) + " needs a value");
         } else {
@@ -96,6 +103,8 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
         if (arg == "--assets") args.assets = v;
         if (arg == "--script") args.script = v;
         if (arg == "--log") args.log = v;
+        if (arg == "--voice-in") args.voiceIn = v;
+        if (arg == "--voice-out") args.voiceOut = v;
         if (arg == "--pages") {
             args.pages.emplace();
             std::string_view list = v;
@@ -209,6 +218,8 @@ int main(int argc, char** argv) {
     }
     options.hostAddress = args.host;
     options.pages = args.pages;
+    options.voiceInput = args.voiceIn;
+    options.voiceOutput = args.voiceOut;
 
     std::vector<std::string> scriptLines;
     if (args.script) {
@@ -218,6 +229,7 @@ int main(int argc, char** argv) {
     }
 
     fakeserver::FakeGameServer server;
+    fakeserver::FakeVoiceServer voiceServer;
     if (args.demo) {
         const auto scenarioPath = options.paths.assets / "demo" / "scenario.json";
         const auto loaded = fakeserver::LoadScenarioFile(scenarioPath.string());
@@ -233,6 +245,11 @@ int main(int argc, char** argv) {
         }
         options.hostAddress = server.baseUrl();
         std::fprintf(stderr, "demo game server on %s\n", server.baseUrl().c_str());
+        if (!voiceServer.Start(0, &error)) {
+            std::fprintf(stderr, "mafia-client: the demo voice server cannot start: %s\n", error.c_str());
+            return 1;
+        }
+        std::fprintf(stderr, "demo voice server on udp://127.0.0.1:%u\n", static_cast<unsigned>(voiceServer.port()));
     }
 
     // Log lines never go to standard output, which holds the screen.

@@ -182,9 +182,14 @@ void BuildVoiceObjects(engine::Scene& scene, const ClientOptions& options) {
     voice.receipt = &voiceObject.AddComponent<engine::voice::VoiceReceiptTrigger>();
     voice.comms->broadcast = voice.broadcast;
     voice.comms->receipt = voice.receipt;
-    if (options.voiceInput) voice.comms->set_input(std::make_unique<engine::voice::WavFileVoiceInput>(*options.voiceInput));
-    if (options.voiceOutput)
-        voice.comms->set_output(std::make_unique<engine::voice::WavFileVoiceOutput>(*options.voiceOutput));
+    try {
+        if (options.voiceInput)
+            voice.comms->set_input(std::make_unique<engine::voice::WavFileVoiceInput>(*options.voiceInput));
+        if (options.voiceOutput)
+            voice.comms->set_output(std::make_unique<engine::voice::WavFileVoiceOutput>(*options.voiceOutput));
+    } catch (const std::runtime_error& e) {
+        throw engine::CompositionError(std::string("The voice chat's audio file cannot be used: ") + e.what());
+    }
     voice.comms->Attach(manager.client());
 }
 

@@ -70,8 +70,8 @@ void BuildClientScene(engine::Scene& scene, const ClientOptions& options);
 
 // The voice session's objects: "NetworkManager" (the network manager and its authenticator)
 // and "VoiceChat" (the voice system, its two triggers and the VoiceChatObject linking them),
-// the voice system attached to the manager's client. Throws std::runtime_error for a WAV file
-// it cannot use.
+// the voice system attached to the manager's client. Throws engine::CompositionError for a
+// WAV file it cannot use.
 void BuildVoiceObjects(engine::Scene& scene, const ClientOptions& options);
 
 // Loads (or reloads) the engine's scene as the client's scene.
