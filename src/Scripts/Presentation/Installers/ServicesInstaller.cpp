@@ -26,8 +26,11 @@
 #include "Scripts/Services/Groups/GroupEventsService.hpp"
 #include "Scripts/Services/Groups/GroupService.hpp"
 #include "Scripts/Services/HubService/DialogConnectionProgressBox.hpp"
+#include "Scripts/Services/HubService/CommandoGameHubService.hpp"
 #include "Scripts/Services/HubService/GroupHubService.hpp"
+#include "Scripts/Services/HubService/InterrogatorGameHubService.hpp"
 #include "Scripts/Services/HubService/MainHubService.hpp"
+#include "Scripts/Services/HubService/RolePlayingGameHubService.hpp"
 #include "Scripts/Services/Inboxes/InboxService.hpp"
 #include "Scripts/Services/Infrastructure/InternetReachabilityChecker.hpp"
 #include "Scripts/Services/Infrastructure/RequestPreprocessorService.hpp"
@@ -190,6 +193,9 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
         .FromNewComponentOnNewGameObject<ExternalNavigation::ExternalNavigationService>()
         .AsSingle()
         .NonLazy();
+    c.Bind<HubService::ICommandoGameHubService>().To<HubService::CommandoGameHubService>().AsSingle();
+    c.Bind<HubService::IInterrogatorGameHubService>().To<HubService::InterrogatorGameHubService>().AsSingle();
+    c.Bind<HubService::IRolePlayingGameHubService>().To<HubService::RolePlayingGameHubService>().AsSingle();
     c.Bind<Web::RankedGames::IRankedGamesApi>().To<Web::RankedGames::RankedGamesApi>().AsSingle();
     c.Bind<RankedGames::IRankedGamesService>().To<RankedGames::RankedGamesService>().AsSingle();
     c.Bind<Cryptography::ICryptographyService>().To<Cryptography::CryptographyService>().AsSingle();

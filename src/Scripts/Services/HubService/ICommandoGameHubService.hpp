@@ -1,0 +1,87 @@
+#pragma once
+// The realtime channel of a Commando game. Each event is raised on the main thread for the
+// server message of its row (see CommandoGameHubService.cpp); listeners survive every
+// restart of the hub.
+
+#include "Scripts/Domain/Enums/CommandoGameRole.hpp"
+#include "Scripts/Domain/Enums/CommadnoGameMafiaActionType.hpp"
+#include "Scripts/Services/HubService/IHubService.hpp"
+#include "Scripts/Services/HubService/Models/CommandoGameSignalrModel.hpp"
+#include "Scripts/Services/HubService/Models/CommandoGameNightEventSignalrActionModel.hpp"
+#include "Scripts/Services/HubService/Models/MafiaIntroduceItSelfCommandoSignalrModel.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Mafia::Services::HubService {
+
+class ICommandoGameHubService : public IHubService {
+public:
+    engine::Event<std::int64_t> challengeAccepted;
+    engine::Event<std::string> gameRemoved;
+    engine::Event<std::int64_t> challengeRequested;
+    engine::Event<std::int64_t> connected;
+    engine::Event<std::int64_t> covered;
+    engine::Event<std::int64_t> disconnected;
+    engine::Event<std::int64_t> disliked;
+    engine::Event<std::int64_t> playerIsReadyToShoot;
+    engine::Event<std::int64_t, bool> shooted;  // playerId, isRealBullet
+    engine::Event<std::int64_t> liked;
+    engine::Event<const Models::CommandoGameNightEventSignalrActionModel&> doingNightActionNotified;
+    engine::Event<std::int64_t> gunTaken;
+    engine::Event<std::int64_t, bool> markedAsCitizenAim;  // targetPlayerId, aiming
+    engine::Event<std::int64_t, bool> markedAsGiveGun;  // playerId, hasBullet
+    engine::Event<std::int64_t, Domain::Enums::CommandoGameRole, std::int32_t> markedAsIdentifyTheRole;  // targetPlayerId, role, rank
+    engine::Event<std::int64_t, std::int32_t, bool> markedAsMafiaAim;  // targetPlayerId, rank, aiming
+    engine::Event<std::int64_t, bool> markedAsProtectAgainstHostageTaker;  // targetPlayerId, protecting
+    engine::Event<std::int64_t, bool> markedAsProtectAgainstMafiaShoot;  // playerId, protecting
+    engine::Event<Domain::Enums::CommadnoGameMafiaActionType, std::int32_t> markedAsSelectAction;  // action, rank
+    engine::Event<std::int64_t, bool> markedAsTakeHostage;  // playerId, taking
+    engine::Event<std::int64_t, bool> sideInvestigated;  // targetPlayerId, shownAsMafia
+    engine::Event<const Models::CommandoGameSignalrModel&> gameUpdated;
+    engine::Event<std::int64_t> statusQueryRequested;
+    engine::Event<std::int64_t> targeted;
+    engine::Event<std::int64_t> votedToGoOut;
+    engine::Event<std::int64_t> votedToGoToDefense;
+    engine::Event<std::int64_t> playerKilled;
+    engine::Event<std::int64_t> playerRestored;
+    engine::Event<std::int64_t> gamePauseRequested;
+    engine::Event<> mafiaIsIdentifyingTheRole;
+    engine::Event<const Models::MafiaIntroduceItSelfCommandoSignalrModel&> mafiaTeamIntroduced;
+    engine::Event<std::int32_t> viewerCountChanged;
+    engine::Event<std::int64_t, std::int32_t> stickerReceived;  // playerId, id
+    engine::Event<std::int64_t, std::int64_t, std::int32_t> giftReceived;  // playerId, targetPlayerId, giftId
+
+    HubCall<std::int64_t, std::int32_t> SendGift{*this, "SendGift", HubCallLog::NameAndArguments};  // targetPlayerId, giftId
+    HubCall<std::int64_t> AcceptChallenge{*this, "AcceptChallenge"};
+    HubCall<std::int64_t> Cover{*this, "Cover"};
+    HubCall<std::int64_t> RestorePlayer{*this, "RestorePlayer"};
+    HubCall<std::int64_t> KillPlayer{*this, "KillPlayer"};
+    HubCall<> Dislike{*this, "Dislike"};
+    HubCall<> GoNext{*this, "GoNext"};
+    HubCall<> ReadyToShoot{*this, "ReadyToShoot"};
+    HubCall<> Like{*this, "Like"};
+    HubCall<std::int64_t> RequestChallenge{*this, "RequestChallenge"};
+    HubCall<> RequestStatusQuery{*this, "RequestStatusQuery"};
+    HubCall<std::int64_t, bool> CitizenAim{*this, "CitizenAim"};  // playerId, aiming
+    HubCall<> GetNightAction{*this, "GetNightAction"};
+    HubCall<std::int64_t, bool> GiveGun{*this, "GiveGun"};  // playerId, hasBullet
+    HubCall<std::int64_t, Domain::Enums::CommandoGameRole> IdentifyTheRole{*this, "IdentifyTheRole"};  // playerId, role
+    HubCall<std::int64_t> InvestigateSide{*this, "InvestigateSide"};
+    HubCall<std::int64_t, bool> MafiaAim{*this, "MafiaAim"};  // playerId, aiming
+    HubCall<std::int64_t, bool> ProtectAgainstHostageTaker{*this, "ProtectAgainstHostageTaker"};  // playerId, protecting
+    HubCall<std::int64_t, bool> ProtectAgainstMafiaShoot{*this, "ProtectAgainstMafiaShoot"};  // playerId, protecting
+    HubCall<Domain::Enums::CommadnoGameMafiaActionType> SelectAction{*this, "SelectAction"};
+    HubCall<std::int64_t> Shoot{*this, "Shoot"};
+    HubCall<std::int64_t> TakeGun{*this, "TakeGun"};
+    HubCall<std::int64_t, bool> TakeHostage{*this, "TakeHostage"};  // playerId, taking
+    HubCall<std::int64_t> Target{*this, "Target"};
+    HubCall<std::int64_t> VoteToGoOut{*this, "VoteToGoOut"};
+    HubCall<std::int64_t> VoteToGoToDefense{*this, "VoteToGoToDefense"};
+    HubCall<> ResumeTheGame{*this, "ResumeTheGame"};
+    HubCall<> RequestToPauseTheGame{*this, "RequestToPauseTheGame"};
+    HubCall<std::int32_t> SendSticker{*this, "SendSticker"};
+};
+
+}  // namespace Mafia::Services::HubService
