@@ -14,6 +14,7 @@
 #include "Scripts/Services/Inboxes/IInboxService.hpp"
 #include "Scripts/Services/Leaderboards/ILeaderboardsService.hpp"
 #include "Scripts/Services/Settings/IMafiaSettingsService.hpp"
+#include "Scripts/Services/Support/IMarketService.hpp"
 #include "Scripts/Services/Support/ISupportService.hpp"
 #include "Scripts/Services/Users/IUsersService.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
@@ -111,6 +112,7 @@ TEST(Composition, EveryDomainServiceIsASingleInstance) {
     ExpectOneInstance<Mafia::Services::Inboxes::IInboxService>(*container);
     ExpectOneInstance<Mafia::Services::Chats::IChatsService>(*container);
     ExpectOneInstance<Mafia::Services::Support::ISupportService>(*container);
+    ExpectOneInstance<Mafia::Services::Support::IMarketService>(*container);
     ExpectOneInstance<Mafia::Services::Settings::IMafiaSettingsService>(*container);
     ExpectOneInstance<Mafia::Services::Users::IUsersService>(*container);
 }

@@ -230,4 +230,16 @@ TEST_F(RewardsTest, ASeenVideoWithoutInternetOrGameDataChangesNothing) {
     EXPECT_TRUE(counted.only().output.has_value());
 }
 
+// A reply that counts the video but names no time still pays; the next video time stays.
+TEST_F(RewardsTest, ASeenVideoCountedWithoutATimeStillPays) {
+    LoadGameData();
+    Answer("POST", "Ads/RewardedVideoWereSeen", 0);
+    Answers<RewardedVideoWereSeenServiceOutput> untimed;
+    ASSERT_TRUE(RunToEnd(ads->RewardedVideoWereSeen(untimed.Callback())));
+    EXPECT_TRUE(untimed.only().isSucceeded);
+    EXPECT_FALSE(untimed.only().output.has_value());
+    EXPECT_EQ(journal, (Journal{"coins 400>420"}));
+    EXPECT_FALSE(data->nextValidVideoAdTime.has_value());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Installers/MafiaGameSettingsInstaller.hpp"
 
 #include "Scripts/Presentation/Settings/AppSettings.hpp"
+#include "Scripts/Presentation/Settings/MarketSettings.hpp"
 #include "Scripts/Services/Cryptography/CryptographySettings.hpp"
 #include "Scripts/Services/Serialization/DefaultJsonSerializerService.hpp"
 #include "Scripts/Services/Serialization/JsonCodec.hpp"
@@ -16,8 +17,9 @@ namespace {
 struct GameSettingsFile {
     Settings::AppSettings appSettings;
     WebApi::Infrastructure::ServerSettings serverSettings;
+    Settings::MarketSettings marketSettings;  // may be left out: no store page
 };
-BOOST_DESCRIBE_STRUCT(GameSettingsFile, (), (appSettings, serverSettings))
+BOOST_DESCRIBE_STRUCT(GameSettingsFile, (), (appSettings, serverSettings, marketSettings))
 }  // namespace
 
 void MafiaGameSettingsInstaller::InstallBindings(engine::DiContainer& container) {
@@ -33,6 +35,8 @@ void MafiaGameSettingsInstaller::InstallBindings(engine::DiContainer& container)
     container.Bind<Settings::AppSettings>().FromInstance(std::make_shared<Settings::AppSettings>(settings->appSettings));
     container.Bind<WebApi::Infrastructure::ServerSettings>().FromInstance(
         std::make_shared<WebApi::Infrastructure::ServerSettings>(settings->serverSettings));
+    container.Bind<Settings::MarketSettings>().FromInstance(
+        std::make_shared<Settings::MarketSettings>(settings->marketSettings));
 
     // The values are secrets: the error names the file and the reason only.
     auto cryptography = Services::Cryptography::CryptographySettings::LoadFromAssets(*directory, &error);

@@ -48,6 +48,7 @@
 #include "Scripts/Services/Serialization/DefaultJsonSerializerService.hpp"
 #include "Scripts/Services/Settings/MafiaSettingsService.hpp"
 #include "Scripts/Services/Settings/SettingsService.hpp"
+#include "Scripts/Services/Support/MarketService.hpp"
 #include "Scripts/Services/Support/SupportService.hpp"
 #include "Scripts/Services/SystemInfo/SystemInfoService.hpp"
 #include "Scripts/Services/UserToken/UserTokenService.hpp"
@@ -289,6 +290,8 @@ void ServicesInstaller::InstallServices(engine::DiContainer& c) {
     c.Bind<Web::Users::IUsersApi>().To<Web::Users::UsersApi>().AsSingle();
     c.Bind<Web::Support::ISupportApi>().To<Web::Support::SupportApi>().AsSingle();
     c.Bind<Support::ISupportService>().To<Support::SupportService>().AsSingle();
+    // The store-review opener beside the rating it follows; the composition's table has no row for it.
+    c.Bind<Support::IMarketService>().To<Support::MarketService>().AsSingle();
     c.Bind<Web::Achivments::IAchievementsApi>().To<Web::Achivments::AchievementsApi>().AsSingle();
     c.Bind<AchievementService::IAchievementsService>().To<AchievementService::AchievementsService>().AsSingle();
     c.Bind<Web::Settings::ISettingsApi>().To<Web::Settings::SettingsApi>().AsSingle();

@@ -157,19 +157,19 @@ engine::Job ShopService::BuySticker(std::int32_t id, std::int32_t stickerCount, 
 }
 
 engine::Job ShopService::GiveGemAsGift(std::int64_t userId, std::int32_t amount, ServiceCallback<> callback) {
-    return ServiceCall::Run(
-        _call,
-        [api = _api, userId, amount](ReplyHandler reply) {
-            return api->GiveGemAsGift(userId, amount, std::move(reply));
-        },
-        std::move(callback));
+    return Give(&WebApi::Shops::IShopApi::GiveGemAsGift, userId, amount, std::move(callback));
 }
 
 engine::Job ShopService::GiveCoinAsGift(std::int64_t userId, std::int32_t amount, ServiceCallback<> callback) {
+    return Give(&WebApi::Shops::IShopApi::GiveCoinAsGift, userId, amount, std::move(callback));
+}
+
+// A gift changes nothing here: the page takes it from the giftable balance on success.
+engine::Job ShopService::Give(Gift gift, std::int64_t userId, std::int32_t amount, ServiceCallback<> callback) {
     return ServiceCall::Run(
         _call,
-        [api = _api, userId, amount](ReplyHandler reply) {
-            return api->GiveCoinAsGift(userId, amount, std::move(reply));
+        [api = _api, gift, userId, amount](ReplyHandler reply) {
+            return ((*api).*gift)(userId, amount, std::move(reply));
         },
         std::move(callback));
 }

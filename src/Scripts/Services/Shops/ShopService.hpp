@@ -63,6 +63,10 @@ private:
                         std::int32_t id, std::int32_t number, Inventory inventory, std::int32_t cost,
                         Models::Currency currency, Infrastructure::ServiceCallback<> callback);
 
+    using Gift = engine::Job (WebApi::Shops::IShopApi::*)(std::int64_t, std::int32_t,
+                                                          WebApi::Shops::IShopApi::Callback<>);
+    engine::Job Give(Gift gift, std::int64_t userId, std::int32_t amount, Infrastructure::ServiceCallback<> callback);
+
     Infrastructure::ServiceCallContext _call;
     std::shared_ptr<WebApi::Shops::IShopApi> _api;
     std::shared_ptr<Account::IAccountService> _account;
