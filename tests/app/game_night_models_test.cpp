@@ -2,6 +2,8 @@
 // action type with its own state object, the lists whose absence reads as empty or as none,
 // and the team introductions.
 
+#include "game_json_support.hpp"
+
 #include "Scripts/Domain/Enums/CommandoGameRole.hpp"
 #include "Scripts/Domain/Enums/RolePlayingGameRole.hpp"
 #include "Scripts/Services/HubService/Models/CommandoGameNightEventSignalrActionModel.hpp"
@@ -12,10 +14,8 @@
 #include "Scripts/Services/HubService/Models/MasonIntroduceItSelfRolePlayingSignalrModel.hpp"
 #include "Scripts/Services/HubService/Models/RolePlayingGameNightEventSignalrActionModel.hpp"
 #include "Scripts/Services/HubService/Models/SerialKillerIntroduceItSelfRolePlayingSignalrModel.hpp"
-#include "Scripts/Services/Serialization/JsonCodec.hpp"
 
 #include <boost/describe/members.hpp>
-#include <boost/json/value.hpp>
 #include <boost/mp11/algorithm.hpp>
 
 #include <gtest/gtest.h>
@@ -31,7 +31,6 @@
 namespace {
 
 using namespace Mafia::Services::HubService::Models;
-namespace Serialization = Mafia::Services::Serialization;
 using Mafia::Domain::Enums::CommadnoGameMafiaActionType;
 using Mafia::Domain::Enums::CommandoGameRole;
 using Mafia::Domain::Enums::InterrogatorGameMafiaActionType;
@@ -39,15 +38,7 @@ using Mafia::Domain::Enums::InterrogatorGameRole;
 using Mafia::Domain::Enums::RolePlayingGameRole;
 using Ids = std::vector<std::int64_t>;
 
-template <class T>
-T Decode(const std::string& json) {
-    boost::json::value document;
-    std::string error;
-    T model{};
-    EXPECT_TRUE(Serialization::ParseJson(json, document, &error)) << error;
-    EXPECT_TRUE(Serialization::ReadJson(document, model, &error)) << error << " in " << json;
-    return model;
-}
+using GameJson::Decode;
 
 template <class T>
 struct IsOptional : std::false_type {};

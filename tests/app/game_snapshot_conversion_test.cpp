@@ -2,12 +2,11 @@
 // snapshots of a player, a moderator and a spectator of each mode, every phase of each mode
 // with its data, the living players of the status query, and the REST and push forms.
 
+#include "game_json_support.hpp"
 #include "game_snapshot_samples.hpp"
 
 #include "Scripts/Services/Game/GameSnapshotConversion.hpp"
-#include "Scripts/Services/Serialization/JsonCodec.hpp"
 
-#include <boost/json/value.hpp>
 
 #include <gtest/gtest.h>
 
@@ -34,15 +33,7 @@ using Mafia::Services::Game::ConvertToRolePlayingGameModel;
 using Mafia::Services::Game::SnapshotConversionForm;
 using Ids = std::vector<std::int64_t>;
 
-template <class T>
-T Decode(const std::string& json) {
-    boost::json::value document;
-    std::string error;
-    T model{};
-    EXPECT_TRUE(Mafia::Services::Serialization::ParseJson(json, document, &error)) << error;
-    EXPECT_TRUE(Mafia::Services::Serialization::ReadJson(document, model, &error)) << error << " in " << json;
-    return model;
-}
+using GameJson::Decode;
 
 // Decodes a snapshot of the mode and converts it by the REST form.
 std::shared_ptr<RolePlayingGameModelService> RolePlaying(const std::string& json) {

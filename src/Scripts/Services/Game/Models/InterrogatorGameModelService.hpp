@@ -9,6 +9,7 @@
 // state model's name; the interrogation vote and the status query have records of their own.
 
 #include "Scripts/Domain/Enums/GameType.hpp"
+#include "Scripts/Services/Game/Models/DayPhaseModels.hpp"
 #include "Scripts/Services/Game/Models/GiftModel.hpp"
 #include "Scripts/Services/HubService/Models/InterrogatorGameSignalrModel.hpp"
 
@@ -31,70 +32,12 @@ struct InterrogatorGameModelService {
     using PlayerModel = Wire::GameModel::PlayerModel;
     using ModeratorModel = Wire::GameModel::ModeratorModel;
 
-    // The current phase; only the record that belongs to `type` is read.
-    struct EventModel {
-        using ChallengeFinishedEventModel = WireEvent::ChallengeFinishedEventModel;
-        using ChallengeStartedEventModel = WireEvent::ChallengeStartedEventModel;
-        using DefendingFinishedEventModel = WireEvent::DefendingFinishedEventModel;
-        using DefendingStartedEventModel = WireEvent::DefendingStartedEventModel;
-        using DefenseVotingFinishedEventModel = WireEvent::DefenseVotingFinishedEventModel;
-        using DefenseVotingStartedEventModel = WireEvent::DefenseVotingStartedEventModel;
-        using LastNightResultStartedEventModel = WireEvent::LastNightResultStartedEventModel;
-        using PlayerExitResultStartedEventModel = WireEvent::PlayerExitResultStartedEventModel;
-        using PlayerIntroductionTurnFinishedEventModel = WireEvent::PlayerIntroductionTurnFinishedEventModel;
-        using PlayerIntroductionTurnStartedEventModel = WireEvent::PlayerIntroductionTurnStartedEventModel;
-        using PlayerTurnFinishedEventModel = WireEvent::PlayerTurnFinishedEventModel;
-        using PlayerTurnStartedEventModel = WireEvent::PlayerTurnStartedEventModel;
-        using ShowingTurnsEventModel = WireEvent::ShowingTurnsEventModel;
-        // The players who asked for the status query, and the living players (not on the wire).
-        struct StatusQueryRequestStartedEventModel {
-            std::vector<std::int64_t> playerIds{};
-            std::int32_t voteNeededCount = 0;
-        };
-        using StatusQueryResultStartedEventModel = WireEvent::StatusQueryResultStartedEventModel;
-        using VotingFinishedEventModel = WireEvent::VotingFinishedEventModel;
-        using VotingStartedEventModel = WireEvent::VotingStartedEventModel;
-        using WillFinishedEventModel = WireEvent::WillFinishedEventModel;
-        using WillStartedEventModel = WireEvent::WillStartedEventModel;
-        // A turn of the interrogation vote (the wire's PlayerId and VotedPlayerId).
-        struct InterrogeVotingStartedEventModel {
-            std::int64_t playerId = 0;                    // the voter whose turn it is
-            std::optional<std::int64_t> votedPlayerId{};  // that voter's choice so far
-        };
-        struct InterrogeVotingFinishedEventModel {
-            std::int64_t playerId = 0;
-        };
-        using InterrogatedPlayerTurnStartedEventModel = WireEvent::InterrogatedPlayerTurnStartedEventModel;
-        using InterrogatedPlayerTurnFinishedEventModel = WireEvent::InterrogatedPlayerTurnFinishedEventModel;
-        using InterrogatorDecisionFinishedEventModel = WireEvent::InterrogatorDecisionFinishedEventModel;
-
+    // The current phase; only the record that belongs to `type` is read. The mode's phases
+    // are those of DayPhaseModels.
+    struct EventModel : DayPhaseModels<WireEvent> {
         float remainingSeconds = 0;
         float totalSeconds = 0;
         HubService::Models::InterrogatorGameEventType type = HubService::Models::InterrogatorGameEventType::ShowingRole;
-        std::optional<ChallengeFinishedEventModel> challengeFinishedEvent{};
-        std::optional<ChallengeStartedEventModel> challengeStartedEvent{};
-        std::optional<DefendingFinishedEventModel> defendingFinishedEvent{};
-        std::optional<DefendingStartedEventModel> defendingStartedEvent{};
-        std::optional<DefenseVotingFinishedEventModel> defenseVotingFinishedEvent{};
-        std::optional<DefenseVotingStartedEventModel> defenseVotingStartedEvent{};
-        std::optional<LastNightResultStartedEventModel> lastNightResultStartedEvent{};
-        std::optional<PlayerExitResultStartedEventModel> playerExitResultStartedEvent{};
-        std::optional<PlayerIntroductionTurnFinishedEventModel> playerIntroductionTurnFinishedEvent{};
-        std::optional<PlayerIntroductionTurnStartedEventModel> playerIntroductionTurnStartedEvent{};
-        std::optional<PlayerTurnFinishedEventModel> playerTurnFinishedEvent{};
-        std::optional<PlayerTurnStartedEventModel> playerTurnStartedEvent{};
-        std::optional<ShowingTurnsEventModel> showingTurnsEvent{};
-        std::optional<StatusQueryRequestStartedEventModel> statusQueryRequestStartedEvent{};
-        std::optional<StatusQueryResultStartedEventModel> statusQueryResultStartedEvent{};
-        std::optional<VotingFinishedEventModel> votingFinishedEvent{};
-        std::optional<VotingStartedEventModel> votingStartedEvent{};
-        std::optional<WillFinishedEventModel> willFinishedEvent{};
-        std::optional<WillStartedEventModel> willStartedEvent{};
-        std::optional<InterrogeVotingStartedEventModel> interrogateVotingStartedEvent{};
-        std::optional<InterrogeVotingFinishedEventModel> interrogateVotingFinishedEvent{};
-        std::optional<InterrogatedPlayerTurnStartedEventModel> interrogatedPlayerTurnStartedEvent{};
-        std::optional<InterrogatedPlayerTurnFinishedEventModel> interrogatedPlayerTurnFinishedEvent{};
-        std::optional<InterrogatorDecisionFinishedEventModel> interrogatorDecisionFinishedEvent{};
     };
 
     std::optional<MyPlayerModel> player{};        // none for a moderator or a spectator

@@ -12,6 +12,7 @@
 #include "Scripts/Core/Utilities/AvatarDetailsModel.hpp"
 #include "Scripts/Domain/Enums/GameType.hpp"
 #include "Scripts/Domain/Enums/RolePlayingGameRole.hpp"
+#include "Scripts/Services/Game/Models/DayPhaseModels.hpp"
 #include "Scripts/Services/Game/Models/GiftModel.hpp"
 #include "Scripts/Services/HubService/Models/RolePlayingGameSignalrModel.hpp"
 
@@ -55,31 +56,9 @@ struct RolePlayingGameModelService {
         bool interrogated = false;
     };
 
-    // The current phase; only the record that belongs to `type` is read.
-    struct EventModel {
-        using ChallengeFinishedEventModel = WireEvent::ChallengeFinishedEventModel;
-        using ChallengeStartedEventModel = WireEvent::ChallengeStartedEventModel;
-        using DefendingFinishedEventModel = WireEvent::DefendingFinishedEventModel;
-        using DefendingStartedEventModel = WireEvent::DefendingStartedEventModel;
-        using DefenseVotingFinishedEventModel = WireEvent::DefenseVotingFinishedEventModel;
-        using DefenseVotingStartedEventModel = WireEvent::DefenseVotingStartedEventModel;
-        using LastNightResultStartedEventModel = WireEvent::LastNightResultStartedEventModel;
-        using PlayerExitResultStartedEventModel = WireEvent::PlayerExitResultStartedEventModel;
-        using PlayerIntroductionTurnFinishedEventModel = WireEvent::PlayerIntroductionTurnFinishedEventModel;
-        using PlayerIntroductionTurnStartedEventModel = WireEvent::PlayerIntroductionTurnStartedEventModel;
-        using PlayerTurnFinishedEventModel = WireEvent::PlayerTurnFinishedEventModel;
-        using PlayerTurnStartedEventModel = WireEvent::PlayerTurnStartedEventModel;
-        using ShowingTurnsEventModel = WireEvent::ShowingTurnsEventModel;
-        // The players who asked for the status query, and the living players (not on the wire).
-        struct StatusQueryRequestStartedEventModel {
-            std::vector<std::int64_t> playerIds{};
-            std::int32_t voteNeededCount = 0;
-        };
-        using StatusQueryResultStartedEventModel = WireEvent::StatusQueryResultStartedEventModel;
-        using VotingFinishedEventModel = WireEvent::VotingFinishedEventModel;
-        using VotingStartedEventModel = WireEvent::VotingStartedEventModel;
-        using WillFinishedEventModel = WireEvent::WillFinishedEventModel;
-        using WillStartedEventModel = WireEvent::WillStartedEventModel;
+    // The current phase; only the record that belongs to `type` is read. The day phases are
+    // those of DayPhaseModels; these are the mode's own.
+    struct EventModel : DayPhaseModels<WireEvent> {
         using ShootTurnStartedEventModel = WireEvent::ShootTurnStartedEventModel;
         using ShootTurnFinishedEventModel = WireEvent::ShootTurnFinishedEventModel;
         using ExploderTurnStartedEventModel = WireEvent::ExploderTurnStartedEventModel;
@@ -89,40 +68,10 @@ struct RolePlayingGameModelService {
         using GovernorDecisionFinishedEventModel = WireEvent::GovernorDecisionFinishedEventModel;
         using GovernorDecisionStartedEventModel = WireEvent::GovernorDecisionStartedEventModel;
         using NightStartedEventModel = WireEvent::NightStartedEventModel;
-        // A turn of the interrogation vote (the wire's PlayerId and VotedPlayerId).
-        struct InterrogeVotingStartedEventModel {
-            std::int64_t playerId = 0;
-            std::optional<std::int64_t> votedPlayerId{};
-        };
-        struct InterrogeVotingFinishedEventModel {
-            std::int64_t playerId = 0;
-        };
-        using InterrogatedPlayerTurnStartedEventModel = WireEvent::InterrogatedPlayerTurnStartedEventModel;
-        using InterrogatedPlayerTurnFinishedEventModel = WireEvent::InterrogatedPlayerTurnFinishedEventModel;
-        using InterrogatorDecisionFinishedEventModel = WireEvent::InterrogatorDecisionFinishedEventModel;
 
         float remainingSeconds = 0;
         float totalSeconds = 0;
         HubService::Models::RolePlayingGameEventType type = HubService::Models::RolePlayingGameEventType::ShowingRole;
-        std::optional<ChallengeFinishedEventModel> challengeFinishedEvent{};
-        std::optional<ChallengeStartedEventModel> challengeStartedEvent{};
-        std::optional<DefendingFinishedEventModel> defendingFinishedEvent{};
-        std::optional<DefendingStartedEventModel> defendingStartedEvent{};
-        std::optional<DefenseVotingFinishedEventModel> defenseVotingFinishedEvent{};
-        std::optional<DefenseVotingStartedEventModel> defenseVotingStartedEvent{};
-        std::optional<LastNightResultStartedEventModel> lastNightResultStartedEvent{};
-        std::optional<PlayerExitResultStartedEventModel> playerExitResultStartedEvent{};
-        std::optional<PlayerIntroductionTurnFinishedEventModel> playerIntroductionTurnFinishedEvent{};
-        std::optional<PlayerIntroductionTurnStartedEventModel> playerIntroductionTurnStartedEvent{};
-        std::optional<PlayerTurnFinishedEventModel> playerTurnFinishedEvent{};
-        std::optional<PlayerTurnStartedEventModel> playerTurnStartedEvent{};
-        std::optional<ShowingTurnsEventModel> showingTurnsEvent{};
-        std::optional<StatusQueryRequestStartedEventModel> statusQueryRequestStartedEvent{};
-        std::optional<StatusQueryResultStartedEventModel> statusQueryResultStartedEvent{};
-        std::optional<VotingFinishedEventModel> votingFinishedEvent{};
-        std::optional<VotingStartedEventModel> votingStartedEvent{};
-        std::optional<WillFinishedEventModel> willFinishedEvent{};
-        std::optional<WillStartedEventModel> willStartedEvent{};
         std::optional<ShootTurnStartedEventModel> shootTurnStartedEvent{};
         std::optional<ShootTurnFinishedEventModel> shootTurnFinishedEvent{};
         std::optional<ExploderTurnStartedEventModel> exploderTurnStartedEvent{};
@@ -132,11 +81,6 @@ struct RolePlayingGameModelService {
         std::optional<GovernorDecisionFinishedEventModel> governorDecisionFinishedEvent{};
         std::optional<GovernorDecisionStartedEventModel> governorDecisionStartedEvent{};
         std::optional<NightStartedEventModel> nightStartedEvent{};
-        std::optional<InterrogeVotingStartedEventModel> interrogateVotingStartedEvent{};
-        std::optional<InterrogeVotingFinishedEventModel> interrogateVotingFinishedEvent{};
-        std::optional<InterrogatedPlayerTurnStartedEventModel> interrogatedPlayerTurnStartedEvent{};
-        std::optional<InterrogatedPlayerTurnFinishedEventModel> interrogatedPlayerTurnFinishedEvent{};
-        std::optional<InterrogatorDecisionFinishedEventModel> interrogatorDecisionFinishedEvent{};
     };
 
     std::optional<MyPlayerModel> player{};        // none unless the user plays in this game
