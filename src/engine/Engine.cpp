@@ -15,19 +15,19 @@ std::atomic<Engine*> g_current{nullptr};
 Engine* Engine::current() { return g_current.load(); }
 
 Engine::Engine(std::unique_ptr<IClock> clock)
-    : _queue(_log),
+    : _queue(std::make_shared<MainThreadQueue>(_log)),
       _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()),
       _jobs(_time, _log),
       _http(std::make_unique<net::HttpClient>()),
       _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
       _scene(std::make_unique<Scene>(*this, "Empty")) {
-    _queue.CaptureMainThread();
+    _queue->CaptureMainThread();
     g_current = this;
 }
 
 Engine::~Engine() {
     // Release waiting senders first: a component may join its worker while being destroyed.
-    _queue.Close();
+    _queue->Close();
     TearDown(*_scene);
     TearDown(*_persistent);
     _scene.reset();
@@ -256,7 +256,7 @@ void Engine::Step(double deltaSeconds) {
     _time.deltaTime = _paused ? 0.0 : deltaSeconds * _time.timeScale;
     _time.time += _time.deltaTime;
 
-    _queue.Drain();
+    _queue->Drain();
     try {
         _http->Poll();
     } catch (const std::exception& e) {

@@ -41,7 +41,10 @@ public:
     static Engine* current();
 
     EngineLog& log() { return _log; }
-    MainThreadQueue& mainThread() { return _queue; }
+    MainThreadQueue& mainThread() { return *_queue; }
+    // Shared with the container, so a network thread still ending after the engine is gone
+    // finds a closed queue instead of a destroyed one.
+    const std::shared_ptr<MainThreadQueue>& mainThreadShared() { return _queue; }
     JobScheduler& jobs() { return _jobs; }
     // The HTTP client, polled in the input phase of every frame.
     net::HttpClient& http() { return *_http; }
@@ -149,7 +152,7 @@ private:
     };
 
     EngineLog _log;
-    MainThreadQueue _queue;
+    std::shared_ptr<MainThreadQueue> _queue;
     std::unique_ptr<IClock> _clock;
     FrameTime _time;
     JobScheduler _jobs;

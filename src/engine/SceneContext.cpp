@@ -10,7 +10,7 @@ void SceneContext::Compose() {
     auto& c = *_container;
     c.Bind<Engine>().FromInstance(engine());
     c.Bind<EngineLog>().FromInstance(engine().log());
-    c.Bind<MainThreadQueue>().FromInstance(engine().mainThread());
+    c.Bind<MainThreadQueue>().FromInstance(engine().mainThreadShared());
     c.Bind<JobScheduler>().FromInstance(engine().jobs());
     c.Bind<net::HttpClient>().FromInstance(engine().http());
     c.Bind<Scene>().FromInstance(scene());

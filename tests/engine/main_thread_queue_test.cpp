@@ -1,3 +1,4 @@
+#include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/MainThreadQueue.hpp"
 
@@ -105,4 +106,22 @@ TEST(MainThreadQueue, ThreadedCloseReleasesWaitingSenders) {
     worker.join();
     EXPECT_EQ(result.load(), 0);
     EXPECT_FALSE(ran.load());
+}
+
+// A network thread may still hand work over after the engine is gone (a connection ending
+// late at shutdown). The queue it reached through the container outlives the engine, closed.
+TEST(MainThreadQueue, ThreadedHandOffAfterTheEngineIsGoneIsDropped) {
+    auto engine = std::make_unique<engine::Engine>(std::make_unique<engine::ManualClock>());
+    std::shared_ptr<MainThreadQueue> queue = engine->mainThreadShared();
+    engine.reset();
+    std::atomic<int> result{-1};
+    std::atomic<bool> ran{false};
+    std::thread worker([&] {
+        queue->Post([&] { ran = true; });
+        result = queue->Send([&] { ran = true; }) ? 1 : 0;
+    });
+    worker.join();
+    EXPECT_EQ(result.load(), 0);
+    EXPECT_FALSE(ran.load());
+    EXPECT_EQ(queue->pending(), 0u);
 }
