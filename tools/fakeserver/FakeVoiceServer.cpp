@@ -68,7 +68,7 @@ struct Out {
     }
     void Run(std::span<const std::uint8_t> run) {
         Number(run.size(), 2);
-        bytes.insert(bytes.end(), run.begin(), run.end());
+        for (const auto byte : run) bytes.push_back(byte);  // (insert trips a false -Wstringop-overread at -O3)
     }
     void Text(std::string_view text) {
         Run({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
