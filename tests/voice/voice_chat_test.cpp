@@ -72,7 +72,7 @@ struct Party {
     std::vector<std::string> entered;
 };
 
-class VoiceChatTest : public VoiceServerTest {
+class VoiceChatThreadedTest : public VoiceServerTest {
 public:
     void SetUp() override {
         VoiceServerTest::SetUp();
@@ -100,7 +100,7 @@ public:
     std::unique_ptr<Party> b;
 };
 
-TEST_F(VoiceChatTest, TwoClientsInOneRoomHearEachOtherAndSpeakingFollowsTheSound) {
+TEST_F(VoiceChatThreadedTest, TwoClientsInOneRoomHearEachOtherAndSpeakingFollowsTheSound) {
     Join("game-1");
     const auto aOnB = Remote(*b, *a);
     const auto bOnA = Remote(*a, *b);
@@ -126,17 +126,17 @@ TEST_F(VoiceChatTest, TwoClientsInOneRoomHearEachOtherAndSpeakingFollowsTheSound
     EXPECT_GT(server.framesReceived(a->local()->name()), 30u);
 }
 
-TEST_F(VoiceChatTest, WhatSilencesAPlayerOnThisClient) {
+TEST_F(VoiceChatThreadedTest, WhatSilencesAPlayerOnThisClient) {
     struct Case {
         const char* name;
-        std::function<void(VoiceChatTest&)> silence;  // applied to what a hears of b
+        std::function<void(VoiceChatThreadedTest&)> silence;  // applied to what a hears of b
         bool bStillSends;
     };
     const Case cases[] = {
-        {"b locally muted on a", [](VoiceChatTest& f) { Remote(*f.a, *f.b)->set_isLocallyMuted(true); }, true},
-        {"a deafened", [](VoiceChatTest& f) { f.a->voice->set_deafen(true); }, true},
-        {"a moved to another room", [](VoiceChatTest& f) { f.a->SetRoom("team-7"); }, true},
-        {"b's broadcast muted", [](VoiceChatTest& f) { f.b->voice->broadcast->set_mute(true); }, false},
+        {"b locally muted on a", [](VoiceChatThreadedTest& f) { Remote(*f.a, *f.b)->set_isLocallyMuted(true); }, true},
+        {"a deafened", [](VoiceChatThreadedTest& f) { f.a->voice->set_deafen(true); }, true},
+        {"a moved to another room", [](VoiceChatThreadedTest& f) { f.a->SetRoom("team-7"); }, true},
+        {"b's broadcast muted", [](VoiceChatThreadedTest& f) { f.b->voice->broadcast->set_mute(true); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,7 +164,7 @@ TEST_F(VoiceChatTest, WhatSilencesAPlayerOnThisClient) {
     }
 }
 
-TEST_F(VoiceChatTest, PlayersJoinEnterTheRoomAndLeave) {
+TEST_F(VoiceChatThreadedTest, PlayersJoinEnterTheRoomAndLeave) {
     std::vector<std::string> joined;
     std::vector<std::string> left;
     a->voice->playerJoined.Subscribe([&](const VoicePlayerPtr& p) { joined.push_back(p->name()); });
