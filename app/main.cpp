@@ -238,6 +238,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         fakeserver::ApplyScenario(server, *loaded.scenario);
+        fakeserver::ApplyScenario(voiceServer, *loaded.scenario);
         std::string error;
         if (!server.Start(0, &error)) {
             std::fprintf(stderr, "mafia-client: the demo server cannot start: %s\n", error.c_str());

@@ -147,6 +147,12 @@ TEST(ScenarioTest, FaultyScenariosAreRefusedWithTheReason) {
         {R"([{"method":"GET","path":"/a","when":{}}])", "routes[0].when"},
         {R"([{"method":"GET","path":"/a","when":{"query":{}}}])", "routes[0].when: unknown key \"query\""},
         {R"([{"method":"GET","path":"/a","when":{"headers":{"X":1}}}])", "routes[0].when.headers.X"},
+        {R"({"routes":[],"voice":[]})", "voice: must be an object"},
+        {R"({"routes":[],"voice":{"tokens":[]}})", "voice: unknown key \"tokens\""},
+        {R"({"routes":[],"voice":{"authentication":[{"code":100}]}})", "voice.authentication[0]: \"accessToken\""},
+        {R"({"routes":[],"voice":{"authentication":[{"accessToken":"a","code":"100"}]}})",
+         "voice.authentication[0].code"},
+        {R"({"routes":[],"voice":{"default":{"answer":"no"}}})", "voice.default.answer"},
     };
     for (const auto& [text, reason] : cases) {
         const auto parsed = fakeserver::ParseScenario(text);

@@ -5,6 +5,7 @@
 
 #include "Scripts/Services/Network/AuthenticationMessages.hpp"
 #include "engine/voice/VoiceMessages.hpp"
+#include "fakeserver/Scenario.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -188,6 +189,26 @@ TEST_F(NetworkClientTest, HandlersRunInsideTheFrameAndAFailingOneDoesNotStopTheC
     EXPECT_EQ(identities, 1);
     EXPECT_TRUE(t.engine->log().Contains("handler failed on voice-1"));
     EXPECT_TRUE(client.isConnected());
+}
+
+TEST_F(NetworkClientTest, TheScenarioScriptsTheVoiceServersAnswers) {
+    const auto scenario = fakeserver::ParseScenario(R"({"routes": [], "voice": {
+        "authentication": [{"accessToken": "token-in", "code": 100, "message": "welcome"},
+                           {"accessToken": "token-out", "code": 200, "message": "banned"}],
+        "default": {"code": 200, "message": "who are you"}}})");
+    ASSERT_TRUE(scenario) << scenario.error;
+    fakeserver::ApplyScenario(server, *scenario.scenario);
+    const std::pair<const char*, bool> cases[] = {{"token-in", true}, {"token-out", false}, {"token-else", false}};
+    for (const auto& [token, accepted] : cases) {
+        SCOPED_TRACE(token);
+        authenticator.token = token;
+        client.set_options({.connectTimeout = 10.0, .firstRetryDelay = 0.0, .maximumRetryDelay = 0.0});
+        journal.entries.clear();
+        client.Start();
+        ASSERT_TRUE(StepUntil(t, [&] { return client.isConnected() || !client.isActive(); }));
+        EXPECT_EQ(journal.Has("connected"), accepted);
+        client.Stop();
+    }
 }
 
 TEST(NetworkMessageTest, FieldsTravelInOrderAsLittleEndianIntegersAndCountedStrings) {

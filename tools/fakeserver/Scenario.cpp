@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <initializer_list>
+#include <limits>
 #include <sstream>
 
 namespace fakeserver {
@@ -151,6 +152,51 @@ bool ReadRoute(const json::value& value, ScenarioRoute& route, const std::string
     return true;
 }
 
+// An answer of the voice server: code, message and answer (whether it answers at all).
+bool ReadVoiceReply(const json::object& object, VoiceAuthenticationReply& reply, const std::string& where,
+                    Failure& failure) {
+    if (const json::value* v = object.if_contains("code")) {
+        std::int64_t code = 0;
+        if (!ReadInteger(*v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), code, where + ".code", failure)) return false;
+        reply.code = static_cast<std::int32_t>(code);
+    }
+    if (object.contains("message") && !ReadString(object, "message", reply.message, where, failure)) return false;
+    if (const json::value* v = object.if_contains("answer")) {
+        if (!v->is_bool()) return Fail(failure, where + ".answer", "must be true or false");
+        reply.answer = v->get_bool();
+    }
+    return true;
+}
+
+bool ReadVoice(const json::value& value, Scenario& scenario, Failure& failure) {
+    if (!value.is_object()) return Fail(failure, "voice", "must be an object");
+    const json::object& object = value.get_object();
+    if (!OnlyKeys(object, {"authentication", "default"}, "voice", failure)) return false;
+    if (const json::value* list = object.if_contains("authentication")) {
+        if (!list->is_array()) return Fail(failure, "voice.authentication", "must be a list");
+        for (std::size_t i = 0; i < list->get_array().size(); ++i) {
+            const auto& entry = list->get_array()[i];
+            const std::string at = "voice.authentication[" + std::to_string(i) + "]";
+            if (!entry.is_object()) return Fail(failure, at, "must be an object");
+            if (!OnlyKeys(entry.get_object(), {"accessToken", "code", "message", "answer"}, at, failure)) return false;
+            std::string token;
+            VoiceAuthenticationReply reply;
+            if (!ReadString(entry.get_object(), "accessToken", token, at, failure) ||
+                !ReadVoiceReply(entry.get_object(), reply, at, failure))
+                return false;
+            scenario.voiceAuthentication.emplace_back(std::move(token), std::move(reply));
+        }
+    }
+    if (const json::value* fallback = object.if_contains("default")) {
+        if (!fallback->is_object()) return Fail(failure, "voice.default", "must be an object");
+        if (!OnlyKeys(fallback->get_object(), {"code", "message", "answer"}, "voice.default", failure)) return false;
+        VoiceAuthenticationReply reply;
+        if (!ReadVoiceReply(fallback->get_object(), reply, "voice.default", failure)) return false;
+        scenario.voiceDefault = std::move(reply);
+    }
+    return true;
+}
+
 }  // namespace
 
 ScenarioResult ParseScenario(std::string_view text) {
@@ -165,7 +211,9 @@ ScenarioResult ParseScenario(std::string_view text) {
         routes = &root.get_array();
     } else if (root.is_object()) {
         const json::object& object = root.get_object();
-        if (!OnlyKeys(object, {"routes", "default"}, "scenario", failure)) return {std::nullopt, failure.text};
+        if (!OnlyKeys(object, {"routes", "default", "voice"}, "scenario", failure)) return {std::nullopt, failure.text};
+        if (const json::value* voice = object.if_contains("voice"); voice && !ReadVoice(*voice, scenario, failure))
+            return {std::nullopt, failure.text};
         const json::value* list = object.if_contains("routes");
         if (!list || !list->is_array()) return {std::nullopt, "scenario: \"routes\" must be a list"};
         routes = &list->get_array();
@@ -276,6 +324,11 @@ void ApplyScenario(FakeGameServer& server, const Scenario& scenario) {
         server.AddHandler(method, path, [routes](const RecordedRequest& request) { return routes->Answer(request); });
     }
     if (scenario.defaultReply) server.SetDefaultReply(*scenario.defaultReply);
+}
+
+void ApplyScenario(FakeVoiceServer& server, const Scenario& scenario) {
+    for (const auto& [token, reply] : scenario.voiceAuthentication) server.SetAuthentication(token, reply);
+    if (scenario.voiceDefault) server.SetDefaultAuthentication(*scenario.voiceDefault);
 }
 
 }  // namespace fakeserver

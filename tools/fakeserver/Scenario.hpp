@@ -24,8 +24,14 @@
 // path are then tried in the order written; the first that matches answers (each keeps its
 // own sequence), a route without "when" answers what no other matches, and a request that
 // nothing matches gets the default reply.
+//
+// The voice server's part: "voice": { "authentication": [ { "accessToken": "a", "code": 100,
+// "message": "welcome" }, { "accessToken": "b", "answer": false } ], "default": { "code": 200 } }
+// answers each access token as listed (code 100 and "Welcome" unless given; "answer": false
+// never answers) and every other token with the default.
 
 #include "fakeserver/FakeGameServer.hpp"
+#include "fakeserver/FakeVoiceServer.hpp"
 
 #include <optional>
 #include <string>
@@ -47,6 +53,8 @@ struct ScenarioRoute {
 struct Scenario {
     std::vector<ScenarioRoute> routes;
     std::optional<Reply> defaultReply;
+    std::vector<std::pair<std::string, VoiceAuthenticationReply>> voiceAuthentication;
+    std::optional<VoiceAuthenticationReply> voiceDefault;
 };
 
 struct ScenarioResult {
@@ -59,5 +67,7 @@ ScenarioResult ParseScenario(std::string_view json);
 ScenarioResult LoadScenarioFile(const std::string& path);
 // Adds the scenario's routes (and its default reply, if any) to the server.
 void ApplyScenario(FakeGameServer& server, const Scenario& scenario);
+// Sets the voice server's answers from the scenario's voice part.
+void ApplyScenario(FakeVoiceServer& server, const Scenario& scenario);
 
 }  // namespace fakeserver

@@ -1,8 +1,9 @@
-// fake_voice_server [--port N] [--refuse TOKEN]... [--refuse-all] [--log]
+// fake_voice_server [--port N] [--scenario file.json] [--refuse TOKEN]... [--refuse-all] [--log]
 // Serves voice on 127.0.0.1 (UDP) until interrupted (SIGINT or SIGTERM). Every access token is
-// accepted unless refused. Prints "listening on udp://127.0.0.1:PORT" once it accepts clients.
+// accepted unless the scenario's voice part or a refusal says otherwise. Prints "listening on udp://127.0.0.1:PORT" once it accepts clients.
 
 #include "fakeserver/FakeVoiceServer.hpp"
+#include "fakeserver/Scenario.hpp"
 
 #include <csignal>
 #include <cstdio>
@@ -16,8 +17,9 @@ namespace {
 
 int Usage(const char* message) {
     if (message) std::cerr << "fake_voice_server: " << message << "\n";
-    std::cerr << "usage: fake_voice_server [--port N] [--refuse TOKEN]... [--refuse-all] [--log]\n"
+    std::cerr << "usage: fake_voice_server [--port N] [--scenario FILE] [--refuse TOKEN]... [--refuse-all] [--log]\n"
                  "  --port N        UDP port on 127.0.0.1 (default 0: any free port)\n"
+                 "  --scenario FILE the answers of the scenario's \"voice\" part (JSON)\n"
                  "  --refuse TOKEN  answer this access token with code 200\n"
                  "  --refuse-all    answer every access token with code 200\n"
                  "  --log           print one line per event\n";
@@ -38,6 +40,13 @@ int main(int argc, char** argv) {
         }
         if (arg == "--log") {
             log = true;
+        } else if (arg == "--scenario" && i + 1 < argc) {
+            const auto loaded = fakeserver::LoadScenarioFile(argv[++i]);
+            if (!loaded) {
+                std::cerr << "fake_voice_server: " << loaded.error << "\n";
+                return 1;
+            }
+            fakeserver::ApplyScenario(server, *loaded.scenario);
         } else if (arg == "--refuse-all") {
             server.SetDefaultAuthentication({.code = 200, .message = "refused"});
         } else if (arg == "--refuse" && i + 1 < argc) {
