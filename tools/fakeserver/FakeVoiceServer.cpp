@@ -1,5 +1,7 @@
 #include "fakeserver/FakeVoiceServer.hpp"
 
+#include "engine/net/NetworkMessage.hpp"
+
 #include <enet/enet.h>
 
 #include <atomic>
@@ -14,23 +16,17 @@ namespace fakeserver {
 
 namespace {
 
-constexpr std::uint16_t IdOf(std::string_view name) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : name) {
-        hash ^= static_cast<std::uint8_t>(c);
-        hash *= 16777619u;
-    }
-    return static_cast<std::uint16_t>((hash >> 16) ^ (hash & 0xFFFFu));
-}
+// The message ids are the client's own definition; the fields are read and written here.
+using engine::net::MessageId;
 
-constexpr std::uint16_t kAuthenticationRequest = IdOf("AuthenticationRequestMessage");
-constexpr std::uint16_t kAuthenticationResponse = IdOf("AuthenticationResponseMessage");
-constexpr std::uint16_t kIdentity = IdOf("VoiceIdentityMessage");
-constexpr std::uint16_t kPeer = IdOf("VoicePeerMessage");
-constexpr std::uint16_t kPeerLeft = IdOf("VoicePeerLeftMessage");
-constexpr std::uint16_t kRooms = IdOf("VoiceRoomsMessage");
-constexpr std::uint16_t kFrame = IdOf("VoiceFrameMessage");
-constexpr std::uint16_t kRelay = IdOf("VoiceRelayMessage");
+constexpr std::uint16_t kAuthenticationRequest = MessageId("AuthenticationRequestMessage");
+constexpr std::uint16_t kAuthenticationResponse = MessageId("AuthenticationResponseMessage");
+constexpr std::uint16_t kIdentity = MessageId("VoiceIdentityMessage");
+constexpr std::uint16_t kPeer = MessageId("VoicePeerMessage");
+constexpr std::uint16_t kPeerLeft = MessageId("VoicePeerLeftMessage");
+constexpr std::uint16_t kRooms = MessageId("VoiceRoomsMessage");
+constexpr std::uint16_t kFrame = MessageId("VoiceFrameMessage");
+constexpr std::uint16_t kRelay = MessageId("VoiceRelayMessage");
 
 constexpr std::uint8_t kReliableChannel = 0;
 constexpr std::uint8_t kVoiceChannel = 1;

@@ -12,9 +12,9 @@
 //   voice.WaitForAuthenticationRequests(1, 2s);
 //   auto requests = voice.authenticationRequests();
 //
-// The wire format is the client's (a uint16 message id, the FNV-1a hash of the message's
-// name folded to 16 bits, then the fields: little-endian integers, strings and byte runs with
-// a uint16 length), read and written here on its own. Unscripted tokens get the default
+// The wire format is the client's (a uint16 message id, engine::net::MessageId of the
+// message's name, then the fields: little-endian integers, strings and byte runs with a uint16
+// length); the fields are read and written here on their own. Unscripted tokens get the default
 // reply (100 unless set otherwise). An accepted client is told its voice id ("voice-N",
 // N counting connections from 1) before the response; nothing but the authentication
 // request is read from a client that has not been accepted.

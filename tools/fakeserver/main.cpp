@@ -3,13 +3,12 @@
 // Prints "listening on http://127.0.0.1:PORT" once it accepts connections.
 
 #include "fakeserver/FakeGameServer.hpp"
+#include "fakeserver/ProgramSupport.hpp"
 #include "fakeserver/Scenario.hpp"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <pthread.h>
 #include <string>
 #include <string_view>
 
@@ -39,10 +38,9 @@ int main(int argc, char** argv) {
         if (arg == "--log") {
             log = true;
         } else if (arg == "--port" && i + 1 < argc) {
-            char* end = nullptr;
-            const long value = std::strtol(argv[++i], &end, 10);
-            if (end == argv[i] || *end != '\0' || value < 0 || value > 65535) return Usage("bad port");
-            port = static_cast<int>(value);
+            const auto value = fakeserver::ParsePort(argv[++i]);
+            if (!value) return Usage("bad port");
+            port = *value;
         } else if (arg == "--scenario" && i + 1 < argc) {
             scenarioPath = argv[++i];
         } else {
@@ -70,11 +68,7 @@ int main(int argc, char** argv) {
     }
 
     // Block the stop signals before the server's thread starts, so that only sigwait sees them.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    const auto signals = fakeserver::BlockStopSignals();
 
     std::string error;
     if (!server.Start(static_cast<std::uint16_t>(port), &error)) {
@@ -84,8 +78,7 @@ int main(int argc, char** argv) {
     std::printf("listening on %s\n", server.baseUrl().c_str());
     std::fflush(stdout);
 
-    int received = 0;
-    sigwait(&signals, &received);
+    fakeserver::WaitForStopSignal(signals);
     server.Stop();
     return 0;
 }

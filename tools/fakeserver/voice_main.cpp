@@ -3,13 +3,12 @@
 // accepted unless the scenario's voice part or a refusal says otherwise. Prints "listening on udp://127.0.0.1:PORT" once it accepts clients.
 
 #include "fakeserver/FakeVoiceServer.hpp"
+#include "fakeserver/ProgramSupport.hpp"
 #include "fakeserver/Scenario.hpp"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <pthread.h>
 #include <string>
 #include <string_view>
 
@@ -52,10 +51,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--refuse" && i + 1 < argc) {
             server.SetAuthentication(argv[++i], {.code = 200, .message = "refused"});
         } else if (arg == "--port" && i + 1 < argc) {
-            char* end = nullptr;
-            const long value = std::strtol(argv[++i], &end, 10);
-            if (end == argv[i] || *end != '\0' || value < 0 || value > 65535) return Usage("bad port");
-            port = static_cast<int>(value);
+            const auto value = fakeserver::ParsePort(argv[++i]);
+            if (!value) return Usage("bad port");
+            port = *value;
         } else {
             return Usage(("unknown or incomplete argument: " + std::string(arg)).c_str());
         }
@@ -67,11 +65,7 @@ int main(int argc, char** argv) {
         });
     }
 
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    const auto signals = fakeserver::BlockStopSignals();
 
     std::string error;
     if (!server.Start(static_cast<std::uint16_t>(port), &error)) {
@@ -81,8 +75,7 @@ int main(int argc, char** argv) {
     std::printf("listening on udp://127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
     std::fflush(stdout);
 
-    int received = 0;
-    sigwait(&signals, &received);
+    fakeserver::WaitForStopSignal(signals);
     server.Stop();
     return 0;
 }

@@ -7,12 +7,7 @@ namespace Mafia::Services::Network {
 
 NetworkService::NetworkService(std::shared_ptr<engine::Engine> engine) : _engine(std::move(engine)) {}
 
-MafiaNetworkManager* NetworkService::mafiaNetworkManager() {
-    if (auto* manager = _manager.Get(); manager && !manager->IsDestroying()) return manager;
-    auto* found = _engine->FindObjectOfType<MafiaNetworkManager>(true);
-    _manager = found ? engine::MakeRef(*found) : engine::Ref<MafiaNetworkManager>();
-    return found;
-}
+MafiaNetworkManager* NetworkService::mafiaNetworkManager() { return _manager.Get(*_engine); }
 
 bool NetworkService::clientIsConnected() {
     auto* manager = mafiaNetworkManager();

@@ -3,13 +3,9 @@
 #include "Scripts/Services/Application/IApplicationRestartHook.hpp"
 #include "Scripts/Services/Network/INetworkService.hpp"
 #include "engine/Container.hpp"
-#include "engine/Ref.hpp"
+#include "engine/FoundObject.hpp"
 
 #include <memory>
-
-namespace engine {
-class Engine;
-}
 
 namespace Mafia::Services::Network {
 
@@ -28,7 +24,7 @@ public:
 
 private:
     std::shared_ptr<engine::Engine> _engine;
-    engine::Ref<MafiaNetworkManager> _manager;
+    engine::FoundObject<MafiaNetworkManager> _manager;
 };
 
 }  // namespace Mafia::Services::Network

@@ -9,12 +9,7 @@ namespace Mafia::Services::VoiceChat {
 
 VoiceChatService::VoiceChatService(std::shared_ptr<engine::Engine> engine) : _engine(std::move(engine)) {}
 
-VoiceChatObject* VoiceChatService::Find() {
-    if (auto* object = _object.Get(); object && !object->IsDestroying()) return object;
-    auto* found = _engine->FindObjectOfType<VoiceChatObject>(true);
-    _object = found ? engine::MakeRef(*found) : engine::Ref<VoiceChatObject>();
-    return found;
-}
+VoiceChatObject* VoiceChatService::Find() { return _object.Get(*_engine); }
 
 VoiceChatObject& VoiceChatService::Require() {
     auto* object = Find();

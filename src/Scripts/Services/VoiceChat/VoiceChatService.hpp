@@ -1,18 +1,13 @@
 #pragma once
 
 #include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
+#include "Scripts/Services/VoiceChat/VoiceChatObject.hpp"
 #include "engine/Container.hpp"
-#include "engine/Ref.hpp"
+#include "engine/FoundObject.hpp"
 
 #include <memory>
 
-namespace engine {
-class Engine;
-}
-
 namespace Mafia::Services::VoiceChat {
-
-class VoiceChatObject;
 
 // Over the scene's VoiceChatObject, found when needed (and again after its scene was
 // replaced). broadcast, receipt, SetRoom, MuteAll, UnMuteAll and GetPlayer need the object
@@ -49,7 +44,7 @@ private:
     void SetMuted(const VoicePlayer& player, bool muted);
 
     std::shared_ptr<engine::Engine> _engine;
-    engine::Ref<VoiceChatObject> _object;
+    engine::FoundObject<VoiceChatObject> _object;
     bool _initialized = false;
     std::optional<std::string> _roomId;
 };
