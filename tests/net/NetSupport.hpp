@@ -54,11 +54,12 @@ inline std::shared_ptr<WebRequest> Fetch(HttpClient& client, std::shared_ptr<Web
 }
 
 // A port of 127.0.0.1 that is bound but not listening: connecting is refused, and no other
-// process can take the port while this lives.
+// process can take the port while this lives. With SOCK_DGRAM: a UDP port that takes what is
+// sent to it and never answers.
 class RefusingPort {
 public:
-    RefusingPort() {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    explicit RefusingPort(int type = SOCK_STREAM) {
+        _fd = ::socket(AF_INET, type, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -78,6 +79,7 @@ public:
     RefusingPort& operator=(const RefusingPort&) = delete;
 
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    std::uint16_t port() const { return _port; }
 
 private:
     int _fd = -1;

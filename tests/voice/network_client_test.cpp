@@ -3,6 +3,8 @@
 
 #include "voice_support.hpp"
 
+#include "net/NetSupport.hpp"
+
 #include "Scripts/Services/Network/AuthenticationMessages.hpp"
 #include "engine/voice/VoiceMessages.hpp"
 #include "fakeserver/Scenario.hpp"
@@ -10,10 +12,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <set>
 
@@ -94,37 +92,14 @@ TEST_F(NetworkClientTest, RefusedConnectionStopsAndTheNextStartWaitsOutAGrowingB
     EXPECT_EQ(client.retryDelay(), 0.0);
 }
 
-// A UDP socket on 127.0.0.1 that receives and never answers.
-class DeafSocket {
-public:
-    DeafSocket() {
-        _fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (_fd < 0 || ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            ADD_FAILURE() << "cannot bind a UDP port";
-        port = ntohs(address.sin_port);
-    }
-    ~DeafSocket() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    int port = 0;
-
-private:
-    int _fd = -1;
-};
-
 TEST_F(NetworkClientTest, AConnectionNotAcceptedInTimeStopsTheClient) {
     // The server that never answers the request, and a peer that never completes the transport.
-    DeafSocket deaf;
+    nettest::RefusingPort deaf(SOCK_DGRAM);
     for (const bool transportSilent : {false, true}) {
         SCOPED_TRACE(transportSilent ? "silent transport" : "unanswered request");
         journal.entries.clear();
         server.SetAuthentication("token-a", {.answer = false});
-        Aim(transportSilent ? deaf.port : server.port());
+        Aim(transportSilent ? deaf.port() : server.port());
         client.set_options({.connectTimeout = 3.0, .firstRetryDelay = 0.5, .maximumRetryDelay = 8.0});
         client.Start();
         StepFor(t, 150);  // 2.5 s

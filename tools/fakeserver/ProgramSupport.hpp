@@ -3,6 +3,9 @@
 // that stops them.
 
 #include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -32,6 +35,23 @@ inline sigset_t BlockStopSignals() {
 inline void WaitForStopSignal(const sigset_t& signals) {
     int received = 0;
     sigwait(&signals, &received);
+}
+
+// Starts the server on the port, prints "listening on " and its address once it serves, and
+// serves until SIGINT or SIGTERM; the program's exit code.
+template <class Server, class AddressOf>
+int ServeUntilStopped(Server& server, std::uint16_t port, const char* program, AddressOf addressOf) {
+    const auto signals = BlockStopSignals();  // before the server's thread starts
+    std::string error;
+    if (!server.Start(port, &error)) {
+        std::cerr << program << ": " << error << "\n";
+        return 1;
+    }
+    std::printf("listening on %s\n", std::string(addressOf(server)).c_str());
+    std::fflush(stdout);
+    WaitForStopSignal(signals);
+    server.Stop();
+    return 0;
 }
 
 }  // namespace fakeserver

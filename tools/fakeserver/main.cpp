@@ -67,18 +67,5 @@ int main(int argc, char** argv) {
         });
     }
 
-    // Block the stop signals before the server's thread starts, so that only sigwait sees them.
-    const auto signals = fakeserver::BlockStopSignals();
-
-    std::string error;
-    if (!server.Start(static_cast<std::uint16_t>(port), &error)) {
-        std::cerr << "fake_game_server: " << error << "\n";
-        return 1;
-    }
-    std::printf("listening on %s\n", server.baseUrl().c_str());
-    std::fflush(stdout);
-
-    fakeserver::WaitForStopSignal(signals);
-    server.Stop();
-    return 0;
+    return fakeserver::ServeUntilStopped(server, static_cast<std::uint16_t>(port), "fake_game_server", [](const fakeserver::FakeGameServer& s) { return s.baseUrl(); });
 }

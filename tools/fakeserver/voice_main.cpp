@@ -65,17 +65,7 @@ int main(int argc, char** argv) {
         });
     }
 
-    const auto signals = fakeserver::BlockStopSignals();
-
-    std::string error;
-    if (!server.Start(static_cast<std::uint16_t>(port), &error)) {
-        std::cerr << "fake_voice_server: " << error << "\n";
-        return 1;
-    }
-    std::printf("listening on udp://127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
-    std::fflush(stdout);
-
-    fakeserver::WaitForStopSignal(signals);
-    server.Stop();
-    return 0;
+    return fakeserver::ServeUntilStopped(server, static_cast<std::uint16_t>(port), "fake_voice_server", [](const fakeserver::FakeVoiceServer& s) {
+        return "udp://127.0.0.1:" + std::to_string(s.port());
+    });
 }
