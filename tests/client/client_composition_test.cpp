@@ -16,7 +16,14 @@
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/Dialogs/IProgressDialogService.hpp"
 #include "Scripts/Services/Dialogs/IPromptDialogService.hpp"
+#include "Scripts/Services/ExternalNavigation/ExternalNavigationService.hpp"
+#include "Scripts/Services/HubService/HubServiceBase.hpp"
+#include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
 #include "Scripts/Services/HubService/IConnectionProgressBox.hpp"
+#include "Scripts/Services/HubService/IGroupHubService.hpp"
+#include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
+#include "Scripts/Services/HubService/IMainHubService.hpp"
+#include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Scripts/Services/Navigation/Page.hpp"
 #include "Scripts/WebApi/Infrastructure/ServerSettings.hpp"
@@ -57,6 +64,18 @@ TEST(ClientComposition, EveryBindingResolvesAndTheUiShellIsWired) {
     EXPECT_EQ(c.Resolve<Services::Dialogs::DialogBoxService>().get(), dialogs);
     // The audio player of the scene got its catalogue and volumes.
     ASSERT_NE(Presentation::Audios::AudioPlayer::instance(), nullptr);
+    // The five hub services, one each, at their paths on the host, none connected yet; the
+    // external navigation service, made at start on an object of its own, holds the main hub.
+    namespace Hubs = Services::HubService;
+    const auto address = [](const auto& hub) { return dynamic_cast<const Hubs::HubServiceBase&>(*hub).address(); };
+    EXPECT_EQ(address(c.Resolve<Hubs::IMainHubService>()), client.server.baseUrl() + "/signalr/main");
+    EXPECT_EQ(address(c.Resolve<Hubs::IGroupHubService>()), client.server.baseUrl() + "/signalr/group");
+    EXPECT_EQ(address(c.Resolve<Hubs::IRolePlayingGameHubService>()), client.server.baseUrl() + "/signalr/CustomGame");
+    EXPECT_EQ(address(c.Resolve<Hubs::IInterrogatorGameHubService>()), client.server.baseUrl() + "/signalr/interrogatorGame");
+    EXPECT_EQ(address(c.Resolve<Hubs::ICommandoGameHubService>()), client.server.baseUrl() + "/signalr/commandoGame");
+    EXPECT_EQ(c.Resolve<Hubs::IMainHubService>(), c.Resolve<Hubs::IMainHubService>());
+    EXPECT_FALSE(dynamic_cast<const Hubs::HubServiceBase&>(*c.Resolve<Hubs::IMainHubService>()).hasHub());
+    EXPECT_NE(client.engine().scene().FindObjectOfType<Services::ExternalNavigation::ExternalNavigationService>(), nullptr);
 
     // The box services make their boxes from the library's templates, under the main canvas.
     auto& box = c.Resolve<Services::Dialogs::IMessageBoxService>()->Error("متن", "خطا ", nullptr);
