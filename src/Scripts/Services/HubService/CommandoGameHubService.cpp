@@ -1,6 +1,6 @@
 #include "Scripts/Services/HubService/CommandoGameHubService.hpp"
 
-#include "Scripts/Services/HubService/HubMessageTable.hpp"
+#include "Scripts/Services/HubService/GameHubMessages.hpp"
 
 namespace Mafia::Services::HubService {
 
@@ -8,26 +8,10 @@ namespace {
 
 using I = ICommandoGameHubService;
 
-// In the hub's declaration order.
-constexpr auto kMessages = std::tuple{
-    HubMessage("ChallengeAccepted", &I::challengeAccepted),
-    HubMessage("ChallengeRequested", &I::challengeRequested),
-    HubMessage("Connected", &I::connected),
-    HubMessage("Covered", &I::covered),
-    HubMessage("Disconnected", &I::disconnected),
-    HubMessage("Disliked", &I::disliked),
-    HubMessage("Liked", &I::liked),
-    HubMessage("ViewerCountChanged", &I::viewerCountChanged),
-    HubMessage("StickerReceived", &I::stickerReceived),
+// The shared rows, then this mode's own in the hub's declaration order.
+constexpr auto kMessages = std::tuple_cat(kGameHubMessages, std::tuple{
     HubMessage("PlayerIsReadyToShoot", &I::playerIsReadyToShoot),
     HubMessage("GameUpdated", &I::gameUpdated),
-    HubMessage("Targeted", &I::targeted),
-    HubMessage("PlayerKilled", &I::playerKilled),
-    HubMessage("PlayerRestored", &I::playerRestored),
-    HubMessage("GamePauseRequested", &I::gamePauseRequested),
-    HubMessage("VotedToGoOut", &I::votedToGoOut),
-    HubMessage("VotedToGoToDefense", &I::votedToGoToDefense),
-    HubMessage("StatusQueryRequested", &I::statusQueryRequested),
     HubMessage("MarkedAsCitizenAim", &I::markedAsCitizenAim),
     HubMessage("MarkedAsIdentifyTheRole", &I::markedAsIdentifyTheRole),
     HubMessage("MarkedAsMafiaAim", &I::markedAsMafiaAim),
@@ -38,13 +22,11 @@ constexpr auto kMessages = std::tuple{
     HubMessage("SideInvestigated", &I::sideInvestigated),
     HubMessage("GunTaken", &I::gunTaken),
     HubMessage("MafiaIsIdentifyingTheRole", &I::mafiaIsIdentifyingTheRole),
-    HubMessage("GameRemoved", &I::gameRemoved),
     HubMessage("MarkedAsGiveGun", &I::markedAsGiveGun),
     HubMessage("DoingNightActionNotified", &I::doingNightActionNotified),
     HubMessage("MafiaTeamIntroduced", &I::mafiaTeamIntroduced),
     HubMessage("Shooted", &I::shooted),
-    HubMessage("GiftReceived", &I::giftReceived),
-};
+});
 
 class CommandoGameHub final : public TableHub<CommandoGameHub, kMessages> {
 public:

@@ -5,7 +5,7 @@
 
 #include "Scripts/Domain/Enums/CommandoGameRole.hpp"
 #include "Scripts/Domain/Enums/CommadnoGameMafiaActionType.hpp"
-#include "Scripts/Services/HubService/IHubService.hpp"
+#include "Scripts/Services/HubService/IGameHubService.hpp"
 #include "Scripts/Services/HubService/Models/CommandoGameSignalrModel.hpp"
 #include "Scripts/Services/HubService/Models/CommandoGameNightEventSignalrActionModel.hpp"
 #include "Scripts/Services/HubService/Models/MafiaIntroduceItSelfCommandoSignalrModel.hpp"
@@ -16,18 +16,10 @@
 
 namespace Mafia::Services::HubService {
 
-class ICommandoGameHubService : public IHubService {
+class ICommandoGameHubService : public IGameHubService {
 public:
-    engine::Event<std::int64_t> challengeAccepted;
-    engine::Event<std::string> gameRemoved;
-    engine::Event<std::int64_t> challengeRequested;
-    engine::Event<std::int64_t> connected;
-    engine::Event<std::int64_t> covered;
-    engine::Event<std::int64_t> disconnected;
-    engine::Event<std::int64_t> disliked;
     engine::Event<std::int64_t> playerIsReadyToShoot;
     engine::Event<std::int64_t, bool> shooted;  // playerId, isRealBullet
-    engine::Event<std::int64_t> liked;
     engine::Event<const Models::CommandoGameNightEventSignalrActionModel&> doingNightActionNotified;
     engine::Event<std::int64_t> gunTaken;
     engine::Event<std::int64_t, bool> markedAsCitizenAim;  // targetPlayerId, aiming
@@ -40,32 +32,11 @@ public:
     engine::Event<std::int64_t, bool> markedAsTakeHostage;  // playerId, taking
     engine::Event<std::int64_t, bool> sideInvestigated;  // targetPlayerId, shownAsMafia
     engine::Event<const Models::CommandoGameSignalrModel&> gameUpdated;
-    engine::Event<std::int64_t> statusQueryRequested;
-    engine::Event<std::int64_t> targeted;
-    engine::Event<std::int64_t> votedToGoOut;
-    engine::Event<std::int64_t> votedToGoToDefense;
-    engine::Event<std::int64_t> playerKilled;
-    engine::Event<std::int64_t> playerRestored;
-    engine::Event<std::int64_t> gamePauseRequested;
     engine::Event<> mafiaIsIdentifyingTheRole;
     engine::Event<const Models::MafiaIntroduceItSelfCommandoSignalrModel&> mafiaTeamIntroduced;
-    engine::Event<std::int32_t> viewerCountChanged;
-    engine::Event<std::int64_t, std::int32_t> stickerReceived;  // playerId, id
-    engine::Event<std::int64_t, std::int64_t, std::int32_t> giftReceived;  // playerId, targetPlayerId, giftId
 
-    HubCall<std::int64_t, std::int32_t> SendGift{*this, "SendGift", HubCallLog::NameAndArguments};  // targetPlayerId, giftId
-    HubCall<std::int64_t> AcceptChallenge{*this, "AcceptChallenge"};
-    HubCall<std::int64_t> Cover{*this, "Cover"};
-    HubCall<std::int64_t> RestorePlayer{*this, "RestorePlayer"};
-    HubCall<std::int64_t> KillPlayer{*this, "KillPlayer"};
-    HubCall<> Dislike{*this, "Dislike"};
-    HubCall<> GoNext{*this, "GoNext"};
     HubCall<> ReadyToShoot{*this, "ReadyToShoot"};
-    HubCall<> Like{*this, "Like"};
-    HubCall<std::int64_t> RequestChallenge{*this, "RequestChallenge"};
-    HubCall<> RequestStatusQuery{*this, "RequestStatusQuery"};
     HubCall<std::int64_t, bool> CitizenAim{*this, "CitizenAim"};  // playerId, aiming
-    HubCall<> GetNightAction{*this, "GetNightAction"};
     HubCall<std::int64_t, bool> GiveGun{*this, "GiveGun"};  // playerId, hasBullet
     HubCall<std::int64_t, Domain::Enums::CommandoGameRole> IdentifyTheRole{*this, "IdentifyTheRole"};  // playerId, role
     HubCall<std::int64_t> InvestigateSide{*this, "InvestigateSide"};
@@ -76,12 +47,6 @@ public:
     HubCall<std::int64_t> Shoot{*this, "Shoot"};
     HubCall<std::int64_t> TakeGun{*this, "TakeGun"};
     HubCall<std::int64_t, bool> TakeHostage{*this, "TakeHostage"};  // playerId, taking
-    HubCall<std::int64_t> Target{*this, "Target"};
-    HubCall<std::int64_t> VoteToGoOut{*this, "VoteToGoOut"};
-    HubCall<std::int64_t> VoteToGoToDefense{*this, "VoteToGoToDefense"};
-    HubCall<> ResumeTheGame{*this, "ResumeTheGame"};
-    HubCall<> RequestToPauseTheGame{*this, "RequestToPauseTheGame"};
-    HubCall<std::int32_t> SendSticker{*this, "SendSticker"};
 };
 
 }  // namespace Mafia::Services::HubService

@@ -5,7 +5,7 @@
 
 #include "Scripts/Domain/Enums/RolePlayingGameRole.hpp"
 #include "Scripts/Domain/Enums/RolePlayingSide.hpp"
-#include "Scripts/Services/HubService/IHubService.hpp"
+#include "Scripts/Services/HubService/IGameHubService.hpp"
 #include "Scripts/Services/HubService/Models/RolePlayingGameSignalrModel.hpp"
 #include "Scripts/Services/HubService/Models/RolePlayingGameNightEventSignalrActionModel.hpp"
 #include "Scripts/Services/HubService/Models/MafiaIntroduceItSelfRolePlayingSignalrModel.hpp"
@@ -18,30 +18,13 @@
 
 namespace Mafia::Services::HubService {
 
-class IRolePlayingGameHubService : public IHubService {
+class IRolePlayingGameHubService : public IGameHubService {
 public:
-    engine::Event<std::int64_t> challengeAccepted;
-    engine::Event<std::string> gameRemoved;
-    engine::Event<std::int64_t> challengeRequested;
-    engine::Event<std::int64_t> connected;
-    engine::Event<std::int64_t> covered;
-    engine::Event<std::int64_t> disconnected;
-    engine::Event<std::int64_t> disliked;
-    engine::Event<std::int64_t> liked;
     engine::Event<const Models::RolePlayingGameSignalrModel&> gameUpdated;
     engine::Event<const Models::RolePlayingGameNightEventSignalrActionModel&> doingNightActionNotified;
-    engine::Event<std::int64_t> statusQueryRequested;
-    engine::Event<std::int64_t> targeted;
-    engine::Event<std::int64_t> votedToGoOut;
-    engine::Event<std::int64_t> votedToGoToDefense;
-    engine::Event<std::int64_t> playerKilled;
-    engine::Event<std::int64_t> playerRestored;
-    engine::Event<std::int64_t> gamePauseRequested;
     engine::Event<const Models::MafiaIntroduceItSelfRolePlayingSignalrModel&> mafiaCommunicationStarted;
     engine::Event<const Models::MasonIntroduceItSelfRolePlayingSignalrModel&> masonCommunicationStarted;
     engine::Event<const Models::SerialKillerIntroduceItSelfRolePlayingSignalrModel&> serialKillerCommunicationStarted;
-    engine::Event<std::int32_t> viewerCountChanged;
-    engine::Event<std::int64_t, std::int32_t> stickerReceived;  // playerId, id
     engine::Event<std::int64_t, bool> investigatedByCop;  // targetPlayerId, shownAsMafia
     engine::Event<std::int64_t, std::int64_t, bool> investigatedByMentalist;  // playerId1, playerId2, isInOneSide
     engine::Event<std::int64_t, Domain::Enums::RolePlayingGameRole, Domain::Enums::RolePlayingSide> investigatedByMortician;  // playerId, role, side
@@ -94,25 +77,7 @@ public:
     engine::Event<std::int64_t, bool> investigatedByJournalist;  // targetPlayerId, shownAsMafia
     engine::Event<std::int64_t, bool> markedAsFraud;  // playerId, active
     engine::Event<> unmarkedAsLinkByInterroagtor;  // from "UnmarkedAsInterrogate"
-    engine::Event<std::int64_t, std::int64_t, std::int32_t> giftReceived;  // playerId, targetPlayerId, giftId
 
-    HubCall<std::int64_t, std::int32_t> SendGift{*this, "SendGift", HubCallLog::NameAndArguments};  // targetPlayerId, giftId
-    HubCall<std::int64_t> AcceptChallenge{*this, "AcceptChallenge"};
-    HubCall<std::int64_t> Cover{*this, "Cover"};
-    HubCall<std::int64_t> RestorePlayer{*this, "RestorePlayer"};
-    HubCall<std::int64_t> KillPlayer{*this, "KillPlayer"};
-    HubCall<> Dislike{*this, "Dislike"};
-    HubCall<> GoNext{*this, "GoNext"};
-    HubCall<> Like{*this, "Like"};
-    HubCall<std::int64_t> RequestChallenge{*this, "RequestChallenge"};
-    HubCall<> RequestStatusQuery{*this, "RequestStatusQuery"};
-    HubCall<> GetNightAction{*this, "GetNightAction"};
-    HubCall<std::int64_t> Target{*this, "Target"};
-    HubCall<std::int64_t> VoteToGoOut{*this, "VoteToGoOut"};
-    HubCall<std::int64_t> VoteToGoToDefense{*this, "VoteToGoToDefense"};
-    HubCall<> ResumeTheGame{*this, "ResumeTheGame"};
-    HubCall<> RequestToPauseTheGame{*this, "RequestToPauseTheGame"};
-    HubCall<std::int32_t> SendSticker{*this, "SendSticker"};
     HubCall<std::int64_t> InvestigateByCop{*this, "InvestigateByCop"};
     HubCall<std::int64_t> InvestigateByJournalist{*this, "InvestigateByJournalist", HubCallLog::NameAndArguments};
     HubCall<std::int64_t, std::int64_t> InvestigateByMentalist{*this, "InvestigateByMentalist"};  // playerId1, playerId2

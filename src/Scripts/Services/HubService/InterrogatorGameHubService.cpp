@@ -1,6 +1,6 @@
 #include "Scripts/Services/HubService/InterrogatorGameHubService.hpp"
 
-#include "Scripts/Services/HubService/HubMessageTable.hpp"
+#include "Scripts/Services/HubService/GameHubMessages.hpp"
 
 namespace Mafia::Services::HubService {
 
@@ -8,25 +8,9 @@ namespace {
 
 using I = IInterrogatorGameHubService;
 
-// In the hub's declaration order.
-constexpr auto kMessages = std::tuple{
-    HubMessage("ChallengeAccepted", &I::challengeAccepted),
-    HubMessage("ChallengeRequested", &I::challengeRequested),
-    HubMessage("Connected", &I::connected),
-    HubMessage("Covered", &I::covered),
-    HubMessage("Disconnected", &I::disconnected),
-    HubMessage("Disliked", &I::disliked),
-    HubMessage("Liked", &I::liked),
-    HubMessage("StickerReceived", &I::stickerReceived),
-    HubMessage("ViewerCountChanged", &I::viewerCountChanged),
+// The shared rows, then this mode's own in the hub's declaration order.
+constexpr auto kMessages = std::tuple_cat(kGameHubMessages, std::tuple{
     HubMessage("GameUpdated", &I::gameUpdated),
-    HubMessage("Targeted", &I::targeted),
-    HubMessage("PlayerKilled", &I::playerKilled),
-    HubMessage("PlayerRestored", &I::playerRestored),
-    HubMessage("GamePauseRequested", &I::gamePauseRequested),
-    HubMessage("VotedToGoOut", &I::votedToGoOut),
-    HubMessage("VotedToGoToDefense", &I::votedToGoToDefense),
-    HubMessage("StatusQueryRequested", &I::statusQueryRequested),
     HubMessage("MarkedAsIdentifyTheRole", &I::markedAsIdentifyTheRole),
     HubMessage("MarkedAsMafiaAim", &I::markedAsMafiaAim),
     HubMessage("MarkedAsProtectAgainstMafiaShoot", &I::markedAsProtectAgainstMafiaShoot),
@@ -34,7 +18,6 @@ constexpr auto kMessages = std::tuple{
     HubMessage("SideInvestigated", &I::sideInvestigated),
     HubMessage("MafiaIsIdentifyingTheRole", &I::mafiaIsIdentifyingTheRole),
     HubMessage("MafiaIsTrading", &I::mafiaIsTrading),
-    HubMessage("GameRemoved", &I::gameRemoved),
     HubMessage("DoingNightActionNotified", &I::doingNightActionNotified),
     HubMessage("MafiaTeamIntroduced", &I::mafiaTeamIntroduced),
     HubMessage("MarkedAsTrade", &I::markedAsTrade),
@@ -42,8 +25,7 @@ constexpr auto kMessages = std::tuple{
     HubMessage("MarkedAsResearch", &I::markedAsResearch),
     HubMessage("MarkedAsInterrogate", &I::markedAsInterrogate),
     HubMessage("VotedForInterrogatedPlayerToGoOut", &I::votedForInterrogatedPlayerToGoOut),
-    HubMessage("GiftReceived", &I::giftReceived),
-};
+});
 
 class InterrogatorGameHub final : public TableHub<InterrogatorGameHub, kMessages> {
 public:

@@ -1,6 +1,6 @@
 #include "Scripts/Services/HubService/RolePlayingGameHubService.hpp"
 
-#include "Scripts/Services/HubService/HubMessageTable.hpp"
+#include "Scripts/Services/HubService/GameHubMessages.hpp"
 
 namespace Mafia::Services::HubService {
 
@@ -8,26 +8,9 @@ namespace {
 
 using I = IRolePlayingGameHubService;
 
-// In the hub's declaration order.
-constexpr auto kMessages = std::tuple{
-    HubMessage("ChallengeAccepted", &I::challengeAccepted),
-    HubMessage("ChallengeRequested", &I::challengeRequested),
-    HubMessage("Connected", &I::connected),
-    HubMessage("Covered", &I::covered),
-    HubMessage("Disconnected", &I::disconnected),
-    HubMessage("Disliked", &I::disliked),
-    HubMessage("Liked", &I::liked),
-    HubMessage("StickerReceived", &I::stickerReceived),
-    HubMessage("ViewerCountChanged", &I::viewerCountChanged),
+// The shared rows, then this mode's own in the hub's declaration order.
+constexpr auto kMessages = std::tuple_cat(kGameHubMessages, std::tuple{
     HubMessage("GameUpdated", &I::gameUpdated),
-    HubMessage("Targeted", &I::targeted),
-    HubMessage("PlayerKilled", &I::playerKilled),
-    HubMessage("PlayerRestored", &I::playerRestored),
-    HubMessage("GamePauseRequested", &I::gamePauseRequested),
-    HubMessage("VotedToGoOut", &I::votedToGoOut),
-    HubMessage("VotedToGoToDefense", &I::votedToGoToDefense),
-    HubMessage("StatusQueryRequested", &I::statusQueryRequested),
-    HubMessage("GameRemoved", &I::gameRemoved),
     HubMessage("DoingNightActionNotified", &I::doingNightActionNotified),
     HubMessage("MafiaCommunicationStarted", &I::mafiaCommunicationStarted),
     HubMessage("SerialKillerCommunicationStarted", &I::serialKillerCommunicationStarted),
@@ -79,14 +62,13 @@ constexpr auto kMessages = std::tuple{
     HubMessage("MarkedAsShotByCommando", &I::markedAsShotByCommando),
     HubMessage("MarkedAsGuessRole", &I::markedAsGuessRole),
     HubMessage("UnmarkedAsGuessRole", &I::unmarkedAsGuessRole),
-    HubMessage("GiftReceived", &I::giftReceived),
     HubMessage("MarkedAsInterrogate", &I::markedAsInterrogate),
     HubMessage("InvestigatedByJournalist", &I::investigatedByJournalist),
     HubMessage("MarkedAsResearch", &I::markedAsResearch),
     HubMessage("MarkedAsFraud", &I::markedAsFraud),
     HubMessage("VotedForInterrogatedPlayerToGoOut", &I::votedForInterrogatedPlayerToGoOut),
     HubMessage("UnmarkedAsInterrogate", &I::unmarkedAsLinkByInterroagtor),
-};
+});
 
 class RolePlayingGameHub final : public TableHub<RolePlayingGameHub, kMessages> {
 public:
