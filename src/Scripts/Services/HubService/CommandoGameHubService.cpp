@@ -35,10 +35,11 @@ public:
 
 }  // namespace
 
-std::shared_ptr<HubBase> CommandoGameHubService::CreateHub(const std::string& address, const std::string& deviceId,
-                                                           AccessTokenSource accessToken) {
+std::shared_ptr<HubBase> CreateTableHub(ICommandoGameHubService& service, HubServiceBase& base,
+                                        const std::string& address, const std::string& deviceId,
+                                        AccessTokenSource accessToken) {
     auto hub = std::make_shared<CommandoGameHub>(address, deviceId, std::move(accessToken));
-    RaiseServiceEvents(kMessages, hub->events, *this, lifetime());
+    RaiseServiceEvents(kMessages, hub->events, service, base.lifetime());
     return hub;
 }
 

@@ -85,21 +85,22 @@ public:
     const std::string& address() const;
     bool hasHub() const;
 
+    // Expires with the service: what a hub's subscribers test before they reach the service.
+    std::weak_ptr<const void> lifetime() const;
+    // Writes to the log whatever the debug switch; nothing without a debugger.
+    void ForcedLog(const std::string& line, bool error = false) const;
+
     struct State;
 
 protected:
     // The current hub, or null.
     HubBase* currentHub() const;
-    // Expires with the service: what a hub's subscribers test before they reach the service.
-    std::weak_ptr<const void> lifetime() const;
     // Invokes the server method on the current connection without waiting for it; its
     // outcome goes to nobody. Dropped when there is no hub.
     void CallServer(std::string method, boost::json::array arguments);
     // The same for a declared call: its log line first (to the debugger, whatever the debug
     // switch), then its arguments as JSON.
     void CallServer(const HubInvocation& invocation);
-    // Writes to the log whatever the debug switch; nothing without a debugger.
-    void ForcedLog(const std::string& line, bool error = false) const;
 
 private:
     // Makes the concrete hub with its message subscriptions.

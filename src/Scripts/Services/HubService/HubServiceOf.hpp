@@ -1,15 +1,16 @@
 #pragma once
 // The hub service base joined to a hub's interface: the interface's start, stop, notifications
 // and calls go to the one implementation of HubServiceBase, and the container makes it with
-// the hub's path on the server. A concrete service adds its hub (CreateHub, with the hub's
-// message table):
+// the hub's path on the server. Its hubs are made by the CreateTableHub of its interface,
+// defined in the hub's .cpp with the hub's table of messages:
 //
 //   class GroupHubService final : public HubServiceOf<IGroupHubService, "/signalr/group"> {
 //   public:
 //       using HubServiceOf::HubServiceOf;
-//   private:
-//       std::shared_ptr<HubBase> CreateHub(...) override;
 //   };
+//   std::shared_ptr<HubBase> CreateTableHub(IGroupHubService& service, HubServiceBase& base,
+//                                           const std::string& address, const std::string& deviceId,
+//                                           AccessTokenSource accessToken);
 
 #include "Scripts/Services/HubService/HubServiceBase.hpp"
 #include "engine/Container.hpp"
@@ -47,6 +48,13 @@ public:
     engine::Task StopHubAsync() override { return HubServiceBase::StopHubAsync(); }
 
     void InvokeServer(const HubInvocation& invocation) override { HubServiceBase::CallServer(invocation); }
+
+private:
+    std::shared_ptr<HubBase> CreateHub(const std::string& address, const std::string& deviceId,
+                                       AccessTokenSource accessToken) final {
+        return CreateTableHub(static_cast<TInterface&>(*this), static_cast<HubServiceBase&>(*this), address, deviceId,
+                              std::move(accessToken));
+    }
 };
 
 }  // namespace Mafia::Services::HubService

@@ -34,10 +34,11 @@ public:
 
 }  // namespace
 
-std::shared_ptr<HubBase> InterrogatorGameHubService::CreateHub(const std::string& address, const std::string& deviceId,
-                                                               AccessTokenSource accessToken) {
+std::shared_ptr<HubBase> CreateTableHub(IInterrogatorGameHubService& service, HubServiceBase& base,
+                                        const std::string& address, const std::string& deviceId,
+                                        AccessTokenSource accessToken) {
     auto hub = std::make_shared<InterrogatorGameHub>(address, deviceId, std::move(accessToken));
-    RaiseServiceEvents(kMessages, hub->events, *this, lifetime());
+    RaiseServiceEvents(kMessages, hub->events, service, base.lifetime());
     return hub;
 }
 

@@ -10,10 +10,11 @@ namespace Mafia::Services::HubService {
 class InterrogatorGameHubService final : public HubServiceOf<IInterrogatorGameHubService, "/signalr/interrogatorGame"> {
 public:
     using HubServiceOf::HubServiceOf;
-
-private:
-    std::shared_ptr<HubBase> CreateHub(const std::string& address, const std::string& deviceId,
-                                       AccessTokenSource accessToken) override;
 };
+
+// Makes the service's hub with the hub's table of messages.
+std::shared_ptr<HubBase> CreateTableHub(IInterrogatorGameHubService& service, HubServiceBase& base,
+                                        const std::string& address, const std::string& deviceId,
+                                        AccessTokenSource accessToken);
 
 }  // namespace Mafia::Services::HubService

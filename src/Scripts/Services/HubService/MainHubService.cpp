@@ -37,26 +37,27 @@ public:
 
 }  // namespace
 
-std::shared_ptr<HubBase> MainHubService::CreateHub(const std::string& address, const std::string& deviceId,
-                                                   AccessTokenSource accessToken) {
+std::shared_ptr<HubBase> CreateTableHub(IMainHubService& service, HubServiceBase& base,
+                                        const std::string& address, const std::string& deviceId,
+                                        AccessTokenSource accessToken) {
     auto hub = std::make_shared<MainHub>(address, deviceId, std::move(accessToken));
-    auto alive = lifetime();
+    auto alive = base.lifetime();
     ForEachHubMessage(kMessages, hub->events, [&](const auto& row, auto& event) {
         // The voice data is stored in a hand-off of its own, before its listeners run.
         if constexpr (std::is_same_v<decltype(row.event), decltype(&I::usersVoiceDataReceived)>) {
             if (row.event == &I::usersVoiceDataReceived)
-                event.Subscribe([this, alive](const VoiceData& list) {
-                    if (alive.lock()) usersVoiceData = list;
+                event.Subscribe([&service, alive](const I::VoiceData& list) {
+                    if (alive.lock()) service.usersVoiceData = list;
                 });
         }
-        RaiseServiceEvent(row, event, *this, alive);
+        RaiseServiceEvent(row, event, service, alive);
     });
     // Subscribed before the base's own reports, so the line comes first.
-    hub->onClosedOnMainThread().Subscribe([this, alive] {
-        if (alive.lock()) ForcedLog("onClosedOnMainThread", true);
+    hub->onClosedOnMainThread().Subscribe([&base, alive] {
+        if (alive.lock()) base.ForcedLog("onClosedOnMainThread", true);
     });
-    hub->onFailedOnMainThread().Subscribe([this, alive] {
-        if (alive.lock()) ForcedLog("onFailedOnMainThread", true);
+    hub->onFailedOnMainThread().Subscribe([&base, alive] {
+        if (alive.lock()) base.ForcedLog("onFailedOnMainThread", true);
     });
     return hub;
 }

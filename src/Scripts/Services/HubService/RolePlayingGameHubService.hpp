@@ -13,10 +13,11 @@ public:
 
     // Raised for "UnmarkedAsSelectPlayersByNostradamus"; not part of the interface.
     engine::Event<> unmarkedAsSelectPlayersByNostradamus;
-
-private:
-    std::shared_ptr<HubBase> CreateHub(const std::string& address, const std::string& deviceId,
-                                       AccessTokenSource accessToken) override;
 };
+
+// Makes the service's hub with the hub's table of messages.
+std::shared_ptr<HubBase> CreateTableHub(IRolePlayingGameHubService& service, HubServiceBase& base,
+                                        const std::string& address, const std::string& deviceId,
+                                        AccessTokenSource accessToken);
 
 }  // namespace Mafia::Services::HubService
