@@ -22,6 +22,9 @@ target_compile_definitions(mafia_options INTERFACE OPENSSL_API_COMPAT=30000 OPEN
 if(MAFIA_SANITIZE)
   list(JOIN MAFIA_SANITIZE "," _san)
   add_compile_options(-fsanitize=${_san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  # Line tables are all a sanitizer report needs; full debug information makes each
+  # sanitizer build about twice the size on disk.
+  add_compile_options(-g1)
   add_link_options(-fsanitize=${_san})
   if("thread" IN_LIST MAFIA_SANITIZE)
     # Asio's fences are not understood by ThreadSanitizer; g++ warns about each of them.
