@@ -403,17 +403,13 @@ std::vector<Case> Cases() {
 
 class RestAreaGames : public RestFixture {
 protected:
-    std::shared_ptr<engine::net::HttpClient> http() {
-        // The engine owns its client; the APIs only refer to it.
-        return {std::shared_ptr<void>(), &engine().http()};
-    }
-
     Apis MakeApis() {
+        const auto t = std::make_shared<const Mafia::WebApi::Infrastructure::RestTransport>(transport());
         return Apis{
-            games::GameApi(requests, urls, responses, serializer, http()),
-            setups::SetupsApi(requests, urls, responses, serializer, http()),
-            ranked::RankedGamesApi(requests, urls, responses, serializer, http()),
-            boards::LeaderboardsApi(requests, urls, responses, http()),
+            games::GameApi(t),
+            setups::SetupsApi(t),
+            ranked::RankedGamesApi(t),
+            boards::LeaderboardsApi(t),
         };
     }
 

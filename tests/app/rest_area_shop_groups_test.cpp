@@ -396,9 +396,9 @@ class RestAreaShopGroups : public RestFixture {
 protected:
     void SetUp() override {
         RestFixture::SetUp();
-        const infra::RestTransport t = transport();
-        shopApi = std::make_unique<ShopApi>(t.requests, t.urls, t.responses, t.serializer, t.http);
-        groupApi = std::make_unique<GroupApi>(t.requests, t.urls, t.responses, t.serializer, t.http);
+        const auto t = std::make_shared<const infra::RestTransport>(transport());
+        shopApi = std::make_unique<ShopApi>(t);
+        groupApi = std::make_unique<GroupApi>(t);
     }
 
     // Runs the operation against a route answering with the envelope; the one request that

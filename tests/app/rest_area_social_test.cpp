@@ -105,16 +105,15 @@ class RestAreaSocial : public RestFixture {
 protected:
     void SetUp() override {
         RestFixture::SetUp();
-        const infra::RestTransport t = transport();
-        apis.ads = std::make_shared<ads::AdsApi>(t.requests, t.urls, t.responses, t.http);
-        apis.achievements =
-            std::make_shared<ach::AchievementsApi>(t.requests, t.urls, t.responses, t.serializer, t.http);
-        apis.rewards = std::make_shared<ach::RewardsApi>(t.requests, t.urls, t.responses, t.http);
-        apis.lobbies = std::make_shared<fg::FriendlyGamesApi>(t.requests, t.urls, t.responses, t.serializer, t.http);
-        apis.users = std::make_shared<users::UsersApi>(t.requests, t.urls, t.responses, t.http);
-        apis.support = std::make_shared<support::SupportApi>(t.requests, t.urls, t.responses, t.serializer, t.http);
-        apis.inbox = std::make_shared<inbox::InboxApi>(t.requests, t.urls, t.responses, t.http);
-        apis.chats = std::make_shared<chats::ChatsApi>(t.requests, t.urls, t.responses, t.serializer, t.http);
+        const auto t = std::make_shared<const infra::RestTransport>(transport());
+        apis.ads = std::make_shared<ads::AdsApi>(t);
+        apis.achievements = std::make_shared<ach::AchievementsApi>(t);
+        apis.rewards = std::make_shared<ach::RewardsApi>(t);
+        apis.lobbies = std::make_shared<fg::FriendlyGamesApi>(t);
+        apis.users = std::make_shared<users::UsersApi>(t);
+        apis.support = std::make_shared<support::SupportApi>(t);
+        apis.inbox = std::make_shared<inbox::InboxApi>(t);
+        apis.chats = std::make_shared<chats::ChatsApi>(t);
     }
 
     // Runs the call against a route answering `reply`; returns what reached the callback and
@@ -498,6 +497,7 @@ TEST_F(RestAreaSocial, ContainerMakesEveryApiFromTheTransportBindings) {
     container.Bind<infra::IUrlService>().To<infra::UrlService>().AsSingle();
     container.Bind<infra::IHttpRequest>().To<infra::HttpRequest>().AsTransient();
     container.Bind<infra::IHttpResponseHandler>().To<infra::HttpResponseHandler>().AsSingle();
+    container.Bind<infra::RestTransport>().AsTransient();
 
     container.Bind<Ads::IAdsApi>().To<Ads::AdsApi>().AsSingle();
     container.Bind<Achivments::IAchievementsApi>().To<Achivments::AchievementsApi>().AsSingle();

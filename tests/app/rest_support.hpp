@@ -85,6 +85,8 @@ protected:
         std::shared_ptr<engine::net::HttpClient> http(std::shared_ptr<void>(), &engine().http());
         return infra::RestTransport(requests, urls, responses, serializer, std::move(http));
     }
+    // The same as the one bundle an area API takes.
+    std::shared_ptr<const infra::RestTransport> bundle() { return std::make_shared<const infra::RestTransport>(transport()); }
 
     // Steps frames until the condition holds; between frames waits (bounded) for network activity.
     bool StepUntil(const std::function<bool()>& condition,

@@ -27,8 +27,7 @@ protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         api = std::make_shared<Mafia::WebApi::Account::AccountApi>(
-            requests, urls, responses, serializer,
-            std::shared_ptr<engine::net::HttpClient>(std::shared_ptr<void>(), &engine().http()));
+            std::make_shared<Mafia::WebApi::Infrastructure::RestTransport>(transport()));
         account = std::make_shared<AccountService>(api, handler, reachability, tokens);
         FreshAccount();
     }

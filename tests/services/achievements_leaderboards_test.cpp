@@ -27,12 +27,11 @@ class ReadServicesTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        const auto http = Http();
         achievements = std::make_shared<svc::AchievementService::AchievementsService>(
-            std::make_shared<Mafia::WebApi::Achivments::AchievementsApi>(requests, urls, responses, serializer, http),
+            std::make_shared<Mafia::WebApi::Achivments::AchievementsApi>(bundle()),
             handler, reachability);
         leaderboards = std::make_shared<svc::Leaderboards::LeaderboardsService>(
-            std::make_shared<Mafia::WebApi::Leaderboards::LeaderboardsApi>(requests, urls, responses, http), handler,
+            std::make_shared<Mafia::WebApi::Leaderboards::LeaderboardsApi>(bundle()), handler,
             reachability);
     }
 

@@ -27,8 +27,7 @@ protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         api = std::make_shared<Mafia::WebApi::Auth::AuthApi>(
-            requests, urls, responses, serializer,
-            std::shared_ptr<engine::net::HttpClient>(std::shared_ptr<void>(), &engine().http()), platform, nullptr);
+            std::make_shared<Mafia::WebApi::Infrastructure::RestTransport>(transport()), platform, nullptr);
         auth = std::make_shared<AuthService>(api, handler, reachability, tokens, platform, version, crypto, systemInfo);
     }
 

@@ -30,10 +30,8 @@ class FriendlyGamesServiceTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        std::shared_ptr<engine::net::HttpClient> http(std::shared_ptr<void>(), &engine().http());
-        api = std::make_shared<Mafia::WebApi::FriednlyGames::FriendlyGamesApi>(requests, urls, responses, serializer,
-                                                                              http);
-        auto accountApi = std::make_shared<Mafia::WebApi::Account::AccountApi>(requests, urls, responses, serializer, http);
+        api = std::make_shared<Mafia::WebApi::FriednlyGames::FriendlyGamesApi>(bundle());
+        auto accountApi = std::make_shared<Mafia::WebApi::Account::AccountApi>(bundle());
         account = std::make_shared<svc::Account::AccountService>(accountApi, handler, reachability, tokens);
         Fresh();
     }

@@ -32,8 +32,7 @@ class GameServiceTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        std::shared_ptr<engine::net::HttpClient> http(std::shared_ptr<void>(), &engine().http());
-        auto api = std::make_shared<Mafia::WebApi::Games::GameApi>(requests, urls, responses, serializer, http);
+        auto api = std::make_shared<Mafia::WebApi::Games::GameApi>(bundle());
         games = std::make_shared<GameService>(api, handler, reachability);
     }
 

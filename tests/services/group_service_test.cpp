@@ -79,9 +79,8 @@ class GroupServiceTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        std::shared_ptr<engine::net::HttpClient> http(std::shared_ptr<void>(), &engine().http());
-        api = std::make_shared<Mafia::WebApi::Groups::GroupApi>(requests, urls, responses, serializer, http);
-        auto accountApi = std::make_shared<Mafia::WebApi::Account::AccountApi>(requests, urls, responses, serializer, http);
+        api = std::make_shared<Mafia::WebApi::Groups::GroupApi>(bundle());
+        auto accountApi = std::make_shared<Mafia::WebApi::Account::AccountApi>(bundle());
         account = std::make_shared<svc::Account::AccountService>(accountApi, handler, reachability, tokens);
         badges = std::make_shared<svc::Badge::BadgeService>(
             serializer, std::shared_ptr<engine::EngineLog>(std::shared_ptr<void>(), &engine().log()));

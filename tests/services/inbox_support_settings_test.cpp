@@ -31,21 +31,20 @@ class AccountSideServicesTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        const auto http = Http();
         account = std::make_shared<svc::Account::AccountService>(
-            std::make_shared<Mafia::WebApi::Account::AccountApi>(requests, urls, responses, serializer, http), handler,
+            std::make_shared<Mafia::WebApi::Account::AccountApi>(bundle()), handler,
             reachability, tokens);
         inbox = std::make_shared<svc::Inboxes::InboxService>(
-            std::make_shared<Mafia::WebApi::Inboxes::InboxApi>(requests, urls, responses, http), handler, reachability,
+            std::make_shared<Mafia::WebApi::Inboxes::InboxApi>(bundle()), handler, reachability,
             account);
         chats = std::make_shared<svc::Chats::ChatsService>(
-            std::make_shared<Mafia::WebApi::Chats::ChatsApi>(requests, urls, responses, serializer, http), handler,
+            std::make_shared<Mafia::WebApi::Chats::ChatsApi>(bundle()), handler,
             reachability);
         support = std::make_shared<svc::Support::SupportService>(
-            std::make_shared<Mafia::WebApi::Support::SupportApi>(requests, urls, responses, serializer, http), handler,
+            std::make_shared<Mafia::WebApi::Support::SupportApi>(bundle()), handler,
             reachability, account);
         sounds = std::make_shared<svc::Settings::MafiaSettingsService>(
-            std::make_shared<Mafia::WebApi::Settings::SettingsApi>(requests, urls, responses, serializer, http),
+            std::make_shared<Mafia::WebApi::Settings::SettingsApi>(bundle()),
             handler, reachability, account);
         Fresh();
     }

@@ -22,9 +22,7 @@ class RankedGamesServiceTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        std::shared_ptr<engine::net::HttpClient> http(std::shared_ptr<void>(), &engine().http());
-        auto api = std::make_shared<Mafia::WebApi::RankedGames::RankedGamesApi>(requests, urls, responses, serializer,
-                                                                               http);
+        auto api = std::make_shared<Mafia::WebApi::RankedGames::RankedGamesApi>(bundle());
         ranked = std::make_shared<RankedGamesService>(api, handler, reachability);
     }
 

@@ -35,8 +35,7 @@ class RewardsTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        auto accountApi = std::make_shared<Mafia::WebApi::Account::AccountApi>(requests, urls, responses, serializer,
-                                                                              Http());
+        auto accountApi = std::make_shared<Mafia::WebApi::Account::AccountApi>(bundle());
         account = std::make_shared<svc::Account::AccountService>(accountApi, handler, reachability, tokens);
         auto appSettings = std::make_shared<Mafia::Presentation::Settings::AppSettings>();
         appSettings->debug = false;
@@ -46,20 +45,19 @@ protected:
                 std::shared_ptr<engine::MainThreadQueue>(std::shared_ptr<void>(), &engine().mainThread())),
             std::shared_ptr<engine::EngineLog>(std::shared_ptr<void>(), &engine().log()));
         shop = std::make_shared<svc::Shops::ShopService>(
-            std::make_shared<Mafia::WebApi::Shops::ShopApi>(requests, urls, responses, serializer, Http()), handler,
+            std::make_shared<Mafia::WebApi::Shops::ShopApi>(bundle()), handler,
             reachability, account, debugger);
         rewards = std::make_shared<svc::RewardService::RewardsService>(
-            std::make_shared<Mafia::WebApi::Achivments::RewardsApi>(requests, urls, responses, Http()), handler,
+            std::make_shared<Mafia::WebApi::Achivments::RewardsApi>(bundle()), handler,
             reachability, account, shop);
         startup = std::make_shared<svc::Startup::StartupService>(
-            std::make_shared<Mafia::WebApi::Startup::StartupApi>(requests, urls, responses, serializer,
-                                                                 std::make_shared<FixedPlatform>(), nullptr, Http()),
+            std::make_shared<Mafia::WebApi::Startup::StartupApi>(bundle(), std::make_shared<FixedPlatform>(), nullptr),
             handler, reachability, account,
             std::make_shared<svc::Badge::BadgeService>(
                 serializer, std::shared_ptr<engine::EngineLog>(std::shared_ptr<void>(), &engine().log())),
             std::make_shared<svc::Settings::SettingsService>(storage.repository));
         ads = std::make_shared<svc::Ads::AdsService>(
-            std::make_shared<Mafia::WebApi::Ads::AdsApi>(requests, urls, responses, Http()), handler, reachability,
+            std::make_shared<Mafia::WebApi::Ads::AdsApi>(bundle()), handler, reachability,
             startup, debugger);
     }
 

@@ -21,8 +21,7 @@ class SetupsServiceTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        std::shared_ptr<engine::net::HttpClient> http(std::shared_ptr<void>(), &engine().http());
-        auto api = std::make_shared<Mafia::WebApi::Setups::SetupsApi>(requests, urls, responses, serializer, http);
+        auto api = std::make_shared<Mafia::WebApi::Setups::SetupsApi>(bundle());
         setups = std::make_shared<SetupsService>(api, handler, reachability);
     }
 

@@ -29,9 +29,8 @@ class ShopServiceTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        const auto http = Http();
-        auto shopApi = std::make_shared<Mafia::WebApi::Shops::ShopApi>(requests, urls, responses, serializer, http);
-        auto accountApi = std::make_shared<Mafia::WebApi::Account::AccountApi>(requests, urls, responses, serializer, http);
+        auto shopApi = std::make_shared<Mafia::WebApi::Shops::ShopApi>(bundle());
+        auto accountApi = std::make_shared<Mafia::WebApi::Account::AccountApi>(bundle());
         account = std::make_shared<svc::Account::AccountService>(accountApi, handler, reachability, tokens);
         shop = std::make_shared<ShopService>(shopApi, handler, reachability, account, debugger);
     }

@@ -53,9 +53,8 @@ class UsersServiceTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        const auto http = Http();
         users = std::make_shared<svc::Users::UsersService>(
-            std::make_shared<Mafia::WebApi::Users::UsersApi>(requests, urls, responses, http), handler, reachability,
+            std::make_shared<Mafia::WebApi::Users::UsersApi>(bundle()), handler, reachability,
             std::make_shared<svc::Badge::BadgeService>(
                 serializer, std::shared_ptr<engine::EngineLog>(std::shared_ptr<void>(), &engine().log())));
     }

@@ -54,7 +54,7 @@ protected:
 public:
     std::shared_ptr<web::Startup::StartupApi> api = MakeStartupApi();
     std::shared_ptr<web::Settings::SettingsApi> settingsApi =
-        std::make_shared<web::Settings::SettingsApi>(requests, urls, responses, serializer, http());
+        std::make_shared<web::Settings::SettingsApi>(std::make_shared<web::Infrastructure::RestTransport>(transport()));
 };
 
 struct Operation {

@@ -117,8 +117,8 @@ protected:
     }
 
     std::shared_ptr<Mafia::WebApi::Startup::StartupApi> MakeStartupApi() {
-        return std::make_shared<Mafia::WebApi::Startup::StartupApi>(requests, urls, responses, serializer, platform,
-                                                                    nullptr, http());
+        return std::make_shared<Mafia::WebApi::Startup::StartupApi>(
+            std::make_shared<Mafia::WebApi::Infrastructure::RestTransport>(transport()), platform, nullptr);
     }
 
     // A new start-up service (a new run of the application) over the same storage.

@@ -15,13 +15,6 @@ namespace Mafia::WebApi::Account {
 
 using Infrastructure::RestOperation;
 
-AccountApi::AccountApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                       std::shared_ptr<Infrastructure::IUrlService> urls,
-                       std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                       std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-                       std::shared_ptr<engine::net::HttpClient> http)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), std::move(serializer), std::move(http)) {}
-
 engine::Job AccountApi::GetAccountData(Callback<Models::GetAccountDataApiOutput> callback) {
     return RestOperation::Get<Models::GetAccountDataApiOutput>(_transport, "Accounts/GetAccountData", {},
                                                                std::move(callback));

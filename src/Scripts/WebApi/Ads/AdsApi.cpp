@@ -9,12 +9,6 @@ namespace Mafia::WebApi::Ads {
 
 using Infrastructure::RestOperation;
 
-AdsApi::AdsApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-               std::shared_ptr<Infrastructure::IUrlService> urls,
-               std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-               std::shared_ptr<engine::net::HttpClient> http)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), nullptr, std::move(http)) {}
-
 engine::Job AdsApi::RewardedVideoWereSeen(Callback<Models::MarkAdAsSeenApiOutput> callback) {
     return RestOperation::PostText<Models::MarkAdAsSeenApiOutput>(
         _transport, "Ads/RewardedVideoWereSeen", std::string(RestOperation::NoModelBody), std::move(callback));

@@ -16,14 +16,10 @@ namespace Mafia::WebApi::Auth {
 
 using Infrastructure::RestOperation;
 
-AuthApi::AuthApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                 std::shared_ptr<Infrastructure::IUrlService> urls,
-                 std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                 std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-                 std::shared_ptr<engine::net::HttpClient> http,
+AuthApi::AuthApi(std::shared_ptr<const Infrastructure::RestTransport> transport,
                  std::shared_ptr<Services::Platform::IPlatformService> platform,
                  std::shared_ptr<Services::Analytics::AnalyticsService> analytics)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), std::move(serializer), std::move(http)),
+    : RestArea(std::move(transport)),
       _platform(std::move(platform)),
       _analytics(std::move(analytics)) {
     if (!_platform) throw std::invalid_argument("platform");

@@ -3,25 +3,19 @@
 #include "Scripts/Services/Analytics/AnalyticsService.hpp"
 #include "Scripts/Services/Platform/IPlatformService.hpp"
 #include "Scripts/WebApi/Auth/IAuthApi.hpp"
-#include "Scripts/WebApi/Infrastructure/RestTransport.hpp"
-
-#include "engine/Container.hpp"
+#include "Scripts/WebApi/Infrastructure/RestArea.hpp"
 
 #include <memory>
 
 namespace Mafia::WebApi::Auth {
 
-class AuthApi final : public IAuthApi {
+class AuthApi final : public IAuthApi, public Infrastructure::RestArea {
 public:
-    using Inject = engine::Inject<Infrastructure::IHttpRequest, Infrastructure::IUrlService,
-                                  Infrastructure::IHttpResponseHandler, Services::Serialization::ISerializerService,
-                                  engine::net::HttpClient, Services::Platform::IPlatformService,
+    using Inject = engine::Inject<Infrastructure::RestTransport, Services::Platform::IPlatformService,
                                   Services::Analytics::AnalyticsService>;
     // The analytics service may be null: the body of LoginByCode then leaves its identifier out.
-    AuthApi(std::shared_ptr<Infrastructure::IHttpRequest> requests, std::shared_ptr<Infrastructure::IUrlService> urls,
-            std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-            std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-            std::shared_ptr<engine::net::HttpClient> http, std::shared_ptr<Services::Platform::IPlatformService> platform,
+    AuthApi(std::shared_ptr<const Infrastructure::RestTransport> transport,
+            std::shared_ptr<Services::Platform::IPlatformService> platform,
             std::shared_ptr<Services::Analytics::AnalyticsService> analytics);
 
     engine::Job ForgotPassword(Text mobileNumber, Text encryptedDeviceId,
@@ -43,7 +37,6 @@ private:
     static engine::Job PostLoginByCode(AuthApi* self, Text code, std::int64_t loginId, Text encryptedDeviceId,
                                        Callback<Models::LoginByCodeApiOutput> callback);
 
-    Infrastructure::RestTransport _transport;
     std::shared_ptr<Services::Platform::IPlatformService> _platform;
     std::shared_ptr<Services::Analytics::AnalyticsService> _analytics;
 };

@@ -10,13 +10,6 @@ namespace Mafia::WebApi::Chats {
 using Infrastructure::RestOperation;
 using Models::GetAllChatsApiOutput;
 
-ChatsApi::ChatsApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                   std::shared_ptr<Infrastructure::IUrlService> urls,
-                   std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                   std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-                   std::shared_ptr<engine::net::HttpClient> http)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), std::move(serializer), std::move(http)) {}
-
 engine::Job ChatsApi::SendMessage(std::string message, Callback<> callback) {
     return RestOperation::Post(_transport, "Chats/SendMessage",
                                Models::SendMessageApiInput{.message = std::move(message)}, std::move(callback));

@@ -20,13 +20,6 @@ namespace Mafia::WebApi::FriednlyGames {
 using Infrastructure::RestOperation;
 using namespace Models;
 
-FriendlyGamesApi::FriendlyGamesApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                                   std::shared_ptr<Infrastructure::IUrlService> urls,
-                                   std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                                   std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-                                   std::shared_ptr<engine::net::HttpClient> http)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), std::move(serializer), std::move(http)) {}
-
 engine::Job FriendlyGamesApi::BanUser(std::int64_t userId, Callback<> callback) {
     return RestOperation::Post(_transport, "FriendlyGames/BanUser", ToggleBanneUserApiIInput{.userId = userId},
                                std::move(callback));

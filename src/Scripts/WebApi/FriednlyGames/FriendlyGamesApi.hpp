@@ -1,28 +1,15 @@
 #pragma once
 
 #include "Scripts/WebApi/FriednlyGames/IFriendlyGamesApi.hpp"
-#include "Scripts/WebApi/Infrastructure/IHttpRequest.hpp"
-#include "Scripts/WebApi/Infrastructure/IHttpResponseHandler.hpp"
-#include "Scripts/WebApi/Infrastructure/IUrlService.hpp"
-#include "Scripts/WebApi/Infrastructure/RestTransport.hpp"
-
-#include "engine/Container.hpp"
-#include "engine/net/HttpClient.hpp"
+#include "Scripts/WebApi/Infrastructure/RestArea.hpp"
 
 #include <memory>
 
 namespace Mafia::WebApi::FriednlyGames {
 
-class FriendlyGamesApi final : public IFriendlyGamesApi {
+class FriendlyGamesApi final : public IFriendlyGamesApi, public Infrastructure::RestArea {
 public:
-    using Inject =
-        engine::Inject<Infrastructure::IHttpRequest, Infrastructure::IUrlService, Infrastructure::IHttpResponseHandler,
-                       Services::Serialization::ISerializerService, engine::net::HttpClient>;
-    FriendlyGamesApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                     std::shared_ptr<Infrastructure::IUrlService> urls,
-                     std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                     std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-                     std::shared_ptr<engine::net::HttpClient> http);
+    using RestArea::RestArea;
 
     engine::Job BanUser(std::int64_t userId, Callback<> callback) override;
     engine::Job AddLobby(Models::CreateLobbyApiInput input, Callback<Models::LobbyDetailsApiOutput> callback) override;
@@ -44,9 +31,6 @@ public:
     engine::Job AddLobbyName(std::string name, Callback<> callback) override;
     engine::Job EditLobbyName(std::int32_t id, std::string name, Callback<> callback) override;
     engine::Job GetLobbyNames(Callback<Models::LobbyNamesApiOutput> callback) override;
-
-private:
-    Infrastructure::RestTransport _transport;
 };
 
 }  // namespace Mafia::WebApi::FriednlyGames

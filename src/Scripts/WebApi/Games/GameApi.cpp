@@ -12,14 +12,6 @@ using Services::HubService::Models::CommandoGameSignalrModel;
 using Services::HubService::Models::InterrogatorGameSignalrModel;
 using Services::HubService::Models::RolePlayingGameSignalrModel;
 
-GameApi::GameApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                 std::shared_ptr<Infrastructure::IUrlService> urls,
-                 std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                 std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-                 std::shared_ptr<engine::net::HttpClient> http)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), std::move(serializer),
-                 std::move(http)) {}
-
 engine::Job GameApi::GetCommandoGame(Callback<CommandoGameSignalrModel> callback) {
     return RestOperation::Get<CommandoGameSignalrModel>(_transport, "Games/GetCommandoGame", {}, std::move(callback));
 }

@@ -18,13 +18,6 @@ namespace Mafia::WebApi::Groups {
 using Infrastructure::RestOperation;
 using GroupList = std::vector<Models::GroupApiOutput>;
 
-GroupApi::GroupApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                   std::shared_ptr<Infrastructure::IUrlService> urls,
-                   std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                   std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-                   std::shared_ptr<engine::net::HttpClient> http)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), std::move(serializer), std::move(http)) {}
-
 engine::Job GroupApi::ChangeGroupRole(Domain::Enums::GroupRole role, std::int64_t userId, Callback<> callback) {
     return RestOperation::Post(_transport, "Groups/ChangeGroupRole",
                                Models::ChangeGroupRoleApiInput{.role = role, .userId = userId}, std::move(callback));

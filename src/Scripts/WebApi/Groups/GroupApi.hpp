@@ -1,23 +1,15 @@
 #pragma once
 
 #include "Scripts/WebApi/Groups/IGroupApi.hpp"
-#include "Scripts/WebApi/Infrastructure/RestTransport.hpp"
-
-#include "engine/Container.hpp"
+#include "Scripts/WebApi/Infrastructure/RestArea.hpp"
 
 #include <memory>
 
 namespace Mafia::WebApi::Groups {
 
-class GroupApi final : public IGroupApi {
+class GroupApi final : public IGroupApi, public Infrastructure::RestArea {
 public:
-    using Inject = engine::Inject<Infrastructure::IHttpRequest, Infrastructure::IUrlService,
-                                  Infrastructure::IHttpResponseHandler, Services::Serialization::ISerializerService,
-                                  engine::net::HttpClient>;
-    GroupApi(std::shared_ptr<Infrastructure::IHttpRequest> requests, std::shared_ptr<Infrastructure::IUrlService> urls,
-             std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-             std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-             std::shared_ptr<engine::net::HttpClient> http);
+    using RestArea::RestArea;
 
     engine::Job ChangeGroupRole(Domain::Enums::GroupRole role, std::int64_t userId, Callback<> callback) override;
     engine::Job Create(Models::CreateGroupApiInput input, Callback<Models::CreateGroupApiOutput> callback) override;
@@ -36,9 +28,6 @@ public:
     engine::Job SendMessage(std::string message, Callback<Models::SendMessageApiOutput> callback) override;
     engine::Job SendNotification(std::string message, Callback<Models::SendMessageApiOutput> callback) override;
     engine::Job SetJoiningResult(bool accepted, std::int64_t groupChatId, Callback<> callback) override;
-
-private:
-    Infrastructure::RestTransport _transport;
 };
 
 }  // namespace Mafia::WebApi::Groups

@@ -1,19 +1,9 @@
 #pragma once
-// The services one REST operation runs on, held together by each area API:
-//
-//   class StartupApi final : public IStartupApi {
-//   public:
-//       using Inject = engine::Inject<IHttpRequest, IUrlService, IHttpResponseHandler,
-//                                     Services::Serialization::ISerializerService, engine::net::HttpClient>;
-//       StartupApi(std::shared_ptr<IHttpRequest> requests, std::shared_ptr<IUrlService> urls,
-//                  std::shared_ptr<IHttpResponseHandler> responses,
-//                  std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-//                  std::shared_ptr<engine::net::HttpClient> http)
-//           : _transport(std::move(requests), std::move(urls), std::move(responses), std::move(serializer),
-//                        std::move(http)) {}
-//   private:
-//       RestTransport _transport;
-//   };
+// The services one REST operation runs on: the bundle every area API holds (through
+// RestArea). The container makes one per API (bound per use), so each API has its own
+// request builder, as it would with its own constructor arguments.
+
+#include "engine/Container.hpp"
 
 #include <memory>
 
@@ -31,6 +21,9 @@ class IHttpResponseHandler;
 class IUrlService;
 
 struct RestTransport {
+    using Inject = engine::Inject<IHttpRequest, IUrlService, IHttpResponseHandler,
+                                  Services::Serialization::ISerializerService, engine::net::HttpClient>;
+
     std::shared_ptr<IHttpRequest> requests;                             // builds and decorates
     std::shared_ptr<IUrlService> urls;
     std::shared_ptr<IHttpResponseHandler> responses;                    // reads the replies

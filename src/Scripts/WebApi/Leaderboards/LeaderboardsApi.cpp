@@ -22,12 +22,6 @@ std::vector<std::string> PageQuery(PageIndex pageIndex) {
 
 }  // namespace
 
-LeaderboardsApi::LeaderboardsApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                                 std::shared_ptr<Infrastructure::IUrlService> urls,
-                                 std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                                 std::shared_ptr<engine::net::HttpClient> http)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), nullptr, std::move(http)) {}
-
 engine::Job LeaderboardsApi::GetNearbyUsersByLevel(Callback<Users> callback) {
     return RestOperation::Get<Users>(_transport, "Leaderboards/GetNearbyLevelUsers", {}, std::move(callback));
 }

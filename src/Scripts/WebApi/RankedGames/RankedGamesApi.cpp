@@ -10,14 +10,6 @@ namespace Mafia::WebApi::RankedGames {
 
 using Infrastructure::RestOperation;
 
-RankedGamesApi::RankedGamesApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                               std::shared_ptr<Infrastructure::IUrlService> urls,
-                               std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                               std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-                               std::shared_ptr<engine::net::HttpClient> http)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), std::move(serializer),
-                 std::move(http)) {}
-
 engine::Job RankedGamesApi::StartSearch(Domain::Enums::SetupType setupType, std::optional<std::int32_t> customSetupId,
                                         Callback<Models::StartSearchingServiceOutput> callback) {
     return RestOperation::Post<Models::StartSearchingServiceOutput>(

@@ -10,14 +10,6 @@ namespace Mafia::WebApi::Setups {
 
 using Infrastructure::RestOperation;
 
-SetupsApi::SetupsApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                     std::shared_ptr<Infrastructure::IUrlService> urls,
-                     std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                     std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-                     std::shared_ptr<engine::net::HttpClient> http)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), std::move(serializer),
-                 std::move(http)) {}
-
 engine::Job SetupsApi::GetSetups(Callback<std::vector<Models::SetupForEditApiOutput>> callback) {
     return RestOperation::Get<std::vector<Models::SetupForEditApiOutput>>(_transport, "Setups/GetSetups", {},
                                                                           std::move(callback));

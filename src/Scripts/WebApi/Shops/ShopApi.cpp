@@ -12,13 +12,6 @@ namespace Mafia::WebApi::Shops {
 
 using Infrastructure::RestOperation;
 
-ShopApi::ShopApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                 std::shared_ptr<Infrastructure::IUrlService> urls,
-                 std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                 std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-                 std::shared_ptr<engine::net::HttpClient> http)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), std::move(serializer), std::move(http)) {}
-
 engine::Job ShopApi::BuyAvatar(std::int32_t id, Callback<> callback) {
     return RestOperation::Post(_transport, "Shops/BuyAvatar", Models::BuyAvatarApiInput{.shopItemId = id},
                                std::move(callback));

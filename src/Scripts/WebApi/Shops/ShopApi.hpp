@@ -1,23 +1,15 @@
 #pragma once
 
-#include "Scripts/WebApi/Infrastructure/RestTransport.hpp"
+#include "Scripts/WebApi/Infrastructure/RestArea.hpp"
 #include "Scripts/WebApi/Shops/IShopApi.hpp"
-
-#include "engine/Container.hpp"
 
 #include <memory>
 
 namespace Mafia::WebApi::Shops {
 
-class ShopApi final : public IShopApi {
+class ShopApi final : public IShopApi, public Infrastructure::RestArea {
 public:
-    using Inject = engine::Inject<Infrastructure::IHttpRequest, Infrastructure::IUrlService,
-                                  Infrastructure::IHttpResponseHandler, Services::Serialization::ISerializerService,
-                                  engine::net::HttpClient>;
-    ShopApi(std::shared_ptr<Infrastructure::IHttpRequest> requests, std::shared_ptr<Infrastructure::IUrlService> urls,
-            std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-            std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-            std::shared_ptr<engine::net::HttpClient> http);
+    using RestArea::RestArea;
 
     engine::Job BuyAvatar(std::int32_t id, Callback<> callback) override;
     engine::Job BuyFrame(std::int32_t id, Callback<> callback) override;
@@ -32,9 +24,6 @@ public:
     engine::Job GiveGemAsGift(std::int64_t userId, std::int32_t amount, Callback<> callback) override;
     engine::Job GiveCoinAsGift(std::int64_t userId, std::int32_t amount, Callback<> callback) override;
     engine::Job BuyLimitedTimeOffer(std::int32_t id, Callback<> callback) override;
-
-private:
-    Infrastructure::RestTransport _transport;
 };
 
 }  // namespace Mafia::WebApi::Shops

@@ -23,14 +23,10 @@ engine::Job GetStartupDataJob(Infrastructure::RestTransport transport,
 }
 }  // namespace
 
-StartupApi::StartupApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                       std::shared_ptr<Infrastructure::IUrlService> urls,
-                       std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                       std::shared_ptr<Services::Serialization::ISerializerService> serializer,
+StartupApi::StartupApi(std::shared_ptr<const Infrastructure::RestTransport> transport,
                        std::shared_ptr<Services::Platform::IPlatformService> platform,
-                       std::shared_ptr<Infrastructure::IPendingRequestService> /*pendingRequests*/,
-                       std::shared_ptr<engine::net::HttpClient> http)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), std::move(serializer), std::move(http)),
+                       std::shared_ptr<Infrastructure::IPendingRequestService> /*pendingRequests*/)
+    : RestArea(std::move(transport)),
       _platform(std::move(platform)) {
     if (!_platform) throw std::invalid_argument("StartupApi: platform service is required");
 }

@@ -11,13 +11,6 @@ namespace Mafia::WebApi::Support {
 
 using Infrastructure::RestOperation;
 
-SupportApi::SupportApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                       std::shared_ptr<Infrastructure::IUrlService> urls,
-                       std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                       std::shared_ptr<Services::Serialization::ISerializerService> serializer,
-                       std::shared_ptr<engine::net::HttpClient> http)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), std::move(serializer), std::move(http)) {}
-
 // The server's paths of this area are spelled "Supports".
 engine::Job SupportApi::ReportUser(std::int64_t userId, std::optional<std::int32_t> age,
                                    std::vector<std::int32_t> reports, Callback<> callback) {

@@ -10,12 +10,6 @@ namespace Mafia::WebApi::Users {
 using Infrastructure::RestOperation;
 using Models::GetStatsApiOutput;
 
-UsersApi::UsersApi(std::shared_ptr<Infrastructure::IHttpRequest> requests,
-                   std::shared_ptr<Infrastructure::IUrlService> urls,
-                   std::shared_ptr<Infrastructure::IHttpResponseHandler> responses,
-                   std::shared_ptr<engine::net::HttpClient> http)
-    : _transport(std::move(requests), std::move(urls), std::move(responses), nullptr, std::move(http)) {}
-
 // The pair goes out even without an id, with an empty value: the server then answers with
 // the player's own statistics.
 engine::Job UsersApi::GetStats(std::optional<std::int64_t> userId, Callback<GetStatsApiOutput> callback) {
