@@ -295,6 +295,12 @@ public:
             this->SetLifetime(detail::Lifetime::Single);
             return *this;
         }
+        // Made by the method when first needed, for a class that also takes values of the
+        // installer's own (its dependencies are resolved by the method).
+        MultiBuilder& FromMethod(std::function<std::shared_ptr<T>(DiContainer&)> method) {
+            this->SetMake([method](DiContainer& c) { return std::static_pointer_cast<void>(method(c)); }, {});
+            return *this;
+        }
     };
 
     // Binds T under each listed interface, plus the hook interfaces it implements; one instance.

@@ -1,37 +1,26 @@
 #pragma once
-// The installer of the application's services: services, then factories, then controllers.
+// The application's areas, each bound by its own installer, in this order:
 //
-// Without settings it binds the services that need no user interface (for compositions
-// without a scene of pages). With settings it binds the whole client: the UI shell too
-// (the navigation service with the start page, the dialog services and their factories
-// made from the layout library's templates, the dialog catalogue service, the service
-// runner) in the rows of the composition's table.
+//   | area        | installer                 | binds                                            |
+//   |-------------|---------------------------|--------------------------------------------------|
+//   | platform    | PlatformServicesInstaller | main-thread primitives, device and process       |
+//   | storage     | StorageInstaller          | settings, preferences, stores, repository, tokens |
+//   | REST client | RestClientInstaller       | URLs, requests, replies, the REST bundle, APIs   |
+//   | services    | DomainServicesInstaller   | domain and start-up services                     |
+//   | hubs        | HubsInstaller             | the hub services                                 |
+//   | dialogs     | DialogsInstaller          | dialogs, the hubs' wait box, template factories  |
+//   | pages       | PagesInstaller            | navigation, service runner, page controllers     |
+//
+// Without settings it binds the first five (for compositions without a scene of pages). With
+// settings it binds the whole client, the last three areas too. A new service is bound in the
+// installer of its area, nowhere else.
 
-#include "Scripts/Services/Enums/PageType.hpp"
+#include "Scripts/Presentation/Installers/ServicesInstallerSettings.hpp"
 #include "engine/SceneContext.hpp"
 
-#include <memory>
 #include <optional>
-#include <string>
-
-namespace engine::ui {
-class LayoutLibrary;
-}
 
 namespace Mafia::Presentation::Installers {
-
-// The editor-supplied fields of the installer.
-struct ServicesInstallerSettings {
-    Services::Enums::PageType startPage = Services::Enums::PageType::LoginPage;
-    bool printStack = true;
-    // The library the templates are made from; it is bound for the dialog catalogue too.
-    std::shared_ptr<engine::ui::LayoutLibrary> layouts;
-    std::string messageBoxTemplate = "Dialogs/MessageBox";
-    std::string progressDialogTemplate = "Dialogs/ProgressDialog";
-    std::string promptDialogTemplate = "Dialogs/PromptDialog";
-    std::string avatarViewTemplate = "User/AvatarItemView";
-    std::string fullScreenTemplate = "Common/FullScreen";
-};
 
 class ServicesInstaller : public engine::Installer {
 public:
@@ -50,11 +39,6 @@ public:
     static void set_container(engine::DiContainer* container);
 
 private:
-    void InstallMainThreadServices(engine::DiContainer& container);
-    void InstallServices(engine::DiContainer& container);
-    void InstallFactories(engine::DiContainer& container);
-    void InstallControllers(engine::DiContainer& container);
-
     Scope _scope;
     std::optional<ServicesInstallerSettings> _client;
 };

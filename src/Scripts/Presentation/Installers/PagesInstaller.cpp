@@ -1,0 +1,55 @@
+#include "Scripts/Presentation/Installers/PagesInstaller.hpp"
+
+#include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/Services/Application/IApplicationService.hpp"
+#include "Scripts/Services/Dialogs/DialogBoxService.hpp"
+#include "Scripts/Services/Dialogs/DialogFactories.hpp"
+#include "Scripts/Services/Infrastructure/ResponsePreprocessorService.hpp"
+#include "Scripts/Services/Platform/IExternalLinkService.hpp"
+#include "Scripts/Services/Platform/IPlatformService.hpp"
+#include "Scripts/Services/Shops/IShopService.hpp"
+#include "Scripts/Services/Startup/IStartupService.hpp"
+#include "Scripts/Services/Version/IVersionService.hpp"
+#include "Scripts/Presentation/Components/LogErrorHandler.hpp"
+#include "Scripts/Presentation/Main/LoginPage/ConfirmPagePanelController.hpp"
+#include "Scripts/Presentation/Main/LoginPage/LoginByCodeController.hpp"
+#include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
+#include "Scripts/Presentation/Main/LoginPage/SetPasswordController.hpp"
+#include "Scripts/Presentation/Main/RegistrationPage/RegisterPagePanelController.hpp"
+#include "Scripts/Presentation/Main/StartPage/StartPageController.hpp"
+#include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
+#include "Scripts/Services/Debugger/IDebuggerService.hpp"
+#include "Scripts/Services/Navigation/NavigationService.hpp"
+
+#include "engine/Engine.hpp"
+
+namespace Mafia::Presentation::Installers {
+
+void PagesInstaller::InstallBindings(engine::DiContainer& c) {
+    using namespace Mafia::Services::Navigation;
+    c.BindInterfacesTo<NavigationService, INavigationService>()
+        .FromMethod([startPage = _settings.startPage, printStack = _settings.printStack](engine::DiContainer& container) {
+            return std::make_shared<NavigationService>(startPage, printStack,
+                                                       container.Resolve<Mafia::Services::Debugger::IDebuggerService>(),
+                                                       container.Resolve<engine::Engine>());
+        })
+        .AsSingle();
+    c.Bind<ServiceRunners::ServiceRunner>()
+        .FromNewComponentOnNewGameObject<ServiceRunners::ServiceRunner>("ServiceRunner")
+        .AsSingle();
+    // Nothing asks for the log handler: it is made at start so that it listens from the first frame.
+    c.Bind<Components::LogErrorHandler>()
+        .FromNewComponentOnNewGameObject<Components::LogErrorHandler>("LogErrorHandler")
+        .AsSingle()
+        .NonLazy();
+
+    // Every page controller (a class whose direct base is Controller), bound as itself per use.
+    c.Bind<Main::StartPage::StartPageController>().AsTransient();
+    c.Bind<Main::LoginPage::LoginByCodeController>().AsTransient();
+    c.Bind<Main::LoginPage::LoginByPasswordController>().AsTransient();
+    c.Bind<Main::LoginPage::ConfirmPagePanelController>().AsTransient();
+    c.Bind<Main::LoginPage::SetPasswordController>().AsTransient();
+    c.Bind<Main::RegistrationPage::RegisterPagePanelController>().AsTransient();
+}
+
+}  // namespace Mafia::Presentation::Installers
