@@ -14,8 +14,11 @@ set(MAFIA_SANITIZE "" CACHE STRING "Sanitizers to build with: empty, address;und
 add_library(mafia_options INTERFACE)
 target_compile_options(mafia_options INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
 if(MAFIA_WERROR)
-  # g++ 12 at -O2 reports false -Wrestrict warnings inside std::string concatenation.
-  target_compile_options(mafia_options INTERFACE -Werror -Wno-error=restrict)
+  target_compile_options(mafia_options INTERFACE -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 at -O2 reports false -Wrestrict warnings inside std::string concatenation.
+    target_compile_options(mafia_options INTERFACE -Wno-error=restrict)
+  endif()
 endif()
 target_compile_definitions(mafia_options INTERFACE OPENSSL_API_COMPAT=30000 OPENSSL_NO_DEPRECATED)
 
@@ -26,6 +29,12 @@ if(MAFIA_SANITIZE)
   # sanitizer build about twice the size on disk.
   add_compile_options(-g1)
   add_link_options(-fsanitize=${_san})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND "undefined" IN_LIST MAFIA_SANITIZE)
+    # clang 14's function check needs type data for every callee, which the Debian libraries
+    # lack; it must come after -fsanitize=undefined to take effect.
+    add_compile_options(-fno-sanitize=function)
+    add_link_options(-fno-sanitize=function)
+  endif()
   if("thread" IN_LIST MAFIA_SANITIZE)
     # Asio's fences are not understood by ThreadSanitizer; g++ warns about each of them.
     add_compile_options(-Wno-error=tsan -Wno-tsan)

@@ -17,7 +17,6 @@ namespace {
 using Mafia::Core::Time::DateTime;
 
 constexpr const char* kNewNumber = "09120000001";
-constexpr const char* kReturningNumber = "09120000002";
 constexpr const char* kNewAccess = "access-of-the-new-player";
 constexpr const char* kReturningAccess = "access-of-the-returning-player";
 

@@ -16,7 +16,8 @@ namespace Mafia::DataAccess {
 DataAccessConfiguration::DataAccessConfiguration(std::vector<std::shared_ptr<IStoreDataService>> stores) {
     for (auto& store : stores) {
         if (!store) throw std::invalid_argument("DataAccessConfiguration: a store is null");
-        const std::type_info& type = typeid(*store);
+        const IStoreDataService& held = *store;
+        const std::type_info& type = typeid(held);
         if (!_stores.emplace(type, std::move(store)).second)
             throw std::invalid_argument("DataAccessConfiguration: two stores of type " + engine::ShortTypeName(type));
     }

@@ -228,7 +228,9 @@ struct JsonCodec<std::optional<T>> {
             v.reset();
             return true;
         }
-        if (!v) v.emplace();
+        // From a made value rather than emplace(): clang judges a nested model with default
+        // member initialisers not default-constructible while its enclosing model is open.
+        if (!v) v.emplace(T{});
         return JsonCodec<T>::Read(j, *v, c);
     }
 };

@@ -39,7 +39,7 @@ void RegisterSignInComponents(engine::ui::ComponentRegistry& registry) {
     if (!registry.Find("ErrorableInputField")) Components::RegisterUiComponents(registry);
 
     PageType<LoginPage>(registry, "LoginPage");
-    PageType<RegistrationPage::RegistrationPage>(registry, "RegistrationPage");
+    PageType<Main::RegistrationPage::RegistrationPage>(registry, "RegistrationPage");
 
     {
         auto type = registry.Register<LoginByCodePagePanel>("LoginByCodePagePanel");
