@@ -10,6 +10,7 @@ if(MOLD_PROGRAM)
 endif()
 
 set(MAFIA_SANITIZE "" CACHE STRING "Sanitizers to build with: empty, address;undefined, or thread")
+option(MAFIA_FUZZ "Build the fuzz targets as libFuzzer programs (clang only)" OFF)
 
 add_library(mafia_options INTERFACE)
 target_compile_options(mafia_options INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
@@ -39,4 +40,12 @@ if(MAFIA_SANITIZE)
     # Asio's fences are not understood by ThreadSanitizer; g++ warns about each of them.
     add_compile_options(-Wno-error=tsan -Wno-tsan)
   endif()
+endif()
+
+if(MAFIA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "MAFIA_FUZZ needs clang (the fuzz preset uses clang++-14)")
+  endif()
+  # Coverage for the fuzzer everywhere; only the fuzz programs link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
