@@ -157,6 +157,43 @@ TEST_F(HttpClientTest, TimeOutEndsTheTransferAsConnectionError) {
     EXPECT_EQ(request->downloadText(), "");
 }
 
+// A reply past the size limit is cut off however it is sent, and ends without its body as a
+// connection error; one at the limit is read whole.
+TEST_F(HttpClientTest, AReplyPastTheSizeLimitEndsWithoutItsBody) {
+    constexpr std::size_t kLimit = 256 * 1024;
+    const std::string atLimit(kLimit, 'a');
+    const std::string overLimit(4 * kLimit, 'b');
+    std::string manyHeaders = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n";
+    while (manyHeaders.size() < 2 * HttpClient::kMaximumHeaderSize) manyHeaders += "X-Filler: " + std::string(90, 'h') + "\r\n";
+    manyHeaders += "\r\n{}";
+    server.AddRoute("GET", "/at-limit", {.body = atLimit});
+    server.AddRoute("GET", "/declared", {.body = overLimit});
+    server.AddRoute("GET", "/undeclared", {.raw = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + overLimit});
+    server.AddRoute("GET", "/error-status", {.status = 500, .body = overLimit});
+    server.AddRoute("GET", "/headers", {.raw = manyHeaders});
+    struct Case {
+        const char* path;
+        bool fits;
+    };
+    for (const Case c : {Case{"/at-limit", true}, Case{"/declared", false}, Case{"/undeclared", false},
+                         Case{"/error-status", false}, Case{"/headers", false}}) {
+        SCOPED_TRACE(c.path);
+        HttpClient limited;
+        limited.set_maximumReplySize(kLimit);
+        auto request = Fetch(limited, WebRequest::Get(Url(c.path)));
+        if (c.fits) {
+            EXPECT_EQ(request->result(), WebRequestResult::Success);
+            EXPECT_EQ(request->downloadText().size(), kLimit);
+        } else {
+            EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+            EXPECT_THAT(request->error(), HasSubstr("exceeded"));
+            EXPECT_EQ(request->downloadText(), "");
+        }
+    }
+    HttpClient fresh;
+    EXPECT_EQ(fresh.maximumReplySize(), HttpClient::kDefaultMaximumReplySize);
+}
+
 TEST_F(HttpClientTest, NoReplyIsAConnectionError) {
     RefusingPort closed;
     server.AddRoute("GET", "/drop", {.drop = true});

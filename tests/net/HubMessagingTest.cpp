@@ -274,6 +274,56 @@ TEST_F(HubMessagingThreadedTest, AHandlerLongerThanTheServerTimeoutIsNoServerSil
 
 // Every way the server ends an open connection: one closed report (with the reason when it is
 // a failure), the waiting invocation fails, and the client does not come back on its own.
+// A message longer than the limit ends the connection before more of it is kept, whether it
+// comes as one WebSocket message or as a record spread over many; one at the limit is read.
+TEST_F(HubMessagingThreadedTest, AMessagePastTheSizeLimitEndsTheConnection) {
+    constexpr std::size_t kLimit = 64 * 1024;
+    const auto noteOfSize = [](std::size_t size) {
+        const std::string head = R"({"type":1,"target":"Note","arguments":[")";
+        const std::string tail = std::string(R"("]})") + kSeparator;
+        return head + std::string(size - head.size() - tail.size() + 1, 'x') + tail;  // the separator is no part
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> messages;
+        bool fits;
+    };
+    const std::string atLimit = noteOfSize(kLimit);
+    const std::string overLimit = noteOfSize(kLimit + 1);
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; at < overLimit.size(); at += 4096) pieces.push_back(overLimit.substr(at, 4096));
+    const std::vector<Case> cases = {
+        {"a message at the limit", {atLimit}, true},
+        {"one message past the limit", {overLimit}, false},
+        {"a record past the limit in small messages", pieces, false},
+        {"a record without its end that passes the limit", {std::string(kLimit + 10, ' ')}, false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        Inbox inbox;
+        auto builder = Builder();
+        builder.WithMaximumMessageSize(kLimit);
+        auto connection = Connect(builder);
+        connection->On("Note", inbox.For("Note"));
+        ASSERT_TRUE(server.HubSendRaw(kHub, c.messages));
+        if (c.fits) {
+            ASSERT_TRUE(inbox.WaitForCount(1));
+            EXPECT_EQ(connection->state(), HubConnectionState::Connected);
+            ExpectEnds(connection->StopAsync(), TaskStatus::RanToCompletion);
+            ASSERT_TRUE(closed.WaitForCount(i + 1));
+        } else {
+            ASSERT_TRUE(closed.WaitForCount(i + 1)) << "the connection did not end";
+            const auto report = closed.reports()[i];
+            ASSERT_TRUE(report.has_value());
+            EXPECT_THAT(*report, HasSubstr("exceeded"));
+            EXPECT_EQ(inbox.lines().size(), 0u);
+            EXPECT_EQ(connection->state(), HubConnectionState::Disconnected);
+        }
+        ASSERT_TRUE(server.WaitForNoHubClients(kHub, 5s));
+    }
+}
+
 TEST_F(HubMessagingThreadedTest, ServerEndsTheConnection) {
     struct Case {
         const char* name;

@@ -13,6 +13,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -599,6 +600,25 @@ private:
             Close();
             return;
         }
+        if (reply.raw) {
+            _raw = std::move(*reply.raw);
+            asio::async_write(_socket, asio::buffer(_raw),
+                              [self = shared_from_this()](error_code, std::size_t) { self->Close(); });
+            return;
+        }
+        if (reply.dripEvery.count() > 0) {
+            std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Dripping\r\n";
+            for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
+            head += "Connection: close\r\n\r\n";
+            _raw = std::move(head);
+            _drip = std::move(reply.body);
+            _dripEvery = reply.dripEvery;
+            asio::async_write(_socket, asio::buffer(_raw), [self = shared_from_this()](error_code ec, std::size_t) {
+                if (ec) return self->Close();
+                self->Drip(0);
+            });
+            return;
+        }
         _response = {};
         _response.version(_version);
         const bool validStatus = reply.status >= 100 && reply.status <= 999;
@@ -623,10 +643,26 @@ private:
         });
     }
 
+    // One more byte of a dripping reply, then the next after the interval; ends when the peer goes.
+    void Drip(std::size_t at) {
+        _timer.expires_after(_dripEvery);
+        _timer.async_wait([self = shared_from_this(), at](error_code waitError) {
+            if (waitError) return;
+            self->_raw.assign(1, at < self->_drip.size() ? self->_drip[at] : ' ');
+            asio::async_write(self->_socket, asio::buffer(self->_raw), [self, at](error_code ec, std::size_t) {
+                if (ec) return self->Close();
+                self->Drip(at + 1);
+            });
+        });
+    }
+
     tcp::socket _socket;
     asio::steady_timer _timer;
     std::shared_ptr<FakeGameServer::State> _state;
     std::uint64_t _id;
+    std::string _raw;   // the bytes of a raw reply, the head of a dripping one, or its next byte
+    std::string _drip;  // the body of a dripping reply
+    std::chrono::milliseconds _dripEvery{0};
     boost::beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _response;

@@ -58,6 +58,13 @@ struct Reply {
     std::vector<Field> headers{};
     std::chrono::milliseconds delay{0};  // before answering (or dropping)
     bool drop = false;                   // close the connection without answering
+    // Faults of the transport, for tests of what a client does with a broken reply:
+    // raw: these bytes instead of a formed reply, then the connection closes (a reply cut
+    // mid-headers, a body shorter than its length ...);
+    std::optional<std::string> raw{};
+    // dripEvery: the status line and headers (no Content-Length; the connection closes after)
+    // at once, then the body one byte at this interval, then spaces, never ending.
+    std::chrono::milliseconds dripEvery{0};
 };
 
 struct RecordedRequest {

@@ -62,7 +62,6 @@ using engine::logging::LogLevel;
 
 namespace {
 
-constexpr std::size_t kMaximumMessage = 16u * 1024 * 1024;
 constexpr std::size_t kMaximumNegotiateBody = 1024u * 1024;
 constexpr std::chrono::milliseconds kMaximumCloseWait{5000};
 
@@ -623,7 +622,7 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
                 timeouts.idle_timeout = websocket::stream_base::none();
                 timeouts.keep_alive_pings = false;
                 ws.set_option(timeouts);
-                ws.read_message_max(kMaximumMessage);
+                ws.read_message_max(options.maximumMessageSize + 1);  // a record at the limit with its separator
                 ws.async_handshake(s->upgradeResponse, s->url.HostHeader(), target, [this, s](error_code ec) {
                     if (!Current(s)) return;
                     if (ec == websocket::error::upgrade_declined) {
@@ -687,7 +686,7 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
         s->readBuffer.consume(s->readBuffer.size());
         if (!Current(s) || disposedFlag) return;
         if (state != HubConnectionState::Connecting && state != HubConnectionState::Connected) return;
-        if (!fed) return Fail("a message exceeded " + std::to_string(kMaximumMessage) + " bytes");
+        if (!fed) return Fail("a message exceeded " + std::to_string(options.maximumMessageSize) + " bytes");
         // Time spent in our own handlers is no silence of the server.
         lastReceived = Clock::now();
         Read(s);
@@ -1070,7 +1069,7 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
     asio::steady_timer startTimer{io};
     asio::steady_timer keepAliveTimer{io};
     asio::steady_timer serverTimer{io};
-    detail::RecordReader reader{kMaximumMessage};
+    detail::RecordReader reader{options.maximumMessageSize};
     detail::MessageParser parser;
     std::vector<Orphan> orphans;
 };
@@ -1234,6 +1233,11 @@ HubConnectionBuilder& HubConnectionBuilder::WithServerTimeout(std::chrono::milli
 
 HubConnectionBuilder& HubConnectionBuilder::WithHandshakeTimeout(std::chrono::milliseconds timeout) {
     _options.handshakeTimeout = timeout;
+    return *this;
+}
+
+HubConnectionBuilder& HubConnectionBuilder::WithMaximumMessageSize(std::size_t bytes) {
+    _options.maximumMessageSize = bytes == 0 ? HubConnectionOptions{}.maximumMessageSize : bytes;
     return *this;
 }
 

@@ -81,6 +81,9 @@ struct HubConnectionOptions {
     std::chrono::milliseconds serverTimeout{30'000};      // the connection fails after this long without receiving
     std::chrono::milliseconds handshakeTimeout{15'000};   // the whole start: negotiation, upgrade, handshake
     int maximumRedirects = 5;                             // negotiation redirects followed
+    // The longest message read (a WebSocket message, and a record across messages); a longer
+    // one fails the connection before more of it is kept.
+    std::size_t maximumMessageSize = std::size_t{8} << 20;
 };
 
 class HubConnection {
@@ -142,6 +145,8 @@ public:
     HubConnectionBuilder& WithKeepAliveInterval(std::chrono::milliseconds interval);
     HubConnectionBuilder& WithServerTimeout(std::chrono::milliseconds timeout);
     HubConnectionBuilder& WithHandshakeTimeout(std::chrono::milliseconds timeout);
+    // 0 restores the default.
+    HubConnectionBuilder& WithMaximumMessageSize(std::size_t bytes);
 
     const HubConnectionOptions& options() const { return _options; }
     // Throws std::invalid_argument when the URL is missing or not http(s).

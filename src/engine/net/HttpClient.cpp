@@ -90,19 +90,35 @@ struct Transfer {
     std::string statusLine;
     std::vector<WebRequest::Header> responseHeaders;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::size_t maximumBody = HttpClient::kDefaultMaximumReplySize;
+    std::size_t headerBytes = 0;
+    std::size_t exceeded = 0;  // the limit the reply was cut off at (body or headers); 0 = none
 
+    // Returning less than was given makes libcurl end the transfer with a write error.
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        static_cast<Transfer*>(self)->received.append(data, size * count);
-        return size * count;
+        auto& t = *static_cast<Transfer*>(self);
+        const size_t n = size * count;
+        if (n > t.maximumBody - t.received.size()) {
+            t.exceeded = t.maximumBody;
+            return 0;
+        }
+        t.received.append(data, n);
+        return n;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
         auto& t = *static_cast<Transfer*>(self);
+        t.headerBytes += size * count;
+        if (t.headerBytes > HttpClient::kMaximumHeaderSize) {
+            t.exceeded = HttpClient::kMaximumHeaderSize;
+            return 0;
+        }
         const std::string_view line = Trim(std::string_view(data, size * count));
         if (line.substr(0, 5) == "HTTP/") {
             // A new status line (after an interim 100 reply): only the final reply counts.
             t.statusLine = std::string(line);
             t.responseHeaders.clear();
+            t.headerBytes = size * count;
         } else if (const auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
             t.responseHeaders.emplace_back(std::string(Trim(line.substr(0, colon))),
                                            std::string(Trim(line.substr(colon + 1))));
@@ -125,6 +141,7 @@ struct HttpClient::Impl {
     std::unordered_map<CURL*, std::shared_ptr<Transfer>> active;
     std::vector<Refused> refused;  // not transferred; finished at the next Poll
     bool polling = false;
+    std::size_t maximumReplySize = kDefaultMaximumReplySize;
 
     Impl() {
         InitCurlOnce();
@@ -165,6 +182,7 @@ struct HttpClient::Impl {
         auto t = std::make_shared<Transfer>();
         t->owner = this;
         t->request = request;
+        t->maximumBody = maximumReplySize;
         t->easy.reset(curl_easy_init());
         if (!t->easy) {
             error = "Out of memory";
@@ -183,6 +201,8 @@ struct HttpClient::Impl {
         ok = ok && curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get()) == CURLE_OK;
         if (r.timeout() > 0)
             ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout()) * 1000L) == CURLE_OK;
+        // A reply whose Content-Length passes the limit is refused before its body is read.
+        ok = ok && curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maximumBody)) == CURLE_OK;
 
         if (r.method() == "POST") {
             ok = ok && curl_easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK;
@@ -229,7 +249,12 @@ struct HttpClient::Impl {
         const long status = ResponseCode(t.easy.get());
         WebRequest& r = *t.request;
         r._transfer.reset();
-        if (code != CURLE_OK) {
+        if (t.exceeded > 0 || code == CURLE_FILESIZE_EXCEEDED) {
+            std::string().swap(t.received);
+            const std::size_t limit = t.exceeded > 0 ? t.exceeded : t.maximumBody;
+            r.Finish(WebRequestResult::ConnectionError, status,
+                     "The reply exceeded " + std::to_string(limit) + " bytes", {}, {});
+        } else if (code != CURLE_OK) {
             std::string error = t.errorBuffer[0] != '\0' ? std::string(t.errorBuffer) : curl_easy_strerror(code);
             r.Finish(WebRequestResult::ConnectionError, status, std::move(error), {}, std::move(t.responseHeaders));
         } else if (status >= 400) {
@@ -323,6 +348,12 @@ void HttpClient::WaitForActivity(int maxMilliseconds) {
 }
 
 std::size_t HttpClient::inFlight() const { return _impl->active.size() + _impl->refused.size(); }
+
+void HttpClient::set_maximumReplySize(std::size_t bytes) {
+    _impl->maximumReplySize = bytes == 0 ? kDefaultMaximumReplySize : bytes;
+}
+
+std::size_t HttpClient::maximumReplySize() const { return _impl->maximumReplySize; }
 
 void WebRequest::Dispose() {
     const auto self = weak_from_this().lock();  // an abort drops the client's reference

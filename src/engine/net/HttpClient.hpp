@@ -7,6 +7,11 @@
 // in the order the transfers finished. Destroying the client aborts what is still in
 // flight: those requests end as ConnectionError "Request aborted" without their callbacks.
 // A client and its requests belong to one thread (the one that polls).
+//
+// A reply is read only up to a size limit (the body, and separately its header lines): a
+// larger one is cut off as soon as it passes the limit (or at once, when its Content-Length
+// says so) and ends as a ConnectionError "The reply exceeded ..." without a body, so that no
+// server can make the client hold more than that.
 
 #include "engine/net/WebRequest.hpp"
 
@@ -17,6 +22,9 @@ namespace engine::net {
 
 class HttpClient {
 public:
+    static constexpr std::size_t kDefaultMaximumReplySize = std::size_t{8} << 20;
+    static constexpr std::size_t kMaximumHeaderSize = std::size_t{64} << 10;
+
     HttpClient();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -40,6 +48,10 @@ public:
 
     // Requests sent and not yet finished by Poll.
     std::size_t inFlight() const;
+
+    // The largest reply body read, for requests sent from now on (0 = the default).
+    void set_maximumReplySize(std::size_t bytes);
+    std::size_t maximumReplySize() const;
 
     struct Impl;
 
