@@ -9,12 +9,12 @@
 #include "Scripts/DataAccess/PreferencesStoreDataService.hpp"
 #include "Scripts/DataAccess/RecordType.hpp"
 #include "Scripts/Domain/Account/OAuthTokens.hpp"
-#include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/Serialization/DefaultJsonSerializerService.hpp"
 #include "engine/crypto/Crypto.hpp"
 #include "engine/platform/DataDirectory.hpp"
 #include "engine/platform/KeyStore.hpp"
 #include "engine/platform/Preferences.hpp"
+#include "support/NullDebugger.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -22,28 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-class QuietDebugger final : public Mafia::Services::Debugger::IDebuggerService {
-public:
-    using IDebuggerService::ForcedLog;
-    using IDebuggerService::ForcedLogError;
-    using IDebuggerService::Log;
-    using IDebuggerService::LogError;
-    using IDebuggerService::LogErrorOnMainThread;
-    using IDebuggerService::LogOnMainThread;
-    void Log(const std::vector<std::string>&) override {}
-    void Log(const std::string&) override {}
-    void ForcedLog(const std::string&) override {}
-    void EditorLog(const std::string&) override {}
-    void LogError(const std::string&) override {}
-    void ForcedLogError(const std::string&) override {}
-    void LogOnMainThread(const std::vector<std::string>&) override {}
-    void LogOnMainThread(const std::string&) override {}
-    void ForcedLogOnMainThread(const std::string&) override {}
-    void EditorLogOnMainThread(const std::string&) override {}
-    void LogErrorOnMainThread(const std::string&) override {}
-    void ForcedLogErrorOnMainThread(const std::string&) override {}
-};
 
 // One device storage in a folder of its own for the whole run, removed at exit.
 struct Device {
@@ -55,7 +33,7 @@ struct Device {
     std::shared_ptr<engine::platform::KeyStore> keyStore = std::make_shared<engine::platform::KeyStore>(directory);
     Mafia::DataAccess::PreferencesStoreDataService store{
         std::make_shared<Mafia::Services::Serialization::DefaultJsonSerializerService>(), preferences, keyStore,
-        std::make_shared<QuietDebugger>()};
+        std::make_shared<TestSupport::NullDebugger>()};
     engine::platform::KeyStore::Key key = keyStore->GetKey().value();
 
     ~Device() {

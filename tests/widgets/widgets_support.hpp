@@ -3,6 +3,7 @@
 // own), a small avatar catalogue, the account object of the signed-in player, and a container
 // that injects whatever a test instantiates.
 
+#include "support/NullDebugger.hpp"
 #include "engine/TestEngine.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
@@ -12,7 +13,6 @@
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Avatar/AvatarFactory.hpp"
 #include "Scripts/Services/Avatar/AvatarService.hpp"
-#include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
 #include "Scripts/Services/Navigation/NavigationService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
@@ -49,28 +49,6 @@ inline std::filesystem::path LayoutsFolder(const std::string& sub) {
     }
     return {};
 }
-
-class NullDebugger final : public Mafia::Services::Debugger::IDebuggerService {
-public:
-    using IDebuggerService::ForcedLog;
-    using IDebuggerService::ForcedLogError;
-    using IDebuggerService::Log;
-    using IDebuggerService::LogError;
-    using IDebuggerService::LogErrorOnMainThread;
-    using IDebuggerService::LogOnMainThread;
-    void Log(const std::vector<std::string>&) override {}
-    void Log(const std::string&) override {}
-    void ForcedLog(const std::string&) override {}
-    void EditorLog(const std::string&) override {}
-    void LogError(const std::string&) override {}
-    void ForcedLogError(const std::string&) override {}
-    void LogOnMainThread(const std::vector<std::string>&) override {}
-    void LogOnMainThread(const std::string&) override {}
-    void ForcedLogOnMainThread(const std::string&) override {}
-    void EditorLogOnMainThread(const std::string&) override {}
-    void LogErrorOnMainThread(const std::string&) override {}
-    void ForcedLogErrorOnMainThread(const std::string&) override {}
-};
 
 // The account service as the widgets see it: the account object, nothing sent.
 class FakeAccountService final : public Mafia::Services::Account::IAccountService {
@@ -224,7 +202,7 @@ protected:
     engine::GameObject* canvas = nullptr;
     std::shared_ptr<engine::ui::ComponentRegistry> registry;
     std::shared_ptr<engine::ui::LayoutLibrary> layouts;
-    std::shared_ptr<NullDebugger> debugger = std::make_shared<NullDebugger>();
+    std::shared_ptr<TestSupport::NullDebugger> debugger = std::make_shared<TestSupport::NullDebugger>();
     std::shared_ptr<AvatarDescriptor> avatars = SmallAvatarCatalogue();
     std::shared_ptr<Models::AccountDetailsServiceOutput> account;
     std::shared_ptr<FakeAccountService> accounts = std::make_shared<FakeAccountService>();
