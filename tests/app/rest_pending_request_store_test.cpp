@@ -46,7 +46,9 @@ std::vector<std::string> StoredFiles(const Storage& storage) {
     std::vector<std::string> texts;
     if (!std::filesystem::exists(storage.entitiesFolder())) return texts;
     for (const auto& entry : std::filesystem::directory_iterator(storage.entitiesFolder())) {
-        if (entry.path().filename().string().rfind("PendingRequest-", 0) != 0) continue;
+        // The records only: a damaged one set aside ("<file>.bad") is no longer one of them.
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("PendingRequest-") || !name.ends_with(".json")) continue;
         std::ifstream in(entry.path());
         texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -52,6 +53,9 @@ struct ClientConfig {
     std::optional<std::string> scenarioJson{};  // the demo scenario when none
     // Runs once on the first composition's container, before the first frame.
     std::function<void(engine::DiContainer&)> seed{};
+    // The persistent-data folder, for runs that follow one another over the same device
+    // storage; a temporary folder of the client's own when none.
+    std::optional<std::filesystem::path> dataDirectory{};
 };
 
 inline ClientConfig HomePageOnly() {
@@ -76,7 +80,7 @@ public:
         std::string error;
         EXPECT_TRUE(server.Start(0, &error)) << error;
 
-        options.paths = {data.path(), assets};
+        options.paths = {config.dataDirectory.value_or(data.path()), assets};
         options.hostAddress = server.baseUrl();
         options.pages = config.pages;
         options.startPage = config.startPage;

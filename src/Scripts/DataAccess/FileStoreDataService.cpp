@@ -30,7 +30,16 @@ FileStoreDataService::FileStoreDataService(std::shared_ptr<Services::Serializati
                                            std::shared_ptr<engine::platform::DataDirectory> dataDirectory,
                                            std::shared_ptr<Services::Debugger::IDebuggerService> debugger)
     : _serializer(std::move(serializer)), _debugger(std::move(debugger)), _directory(dataDirectory->PathFor(kFolder)) {
-    if (const auto error = engine::platform::CreateOwnerOnlyDirectories(_directory))
+    std::error_code error = engine::platform::CreateOwnerOnlyDirectories(_directory);
+    std::error_code typeError;
+    if (error && fs::exists(_directory, typeError) && !fs::is_directory(_directory, typeError)) {
+        // Something else stands on the folder's name: kept aside, and the folder made.
+        _debugger->ForcedLogError("FileStoreDataService: the records folder is not a folder; it is kept as " +
+                                  engine::platform::SetAsidePath(_directory).filename().string());
+        error = engine::platform::SetAside(_directory);
+        if (!error) error = engine::platform::CreateOwnerOnlyDirectories(_directory);
+    }
+    if (error)
         _debugger->ForcedLogError("FileStoreDataService: cannot create the records folder (" + error.message() + ")");
 }
 
@@ -102,8 +111,13 @@ std::shared_ptr<Domain::Entity> FileStoreDataService::LoadRecord(std::string_vie
     if (!record) {
         _debugger->ForcedLogError(
             "FileStoreDataService: " + path.filename().string() + " is not a readable " + std::string(type.typeName) +
-            " record (" + (type.encryptedAtRest ? std::string("content withheld") : reason) + "); it is removed");
-        RemoveFile(path);
+            " record (" + (type.encryptedAtRest ? std::string("content withheld") : reason) + "); it is kept as " +
+            engine::platform::SetAsidePath(path).filename().string());
+        if (const auto moveError = engine::platform::SetAside(path)) {
+            _debugger->ForcedLogError("FileStoreDataService: cannot move " + path.filename().string() + " aside (" +
+                                      moveError.message() + "); it is removed");
+            RemoveFile(path);
+        }
     }
     return record;
 }

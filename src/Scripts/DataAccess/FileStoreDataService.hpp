@@ -7,7 +7,9 @@
 // Ids reach file names only when they have the GUID form (IsGuidText): Save throws
 // std::invalid_argument for any other id, Load treats it as absent and Delete ignores it, and
 // listing skips files whose id is not a GUID. A file that does not read as its record type is
-// logged and removed. File-system failures are logged; the record stays in memory only.
+// logged and kept aside as "<file>.bad" (no longer one of the records), so it fails no later
+// start and is never overwritten unread; so is a file standing where the folder belongs.
+// File-system failures are logged; the record stays in memory only.
 
 #include "Scripts/DataAccess/IStoreDataService.hpp"
 #include "engine/Container.hpp"

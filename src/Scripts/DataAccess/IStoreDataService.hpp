@@ -5,7 +5,8 @@
 //
 // Load, LoadAll and Save are templates over the record type, over the type-erased core below.
 // A stored record that cannot be read (damaged text, a record that no longer decrypts) counts
-// as absent: the store logs it and removes it, so it never fails every later start.
+// as absent: the store logs it and takes it out of its records (the file store keeps the file
+// aside, the preferences store removes the entry), so it never fails every later start.
 
 #include "Scripts/DataAccess/RecordType.hpp"
 #include "Scripts/Domain/Entity.hpp"

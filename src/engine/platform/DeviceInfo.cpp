@@ -95,6 +95,11 @@ std::string DeviceInfo::deviceUniqueIdentifier() {
         Warn("device info: the stored identifier is not valid; a new one replaces it");
     else if (!IsMissing(error))
         Warn("device info: cannot read the stored identifier (" + error.message() + "); a new one replaces it");
+    if (!IsMissing(error)) {
+        // What stands there (a damaged file, a directory) is kept aside, never overwritten.
+        if (const auto moveError = SetAside(_idPath))
+            Warn("device info: cannot move the stored identifier aside (" + moveError.message() + ")");
+    }
 
     std::array<std::uint8_t, kIdBytes> bytes{};
     if (!crypto::FillRandom(bytes)) {

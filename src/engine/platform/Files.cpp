@@ -166,4 +166,19 @@ void RemoveStaleTemporaries(const fs::path& path) {
     }
 }
 
+fs::path SetAsidePath(const fs::path& path) {
+    fs::path aside = path;
+    aside += ".bad";
+    return aside;
+}
+
+std::error_code SetAside(const fs::path& path) {
+    const fs::path aside = SetAsidePath(path);
+    std::error_code error;
+    fs::remove_all(aside, error);
+    if (error) return error;
+    fs::rename(path, aside, error);
+    return error;
+}
+
 }  // namespace engine::platform

@@ -40,6 +40,15 @@ inline bool IsMissing(const std::error_code& error) {
 // (0700). Existing directories keep their permissions. Succeeds when it already exists.
 std::error_code CreateOwnerOnlyDirectories(const std::filesystem::path& path);
 
+// Moves a damaged file, or a folder that stands where a file belongs, out of the way before
+// anything replaces it: renamed to "<name>.bad" beside it (an older one of that name goes), so
+// what it held is kept for a person to look at. The error of the move, if any (the path is
+// then as it was).
+std::error_code SetAside(const std::filesystem::path& path);
+
+// The name SetAside gives: "<name>.bad" beside the path.
+std::filesystem::path SetAsidePath(const std::filesystem::path& path);
+
 // Removes temporary files that WriteFileAtomically left beside `path` when the process
 // died mid-write. Only files named "<name>.tmp-*" are touched.
 void RemoveStaleTemporaries(const std::filesystem::path& path);

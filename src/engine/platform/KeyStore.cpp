@@ -69,7 +69,8 @@ std::optional<KeyStore::Key> KeyStore::GetKey() {
         return _key;
     }
     if (!error)
-        Warn("key store: " + name + " has the wrong size; a new key replaces it");
+        Warn("key store: " + name + " has the wrong size; it is kept as " + SetAsidePath(_path).filename().string() +
+             " and a new key replaces it");
     else if (!IsMissing(error))
         Warn("key store: cannot read " + name + " (" + error.message() + "); a new key replaces it");
 
@@ -84,13 +85,10 @@ std::optional<KeyStore::Key> KeyStore::GetKey() {
         Warn("key store: cannot create the data directory: " + dirError.message());
         return std::nullopt;
     }
-    if (error == std::errc::is_a_directory) {
-        // A directory squats on the key file's name: move it out of the way.
-        std::error_code ignored;
-        std::filesystem::path aside = _path;
-        aside += ".bad";
-        std::filesystem::remove_all(aside, ignored);
-        std::filesystem::rename(_path, aside, ignored);
+    if (!IsMissing(error)) {
+        // A damaged key file, or a directory on its name: kept aside, never overwritten.
+        if (const auto moveError = SetAside(_path))
+            Warn("key store: cannot move " + name + " aside: " + moveError.message());
     }
     if (const auto writeError = WriteFileAtomically(_path, content.text)) {
         Warn("key store: cannot write " + name + ": " + writeError.message());

@@ -223,16 +223,12 @@ void Preferences::Load() {
     _values.clear();
     _loadResult = PreferencesLoad::Recovered;
     const std::string name = _path.filename().string();
-    std::filesystem::path aside = _path;
-    aside += ".bad";
-    std::error_code moveError;
-    std::filesystem::remove_all(aside, moveError);
-    std::filesystem::rename(_path, aside, moveError);
+    const std::error_code moveError = SetAside(_path);
     std::string warning = "preferences: store file " + name + " is damaged (" + reason + "); starting empty; ";
     if (moveError)
         warning += "it could not be moved aside: " + moveError.message();
     else
-        warning += "the damaged file was kept as " + aside.filename().string();
+        warning += "the damaged file was kept as " + SetAsidePath(_path).filename().string();
     Warn(warning);
 }
 
