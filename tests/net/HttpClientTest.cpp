@@ -222,6 +222,26 @@ TEST_F(HttpClientTest, NoReplyIsAConnectionError) {
     }
 }
 
+// A connection that closes before the reply is whole is no reply, wherever it is cut: libcurl
+// on its own takes a cut inside the headers for an empty 200.
+TEST_F(HttpClientTest, AReplyCutShortIsAConnectionError) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"inside the status line", "HTTP/1.1 20"},
+        {"after the status line", "HTTP/1.1 200 OK\r\n"},
+        {"inside the headers", "HTTP/1.1 200 OK\r\nContent-Ty"},
+        {"inside the body", "HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n{\"code\":0"},
+    };
+    for (const auto& [name, raw] : cases) {
+        SCOPED_TRACE(name);
+        server.AddRoute("GET", "/cut", {.raw = raw});
+        HttpClient fresh;
+        auto request = Fetch(fresh, WebRequest::Get(Url("/cut")));
+        EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+        EXPECT_THAT(request->error(), Not(IsEmpty()));
+        EXPECT_EQ(request->downloadText(), "");
+    }
+}
+
 TEST_F(HttpClientTest, CallbacksRunInCompletionOrder) {
     server.AddRoute("GET", "/slow", {.body = "slow", .delay = 400ms});
     server.AddRoute("GET", "/medium", {.body = "medium", .delay = 200ms});

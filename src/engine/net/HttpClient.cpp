@@ -92,6 +92,7 @@ struct Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::size_t maximumBody = HttpClient::kDefaultMaximumReplySize;
     std::size_t headerBytes = 0;
+    bool headersEnded = false;  // the blank line after the final reply's headers has come
     std::size_t exceeded = 0;  // the limit the reply was cut off at (body or headers); 0 = none
 
     // Returning less than was given makes libcurl end the transfer with a write error.
@@ -119,6 +120,9 @@ struct Transfer {
             t.statusLine = std::string(line);
             t.responseHeaders.clear();
             t.headerBytes = size * count;
+            t.headersEnded = false;
+        } else if (line.empty()) {
+            t.headersEnded = true;
         } else if (const auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
             t.responseHeaders.emplace_back(std::string(Trim(line.substr(0, colon))),
                                            std::string(Trim(line.substr(colon + 1))));
@@ -254,6 +258,10 @@ struct HttpClient::Impl {
             const std::size_t limit = t.exceeded > 0 ? t.exceeded : t.maximumBody;
             r.Finish(WebRequestResult::ConnectionError, status,
                      "The reply exceeded " + std::to_string(limit) + " bytes", {}, {});
+        } else if (code == CURLE_OK && !t.headersEnded) {
+            // libcurl takes a connection closed inside the headers for a whole, empty reply.
+            r.Finish(WebRequestResult::ConnectionError, status, "The connection closed before the reply's headers ended",
+                     {}, {});
         } else if (code != CURLE_OK) {
             std::string error = t.errorBuffer[0] != '\0' ? std::string(t.errorBuffer) : curl_easy_strerror(code);
             r.Finish(WebRequestResult::ConnectionError, status, std::move(error), {}, std::move(t.responseHeaders));
