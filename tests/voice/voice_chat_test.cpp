@@ -26,6 +26,7 @@ struct Party {
         this->object = &object;
         this->engine = t.engine.get();
         voice = &object.AddComponent<VoiceChatSystem>();
+        voice->set_output(std::make_unique<RecordingVoiceOutput>(100000));  // keeps every frame of a test
         voice->broadcast = &object.AddComponent<engine::voice::VoiceBroadcastTrigger>();
         voice->receipt = &object.AddComponent<engine::voice::VoiceReceiptTrigger>();
         client->set_networkAddress("127.0.0.1");
