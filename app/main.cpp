@@ -3,6 +3,7 @@
 //
 //   mafia-client [--demo] [--host URL] [--data-dir DIR] [--assets DIR] [--script FILE] [--seconds N]
 //                [--wait-timeout N] [--log FILE] [--voice-in FILE.wav] [--voice-out FILE.wav]
+//                [--window] [--screenshot FILE.png]
 
 #include "Scripts/Presentation/Installers/ClientScene.hpp"
 #include "Scripts/Presentation/Installers/ClientScreen.hpp"
@@ -10,6 +11,8 @@
 #include "Scripts/Presentation/Settings/AppSettings.hpp"
 #include "engine/Engine.hpp"
 #include "engine/platform/DataDirectory.hpp"
+#include "engine/ui/render/CanvasRenderer.hpp"
+#include "engine/ui/render/Window.hpp"
 #include "engine/ui/terminal/Terminal.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
@@ -54,6 +57,8 @@ constexpr const char* kUsage =
     "  --log FILE       write the log lines to FILE instead of standard error\n"
     "  --voice-in FILE  the voice chat's microphone: a 16-bit 48 kHz WAV file (default: silence)\n"
     "  --voice-out FILE write what the voice chat plays into a WAV file\n"
+    "  --window         also draw the client in a window (mouse, keyboard; Escape is back)\n"
+    "  --screenshot F   write the canvas to the PNG file F at the end (no display needed)\n"
     "Without --script, commands are read from standard input:\n"
     "  press NAME | type NAME TEXT | choose NAME INDEX | back | wait SECONDS | show | quit\n";
 
@@ -69,6 +74,8 @@ struct Arguments {
     std::optional<fs::path> log;
     std::optional<fs::path> voiceIn;
     std::optional<fs::path> voiceOut;
+    std::optional<fs::path> screenshot;
+    bool window = false;
 };
 
 int Usage(const std::string& problem) {
@@ -85,14 +92,14 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (arg == "--demo") {
-            args.demo = true;
+        if (arg == "--demo" || arg == "--window") {
+            (arg == "--demo" ? args.demo : args.window) = true;
             continue;
         }
         const char* v = nullptr;
         if (arg == "--host" || arg == "--data-dir" || arg == "--assets" || arg == "--script" || arg == "--seconds" ||
             arg == "--pages" || arg == "--wait-timeout" || arg == "--log" || arg == "--voice-in" ||
-            arg == "--voice-out") {
+            arg == "--voice-out" || arg == "--screenshot") {
             v = value();
             if (!v) return Usage(std::string(arg) + " needs a value");
         } else {
@@ -105,6 +112,7 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
         if (arg == "--log") args.log = v;
         if (arg == "--voice-in") args.voiceIn = v;
         if (arg == "--voice-out") args.voiceOut = v;
+        if (arg == "--screenshot") args.screenshot = v;
         if (arg == "--pages") {
             args.pages.emplace();
             std::string_view list = v;
@@ -199,6 +207,12 @@ private:
     std::thread _thread;
 };
 
+engine::ui::render::RenderOptions RenderOptionsFor(const fs::path& assets) {
+    engine::ui::render::RenderOptions options;
+    options.sprites = assets / "sprites";
+    return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -280,6 +294,14 @@ int main(int argc, char** argv) {
     }
     if (args.seconds) engine.AddTimer(nullptr, "quit", [&engine] { engine.Quit(0); }, *args.seconds, -1);
 
+    if (args.window) {
+        // The terminal front end goes on printing beside the window.
+        auto& window = engine.persistentScene().CreateObject("Window").AddComponent<engine::ui::render::Window>();
+        std::string error;
+        if (!window.Open("Mafia", 900, RenderOptionsFor(options.paths.assets), &error))
+            std::fprintf(stderr, "mafia-client: %s; going on in the terminal only\n", error.c_str());
+    }
+
     std::optional<StandardInputReader> reader;
     if (args.script) {
         for (auto& line : scriptLines) session.Enqueue(std::move(line));
@@ -287,7 +309,14 @@ int main(int argc, char** argv) {
     } else {
         reader.emplace(engine, session, args.seconds.has_value());
     }
-    const int code = engine.Run();
+    int code = engine.Run();
     reader.reset();
+    if (args.screenshot) {
+        std::string error;
+        if (!engine::ui::render::WriteScreenshot(engine, *args.screenshot, RenderOptionsFor(options.paths.assets), &error)) {
+            std::fprintf(stderr, "mafia-client: the screenshot failed: %s\n", error.c_str());
+            if (code == 0) code = 1;
+        }
+    }
     return code;
 }

@@ -7,6 +7,8 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(OPUS REQUIRED IMPORTED_TARGET opus)
+# The window and screenshots: SDL2 with its font and image libraries.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
 if(MAFIA_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

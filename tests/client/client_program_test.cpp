@@ -109,3 +109,36 @@ TEST(ClientProgram, LogLinesNeverMixIntoTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The width and height in a PNG file's header, or zeros when it is not one.
+std::pair<unsigned, unsigned> PngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!in || !std::equal(signature, signature + 8, header)) return {0, 0};
+    auto big = [&](int at) {
+        return (unsigned(header[at]) << 24) | (unsigned(header[at + 1]) << 16) | (unsigned(header[at + 2]) << 8) |
+               unsigned(header[at + 3]);
+    };
+    return {big(16), big(20)};
+}
+
+// The screenshot needs no display: the canvas is drawn in memory after the last command.
+TEST(ClientProgram, WritesAScreenshotWithoutADisplay) {
+    PersistenceTest::TemporaryDirectory dir;
+    const auto script = dir.path() / "script.txt";
+    std::ofstream(script) << "wait 1\n";
+    const auto png = dir.path() / "login.png";
+    const auto run = RunClient("--demo --script '" + script.string() + "' --screenshot '" + png.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(PngSize(png), (std::pair<unsigned, unsigned>{1080, 1920})) << run.err;
+
+    const auto unwritable = RunClient("--demo --script '" + script.string() + "' --screenshot /nonexistent/dir/x.png");
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.err.find("the screenshot failed"), std::string::npos) << unwritable.err;
+}
+
+}  // namespace

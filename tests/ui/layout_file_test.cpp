@@ -226,3 +226,34 @@ TEST_F(LayoutFileTest, FolderCheckBindsEveryViewOfEveryLayout) {
     const auto none = CheckLayoutFolder(FixturePath("no-such-folder"), TestRegistry(), te.scene());
     EXPECT_TRUE(HasError(none, "does not exist"));
 }
+
+// Anchors alone cover their area; a size given keeps its meaning; no rect spec at all keeps
+// the 100 by 100 units a rect transform starts with.
+TEST_F(LayoutFileTest, AnchorsWithoutASizeCoverExactlyTheirArea) {
+    struct Case {
+        const char* name;
+        const char* rect;  // the child's RectTransform properties
+        Rect expected;     // in the 1080 x 1920 canvas, the pivot at the centre
+    };
+    const Case cases[] = {
+        {"stretched", R"("anchorMin": [0, 0], "anchorMax": [1, 1])", {-540, -960, 1080, 1920}},
+        {"band", R"("anchorMin": [0.1, 0.8], "anchorMax": [0.9, 0.9])", {-432, -96, 864, 192}},
+        {"with size", R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-80, 0])", {-500, -960, 1000, 1920}},
+        {"no anchors", R"("pivot": [0.5, 0.5])", {-50, -50, 100, 100}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "Rect" + std::to_string(n++);
+        const std::string text = std::string(R"({"root": {"components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1]}}, "children": [{"name": "child", "components": {"RectTransform": {)") +
+                                 c.rect + "}}}]}}";
+        ASSERT_TRUE(library.AddFromText(text, name).empty());
+        auto& root = library.Instantiate(name, te.scene(), &canvasObject());
+        Step();
+        const Rect r = root.children().front()->GetComponent<RectTransform>()->rect();
+        EXPECT_NEAR(r.x, c.expected.x, 0.01f);
+        EXPECT_NEAR(r.y, c.expected.y, 0.01f);
+        EXPECT_NEAR(r.width, c.expected.width, 0.01f);
+        EXPECT_NEAR(r.height, c.expected.height, 0.01f);
+    }
+}

@@ -55,6 +55,19 @@ struct NodeSpec {
     std::vector<OverrideSpec> overrides;
 };
 
+// Whether the node's rect transform sets anchors and no size (sizeDelta or offsets).
+bool AnchorsWithoutSize(const NodeSpec& node) {
+    bool anchors = false;
+    for (const auto& spec : node.components) {
+        if (spec.type != "RectTransform") continue;
+        for (const auto& [name, value] : spec.properties) {
+            if (name == "sizeDelta" || name == "offsetMin" || name == "offsetMax") return false;
+            if (name == "anchorMin" || name == "anchorMax") anchors = true;
+        }
+    }
+    return anchors;
+}
+
 struct LayoutSpec {
     std::string name;
     std::string source;
@@ -292,7 +305,9 @@ private:
     }
 
     void BuildNode(Frame& f, const NodeSpec& node, GameObject& object) {
-        RequireRectTransform(object);
+        // Anchors given without a size stretch the object exactly over them.
+        auto& rect = RequireRectTransform(object);
+        if (AnchorsWithoutSize(node)) rect.set_sizeDelta({0, 0});
         if (node.tag) object.set_tag(*node.tag);
         AddComponents(f, object, node.components);
         for (const auto& child : node.children) {

@@ -24,7 +24,9 @@
 //       ]
 //     }
 //   }
-// Every object gets a RectTransform. References ("@name", "@path") are resolved in the
+// Every object gets a RectTransform. One that sets anchors and no size (sizeDelta, offsets)
+// covers exactly its anchors' area (sizeDelta 0; one made in code starts 100 by 100 units
+// larger). References ("@name", "@path") are resolved in the
 // layout where they are written, after its whole tree exists. An instance is built
 // inactive, its properties set, its views bound (IBindable), and then activated, so
 // Awake sees a finished tree. Unknown keys, types and properties are errors; any error

@@ -1,0 +1,545 @@
+#include "engine/ui/render/CanvasRenderer.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/ui/Screen.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <array>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace engine::ui::render {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void StartLibraries() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        TTF_Init();
+        IMG_Init(IMG_INIT_PNG);
+    });
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+SDL_Rect Pixels(const PixelRect& r) {
+    const int left = static_cast<int>(std::floor(r.x));
+    const int top = static_cast<int>(std::floor(r.y));
+    const int right = static_cast<int>(std::ceil(r.right()));
+    const int bottom = static_cast<int>(std::ceil(r.bottom()));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+void SetClip(SDL_Renderer* renderer, const std::optional<PixelRect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    SDL_Rect r = Pixels(*clip);
+    if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // nothing passes an empty mask
+    SDL_RenderSetClipRect(renderer, &r);
+}
+
+bool IsZeroWidth(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+           c == 0xFEFF || c == U'\r' || (c >= 0x0300 && c <= 0x036F) || (c >= 0x064B && c <= 0x065F) ||
+           c == 0x0670 || (c >= 0x06D6 && c <= 0x06ED);
+}
+
+// --- rich text ------------------------------------------------------------------------------
+
+struct Style {
+    Color color;
+    float size = 36;
+    bool bold = false;
+    bool italic = false;
+};
+
+struct Glyph {
+    char32_t c;
+    Style style;
+};
+
+std::optional<Color> ParseColor(std::string value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+    static const std::map<std::string, Color> names = {
+        {"white", Color::white()},        {"black", Color::black()},         {"red", {1, 0, 0, 1}},
+        {"green", {0, 1, 0, 1}},          {"blue", {0, 0, 1, 1}},            {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.5f, 0, 1}},      {"purple", {0.63f, 0.13f, 0.94f, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    };
+    if (auto it = names.find(value); it != names.end()) return it->second;
+    if (value.empty() || value[0] != '#') return std::nullopt;
+    std::string hex = value.substr(1);
+    if (hex.size() == 3 || hex.size() == 4) {
+        std::string wide;
+        for (char h : hex) wide += std::string(2, h);
+        hex = wide;
+    }
+    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
+    for (char h : hex)
+        if (!std::isxdigit(static_cast<unsigned char>(h))) return std::nullopt;
+    auto channel = [&](int i) { return static_cast<std::uint8_t>(std::strtoul(hex.substr(i * 2, 2).c_str(), nullptr, 16)); };
+    return Color::FromBytes(channel(0), channel(1), channel(2), hex.size() == 8 ? channel(3) : 255);
+}
+
+// Lines of styled code points: the tags applied (colour, size, bold, italic, br) and
+// dropped, zero-width code points left out.
+std::vector<std::vector<Glyph>> Parse(const DrawItem& item) {
+    const auto cps = DecodeUtf8(item.text.text);
+    std::vector<std::vector<Glyph>> lines(1);
+    Style base{item.color, item.text.fontSize, HasStyle(item.text.style, FontStyles::Bold),
+               HasStyle(item.text.style, FontStyles::Italic)};
+    std::vector<Color> colors{base.color};
+    std::vector<float> sizes{base.size};
+    int bold = 0, italic = 0;
+    auto current = [&] {
+        Style s = base;
+        s.color = colors.back();
+        s.color.a = colors.back().a * (colors.size() > 1 ? item.color.a : 1.0f);
+        s.size = sizes.back();
+        s.bold = base.bold || bold > 0;
+        s.italic = base.italic || italic > 0;
+        return s;
+    };
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        const char32_t c = cps[i];
+        if (item.text.richText && c == U'<') {
+            std::size_t j = i + 1;
+            bool closing = j < cps.size() && cps[j] == U'/';
+            if (closing) ++j;
+            const bool letter = j < cps.size() && ((cps[j] < 0x80 && std::isalpha(static_cast<int>(cps[j]))) || cps[j] == U'#');
+            std::size_t end = j;
+            while (letter && end < cps.size() && cps[end] != U'>' && cps[end] != U'<' && cps[end] != U'\n') ++end;
+            if (letter && end < cps.size() && cps[end] == U'>') {
+                std::string tag;
+                for (std::size_t k = j; k < end; ++k) tag += cps[k] < 0x80 ? static_cast<char>(cps[k]) : '?';
+                const auto eq = tag.find('=');
+                std::string name = tag.substr(0, eq);
+                std::transform(name.begin(), name.end(), name.begin(), [](unsigned char x) { return std::tolower(x); });
+                const std::string value = eq == std::string::npos ? std::string() : tag.substr(eq + 1);
+                if (name.rfind('#', 0) == 0 && !closing) {  // <#rrggbb>
+                    if (auto color = ParseColor(name)) colors.push_back(*color);
+                } else if (name == "color") {
+                    if (closing) {
+                        if (colors.size() > 1) colors.pop_back();
+                    } else if (auto color = ParseColor(value)) {
+                        colors.push_back(*color);
+                    }
+                } else if (name == "size") {
+                    if (closing) {
+                        if (sizes.size() > 1) sizes.pop_back();
+                    } else if (!value.empty()) {
+                        const float number = std::strtof(value.c_str(), nullptr);
+                        const bool percent = value.back() == '%';
+                        const float scale = base.size / std::max(1.0f, item.text.fontSize);
+                        if (number > 0) sizes.push_back(percent ? sizes.back() * number / 100.0f : number * scale);
+                    }
+                } else if (name == "b") {
+                    bold += closing ? (bold > 0 ? -1 : 0) : 1;
+                } else if (name == "i") {
+                    italic += closing ? (italic > 0 ? -1 : 0) : 1;
+                } else if (name == "br") {
+                    lines.emplace_back();
+                }
+                i = end;
+                continue;
+            }
+        }
+        if (c == U'\n') {
+            lines.emplace_back();
+            continue;
+        }
+        if (IsZeroWidth(c)) continue;
+        lines.back().push_back({c == U'\t' ? U' ' : c, current()});
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::optional<fs::path> FindDefaultFont(bool bold) {
+    const char* candidates[] = {
+        bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    };
+    for (const char* c : candidates) {
+        std::error_code ignored;
+        if (fs::is_regular_file(c, ignored)) return fs::path(c);
+    }
+    return std::nullopt;
+}
+
+bool CanvasRenderer::IsSafeSpriteName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.size() > 200) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const auto slash = name.find('/', start);
+        const auto part = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char c : part)
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ' ')) return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, RenderOptions options)
+    : _renderer(renderer), _options(std::move(options)) {
+    StartLibraries();
+    if (_options.regularFont.empty())
+        if (auto f = FindDefaultFont(false)) _options.regularFont = *f;
+    if (_options.boldFont.empty())
+        if (auto f = FindDefaultFont(true)) _options.boldFont = *f;
+    if (_options.regularFont.empty()) _error = "no font found (install fonts-dejavu-core)";
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+CanvasRenderer::~CanvasRenderer() {
+    for (auto& [key, font] : _fonts)
+        if (font) TTF_CloseFont(font);
+    for (auto& [name, texture] : _sprites)
+        if (texture) SDL_DestroyTexture(texture);
+}
+
+TTF_Font* CanvasRenderer::Font(int pixelSize, bool bold) {
+    pixelSize = std::clamp(pixelSize, 4, 400);
+    const auto key = std::make_pair(pixelSize, bold);
+    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+    const fs::path& file = bold && !_options.boldFont.empty() ? _options.boldFont : _options.regularFont;
+    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font && !file.empty()) _error = "cannot open the font " + file.string() + ": " + TTF_GetError();
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    _fonts[key] = font;
+    return font;
+}
+
+SDL_Texture* CanvasRenderer::Sprite(const std::string& name) {
+    if (auto it = _sprites.find(name); it != _sprites.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    if (!_options.sprites.empty() && IsSafeSpriteName(name)) {
+        const fs::path file = _options.sprites / (name + ".png");
+        std::error_code ignored;
+        if (fs::is_regular_file(file, ignored)) {
+            if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+                texture = SDL_CreateTextureFromSurface(_renderer, surface);
+                SDL_FreeSurface(surface);
+            }
+        }
+    }
+    _sprites[name] = texture;
+    return texture;
+}
+
+void CanvasRenderer::Draw(const DrawList& list) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, Byte(_options.background.r), Byte(_options.background.g),
+                           Byte(_options.background.b), 255);
+    SDL_RenderClear(_renderer);
+    for (const auto& item : list.items) {
+        SetClip(_renderer, item.clip);
+        if (item.kind == DrawItem::Kind::Image) DrawImage(item);
+        else DrawText(item);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void CanvasRenderer::DrawImage(const DrawItem& item) {
+    const auto& image = item.image;
+    const Color c = item.color;
+    PixelRect r = item.rect;
+    const bool filled = image.type == ImageType::Filled && image.fillAmount < 1.0f;
+    if (filled && (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical)) {
+        const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        if (image.fillMethod == FillMethod::Horizontal) {
+            const float w = r.width * amount;
+            if (image.fillOrigin == 1) r.x = r.right() - w;  // from the right
+            r.width = w;
+        } else {
+            const float h = r.height * amount;
+            if (image.fillOrigin != 1) r.y = r.bottom() - h;  // from the bottom
+            r.height = h;
+        }
+    }
+    if (filled && image.fillMethod != FillMethod::Horizontal && image.fillMethod != FillMethod::Vertical) {
+        // A radial fill: a fan of triangles from the centre, clockwise from the top.
+        const float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+        const float rx = r.width / 2, ry = r.height / 2;
+        const SDL_Color color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+        const int steps = std::max(2, static_cast<int>(64 * image.fillAmount));
+        std::vector<SDL_Vertex> vertices;
+        const float sweep = 2.0f * static_cast<float>(M_PI) * std::clamp(image.fillAmount, 0.0f, 1.0f);
+        const float dir = image.fillClockwise ? 1.0f : -1.0f;
+        auto at = [&](float angle) {
+            // The edge of the rectangle's ellipse, angle 0 at the top.
+            return SDL_FPoint{cx + rx * std::sin(angle) * 1.42f, cy - ry * std::cos(angle) * 1.42f};
+        };
+        for (int k = 0; k < steps; ++k) {
+            const float a0 = dir * sweep * static_cast<float>(k) / static_cast<float>(steps);
+            const float a1 = dir * sweep * static_cast<float>(k + 1) / static_cast<float>(steps);
+            vertices.push_back({{cx, cy}, color, {0, 0}});
+            vertices.push_back({at(a0), color, {0, 0}});
+            vertices.push_back({at(a1), color, {0, 0}});
+        }
+        SDL_Rect bounds = Pixels(r);
+        SDL_Rect old;
+        SDL_RenderGetClipRect(_renderer, &old);
+        SDL_Rect clip = bounds;
+        if (item.clip) SDL_IntersectRect(&bounds, std::array<SDL_Rect, 1>{Pixels(*item.clip)}.data(), &clip);
+        SDL_RenderSetClipRect(_renderer, &clip);
+        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        SetClip(_renderer, item.clip);
+        return;
+    }
+    if (!image.sprite.empty()) {
+        if (SDL_Texture* texture = Sprite(image.sprite)) {
+            SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
+            SDL_SetTextureAlphaMod(texture, Byte(c.a));
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            const SDL_FRect dst = ToSdl(r);
+            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+            return;
+        }
+        DrawItem shown = item;
+        shown.rect = r;
+        DrawPlaceholder(shown);
+        return;
+    }
+    SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    const SDL_FRect dst = ToSdl(r);
+    SDL_RenderFillRectF(_renderer, &dst);
+}
+
+// A sprite without a file: its colour, a frame of the opposite brightness and its name.
+void CanvasRenderer::DrawPlaceholder(const DrawItem& item) {
+    const Color c = item.color;
+    const SDL_FRect dst = ToSdl(item.rect);
+    SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * 0.6f));
+    SDL_RenderFillRectF(_renderer, &dst);
+    const float light = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    const Uint8 frame = light > 0.5f ? 60 : 200;
+    SDL_SetRenderDrawColor(_renderer, frame, frame, frame, Byte(std::max(c.a, 0.5f)));
+    for (int k = 0; k < 2; ++k) {
+        const SDL_FRect edge{dst.x + static_cast<float>(k), dst.y + static_cast<float>(k),
+                             dst.w - 2.0f * static_cast<float>(k), dst.h - 2.0f * static_cast<float>(k)};
+        SDL_RenderDrawRectF(_renderer, &edge);
+    }
+    DrawItem label;
+    label.kind = DrawItem::Kind::Text;
+    label.rect = {item.rect.x + 4, item.rect.y + 2, item.rect.width - 8, item.rect.height - 4};
+    label.clip = item.clip ? PixelRect::Intersect(*item.clip, item.rect) : item.rect;
+    label.color = Color::FromBytes(frame, frame, frame, Byte(std::max(c.a, 0.5f)));
+    label.text.text = item.image.sprite;
+    label.text.richText = false;
+    label.text.fontSize = std::clamp(item.rect.height * 0.3f, 10.0f, 26.0f);
+    label.text.horizontal = HorizontalAlignment::Center;
+    label.text.vertical = VerticalAlignment::Middle;
+    SetClip(_renderer, label.clip);
+    DrawText(label);
+    SetClip(_renderer, item.clip);
+}
+
+void CanvasRenderer::DrawText(const DrawItem& item) {
+    const render::DrawText& t = item.text;
+    auto lines = Parse(item);
+
+    // Advances by font.
+    auto fontOf = [&](const Style& s) { return Font(static_cast<int>(std::lround(s.size)), s.bold); };
+    auto advance = [&](const Glyph& g) {
+        TTF_Font* font = fontOf(g.style);
+        int adv = 0;
+        if (font && TTF_GlyphMetrics32(font, static_cast<Uint32>(g.c), nullptr, nullptr, nullptr, nullptr, &adv) != 0)
+            adv = 0;
+        return static_cast<float>(adv);
+    };
+
+    // Greedy wrapping at spaces in the text's own order (for a right-to-left text that is
+    // the reading order, right to left).
+    struct Line {
+        std::vector<Glyph> glyphs;
+        float width = 0;
+        float height = 0;
+        float ascent = 0;
+    };
+    std::vector<Line> laid;
+    const float limit = item.rect.width;
+    for (auto& source : lines) {
+        Line line;
+        std::size_t lastSpace = std::string::npos;
+        for (const Glyph& g : source) {
+            const float a = advance(g);
+            if (t.wrap && limit > 0 && line.width + a > limit && !line.glyphs.empty() && g.c != U' ') {
+                Line next;
+                if (lastSpace != std::string::npos) {
+                    next.glyphs.assign(line.glyphs.begin() + static_cast<std::ptrdiff_t>(lastSpace) + 1, line.glyphs.end());
+                    line.glyphs.resize(lastSpace);
+                } 
+                laid.push_back(std::move(line));
+                line = std::move(next);
+                line.width = 0;
+                for (const auto& kept : line.glyphs) line.width += advance(kept);
+                lastSpace = std::string::npos;
+            }
+            if (g.c == U' ') lastSpace = line.glyphs.size();
+            line.glyphs.push_back(g);
+            line.width += a;
+        }
+        laid.push_back(std::move(line));
+    }
+    float total = 0;
+    for (auto& line : laid) {
+        // Spaces at the end of a line take no room.
+        while (!line.glyphs.empty() && line.glyphs.back().c == U' ') line.glyphs.pop_back();
+        while (t.rightToLeft && !line.glyphs.empty() && line.glyphs.front().c == U' ') line.glyphs.erase(line.glyphs.begin());
+        line.width = 0;
+        float size = t.fontSize;
+        for (const auto& g : line.glyphs) {
+            line.width += advance(g);
+            size = std::max(size, g.style.size);
+        }
+        TTF_Font* font = Font(static_cast<int>(std::lround(size)), false);
+        line.height = (font ? static_cast<float>(TTF_FontLineSkip(font)) : size * 1.2f) + t.lineSpacing;
+        line.ascent = font ? static_cast<float>(TTF_FontAscent(font)) : size;
+        total += line.height;
+        if (t.rightToLeft) std::reverse(line.glyphs.begin(), line.glyphs.end());
+    }
+
+    float y = item.rect.y;
+    if (t.vertical == VerticalAlignment::Middle || t.vertical == VerticalAlignment::Baseline)
+        y += (item.rect.height - total) / 2;
+    else if (t.vertical == VerticalAlignment::Bottom)
+        y += item.rect.height - total;
+
+    float caretX = item.rect.x, caretTop = y, caretHeight = t.fontSize * 1.2f;
+    bool caretPlaced = false;
+    for (const auto& line : laid) {
+        float x = item.rect.x;
+        if (t.horizontal == HorizontalAlignment::Center) x += (item.rect.width - line.width) / 2;
+        else if (t.horizontal == HorizontalAlignment::Right) x += item.rect.width - line.width;
+        // The text's end: after the last glyph, which a right-to-left line draws leftmost.
+        caretX = t.rightToLeft ? x : x + line.width;
+        caretTop = y;
+        caretHeight = line.height;
+        caretPlaced = true;
+        // Runs of one style drawn at a time, on a common baseline.
+        std::size_t i = 0;
+        while (i < line.glyphs.size()) {
+            std::size_t j = i;
+            const Style& s = line.glyphs[i].style;
+            while (j < line.glyphs.size() && line.glyphs[j].style.size == s.size && line.glyphs[j].style.bold == s.bold &&
+                   line.glyphs[j].style.italic == s.italic && line.glyphs[j].style.color == s.color)
+                ++j;
+            float runWidth = 0;
+            for (std::size_t k = i; k < j; ++k) runWidth += advance(line.glyphs[k]);
+            TTF_Font* font = fontOf(s);
+            if (font) {
+                TTF_SetFontStyle(font, s.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+                const SDL_Color color{Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), 255};
+                // Each glyph at its own advance, so the drawing matches the measure.
+                float gx = x;
+                for (std::size_t k = i; k < j; ++k) {
+                    const char32_t c = line.glyphs[k].c;
+                    const float a = advance(line.glyphs[k]);
+                    if (c != U' ') {
+                        if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(c), color)) {
+                            if (SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface)) {
+                                SDL_SetTextureAlphaMod(texture, Byte(s.color.a));
+                                const float baseline = y + line.ascent;
+                                const SDL_FRect dst{gx, baseline - static_cast<float>(TTF_FontAscent(font)),
+                                                    static_cast<float>(surface->w), static_cast<float>(surface->h)};
+                                SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+                                SDL_DestroyTexture(texture);
+                            }
+                            SDL_FreeSurface(surface);
+                        }
+                    }
+                    gx += a;
+                }
+                TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+            }
+            x += runWidth;
+            i = j;
+        }
+        y += line.height;
+    }
+    if (t.caret) {
+        if (!caretPlaced) {
+            caretX = t.horizontal == HorizontalAlignment::Center ? item.rect.x + item.rect.width / 2
+                     : t.horizontal == HorizontalAlignment::Right ? item.rect.right()
+                                                                  : item.rect.x;
+            caretTop = item.rect.y + (item.rect.height - caretHeight) / 2;
+        }
+        const Color c = item.color;
+        SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        const SDL_FRect bar{caretX + 2, caretTop + caretHeight * 0.1f, std::max(2.0f, t.fontSize / 16), caretHeight * 0.8f};
+        SDL_RenderFillRectF(_renderer, &bar);
+    }
+}
+
+// --- in memory ------------------------------------------------------------------------------
+
+OffscreenCanvas::OffscreenCanvas(int width, int height, RenderOptions options) {
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    if (_surface) _renderer = SDL_CreateSoftwareRenderer(_surface);
+    _canvas = std::make_unique<CanvasRenderer>(_renderer, std::move(options));
+}
+
+OffscreenCanvas::~OffscreenCanvas() {
+    _canvas.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+void OffscreenCanvas::Draw(const DrawList& list) {
+    if (!_renderer) return;
+    _canvas->Draw(list);
+    SDL_RenderPresent(_renderer);
+}
+
+int OffscreenCanvas::width() const { return _surface ? _surface->w : 0; }
+int OffscreenCanvas::height() const { return _surface ? _surface->h : 0; }
+
+OffscreenCanvas::Pixel OffscreenCanvas::PixelAt(int x, int y) const {
+    if (!_surface || x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return {};
+    const auto* row = static_cast<const Uint8*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+    Uint32 value = 0;
+    std::memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, _surface->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+bool OffscreenCanvas::SavePng(const fs::path& file, std::string* error) const {
+    if (!_surface) {
+        if (error) *error = "no canvas";
+        return false;
+    }
+    if (IMG_SavePNG(_surface, file.c_str()) != 0) {
+        if (error) *error = "cannot write " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool WriteScreenshot(Engine& engine, const fs::path& file, const RenderOptions& options, std::string* error) {
+    const DrawList list = CollectDrawList(engine);
+    OffscreenCanvas canvas(list.width, list.height, options);
+    canvas.Draw(list);
+    if (!canvas.renderer().error().empty()) engine.log().Warning("Screenshot: " + canvas.renderer().error());
+    return canvas.SavePng(file, error);
+}
+
+}  // namespace engine::ui::render

@@ -1,0 +1,145 @@
+#include "engine/ui/render/Window.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Screen.hpp"
+
+#include <SDL.h>
+
+namespace engine::ui::render {
+
+bool WindowInput::Handle(const SDL_Event& event, EventSystem& events, int screenHeight) {
+    auto canvasPoint = [&](int x, int y) {
+        return ToCanvasPoint({static_cast<float>(x), static_cast<float>(y)}, screenHeight);
+    };
+    switch (event.type) {
+        case SDL_QUIT:
+            return true;
+        case SDL_WINDOWEVENT:
+            return event.window.event == SDL_WINDOWEVENT_CLOSE;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            _down = true;
+            _last = canvasPoint(event.button.x, event.button.y);
+            events.QueuePointerDown(0, _last);
+            break;
+        case SDL_MOUSEMOTION:
+            _last = canvasPoint(event.motion.x, event.motion.y);  // where the wheel scrolls
+            if (_down) events.QueuePointerMove(0, _last);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !_down) break;
+            _down = false;
+            _last = canvasPoint(event.button.x, event.button.y);
+            events.QueuePointerUp(0, _last);
+            break;
+        case SDL_MOUSEWHEEL: {
+            // A wheel step scrolls as far as a short drag would.
+            events.QueueScroll(_last, {static_cast<float>(event.wheel.x) * 60.0f, static_cast<float>(event.wheel.y) * 60.0f});
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            GameObject* selected = events.currentSelectedGameObject();
+            if (selected && selected->GetComponent<InputField>()) events.QueueText(event.text.text);
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (event.key.repeat && event.key.keysym.sym != SDLK_BACKSPACE) break;
+            switch (event.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    events.QueueKeyPress(KeyCode::Escape);
+                    break;
+                case SDLK_BACKSPACE:
+                    events.QueueCall([&events] {
+                        if (GameObject* selected = events.currentSelectedGameObject())
+                            if (auto* field = selected->GetComponent<InputField>()) field->Backspace();
+                    });
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    events.QueueSubmit();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+Window::~Window() { Close(); }
+
+bool Window::Open(const std::string& title, int height, RenderOptions options, std::string* error) {
+    if (_window) return true;
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why) + ": " + SDL_GetError();
+        Close();
+        return false;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display for the window");
+    const int screenW = Screen::width(), screenH = Screen::height();
+    const int h = std::max(200, height);
+    const int w = std::max(100, h * screenW / std::max(1, screenH));
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) return fail("the window cannot be opened");
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) return fail("the window has no renderer");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(_renderer, screenW, screenH);
+    _canvas = std::make_unique<CanvasRenderer>(_renderer, std::move(options));
+    if (!_canvas->error().empty()) engine().log().Warning("Window: " + _canvas->error());
+    _input = std::make_unique<WindowInput>(engine());
+    SDL_DisableScreenSaver();
+    SDL_StartTextInput();
+    _inputHook = engine().inputPhase.SubscribeScoped([this] { PollInput(); });
+    _dirty = true;
+    return true;
+}
+
+void Window::Close() {
+    _inputHook.Reset();
+    _canvas.reset();
+    _input.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) {
+        SDL_DestroyWindow(_window);
+        SDL_EnableScreenSaver();
+    }
+    _renderer = nullptr;
+    _window = nullptr;
+}
+
+void Window::PollInput() {
+    if (!_window) return;
+    auto& events = EventSystem::Ensure(engine());
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            _dirty = true;
+        if (_input->Handle(event, events, Screen::height())) {
+            engine().Quit(0);
+            return;
+        }
+    }
+}
+
+void Window::LateUpdate() {
+    if (!_window) return;
+    DrawList list = CollectDrawList(engine());
+    if (!_dirty && list == _drawn) return;
+    if (list.width != _drawn.width || list.height != _drawn.height) SDL_RenderSetLogicalSize(_renderer, list.width, list.height);
+    _canvas->Draw(list);
+    SDL_RenderPresent(_renderer);
+    _drawn = std::move(list);
+    _dirty = false;
+    ++_draws;
+}
+
+}  // namespace engine::ui::render

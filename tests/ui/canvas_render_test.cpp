@@ -1,0 +1,201 @@
+// The canvas drawn in memory: what is listed for drawing and in which order, what the pixels
+// show (fills, fill amount, right-to-left text, masks, canvas-group alpha), and window input
+// reaching the widgets through the event system.
+
+#include "UiSupport.hpp"
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/render/CanvasRenderer.hpp"
+#include "engine/ui/render/DrawList.hpp"
+#include "engine/ui/render/Window.hpp"
+
+#include <SDL.h>
+
+namespace {
+
+using namespace uitest;
+using engine::ui::render::CollectDrawList;
+using engine::ui::render::DrawItem;
+using engine::ui::render::OffscreenCanvas;
+
+class CanvasRender : public UiTest {
+protected:
+    Image& Box(engine::GameObject& parent, const std::string& name, Rect area, Color color) {
+        auto& image = MakeTarget(parent, name, area);
+        image.set_color(color);
+        return image;
+    }
+    const DrawItem* Item(const engine::ui::render::DrawList& list, const std::string& name) {
+        for (const auto& item : list.items)
+            if (item.name == name) return &item;
+        return nullptr;
+    }
+    // The columns (in screen pixels) of a row span that differ from the background.
+    static std::pair<int, int> InkColumns(const OffscreenCanvas& canvas, int top, int bottom, int left, int right,
+                                          OffscreenCanvas::Pixel background) {
+        int first = -1, last = -1;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const auto p = canvas.PixelAt(x, y);
+                if (std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) > 120) {
+                    if (first < 0 || x < first) first = x;
+                    last = std::max(last, x);
+                }
+            }
+        return {first, last};
+    }
+};
+
+TEST_F(CanvasRender, ListsVisibleGraphicsInHierarchyOrderWithScreenRects) {
+    Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::FromBytes(20, 20, 40));
+    auto& panel = Box(canvasObject(), "panel", {100, 200, 400, 300}, Color::FromBytes(200, 0, 0));
+    Box(panel.gameObject(), "child", {10, 10, 50, 50}, Color::FromBytes(0, 200, 0));
+    Box(canvasObject(), "hidden", {0, 0, 10, 10}, Color::FromBytes(1, 2, 3)).gameObject().SetActive(false);
+    Box(canvasObject(), "clear", {0, 0, 10, 10}, Color::clear());
+    auto& faded = Box(canvasObject(), "faded", {600, 600, 100, 100}, Color::white());
+    faded.gameObject().AddComponent<CanvasGroup>().set_alpha(0.5f);
+    Step();
+    const auto list = CollectDrawList(*te.engine);
+    std::vector<std::string> names;
+    for (const auto& item : list.items) names.push_back(item.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"back", "panel", "child", "faded"}));
+    const auto* panelItem = Item(list, "panel");
+    ASSERT_NE(panelItem, nullptr);
+    // y grows downwards on the screen: the panel's bottom at 200 is row 1720.
+    EXPECT_EQ(panelItem->rect, (engine::ui::render::PixelRect{100, 1420, 400, 300}));
+    EXPECT_FLOAT_EQ(Item(list, "faded")->color.a, 0.5f);
+    // Nothing changed, nothing to redraw.
+    Step();
+    EXPECT_EQ(CollectDrawList(*te.engine), list);
+    panel.set_color(Color::FromBytes(0, 0, 200));
+    EXPECT_NE(CollectDrawList(*te.engine), list);
+}
+
+TEST_F(CanvasRender, PixelsShowFillsFillAmountMasksAndPlaceholders) {
+    Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black());
+    auto& bar = Box(canvasObject(), "bar", {100, 1000, 400, 100}, Color::FromBytes(0, 255, 0));
+    bar.set_type(ImageType::Filled);
+    bar.set_fillMethod(FillMethod::Horizontal);
+    bar.set_fillAmount(0.25f);
+    auto& mask = Box(canvasObject(), "mask", {600, 1000, 100, 100}, Color::FromBytes(0, 0, 255));
+    mask.gameObject().AddComponent<RectMask2D>();
+    Box(mask.gameObject(), "overhang", {-50, 0, 300, 100}, Color::FromBytes(255, 0, 0));
+    auto& named = Box(canvasObject(), "named", {100, 400, 300, 120}, Color::white());
+    named.set_sprite("no-such-sprite");
+    Step();
+    OffscreenCanvas canvas(Screen::width(), Screen::height());
+    canvas.Draw(CollectDrawList(*te.engine));
+    ASSERT_EQ(canvas.width(), 1080);
+    ASSERT_EQ(canvas.height(), 1920);
+    struct Probe {
+        const char* what;
+        int x, y;
+        int r, g, b;
+    };
+    const Probe probes[] = {
+        {"filled quarter", 150, 870, 0, 255, 0},
+        {"beyond the fill amount", 350, 870, 0, 0, 0},
+        {"masked child inside", 650, 870, 255, 0, 0},
+        {"masked child outside the mask", 560, 870, 0, 0, 0},
+        {"masked child past the right edge", 750, 870, 0, 0, 0},
+    };
+    for (const auto& p : probes) {
+        const auto got = canvas.PixelAt(p.x, p.y);
+        EXPECT_EQ(std::make_tuple(got.r, got.g, got.b), std::make_tuple(p.r, p.g, p.b)) << p.what;
+    }
+    // A sprite without a file is a framed placeholder with its name, not nothing.
+    const auto frame = canvas.PixelAt(101, 1459);
+    const auto inside = canvas.PixelAt(200, 1410);
+    EXPECT_NE(std::make_tuple(frame.r, frame.g, frame.b), std::make_tuple(0, 0, 0));
+    EXPECT_NE(std::make_tuple(frame.r, frame.g, frame.b), std::make_tuple(inside.r, inside.g, inside.b));
+    const auto ink = InkColumns(canvas, 1410, 1470, 110, 390, inside);
+    EXPECT_GT(ink.second - ink.first, 50) << "the sprite's name is written inside";
+}
+
+TEST_F(CanvasRender, TextsAlignByDirectionAndColour) {
+    Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black());
+    struct Case {
+        const char* name;
+        const char* text;
+        bool rightToLeft;
+        HorizontalAlignment alignment;
+        bool nearLeft, nearRight;
+    };
+    // "salam" shaped for a right-to-left component.
+    const Case cases[] = {
+        {"rtlRight", "\xEF\xBA\xB3\xEF\xBB\xBC\xD9\x85", true, HorizontalAlignment::Right, false, true},
+        {"ltrLeft", "Hello", false, HorizontalAlignment::Left, true, false},
+        {"rtlCenter", "\xEF\xBA\xB3\xEF\xBB\xBC\xD9\x85", true, HorizontalAlignment::Center, false, false},
+    };
+    float y = 1700;
+    for (const auto& c : cases) {
+        auto& rect = MakeRect(canvasObject(), c.name, {0, 0}, {0, 0}, {800, 100}, {100, y}, {0, 0});
+        auto& text = rect.gameObject().AddComponent<Text>();
+        text.set_text(c.text);
+        text.set_fontSize(60);
+        text.set_isRightToLeftText(c.rightToLeft);
+        text.set_horizontalAlignment(c.alignment);
+        text.set_color(Color::FromBytes(255, 255, 0));
+        y -= 200;
+    }
+    Step();
+    OffscreenCanvas canvas(Screen::width(), Screen::height());
+    canvas.Draw(CollectDrawList(*te.engine));
+    int top = 1920 - 1800;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [first, last] = InkColumns(canvas, top, top + 100, 0, 1080, {0, 0, 0});
+        ASSERT_GE(first, 100);
+        EXPECT_LE(last, 900);
+        EXPECT_EQ(first - 100 < 20, c.nearLeft) << first;
+        EXPECT_EQ(900 - last < 20, c.nearRight) << last;
+        EXPECT_GT(last - first, 80);
+        top += 200;
+    }
+}
+
+TEST_F(CanvasRender, AClickAtTheButtonsDrawnPlaceReachesItThroughTheEventSystem) {
+    Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black()).set_raycastTarget(false);
+    auto& left = Box(canvasObject(), "left", {100, 800, 300, 150}, Color::FromBytes(200, 0, 0));
+    auto& right = Box(canvasObject(), "right", {600, 800, 300, 150}, Color::FromBytes(0, 0, 200));
+    int leftClicks = 0, rightClicks = 0;
+    auto& leftButton = left.gameObject().AddComponent<Button>();
+    auto& rightButton = right.gameObject().AddComponent<Button>();
+    auto a = leftButton.onClick.SubscribeScoped([&] { ++leftClicks; });
+    auto b = rightButton.onClick.SubscribeScoped([&] { ++rightClicks; });
+    Step();
+    const auto list = CollectDrawList(*te.engine);
+    const auto* drawn = Item(list, "right");
+    ASSERT_NE(drawn, nullptr);
+    const int x = static_cast<int>(drawn->rect.x + drawn->rect.width / 2);
+    const int y = static_cast<int>(drawn->rect.y + drawn->rect.height / 2);
+
+    engine::ui::render::WindowInput input(*te.engine);
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    EXPECT_FALSE(input.Handle(event, *events, Screen::height()));
+    Step();
+    event.type = SDL_MOUSEBUTTONUP;
+    EXPECT_FALSE(input.Handle(event, *events, Screen::height()));
+    Step(2);
+    EXPECT_EQ(rightClicks, 1);
+    EXPECT_EQ(leftClicks, 0);
+
+    // Escape is the back key; closing the window asks to quit.
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    input.Handle(key, *events, Screen::height());
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_TRUE(input.Handle(quit, *events, Screen::height()));
+}
+
+}  // namespace
