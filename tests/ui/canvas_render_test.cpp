@@ -6,12 +6,18 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/render/CanvasRenderer.hpp"
 #include "engine/ui/render/DrawList.hpp"
 #include "engine/ui/render/Window.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -82,6 +88,10 @@ TEST_F(CanvasRender, PixelsShowFillsFillAmountMasksAndPlaceholders) {
     auto& mask = Box(canvasObject(), "mask", {600, 1000, 100, 100}, Color::FromBytes(0, 0, 255));
     mask.gameObject().AddComponent<RectMask2D>();
     Box(mask.gameObject(), "overhang", {-50, 0, 300, 100}, Color::FromBytes(255, 0, 0));
+    // A scroll view clips its content to itself.
+    auto& view = Box(canvasObject(), "view", {800, 1000, 100, 100}, Color::FromBytes(0, 0, 255));
+    view.gameObject().AddComponent<ScrollRect>();
+    Box(view.gameObject(), "content", {0, -100, 100, 300}, Color::FromBytes(255, 0, 255));
     auto& named = Box(canvasObject(), "named", {100, 400, 300, 120}, Color::white());
     named.set_sprite("no-such-sprite");
     Step();
@@ -100,6 +110,8 @@ TEST_F(CanvasRender, PixelsShowFillsFillAmountMasksAndPlaceholders) {
         {"masked child inside", 650, 870, 255, 0, 0},
         {"masked child outside the mask", 560, 870, 0, 0, 0},
         {"masked child past the right edge", 750, 870, 0, 0, 0},
+        {"scrolled content inside the view", 850, 870, 255, 0, 255},
+        {"scrolled content below the view", 850, 960, 0, 0, 0},
     };
     for (const auto& p : probes) {
         const auto got = canvas.PixelAt(p.x, p.y);
@@ -186,6 +198,40 @@ TEST_F(CanvasRender, AClickAtTheButtonsDrawnPlaceReachesItThroughTheEventSystem)
     EXPECT_EQ(rightClicks, 1);
     EXPECT_EQ(leftClicks, 0);
 
+    // Typed text goes into the focused field, which shows a caret.
+    auto& fieldRect = MakeRect(canvasObject(), "field", {0, 0}, {0, 0}, {400, 80}, {100, 400}, {0, 0});
+    fieldRect.gameObject().AddComponent<Image>();
+    auto& field = fieldRect.gameObject().AddComponent<InputField>();
+    auto& shown = MakeRect(fieldRect.gameObject(), "shown", {0, 0}, {1, 1}).gameObject().AddComponent<Text>();
+    field.set_textComponent(&shown);
+    Step();
+    auto caretOf = [&] {
+        const auto l = CollectDrawList(*te.engine);
+        const auto* t = Item(l, "shown");
+        return t && t->text.caret;
+    };
+    EXPECT_FALSE(caretOf());
+    const auto fieldList = CollectDrawList(*te.engine);
+    const auto* fieldItem = Item(fieldList, "field");
+    ASSERT_NE(fieldItem, nullptr);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = static_cast<int>(fieldItem->rect.x + 20);
+    press.button.y = static_cast<int>(fieldItem->rect.y + 20);
+    input.Handle(press, *events, Screen::height());
+    press.type = SDL_MOUSEBUTTONUP;
+    input.Handle(press, *events, Screen::height());
+    Step(2);
+    ASSERT_TRUE(field.isFocused());
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "Ø³Ù");
+    input.Handle(typed, *events, Screen::height());
+    Step();
+    EXPECT_EQ(field.text(), "Ø³Ù");
+    EXPECT_TRUE(caretOf());
+
     // Escape is the back key; closing the window asks to quit.
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
@@ -196,6 +242,53 @@ TEST_F(CanvasRender, AClickAtTheButtonsDrawnPlaceReachesItThroughTheEventSystem)
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_TRUE(input.Handle(quit, *events, Screen::height()));
+}
+
+// A sprite with a file below the sprites folder draws the file, tinted by the colour; a name
+// that would reach outside the folder is never looked up.
+TEST_F(CanvasRender, SpritesWithAFileDrawTheFile) {
+    const auto folder = std::filesystem::temp_directory_path() / ("canvas-sprites-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "icons");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 128, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(surface, (folder / "icons" / "coin.png").c_str()), 0);
+    SDL_FreeSurface(surface);
+
+    Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black());
+    Box(canvasObject(), "coin", {100, 100, 200, 200}, Color::white()).set_sprite("icons/coin");
+    Box(canvasObject(), "tinted", {400, 100, 200, 200}, Color::FromBytes(255, 0, 255)).set_sprite("icons/coin");
+    Step();
+    engine::ui::render::RenderOptions options;
+    options.sprites = folder;
+    OffscreenCanvas canvas(Screen::width(), Screen::height(), options);
+    canvas.Draw(CollectDrawList(*te.engine));
+    const auto plain = canvas.PixelAt(200, 1720);
+    EXPECT_EQ(std::make_tuple(plain.r, plain.g, plain.b), std::make_tuple(255, 128, 0));
+    const auto tinted = canvas.PixelAt(500, 1720);
+    EXPECT_EQ(std::make_tuple(tinted.r, tinted.g, tinted.b), std::make_tuple(255, 0, 0));
+    std::filesystem::remove_all(folder);
+
+    using engine::ui::render::CanvasRenderer;
+    for (const char* good : {"coin", "icons/coin", "Avatar 3", "a.b-c_d"}) EXPECT_TRUE(CanvasRenderer::IsSafeSpriteName(good)) << good;
+    for (const char* bad : {"", "/etc/passwd", "../secret", "icons/../../x", "a//b", "icons/", "a\\b", "x;y"})
+        EXPECT_FALSE(CanvasRenderer::IsSafeSpriteName(bad)) << bad;
+}
+
+// The window draws once, and again only when what it shows changed.
+TEST_F(CanvasRender, TheWindowRedrawsOnlyWhenTheCanvasChanged) {
+    // SDL's dummy video driver: a window without a display.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto& image = Box(canvasObject(), "box", {0, 0, 100, 100}, Color::white());
+    auto& window = te.engine->persistentScene().CreateObject("Window").AddComponent<engine::ui::render::Window>();
+    std::string error;
+    if (!window.Open("test", 400, {}, &error)) GTEST_SKIP() << error;
+    Step(3);
+    EXPECT_EQ(window.draws(), 1);
+    image.set_color(Color::FromBytes(10, 20, 30));
+    Step(3);
+    EXPECT_EQ(window.draws(), 2);
+    window.Close();
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace
