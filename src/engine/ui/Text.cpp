@@ -73,13 +73,13 @@ std::size_t CodePointCount(std::string_view text) {
 
 // --- the measure ---------------------------------------------------------------------------
 
-namespace {
-
 bool IsZeroWidth(char32_t c) {
     return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
            c == 0xFEFF || c == U'\r' || (c >= 0x0300 && c <= 0x036F) || (c >= 0x064B && c <= 0x065F) ||
            c == 0x0670 || (c >= 0x06D6 && c <= 0x06ED);
 }
+
+namespace {
 
 // One measured unit: a glyph of some advance, a break opportunity (space) or a line break.
 struct Glyph {

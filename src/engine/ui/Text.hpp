@@ -161,5 +161,7 @@ std::vector<char32_t> DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(const std::vector<char32_t>& codePoints);
 // Number of code points.
 std::size_t CodePointCount(std::string_view text);
+// A code point that takes no width (joiners, direction marks, combining and Arabic marks, '\r').
+bool IsZeroWidth(char32_t c);
 
 }  // namespace engine::ui

@@ -53,12 +53,6 @@ void SetClip(SDL_Renderer* renderer, const std::optional<PixelRect>& clip) {
     SDL_RenderSetClipRect(renderer, &r);
 }
 
-bool IsZeroWidth(char32_t c) {
-    return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
-           c == 0xFEFF || c == U'\r' || (c >= 0x0300 && c <= 0x036F) || (c >= 0x064B && c <= 0x065F) ||
-           c == 0x0670 || (c >= 0x06D6 && c <= 0x06ED);
-}
-
 // --- rich text ------------------------------------------------------------------------------
 
 struct Style {
