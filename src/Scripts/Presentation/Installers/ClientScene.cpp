@@ -24,6 +24,7 @@
 #include "Scripts/Presentation/Components/UiComponents.hpp"
 #include "Scripts/Presentation/Main/Dialogs/DialogComponents.hpp"
 #include "Scripts/Presentation/Main/HomePage/HomePageComponents.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGameComponents.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SignInComponents.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageComponents.hpp"
 #include "Scripts/Presentation/Main/User/UserComponents.hpp"
@@ -76,6 +77,7 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     Main::StartPage::RegisterStartPageComponents(*registry);
     Main::LoginPage::RegisterSignInComponents(*registry);
     Main::HomePage::RegisterHomePageComponents(*registry);
+    Main::RolePlayingGame::RegisterRolePlayingGameComponents(*registry);
     // ---- end of the list ----
     return registry;
 }

@@ -16,6 +16,7 @@
 #include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SetPasswordController.hpp"
 #include "Scripts/Presentation/Main/RegistrationPage/RegisterPagePanelController.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePageController.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageController.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
@@ -50,6 +51,7 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::LoginPage::ConfirmPagePanelController>().AsTransient();
     c.Bind<Main::LoginPage::SetPasswordController>().AsTransient();
     c.Bind<Main::RegistrationPage::RegisterPagePanelController>().AsTransient();
+    c.Bind<Main::RolePlayingGame::RolePlayingGamePageController>().AsTransient();
 }
 
 }  // namespace Mafia::Presentation::Installers

@@ -1,0 +1,162 @@
+#pragma once
+// The panel of a game table's page, the same for the three modes: the back key asks to leave
+// (once: while the box is up, the key does nothing more) and a confirmed leave goes through the
+// game service. A successful leave closes the table and refreshes the game data silently; a
+// failed one offers retry or cancel, and cancel keeps the table as it was.
+
+#include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableExit.hpp"
+#include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
+#include "Scripts/Services/Dialogs/DialogBoxService.hpp"
+#include "Scripts/Services/Game/IGameService.hpp"
+#include "Scripts/Services/HubService/IMainHubService.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Scripts/Services/Navigation/PagePanel.hpp"
+#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Startup/IStartupService.hpp"
+#include "engine/Container.hpp"
+#include "engine/Ref.hpp"
+#include "engine/ui/Input.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Mafia::Presentation::Main::Game::Table {
+
+inline constexpr const char* kLeaveQuestion = "میخوای از بازی خارج بشی؟";
+inline constexpr const char* kLeaveWarning = " <color=red>درصورت خروج سکه و تجربه ای دریافت نمیکنی</color> ";
+inline constexpr const char* kLeaveCaption = "هشدار";
+inline constexpr const char* kLeaveYes = "بله";
+inline constexpr const char* kLeaveNo = "خیر";
+inline constexpr const char* kLeaveDialog = "ColorfulMessageBox";
+
+template <class TTraits>
+class GameTablePagePanel : public Services::Navigation::PagePanel {
+public:
+    using HubService = typename TTraits::HubService;
+
+    void InjectServices(std::shared_ptr<Services::Network::INetworkService> networkService,
+                        std::shared_ptr<HubService> gameHubService,
+                        std::shared_ptr<Services::Startup::IStartupService> startupService,
+                        std::shared_ptr<Services::Game::IGameService> gameService,
+                        std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
+                        std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
+                        std::shared_ptr<Services::Dialogs::DialogBoxService> dialogBoxService) {
+        _networkService = std::move(networkService);
+        _gameHubService = std::move(gameHubService);
+        _startupService = std::move(startupService);
+        _gameService = std::move(gameService);
+        _mainHubService = std::move(mainHubService);
+        _serviceRunner = std::move(serviceRunner);
+        _dialogBoxService = std::move(dialogBoxService);
+    }
+    void InjectDependencies(engine::DiContainer& container) override {
+        PagePanel::InjectDependencies(container);
+        container.Call(*this, &GameTablePagePanel::InjectServices);
+        _exit.emplace(navigationService, _networkService, _gameHubService, _startupService, _mainHubService);
+    }
+
+    // The back key, once per frame: only while the panel is active, no leave box is up and
+    // navigation is not blocked.
+    void Tick() {
+        if (!engine::ui::Input::GetKeyDown(engine::ui::KeyCode::Escape)) return;
+        if (!gameObject().activeInHierarchy() || _messageBox.IsAlive()) return;
+        if (!navigationService || navigationService->Blocked()) return;
+        ShowLeaveDialogBox();
+    }
+
+    void ShowLeaveDialogBox() {
+        auto* box = _dialogBoxService ? _dialogBoxService->template Get<Dialogs::MessageBox>(kLeaveDialog) : nullptr;
+        if (!box) return;
+        _messageBox = engine::MakeRef(*box);
+        auto ref = _messageBox;
+        auto self = engine::MakeRef(*this);
+        box->SetButtons(
+               kLeaveYes,
+               [ref, self] {
+                   if (auto* b = ref.Get()) b->Hide();
+                   if (auto* p = self.Get()) p->Leave();
+               },
+               kLeaveNo,
+               [ref] {
+                   if (auto* b = ref.Get()) b->Hide();
+               },
+               false)
+            .SetCaption(kLeaveCaption)
+            .SetText(LeaveText());
+        box->Show();
+    }
+    // A player or a moderator loses the game's coins and experience; a viewer does not.
+    std::string LeaveText() const {
+        auto model = _gameService ? TTraits::Held(*_gameService) : nullptr;
+        if (!model || model->player || model->moderator) return std::string(kLeaveQuestion) + "\n" + kLeaveWarning;
+        return kLeaveQuestion;
+    }
+
+    void Leave() {
+        auto holder = std::make_shared<std::optional<Services::Infrastructure::ServiceResponse<>>>();
+        auto task = _serviceRunner->Run(
+            _gameService->Leave([holder](const Services::Infrastructure::ServiceResponse<>& r) { *holder = r; }),
+            false, ServiceRunners::AsyncTaskPriority::High, "Leave");
+        task->onFinish = [self = engine::MakeRef(*this), holder] {
+            auto* panel = self.Get();
+            if (!panel) return true;
+            const auto response = holder->value_or(Services::Infrastructure::ServiceResponse<>());
+            if (response.isHandled) return true;
+            if (response.isSucceeded) {
+                panel->SetNullCurrentGame();
+                panel->OpenHomePage();
+                panel->StopNetworkClient();
+                panel->StopGameHub();
+                panel->GetGameData();
+                panel->NullVoiceConnectionNeeded();
+            } else {
+                panel->_serviceRunner->PrompRetryOrCancell(response, [self] {
+                    if (auto* p = self.Get()) p->Leave();
+                });
+            }
+            return true;
+        };
+    }
+    void GetGameData() {
+        using Response = Services::Startup::IStartupService::GameDataResponse;
+        auto holder = std::make_shared<std::optional<Response>>();
+        auto task = _serviceRunner->Run(_startupService->GetGameData([holder](const Response& r) { *holder = r; }),
+                                        true, ServiceRunners::AsyncTaskPriority::High, "GetGameData");
+        task->onFinish = [self = engine::MakeRef(*this), holder] {
+            auto* panel = self.Get();
+            if (!panel) return true;
+            const Response response = holder->value_or(Response());
+            if (!response.isHandled && !response.isSucceeded)
+                panel->_serviceRunner->PrompRetryOrCancell(response, [self] {
+                    if (auto* p = self.Get()) p->GetGameData();
+                });
+            return true;
+        };
+    }
+
+    void OpenHomePage() { _exit->OpenHomePage(); }
+    void SetNullCurrentGame() { _exit->SetNullCurrentGame(); }
+    void StopGameHub() { _exit->StopGameHub(); }
+    void StopNetworkClient() { _exit->StopNetworkClient(); }
+    void NullVoiceConnectionNeeded() { _exit->NullVoiceConnectionNeeded(); }
+
+    Dialogs::MessageBox* messageBox() const { return _messageBox.Get(); }
+
+protected:
+    void Update() override { Tick(); }
+
+private:
+    std::shared_ptr<HubService> _gameHubService;
+    std::shared_ptr<Services::HubService::IMainHubService> _mainHubService;
+    std::shared_ptr<Services::Dialogs::DialogBoxService> _dialogBoxService;
+    std::shared_ptr<Services::Game::IGameService> _gameService;
+    engine::Ref<Dialogs::MessageBox> _messageBox;
+    std::shared_ptr<Services::Network::INetworkService> _networkService;
+    std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
+    std::shared_ptr<Services::Startup::IStartupService> _startupService;
+    std::optional<TableExit> _exit;
+};
+
+}  // namespace Mafia::Presentation::Main::Game::Table

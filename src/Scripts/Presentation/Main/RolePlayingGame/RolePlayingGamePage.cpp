@@ -1,0 +1,27 @@
+#include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
+
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
+
+namespace Mafia::Presentation::Main::RolePlayingGame {
+
+RolePlayingGamePage::RolePlayingGamePage() { type = Services::Enums::PageType::RolePlayingGame; }
+
+void RolePlayingGamePage::BindFields(engine::ui::FieldBinder& binder) { binder.Bind("_players", _players); }
+
+std::vector<Game::Table::ITablePart<RolePlayingGamePage::Model>*> RolePlayingGamePage::Parts() {
+    std::vector<Game::Table::ITablePart<Model>*> parts;
+    if (_players) parts.push_back(_players);
+    return parts;
+}
+
+void RolePlayingGamePage::RegisterOnClick() {
+    if (!_players) return;
+    _players->set_playerOnClick([this](const Players::Models::RolePlayingPlayerDataModel& data) {
+        if (!_controller) return;
+        auto& hub = *_controller->gameHubService();
+        if (coverSelected && coverSelected()) hub.Cover(data.id);
+        if (targetSelected && targetSelected()) hub.Target(data.id);
+    });
+}
+
+}  // namespace Mafia::Presentation::Main::RolePlayingGame

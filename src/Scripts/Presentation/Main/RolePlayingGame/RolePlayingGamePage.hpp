@@ -1,0 +1,44 @@
+#pragma once
+// The RolePlaying table page (page 980). A game enters by RolePlayingSetupType with a model a
+// road fetched over REST, or by the hub's snapshots; every state goes to the seats first (then,
+// as they are built, the header, the footer and the centre table). A seat click sends Cover and
+// then Target while the footer's cover and target toggles are on.
+
+#include "Scripts/Presentation/Main/Game/Table/GameTablePage.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePageController.hpp"
+#include "engine/ui/FieldBinder.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace Mafia::Presentation::Main::RolePlayingGame {
+
+namespace Players {
+class RolePlayingPlayers;
+}
+
+class RolePlayingGamePage
+    : public Game::Table::GameTablePage<RolePlayingTableTraits, RolePlayingGamePageController>,
+      public engine::ui::IBindable {
+public:
+    RolePlayingGamePage();
+
+    void BindFields(engine::ui::FieldBinder& binder) override;
+
+    void RolePlayingSetupType(const std::shared_ptr<Model>& model) { SetupType(model); }
+    void RolePlayingSetupType(const Wire& snapshot) { SetupType(snapshot); }
+
+    Players::RolePlayingPlayers* players() const { return _players; }
+    // The footer's cover and target toggles, until the footer is built: whether each is on.
+    std::function<bool()> coverSelected;
+    std::function<bool()> targetSelected;
+
+protected:
+    std::vector<Game::Table::ITablePart<Model>*> Parts() override;
+    void RegisterOnClick() override;
+
+private:
+    Players::RolePlayingPlayers* _players = nullptr;
+};
+
+}  // namespace Mafia::Presentation::Main::RolePlayingGame
