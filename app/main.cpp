@@ -7,7 +7,7 @@
 
 #include "Scripts/Presentation/Installers/ClientScene.hpp"
 #include "Scripts/Presentation/Installers/ClientScreen.hpp"
-#include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
+#include "engine/SceneContext.hpp"
 #include "Scripts/Presentation/Settings/AppSettings.hpp"
 #include "engine/Engine.hpp"
 #include "engine/platform/DataDirectory.hpp"
@@ -288,7 +288,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "The client could not be composed: %s\n", e.what());
         return 1;
     }
-    if (auto* container = Mafia::Presentation::Installers::ServicesInstaller::container()) {
+    if (auto* container = engine::SceneContext::Of(engine)) {
         const auto settings = container->Resolve<Mafia::Presentation::Settings::AppSettings>();
         if (settings->clientFramerate > 0) engine.set_targetFrameRate(settings->clientFramerate);
     }

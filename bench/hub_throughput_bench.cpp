@@ -146,8 +146,9 @@ class BenchHub : public Hub<BenchHub> {
 public:
     HubMessageEvent<std::string, std::int32_t> lobbyAddedOrUpdated;
 
-    BenchHub(std::string address, std::string deviceId, AccessTokenSource token)
-        : Hub(std::move(address), std::move(deviceId), std::move(token)) {
+    BenchHub(std::string address, std::string deviceId, AccessTokenSource token,
+             Mafia::Services::HubService::HubDependencies dependencies)
+        : Hub(std::move(address), std::move(deviceId), std::move(token), std::move(dependencies)) {
         BindEvent(HubEvent{"LobbyAddedOrUpdated"}, lobbyAddedOrUpdated);
     }
 };
@@ -163,7 +164,6 @@ struct BenchInstaller final : engine::Installer {
         c.Bind<Mafia::Services::Debugger::IDebuggerService>().To<Mafia::Services::Debugger::DebuggerService>().AsSingle();
         c.BindInterfacesTo<Mafia::Services::Dispatcher::DispatcherService, Mafia::Services::Dispatcher::IDispatcherService>()
             .AsSingle();
-        Mafia::Presentation::Installers::ServicesInstaller::set_container(&c);
     }
 };
 
@@ -179,7 +179,9 @@ public:
             context.AddInstaller<BenchInstaller>().debug = debug;
         });
         hub = std::make_unique<BenchHub>(server.baseUrl() + kAppHub, "bench-device",
-                                         [] { return std::optional<std::string>("bench-token"); });
+                                         [] { return std::optional<std::string>("bench-token"); },
+                                         Mafia::Services::HubService::HubDependencies::From(
+                                             *engine::SceneContext::Of(engine)));
         for (int i = 0; i < subscribers; ++i)
             hub->lobbyAddedOrUpdated.Subscribe([this](const std::string& id, std::int32_t n) {
                 benchmark::DoNotOptimize(id.size() + static_cast<std::size_t>(n));
@@ -197,7 +199,6 @@ public:
             hub.reset();
         }
         engine.StepFrames(2, 0.0);  // lets a connection handed to the main thread end there
-        Mafia::Presentation::Installers::ServicesInstaller::set_container(nullptr);
     }
 
     // Runs frames until the condition holds; false after 30 s.

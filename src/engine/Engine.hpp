@@ -50,6 +50,8 @@ public:
     net::HttpClient& http() { return *_http; }
     IClock& clock() { return *_clock; }
     const FrameTime& time() const { return _time; }
+    // Expires when the engine ends: for what may outlive the engine and must leave it alone then.
+    std::weak_ptr<const void> lifetime() const { return _lifetime; }
 
     double timeScale() const { return _time.timeScale; }
     void set_timeScale(double scale) { _time.timeScale = scale < 0 ? 0 : scale; }
@@ -173,6 +175,7 @@ private:
     int _targetFrameRate = 60;
     bool _inFrame = false;
     bool _quitRequested = false;
+    std::shared_ptr<const int> _lifetime = std::make_shared<const int>(0);
     int _exitCode = 0;
     bool _paused = false;
     bool _focused = true;

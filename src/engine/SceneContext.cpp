@@ -20,6 +20,11 @@ void SceneContext::Compose() {
     c.Start();
 }
 
+DiContainer* SceneContext::Of(const Engine& engine) {
+    auto* context = engine.FindObjectOfType<SceneContext>(true);
+    return context ? context->container() : nullptr;
+}
+
 void SceneContext::Update() {
     if (_container) _container->Tick();
 }

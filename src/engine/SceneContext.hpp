@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Engine;
+
 class Installer {
 public:
     virtual ~Installer() = default;
@@ -32,6 +34,10 @@ public:
 
     void Compose();
     DiContainer* container() const { return _container.get(); }
+    // The container of the engine's loaded scene (its first context), null before it is composed:
+    // for the program's entry point and tests, which start from the engine. Application code gets
+    // what it needs injected instead.
+    static DiContainer* Of(const Engine& engine);
 
 protected:
     void Update() override;

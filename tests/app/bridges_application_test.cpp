@@ -14,7 +14,8 @@ namespace {
 class RecordingHook final : public Application::IApplicationRestartHook {
 public:
     std::vector<engine::DiContainer*> ranIn;
-    void OnBeforeRestart() override { ranIn.push_back(Mafia::Presentation::Installers::ServicesInstaller::container()); }
+    engine::Engine* engine = nullptr;
+    void OnBeforeRestart() override { ranIn.push_back(engine::SceneContext::Of(*engine)); }
 };
 
 class FailingHook final : public Application::IApplicationRestartHook {
@@ -53,6 +54,7 @@ TEST_F(Bridges, QuitLogsAndAsksTheEngineToQuit) {
 TEST_F(Bridges, RestartRunsTheHooksThenReloadsTheSceneWithANewContainerAndNewInstances) {
     auto failing = std::make_shared<FailingHook>();
     auto recording = std::make_shared<RecordingHook>();
+    recording->engine = t.engine.get();
     restartHooks = {failing, recording};
     Compose();
     engine::DiContainer* before = container();

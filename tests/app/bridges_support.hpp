@@ -148,7 +148,7 @@ protected:
         });
         ASSERT_NE(container(), nullptr);
     }
-    engine::DiContainer* container() const { return Mafia::Presentation::Installers::ServicesInstaller::container(); }
+    engine::DiContainer* container() const { return engine::SceneContext::Of(*t.engine); }
     template <class T>
     std::shared_ptr<T> Resolve() {
         return container()->Resolve<T>();

@@ -59,7 +59,7 @@ protected:
         timer->onEndTimer.Subscribe([this] { ++ended; });
         te.Step();
     }
-    ~TimerFixture() override { Mafia::Services::Infrastructure::ServerTime::differenceTicks = 0; }
+    ~TimerFixture() override { Mafia::Services::Infrastructure::ServerTime::Reset(); }
     Timer* timer = nullptr;
     int started = 0, stopped = 0, ended = 0;
 };

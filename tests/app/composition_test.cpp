@@ -58,7 +58,7 @@ TEST(Composition, EveryBindingResolvesAndTheContainerStarts) {
     PersistenceTest::TemporaryDirectory data;
     enginetest::TestEngine t;
     ASSERT_NO_THROW(Compose(*t.engine, {data.path(), assets}));
-    auto* container = ServicesInstaller::container();
+    auto* container = engine::SceneContext::Of(*t.engine);
     ASSERT_NE(container, nullptr);
     ASSERT_TRUE(container->started());
 
@@ -82,7 +82,7 @@ TEST(Composition, EveryBindingResolvesAndTheContainerStarts) {
     request->Dispose();
 
     t.engine->ReloadScene();  // a restart composes everything anew
-    EXPECT_TRUE(ServicesInstaller::container()->started());
+    EXPECT_TRUE(engine::SceneContext::Of(*t.engine)->started());
 }
 
 // Each domain service is one instance for the whole run: its cached state is shared by all pages.
@@ -97,7 +97,7 @@ TEST(Composition, EveryDomainServiceIsASingleInstance) {
     PersistenceTest::TemporaryDirectory data;
     enginetest::TestEngine t;
     ASSERT_NO_THROW(Compose(*t.engine, {data.path(), UtilitiesTest::ShippedAssets()}));
-    auto* container = ServicesInstaller::container();
+    auto* container = engine::SceneContext::Of(*t.engine);
     ASSERT_NE(container, nullptr);
     ExpectOneInstance<Mafia::Services::FriendlyGames::IFriendlyGamesService>(*container);
     ExpectOneInstance<Mafia::Services::Game::IGameService>(*container);

@@ -63,8 +63,8 @@ public:
     HubMessageEvent<std::int32_t> counted;
     HubMessageEvent<Team> teamIntroduced;
 
-    TestHub(std::string address, std::string deviceId, AccessTokenSource token)
-        : Hub(std::move(address), std::move(deviceId), std::move(token)) {
+    TestHub(std::string address, std::string deviceId, AccessTokenSource token, HubDependencies dependencies)
+        : Hub(std::move(address), std::move(deviceId), std::move(token), std::move(dependencies)) {
         BindEvent(HubEvent{"Counted"}, counted);
         BindEvent(HubEvent{"TeamIntroduced"}, teamIntroduced);
     }
@@ -130,7 +130,6 @@ struct TestInstaller final : engine::Installer {
         c.Bind<Mafia::Services::Debugger::IDebuggerService>().To<Mafia::Services::Debugger::DebuggerService>().AsSingle();
         c.BindInterfacesTo<Mafia::Services::Dispatcher::DispatcherService, Mafia::Services::Dispatcher::IDispatcherService>()
             .AsSingle();
-        Mafia::Presentation::Installers::ServicesInstaller::set_container(&c);
     }
 };
 
@@ -167,7 +166,8 @@ protected:
         });
         preprocessor->onInvalidateAccessToken = [this] { ++invalidTokenReactions; };
         service = std::make_unique<TestHubService>(server.baseUrl() + kPath, std::make_shared<Device>(), tokens, box,
-                                                   [this] { return loggedIn; });
+                                                   [this] { return loggedIn; },
+                                                   HubDependencies::From(*engine::SceneContext::Of(*t.engine)));
         service->frame = [this] { return t.engine->time().frameCount; };
         service->onConnected().Subscribe([this] { journal.push_back("connected"); });
         service->onClosedPurposefully().Subscribe([this] { journal.push_back("closed"); });
@@ -180,7 +180,6 @@ protected:
             StepUntil([&] { return stopped; });
             service.reset();
         }
-        Mafia::Presentation::Installers::ServicesInstaller::set_container(nullptr);
     }
 
     // Frames of zero length (game time stands still) until the condition holds; bounded.

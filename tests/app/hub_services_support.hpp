@@ -13,6 +13,7 @@
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Debugger/DebuggerService.hpp"
 #include "Scripts/Services/Dispatcher/DispatcherService.hpp"
+#include "Scripts/Services/HubService/Hub.hpp"
 #include "Scripts/Services/HubService/IConnectionProgressBox.hpp"
 #include "Scripts/Services/HubService/IHubService.hpp"
 #include "Scripts/Services/Serialization/JsonCodec.hpp"
@@ -98,7 +99,6 @@ struct CoreInstaller final : engine::Installer {
         c.BindInterfacesTo<Mafia::Services::Dispatcher::DispatcherService,
                            Mafia::Services::Dispatcher::IDispatcherService>()
             .AsSingle();
-        Mafia::Presentation::Installers::ServicesInstaller::set_container(&c);
     }
 };
 
@@ -144,7 +144,6 @@ protected:
             t.StepUntil([&] { return stopped; });
         }
         _services.clear();
-        Mafia::Presentation::Installers::ServicesInstaller::set_container(nullptr);
     }
 
     // A service made as the container makes it, against the fake server's hub at `path`.
@@ -160,9 +159,12 @@ protected:
         }
         auto settings = std::make_shared<Mafia::WebApi::Infrastructure::ServerSettings>();
         settings->hostAddress = server.baseUrl();
-        auto debugger = Mafia::Presentation::Installers::ServicesInstaller::container()
-                            ->Resolve<Mafia::Services::Debugger::IDebuggerService>();
-        auto service = std::make_shared<TService>(settings, std::make_shared<Device>(), account, box, tokens, debugger);
+        auto& container = *engine::SceneContext::Of(*t.engine);
+        auto debugger = container.Resolve<Mafia::Services::Debugger::IDebuggerService>();
+        auto service = std::make_shared<TService>(
+            settings, std::make_shared<Device>(), account, box, tokens, debugger,
+            std::make_shared<Mafia::Services::HubService::HubDependencies>(
+                Mafia::Services::HubService::HubDependencies::From(container)));
         _services.push_back(service);
         return service;
     }

@@ -46,7 +46,7 @@ protected:
             context.AddInstaller<Mafia::Presentation::Installers::ServicesInstaller>(
                 Mafia::Presentation::Installers::ServicesInstaller::Scope::MainThreadOnly);
         });
-        container = Mafia::Presentation::Installers::ServicesInstaller::container();
+        container = engine::SceneContext::Of(*t.engine);
         ASSERT_NE(container, nullptr);
         dispatcher = container->Resolve<IDispatcherService>();
         debugger = container->Resolve<IDebuggerService>();
@@ -120,14 +120,14 @@ TEST_F(App, ThreadedContinueWithOnMainThreadRunsOnceTheTaskEnds) {
     std::atomic<int> ranOn{0};
     const auto mainThread = std::this_thread::get_id();
     Mafia::Services::Dispatcher::TaskExtensions::ContinueWithOnMainThread(
-        source.task(), [&] { ranOn = std::this_thread::get_id() == mainThread ? 1 : 2; });
+        dispatcher, source.task(), [&] { ranOn = std::this_thread::get_id() == mainThread ? 1 : 2; });
     std::thread worker([&] { source.SetException(std::make_exception_ptr(std::runtime_error("failed task"))); });
     ASSERT_TRUE(StepUntil([&] { return ranOn.load() != 0; })) << "a failed task continues too";
     worker.join();
     EXPECT_EQ(ranOn.load(), 1);
 
     bool ranLater = false;
-    Mafia::Services::Dispatcher::TaskExtensions::ContinueWithOnMainThread(engine::Task::Completed(),
+    Mafia::Services::Dispatcher::TaskExtensions::ContinueWithOnMainThread(dispatcher, engine::Task::Completed(),
                                                                          [&] { ranLater = true; });
     EXPECT_FALSE(ranLater) << "an ended task is continued at the next drain";
     t.Step();

@@ -136,8 +136,8 @@ TEST(ServiceResponse, RetypingKeepsEveryFlag) {
 
 class ServerTimeTest : public testing::Test {
 protected:
-    void SetUp() override { ServerTime::differenceTicks = 0; }
-    void TearDown() override { ServerTime::differenceTicks = 0; }
+    void SetUp() override { ServerTime::Reset(); }
+    void TearDown() override { ServerTime::Reset(); }
 
     ManualDeviceClock clock{*DateTime::ParseIso("2026-12-27T16:04:56+03:30")};
     ScopedDeviceClock use{clock};

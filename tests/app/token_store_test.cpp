@@ -35,7 +35,7 @@ std::string ReadText(const std::filesystem::path& path) {
 class TokenStore : public testing::Test {
 protected:
     void SetUp() override { ServerTime::differenceTicks = TimeSpan::FromMinutes(3).ticks(); }
-    void TearDown() override { ServerTime::differenceTicks = 0; }
+    void TearDown() override { ServerTime::Reset(); }
 
     std::unique_ptr<UserTokenService> Make() {
         return std::make_unique<UserTokenService>(storage.repository, storage.preferences);

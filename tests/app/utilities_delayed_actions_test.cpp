@@ -23,8 +23,8 @@ using UtilitiesTest::Host;
 
 class DelayedActions : public ::testing::Test {
 protected:
-    void SetUp() override { ServerTime::differenceTicks = 0; }
-    void TearDown() override { ServerTime::differenceTicks = 0; }
+    void SetUp() override { ServerTime::Reset(); }
+    void TearDown() override { ServerTime::Reset(); }
 
     enginetest::TestEngine t;
     Host& host = t.scene().CreateObject("Host").AddComponent<Host>();

@@ -20,6 +20,7 @@
 #include "Scripts/Presentation/Installers/ClientScene.hpp"
 #include "Scripts/Presentation/Installers/ClientScreen.hpp"
 #include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
+#include "engine/SceneContext.hpp"
 #include "engine/Engine.hpp"
 #include "Scripts/Services/Infrastructure/ServerTime.hpp"
 #include "engine/platform/bridges/UrlOpener.hpp"
@@ -70,7 +71,7 @@ public:
         // Process-wide state that an earlier test may have left behind.
         engine::ui::Screen::Reset();
         engine::platform::UrlOpener::Instance().Reset();
-        Mafia::Services::Infrastructure::ServerTime::differenceTicks = 0;
+        Mafia::Services::Infrastructure::ServerTime::Reset();
         assets = UtilitiesTest::ShippedAssets();
         EXPECT_FALSE(assets.empty()) << "the shipped assets folder is not found";
         const auto scenario = config.scenarioJson ? fakeserver::ParseScenario(*config.scenarioJson)
@@ -95,13 +96,13 @@ public:
     }
     ~Client() {
         server.Stop();
-        Mafia::Services::Infrastructure::ServerTime::differenceTicks = 0;
+        Mafia::Services::Infrastructure::ServerTime::Reset();
     }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
     engine::Engine& engine() { return *t.engine; }
-    engine::DiContainer& container() { return *Mafia::Presentation::Installers::ServicesInstaller::container(); }
+    engine::DiContainer& container() { return *engine::SceneContext::Of(*t.engine); }
     template <class T>
     std::shared_ptr<T> Resolve() {
         return container().Resolve<T>();

@@ -123,14 +123,14 @@ class ServiceFixture : public RestTest::RestFixture {
 protected:
     void SetUp() override {
         RestFixture::SetUp();
-        svc::Infrastructure::ServerTime::differenceTicks = 0;
+        svc::Infrastructure::ServerTime::Reset();
         tokens = std::make_shared<svc::UserToken::UserTokenService>(storage.repository, storage.preferences);
         reactions = std::make_shared<svc::Infrastructure::ResponsePreprocessorService>(
             tokens, std::shared_ptr<engine::EngineLog>(std::shared_ptr<void>(), &engine().log()));
         handler = std::make_shared<svc::Infrastructure::ServiceResponseHandler>(reactions);
         reachability = std::make_shared<svc::Infrastructure::InternetReachabilityChecker>(network);
     }
-    void TearDown() override { svc::Infrastructure::ServerTime::differenceTicks = 0; }
+    void TearDown() override { svc::Infrastructure::ServerTime::Reset(); }
 
     // The engine's HTTP client, which the area clients refer to without owning it.
     std::shared_ptr<engine::net::HttpClient> Http() {

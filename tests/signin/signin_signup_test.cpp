@@ -56,7 +56,7 @@ TEST_F(SignUp, CodeAndNewPasswordSignInRestartAndTheRegistrationLeadsHome) {
     EXPECT_NE(signIns[0].body.find(R"("password":"secret-1")"), std::string::npos);
 
     // The reloaded scene is a new composition; its token store reads the pair back from storage.
-    StepUntil([&] { return Mafia::Presentation::Installers::ServicesInstaller::container() != nullptr; });
+    StepUntil([&] { return engine::SceneContext::Of(*t.engine) != nullptr; });
     Step(2);
     Resolve();
     ASSERT_NE(tokens->tokens(), nullptr) << "the new pair survives the restart";

@@ -235,7 +235,7 @@ protected:
 
     // The services of the current container (after a restart: of the new one).
     void Resolve() {
-        auto* c = Mafia::Presentation::Installers::ServicesInstaller::container();
+        auto* c = engine::SceneContext::Of(*t.engine);
         ASSERT_NE(c, nullptr);
         navigation = c->Resolve<svc::Navigation::INavigationService>();
         messageBoxes = c->Resolve<svc::Dialogs::IMessageBoxService>();

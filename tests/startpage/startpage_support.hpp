@@ -164,13 +164,13 @@ protected:
         ASSERT_FALSE(assets.empty()) << "the shipped assets folder is not found";
         engine::ui::Screen::Reset();
         engine::platform::UrlOpener::Instance().Reset();
-        Mafia::Services::Infrastructure::ServerTime::differenceTicks = 0;
+        Mafia::Services::Infrastructure::ServerTime::Reset();
 
         // Every shipped layout, as the client loads them; only the start page is made.
         layouts = Mafia::Presentation::Installers::LoadClientLayouts(assets).library;
     }
 
-    void TearDown() override { Mafia::Services::Infrastructure::ServerTime::differenceTicks = 0; }
+    void TearDown() override { Mafia::Services::Infrastructure::ServerTime::Reset(); }
 
     void Route(const std::string& method, const std::string& path, fakeserver::Reply reply) {
         server.AddRoute(method, "/api/v1/" + path, std::move(reply));
@@ -219,7 +219,7 @@ protected:
         driver = std::make_unique<engine::ui::InputDriver>(*t.engine);
     }
 
-    engine::DiContainer& container() { return *Mafia::Presentation::Installers::ServicesInstaller::container(); }
+    engine::DiContainer& container() { return *engine::SceneContext::Of(*t.engine); }
     nav::NavigationService& navigation() {
         return dynamic_cast<nav::NavigationService&>(*container().Resolve<nav::INavigationService>());
     }

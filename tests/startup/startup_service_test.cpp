@@ -89,7 +89,7 @@ struct EventRecorder {
 
 class StartupServiceTest : public StartupFixture {
 protected:
-    void TearDown() override { ServerTime::differenceTicks = 0; }
+    void TearDown() override { ServerTime::Reset(); }
 
     // Runs GetGameData to its end against this reply; the callback's responses.
     std::vector<IStartupService::GameDataResponse> GameData(const std::string& reply) {

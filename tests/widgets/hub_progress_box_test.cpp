@@ -34,8 +34,8 @@ constexpr const char* kPath = "/signalr/box";
 
 class BoxHub : public Hub<BoxHub> {
 public:
-    BoxHub(std::string address, std::string deviceId, AccessTokenSource token)
-        : Hub(std::move(address), std::move(deviceId), std::move(token)) {}
+    BoxHub(std::string address, std::string deviceId, AccessTokenSource token, HubDependencies dependencies)
+        : Hub(std::move(address), std::move(deviceId), std::move(token), std::move(dependencies)) {}
 };
 
 class BoxHubService final : public HubService<BoxHub> {
@@ -79,13 +79,13 @@ protected:
         c.Bind<Mafia::Services::Debugger::IDebuggerService>().To<Mafia::Services::Debugger::DebuggerService>().AsSingle();
         c.BindInterfacesTo<Mafia::Services::Dispatcher::DispatcherService, Mafia::Services::Dispatcher::IDispatcherService>()
             .AsSingle();
+        c.Bind<engine::Engine>().FromInstance(*t.engine);
         c.Start();
-        Mafia::Presentation::Installers::ServicesInstaller::set_container(&c);
 
         tokens->held->accessToken = "access-1";
         box = std::make_shared<DialogConnectionProgressBox>(progress);
         service = std::make_unique<BoxHubService>(server.baseUrl() + kPath, std::make_shared<Device>(), tokens, box,
-                                                  [] { return true; });
+                                                  [] { return true; }, HubDependencies::From(c));
     }
     void TearDown() override {
         if (service) {
@@ -95,7 +95,6 @@ protected:
             service.reset();
         }
         t.Step(2, 0.0);
-        Mafia::Presentation::Installers::ServicesInstaller::set_container(nullptr);
         hubContainer.reset();
     }
 

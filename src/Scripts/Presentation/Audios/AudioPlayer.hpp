@@ -10,7 +10,9 @@
 // One-shots overlap; a new music clip replaces the one playing.
 //
 // `instance()` is the live player (the latest made, until it is destroyed): components that
-// only play sounds reach it there and play nothing when there is none.
+// only play sounds reach it there and play nothing when there is none. It stays process-wide
+// because buttons and toggles of every layout play their clicks without being composed; it
+// resets itself when the player's object goes, so tests need no reset of their own.
 
 #include "engine/Container.hpp"
 #include "engine/Event.hpp"

@@ -2,6 +2,7 @@
 
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
+#include "Scripts/Services/HubService/Hub.hpp"
 #include "Scripts/Services/HubService/CommandoGameHubService.hpp"
 #include "Scripts/Services/HubService/GroupHubService.hpp"
 #include "Scripts/Services/HubService/IConnectionProgressBox.hpp"
@@ -16,6 +17,12 @@ namespace Mafia::Presentation::Installers {
 
 void HubsInstaller::InstallBindings(engine::DiContainer& c) {
     using namespace Mafia::Services::HubService;
+    // What each hub is made with, from this container.
+    c.Bind<HubDependencies>()
+        .FromMethod([](engine::DiContainer& container) {
+            return std::make_shared<HubDependencies>(HubDependencies::From(container));
+        })
+        .AsTransient();
     c.Bind<IMainHubService>().To<MainHubService>().AsSingle();
     c.Bind<ICommandoGameHubService>().To<CommandoGameHubService>().AsSingle();
     c.Bind<IInterrogatorGameHubService>().To<InterrogatorGameHubService>().AsSingle();

@@ -1,6 +1,7 @@
 #pragma once
-// The hubs area: the hub services, one per hub of the game server. Their wait box (the
-// dialogs' wait overlay) is bound with the dialogs; without it a hub starts without one.
+// The hubs area: what every hub is made with (HubDependencies) and the hub services, one per
+// hub of the game server. Their wait box (the dialogs' wait overlay) is bound with the dialogs;
+// without it a hub starts without one.
 
 #include "engine/SceneContext.hpp"
 

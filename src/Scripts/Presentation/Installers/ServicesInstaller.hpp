@@ -34,10 +34,6 @@ public:
 
     void InstallBindings(engine::DiContainer& container) override;
 
-    // The container the installer last ran in: for code that the container does not make.
-    static engine::DiContainer* container();
-    static void set_container(engine::DiContainer* container);
-
 private:
     Scope _scope;
     std::optional<ServicesInstallerSettings> _client;

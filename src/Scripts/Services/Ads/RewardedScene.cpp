@@ -6,6 +6,8 @@
 namespace Mafia::Services::Ads {
 
 namespace {
+// The rewarded-video bridge exists once for the process, as the phone's ad network does, and
+// is made by no container: it writes to the running engine's log, the stand-in for the phone's.
 void PlatformLog(std::string text) {
     if (auto* engine = engine::Engine::current()) engine->log().Info(std::move(text));
 }

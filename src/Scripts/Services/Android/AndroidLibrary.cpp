@@ -53,6 +53,8 @@ void AndroidLibraryBase::CallVoid(std::string_view method, std::vector<ep::JavaV
     (void)CallJava(method, std::move(arguments));
 }
 
+// Each bridge exists once for the process, as the phone's native library does, and is made by
+// no container: it writes to the running engine's log, the stand-in for the phone's own log.
 void AndroidLibraryBase::PlatformLog(std::string text) {
     if (auto* engine = engine::Engine::current()) engine->log().Info(std::move(text));
 }

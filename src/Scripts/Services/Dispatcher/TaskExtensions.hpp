@@ -3,13 +3,17 @@
 #include "engine/Task.hpp"
 
 #include <functional>
+#include <memory>
 
 namespace Mafia::Services::Dispatcher {
 
+class IDispatcherService;
+
 struct TaskExtensions {
-    // Runs the action on the main thread once the task has ended, whatever its outcome.
-    // The dispatcher is taken from the application's container at the time of the call.
-    static void ContinueWithOnMainThread(const engine::Task& task, std::function<void()> action);
+    // Runs the action on the main thread, through the caller's dispatcher (required), once the
+    // task has ended, whatever its outcome.
+    static void ContinueWithOnMainThread(const std::shared_ptr<IDispatcherService>& dispatcher,
+                                         const engine::Task& task, std::function<void()> action);
 };
 
 }  // namespace Mafia::Services::Dispatcher

@@ -38,7 +38,7 @@ public:
 std::shared_ptr<HubBase> CreateTableHub(ICommandoGameHubService& service, HubServiceBase& base,
                                         const std::string& address, const std::string& deviceId,
                                         AccessTokenSource accessToken) {
-    auto hub = std::make_shared<CommandoGameHub>(address, deviceId, std::move(accessToken));
+    auto hub = std::make_shared<CommandoGameHub>(address, deviceId, std::move(accessToken), base.hubDependencies());
     RaiseServiceEvents(kMessages, hub->events, service, base.lifetime());
     return hub;
 }

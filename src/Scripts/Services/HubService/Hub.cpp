@@ -3,11 +3,11 @@
 #include <thread>
 
 #include "Scripts/Core/Logging/EngineLogger.hpp"
-#include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
 #include "Scripts/Presentation/Settings/AppSettings.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/Dispatcher/IDispatcherService.hpp"
 #include "Scripts/Services/Infrastructure/IResponsePreprocessor.hpp"
+#include "engine/Container.hpp"
 #include "engine/Engine.hpp"
 #include "engine/hub/HubConnection.hpp"
 
@@ -74,15 +74,16 @@ std::atomic<std::uint64_t> g_nextHub{1};
 
 }  // namespace
 
-HubDependencies HubDependencies::FromContainer() {
+HubDependencies HubDependencies::From(engine::DiContainer& container) {
     HubDependencies dependencies;
-    if (auto* container = Presentation::Installers::ServicesInstaller::container()) {
-        dependencies.debugger = container->Resolve<Debugger::IDebuggerService>();
-        dependencies.dispatcher = container->Resolve<Dispatcher::IDispatcherService>();
-        dependencies.settings = container->TryResolve<Presentation::Settings::AppSettings>();
-        dependencies.responsePreprocessor = container->TryResolve<Infrastructure::IResponsePreprocessor>();
+    dependencies.debugger = container.Resolve<Debugger::IDebuggerService>();
+    dependencies.dispatcher = container.Resolve<Dispatcher::IDispatcherService>();
+    dependencies.settings = container.TryResolve<Presentation::Settings::AppSettings>();
+    dependencies.responsePreprocessor = container.TryResolve<Infrastructure::IResponsePreprocessor>();
+    if (auto engine = container.TryResolve<engine::Engine>()) {
+        dependencies.engine = engine.get();
+        dependencies.engineLifetime = engine->lifetime();
     }
-    dependencies.engine = engine::Engine::current();
     return dependencies;
 }
 
@@ -274,7 +275,7 @@ HubBase::~HubBase() {
     // No retry outlives its hub (the engine may have gone first). A hub whose last reference
     // goes on a connection thread leaves the engine alone: its pending retry finds no hub.
     if (std::this_thread::get_id() != _state->mainThread) return;
-    if (_state->deps.engine && engine::Engine::current() == _state->deps.engine)
+    if (_state->deps.engine && !_state->deps.engineLifetime.expired())
         _state->deps.engine->CancelTimers(nullptr, _state->timerName);
 }
 

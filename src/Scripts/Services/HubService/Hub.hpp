@@ -31,6 +31,7 @@
 #include <vector>
 
 namespace engine {
+class DiContainer;
 class Engine;
 }
 namespace engine::hub {
@@ -58,10 +59,13 @@ struct HubDependencies {
     std::shared_ptr<Presentation::Settings::AppSettings> settings;  // the debug switch; none: off
     // The reaction to a refused access token, shared with the REST calls; may be null.
     std::shared_ptr<Infrastructure::IResponsePreprocessor> responsePreprocessor;
-    engine::Engine* engine = nullptr;  // whose game time paces the retries
+    engine::Engine* engine = nullptr;        // whose game time paces the retries
+    std::weak_ptr<const void> engineLifetime;  // the engine's; once expired the hub leaves it alone
 
-    // From the application's container and the running engine.
-    static HubDependencies FromContainer();
+    // Resolved from the container: the debugger and dispatcher (required), the settings and
+    // the preprocessor (when bound), and the container's engine. The container binds it for
+    // the hub services (per use).
+    static HubDependencies From(engine::DiContainer& container);
 };
 
 // Reads the access token in use; none when no token is stored.
@@ -86,8 +90,7 @@ public:
     using ConnectedHook = std::function<engine::Task(const std::optional<std::string>& connectionId)>;
     using ClosedHook = std::function<engine::Task(const std::exception_ptr& error)>;
 
-    HubBase(std::string address, std::string deviceId, AccessTokenSource accessToken,
-            HubDependencies dependencies = HubDependencies::FromContainer());
+    HubBase(std::string address, std::string deviceId, AccessTokenSource accessToken, HubDependencies dependencies);
     virtual ~HubBase();
     HubBase(const HubBase&) = delete;
     HubBase& operator=(const HubBase&) = delete;

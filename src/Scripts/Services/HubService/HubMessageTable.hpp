@@ -13,7 +13,7 @@
 //   };
 //
 //   // CreateHub of the service:
-//   auto hub = std::make_shared<GroupHub>(address, deviceId, std::move(token));
+//   auto hub = std::make_shared<GroupHub>(address, deviceId, std::move(token), base.hubDependencies());
 //   RaiseServiceEvents(kMessages, hub->events, *this);
 //
 // Include it only in the .cpp files of hub services (it brings in the JSON codec).
@@ -63,8 +63,8 @@ class TableHub : public Hub<THub> {
     using RowsType = std::remove_cvref_t<decltype(Rows)>;
 
 public:
-    TableHub(std::string address, std::string deviceId, AccessTokenSource accessToken)
-        : Hub<THub>(std::move(address), std::move(deviceId), std::move(accessToken)) {
+    TableHub(std::string address, std::string deviceId, AccessTokenSource accessToken, HubDependencies dependencies)
+        : Hub<THub>(std::move(address), std::move(deviceId), std::move(accessToken), std::move(dependencies)) {
         ForEachHubMessage(Rows, events,
                           [this](const auto& row, auto& event) { this->BindEvent(HubEvent{row.name}, event); });
     }

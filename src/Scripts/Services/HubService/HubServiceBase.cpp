@@ -32,6 +32,7 @@ struct HubServiceBase::State {
     std::shared_ptr<IConnectionProgressBox> progressBox;
     std::function<bool()> isLoggedIn;
     std::shared_ptr<Debugger::IDebuggerService> debugger;
+    HubDependencies hubDependencies;
 
     std::shared_ptr<HubBase> hub;
     engine::Event<> onConnected;
@@ -49,9 +50,10 @@ struct HubServiceBase::State {
 HubServiceBase::HubServiceBase(std::string address, std::shared_ptr<SystemInfo::ISystemInfoService> systemInfo,
                                std::shared_ptr<UserToken::IUserTokenService> userTokens,
                                std::shared_ptr<IConnectionProgressBox> progressBox, std::function<bool()> isLoggedIn,
-                               std::shared_ptr<Debugger::IDebuggerService> debugger)
+                               HubDependencies hubDependencies, std::shared_ptr<Debugger::IDebuggerService> debugger)
     : _state(std::make_shared<State>()) {
     _state->debugger = std::move(debugger);
+    _state->hubDependencies = std::move(hubDependencies);
     _state->address = std::move(address);
     _state->systemInfo = std::move(systemInfo);
     _state->userTokens = std::move(userTokens);
@@ -65,13 +67,15 @@ HubServiceBase::HubServiceBase(std::string_view path,
                                std::shared_ptr<Account::IAccountService> account,
                                std::shared_ptr<IConnectionProgressBox> progressBox,
                                std::shared_ptr<UserToken::IUserTokenService> userTokens,
-                               std::shared_ptr<Debugger::IDebuggerService> debugger)
+                               std::shared_ptr<Debugger::IDebuggerService> debugger, HubDependencies hubDependencies)
     : HubServiceBase(serverSettings->hostAddress + std::string(path), std::move(systemInfo), std::move(userTokens),
                      std::move(progressBox),
                      [account = std::move(account)] { return account && account->isLoggedIn(); },
-                     std::move(debugger)) {}
+                     std::move(hubDependencies), std::move(debugger)) {}
 
 HubServiceBase::~HubServiceBase() = default;
+
+const HubDependencies& HubServiceBase::hubDependencies() const { return _state->hubDependencies; }
 
 void HubServiceBase::StartHub(std::function<void()> onStarted) { Start(std::move(onStarted)); }
 
@@ -109,7 +113,7 @@ engine::Task HubServiceBase::Start(std::function<void()> onStarted) {
 
     std::function<void()> hide = s.progressBox ? s.progressBox->Show(kProgressText, kProgressCaption) : nullptr;
     auto started = hub->RetryingStartConnectionAsync(kRetryDelaySeconds);
-    TaskExtensions::ContinueWithOnMainThread(started, [weak, made, started, hide, onStarted] {
+    TaskExtensions::ContinueWithOnMainThread(s.hubDependencies.dispatcher, started, [weak, made, started, hide, onStarted] {
         if (hide) hide();
         if (started.status() == engine::TaskStatus::RanToCompletion) {
             if (onStarted) onStarted();
@@ -128,7 +132,7 @@ void HubServiceBase::StopHub(std::function<void()> onStopped) {
         return;
     }
     std::weak_ptr<State> weak = _state;
-    TaskExtensions::ContinueWithOnMainThread(hub->StopConnectionAsync(), [weak, hub, onStopped] {
+    TaskExtensions::ContinueWithOnMainThread(_state->hubDependencies.dispatcher, hub->StopConnectionAsync(), [weak, hub, onStopped] {
         if (auto state = weak.lock()) state->Drop(hub.get());
         if (onStopped) onStopped();
     });
@@ -139,7 +143,7 @@ engine::Task HubServiceBase::StopHubAsync() {
     if (!hub) return engine::Task::Completed();
     auto stopped = std::make_shared<engine::TaskCompletionSource>();
     std::weak_ptr<State> weak = _state;
-    TaskExtensions::ContinueWithOnMainThread(hub->StopConnectionAsync(), [weak, hub, stopped] {
+    TaskExtensions::ContinueWithOnMainThread(_state->hubDependencies.dispatcher, hub->StopConnectionAsync(), [weak, hub, stopped] {
         if (auto state = weak.lock()) state->Drop(hub.get());
         stopped->SetResult();
     });
@@ -161,7 +165,7 @@ void HubServiceBase::CallServer(std::string method, boost::json::array arguments
     auto* connection = hub ? hub->connection() : nullptr;
     if (!connection) return;
     auto invocation = connection->InvokeAsync(std::move(method), std::move(arguments));
-    TaskExtensions::ContinueWithOnMainThread(invocation.task, [] {});
+    TaskExtensions::ContinueWithOnMainThread(_state->hubDependencies.dispatcher, invocation.task, [] {});
 }
 
 void HubServiceBase::CallServer(const HubInvocation& invocation) {

@@ -50,7 +50,7 @@ public:
     HubServiceBase(std::string address, std::shared_ptr<SystemInfo::ISystemInfoService> systemInfo,
                    std::shared_ptr<UserToken::IUserTokenService> userTokens,
                    std::shared_ptr<IConnectionProgressBox> progressBox, std::function<bool()> isLoggedIn,
-                   std::shared_ptr<Debugger::IDebuggerService> debugger = nullptr);
+                   HubDependencies hubDependencies, std::shared_ptr<Debugger::IDebuggerService> debugger = nullptr);
     // The service of the hub at `path` of the server: started only while the account is
     // signed in, with the device identifier and the stored access token of the moment.
     HubServiceBase(std::string_view path, const std::shared_ptr<WebApi::Infrastructure::ServerSettings>& serverSettings,
@@ -58,7 +58,7 @@ public:
                    std::shared_ptr<Account::IAccountService> account,
                    std::shared_ptr<IConnectionProgressBox> progressBox,
                    std::shared_ptr<UserToken::IUserTokenService> userTokens,
-                   std::shared_ptr<Debugger::IDebuggerService> debugger);
+                   std::shared_ptr<Debugger::IDebuggerService> debugger, HubDependencies hubDependencies);
     virtual ~HubServiceBase();
     HubServiceBase(const HubServiceBase&) = delete;
     HubServiceBase& operator=(const HubServiceBase&) = delete;
@@ -87,6 +87,8 @@ public:
 
     // Expires with the service: what a hub's subscribers test before they reach the service.
     std::weak_ptr<const void> lifetime() const;
+    // What every hub of this service is made with.
+    const HubDependencies& hubDependencies() const;
     // Writes to the log whatever the debug switch; nothing without a debugger.
     void ForcedLog(const std::string& line, bool error = false) const;
 
@@ -125,7 +127,7 @@ protected:
 private:
     std::shared_ptr<HubBase> CreateHub(const std::string& address, const std::string& deviceId,
                                        AccessTokenSource accessToken) final {
-        auto made = std::make_shared<THub>(address, deviceId, std::move(accessToken));
+        auto made = std::make_shared<THub>(address, deviceId, std::move(accessToken), hubDependencies());
         SubscribeMessages(*made);
         return made;
     }

@@ -26,15 +26,17 @@ class HubServiceOf : public HubServiceBase, public TInterface {
 public:
     using Inject = engine::Inject<WebApi::Infrastructure::ServerSettings, SystemInfo::ISystemInfoService,
                                   Account::IAccountService, engine::Optional<IConnectionProgressBox>,
-                                  UserToken::IUserTokenService, Debugger::IDebuggerService>;
+                                  UserToken::IUserTokenService, Debugger::IDebuggerService, HubDependencies>;
 
     HubServiceOf(std::shared_ptr<WebApi::Infrastructure::ServerSettings> serverSettings,
                  std::shared_ptr<SystemInfo::ISystemInfoService> systemInfo,
                  std::shared_ptr<Account::IAccountService> account, std::shared_ptr<IConnectionProgressBox> progressBox,
                  std::shared_ptr<UserToken::IUserTokenService> userTokens,
-                 std::shared_ptr<Debugger::IDebuggerService> debugger)
+                 std::shared_ptr<Debugger::IDebuggerService> debugger,
+                 const std::shared_ptr<HubDependencies>& hubDependencies)
         : HubServiceBase(Path.view(), serverSettings, std::move(systemInfo), std::move(account),
-                         std::move(progressBox), std::move(userTokens), std::move(debugger)) {}
+                         std::move(progressBox), std::move(userTokens), std::move(debugger),
+                         hubDependencies ? *hubDependencies : HubDependencies{}) {}
 
     engine::Event<>& onClosedPurposefully() override { return HubServiceBase::onClosedPurposefully(); }
     engine::Event<>& onFailedPurposefully() override { return HubServiceBase::onFailedPurposefully(); }

@@ -37,7 +37,7 @@ public:
 std::shared_ptr<HubBase> CreateTableHub(IInterrogatorGameHubService& service, HubServiceBase& base,
                                         const std::string& address, const std::string& deviceId,
                                         AccessTokenSource accessToken) {
-    auto hub = std::make_shared<InterrogatorGameHub>(address, deviceId, std::move(accessToken));
+    auto hub = std::make_shared<InterrogatorGameHub>(address, deviceId, std::move(accessToken), base.hubDependencies());
     RaiseServiceEvents(kMessages, hub->events, service, base.lifetime());
     return hub;
 }

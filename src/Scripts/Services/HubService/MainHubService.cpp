@@ -40,7 +40,7 @@ public:
 std::shared_ptr<HubBase> CreateTableHub(IMainHubService& service, HubServiceBase& base,
                                         const std::string& address, const std::string& deviceId,
                                         AccessTokenSource accessToken) {
-    auto hub = std::make_shared<MainHub>(address, deviceId, std::move(accessToken));
+    auto hub = std::make_shared<MainHub>(address, deviceId, std::move(accessToken), base.hubDependencies());
     auto alive = base.lifetime();
     ForEachHubMessage(kMessages, hub->events, [&](const auto& row, auto& event) {
         // The voice data is stored in a hand-off of its own, before its listeners run.

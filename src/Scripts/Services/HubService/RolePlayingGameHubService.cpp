@@ -80,7 +80,7 @@ public:
 std::shared_ptr<HubBase> CreateTableHub(IRolePlayingGameHubService& service, HubServiceBase& base,
                                         const std::string& address, const std::string& deviceId,
                                         AccessTokenSource accessToken) {
-    auto hub = std::make_shared<RolePlayingGameHub>(address, deviceId, std::move(accessToken));
+    auto hub = std::make_shared<RolePlayingGameHub>(address, deviceId, std::move(accessToken), base.hubDependencies());
     RaiseServiceEvents(kMessages, hub->events, service, base.lifetime());
     return hub;
 }

@@ -17,7 +17,10 @@ public:
     ServerTime() = delete;
 
     // Server clock minus device clock, in ticks of 100 ns; lives for the process, never stored.
+    // It stays process-wide on purpose: a restart composes everything anew, and the estimate
+    // must survive it (nothing else in memory does). Tests put it back with Reset().
     static inline std::int64_t differenceTicks = 0;
+    static void Reset() { differenceTicks = 0; }
 
     // The device's clock now (with its UTC offset) plus differenceTicks.
     static Core::Time::DateTime now();

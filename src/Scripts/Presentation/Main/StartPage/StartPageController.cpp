@@ -73,7 +73,8 @@ StartPageController::StartPageController(
     std::shared_ptr<Services::Shops::IShopService> shopService,
     std::shared_ptr<Services::Navigation::INavigationService> navigationService,
     std::shared_ptr<Services::Platform::IPlatformService> platformService,
-    std::shared_ptr<Services::Platform::IExternalLinkService> externalLinkService)
+    std::shared_ptr<Services::Platform::IExternalLinkService> externalLinkService,
+    std::shared_ptr<engine::EngineLog> log)
     : _versionService(std::move(versionService)),
       _messageBoxService(std::move(messageBoxService)),
       _messageBoxFactory(std::move(messageBoxFactory)),
@@ -86,7 +87,8 @@ StartPageController::StartPageController(
       _shopService(std::move(shopService)),
       _navigationService(std::move(navigationService)),
       _platformService(std::move(platformService)),
-      _externalLinkService(std::move(externalLinkService)) {
+      _externalLinkService(std::move(externalLinkService)),
+      _log(std::move(log)) {
     if (!_versionService || !_messageBoxService || !_messageBoxFactory || !_accountService || !_authService ||
         !_startupService || !_applicationService || !_serviceRunner || !_responsePreprocessor || !_shopService ||
         !_navigationService || !_platformService || !_externalLinkService)
@@ -100,7 +102,7 @@ StartPageController::Action StartPageController::Guarded(std::function<void(Star
 }
 
 void StartPageController::LogError(const std::string& text) const {
-    if (auto* current = engine::Engine::current()) current->log().Error(text);
+    if (_log) _log->Error(text);
 }
 
 std::string StartPageController::ApplicationVersionText() const { return _versionService->GetApplicationVersionText(); }

@@ -11,6 +11,7 @@
 #include "Scripts/Core/MVC/Controller.hpp"
 #include "Scripts/Services/Startup/Models/GetStartupDataServiceOutput.hpp"
 #include "engine/Container.hpp"
+#include "engine/Log.hpp"
 
 #include <functional>
 #include <memory>
@@ -75,7 +76,7 @@ public:
                                   Services::Application::IApplicationService, ServiceRunners::ServiceRunner,
                                   Services::Infrastructure::ResponsePreprocessorService, Services::Shops::IShopService,
                                   Services::Navigation::INavigationService, Services::Platform::IPlatformService,
-                                  Services::Platform::IExternalLinkService>;
+                                  Services::Platform::IExternalLinkService, engine::EngineLog>;
 
     StartPageController(std::shared_ptr<Services::Version::IVersionService> versionService,
                         std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
@@ -89,7 +90,8 @@ public:
                         std::shared_ptr<Services::Shops::IShopService> shopService,
                         std::shared_ptr<Services::Navigation::INavigationService> navigationService,
                         std::shared_ptr<Services::Platform::IPlatformService> platformService,
-                        std::shared_ptr<Services::Platform::IExternalLinkService> externalLinkService);
+                        std::shared_ptr<Services::Platform::IExternalLinkService> externalLinkService,
+                        std::shared_ptr<engine::EngineLog> log);
 
     // Fills the invalid-token and general-error slots of the global reactions.
     void HandleErrors();
@@ -146,6 +148,7 @@ private:
     std::shared_ptr<Services::Navigation::INavigationService> _navigationService;
     std::shared_ptr<Services::Platform::IPlatformService> _platformService;
     std::shared_ptr<Services::Platform::IExternalLinkService> _externalLinkService;
+    std::shared_ptr<engine::EngineLog> _log;
 
     Action _onVersionVerified;
 };
