@@ -4,6 +4,7 @@
 // client never goes down: the connection box shows while it connects, a broken connection is
 // reported as failed, and the next start connects again.
 
+#include "broken_replies.hpp"
 #include "client_support.hpp"
 
 #include "Scripts/Core/Time/DateTime.hpp"
@@ -113,6 +114,39 @@ TEST(FaultyHub, ThreadedABrokenConnectionIsReportedAndTheNextStartConnects) {
         }
         ASSERT_TRUE(h.client.server.WaitForHubClients(kHub, 1, 5s));
     }
+}
+
+// The hub's start meets a broken negotiation reply: the box stays up while the start is tried
+// again every five seconds, and the attempt after the server has mended connects.
+void ExpectTheHubStartRecovers(const fakeserver::Reply& negotiation) {
+    HubClient h;
+    h.client.server.AddHub(kHub, {.negotiateReply = negotiation});
+    bool started = false;
+    h.hub->StartHub([&] { started = true; });
+    const auto negotiations = [&] {
+        std::size_t n = 0;
+        for (const auto& r : h.client.server.requests())
+            if (r.path == std::string(kHub) + "/negotiate") ++n;
+        return n;
+    };
+    ASSERT_TRUE(h.client.StepUntil([&] { return negotiations() >= 1 && h.BoxShown(); })) << h.client.output();
+    h.client.server.AddHub(kHub, {});
+    ASSERT_TRUE(h.client.StepUntil([&] { return started; }, 40s)) << h.client.output();
+    EXPECT_EQ(h.connected, 1);
+    EXPECT_GE(negotiations(), 2u);
+    EXPECT_TRUE(h.client.StepUntil([&] { return !h.BoxShown(); })) << h.client.Screen();
+    EXPECT_NE(h.client.Screen().find("=== HomePage ==="), std::string::npos) << h.client.Screen();
+}
+
+TEST(FaultyHub, ThreadedABrokenNegotiationReplyIsTriedAgainUnderTheBox) {
+    for (const auto& fault : BrokenReplies::All()) {
+        SCOPED_TRACE(fault.name);
+        ExpectTheHubStartRecovers(fault.reply);
+    }
+}
+
+TEST(FaultyHub, ThreadedANegotiationReplyThatNeverEndsIsTriedAgainUnderTheBox) {
+    ExpectTheHubStartRecovers(BrokenReplies::kDripping);
 }
 
 // A server that never answers the handshake holds the start only until its time-out: the box

@@ -5,10 +5,10 @@
 // Each time the client neither crashes nor hangs, holds no more than its reply limit, shows the
 // retry prompt, and goes on once the server answers properly again.
 
+#include "broken_replies.hpp"
 #include "client_support.hpp"
 
 #include "Scripts/Core/Time/DateTime.hpp"
-#include "engine/net/HttpClient.hpp"
 
 #include <chrono>
 #include <string>
@@ -32,43 +32,6 @@ std::string Scenario() {
     return R"({"routes":[{"method":"GET","path":"/api/v1/Startup/GetStartupData","body":)" + StartupData() +
            R"(},{"method":"GET","path":"/api/v1/Shops/GetAll","body":)" + Envelope(shop) +
            R"(}],"default":{"status":404}})";
-}
-
-// The retry prompt's message for each kind of failure.
-constexpr const char* kNoConnection = "ارتباط با سرور ممکن نیست\\nتلاش مجدد؟";
-constexpr const char* kServerError = "متاسفانه خطایی از سمت سرور رخ داده\\nتلاش مجدد؟";
-constexpr const char* kUnreadable = "متاسفانه خطایی رخ داده\\nتلاش مجدد؟";
-
-struct Fault {
-    const char* name;
-    fakeserver::Reply reply;
-    const char* prompt;  // the retry prompt's message
-};
-
-// Every broken reply but the one that never ends (which only the request's time-out can end;
-// see the test of its own below).
-std::vector<Fault> BrokenReplies() {
-    // A valid envelope six times the size of what the client reads at most.
-    const std::size_t large = 6 * engine::net::HttpClient::kDefaultMaximumReplySize;
-    std::string huge = R"({"code":0,"message":")" + std::string(large, 'x') + R"(","model":null})";
-    return {
-        {"malformed JSON", {.body = R"({"code":0 "model":{]})"}, kUnreadable},
-        {"a body cut short", {.raw = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 400\r\n\r\n"
-                                     R"({"code":0,"message":null,"mo)"},
-         kNoConnection},
-        {"an empty 200", {.status = 200, .body = ""}, kUnreadable},
-        {"500 with an HTML page",
-         {.status = 500,
-          .body = "<html><body><h1>500 Internal Server Error</h1></body></html>",
-          .headers = {{"Content-Type", "text/html"}}},
-         kServerError},
-        {"a reply far past the size limit", {.body = std::move(huge)}, kNoConnection},
-        {"nesting past the reader's limit", {.body = R"({"code":0,"model":)" + std::string(100000, '[') + "}"},
-         kUnreadable},
-        {"the connection closed mid-headers", {.raw = "HTTP/1.1 200 OK\r\nContent-Ty"}, kNoConnection},
-        {"text that is not UTF-8", {.body = "{\"code\":0,\"message\":\"\xff\xfe\xc3\x28\",\"model\":null}"},
-         kUnreadable},
-    };
 }
 
 constexpr const char* kRetry = "تلاش مجدد؟";
@@ -113,14 +76,14 @@ void ExpectSignInRecovers(const fakeserver::Reply& fault, const char* prompt, st
 }
 
 TEST(FaultyServer, TheStartUpChainShowsTheRetryPromptForEveryBrokenReply) {
-    for (const auto& fault : BrokenReplies()) {
+    for (const auto& fault : BrokenReplies::All()) {
         SCOPED_TRACE(fault.name);
         ExpectStartupRecovers(fault.reply, fault.prompt, 10s);
     }
 }
 
 TEST(FaultyServer, ASignInCallShowsTheRetryPromptForEveryBrokenReply) {
-    for (const auto& fault : BrokenReplies()) {
+    for (const auto& fault : BrokenReplies::All()) {
         SCOPED_TRACE(fault.name);
         ExpectSignInRecovers(fault.reply, fault.prompt, 10s);
     }
@@ -128,10 +91,12 @@ TEST(FaultyServer, ASignInCallShowsTheRetryPromptForEveryBrokenReply) {
 
 // A reply that drips a byte at a time and never ends holds the call only until the request's
 // time-out (17 s), after which the retry prompt shows as for any other failure.
-const fakeserver::Reply kDripping{.body = R"({"code":0,"message":null,"model":{)", .dripEvery = 200ms};
+TEST(FaultyServer, AReplyThatNeverEndsEndsAtTheTimeOutOfTheStartUpCall) {
+    ExpectStartupRecovers(BrokenReplies::kDripping, BrokenReplies::kNoConnection, 40s);
+}
 
-TEST(FaultyServer, AReplyThatNeverEndsEndsAtTheTimeOutOfTheStartUpCall) { ExpectStartupRecovers(kDripping, kNoConnection, 40s); }
-
-TEST(FaultyServer, AReplyThatNeverEndsEndsAtTheTimeOutOfASignInCall) { ExpectSignInRecovers(kDripping, kNoConnection, 40s); }
+TEST(FaultyServer, AReplyThatNeverEndsEndsAtTheTimeOutOfASignInCall) {
+    ExpectSignInRecovers(BrokenReplies::kDripping, BrokenReplies::kNoConnection, 40s);
+}
 
 }  // namespace
