@@ -7,6 +7,7 @@
 #include "Scripts/Services/Serialization/DefaultJsonSerializerService.hpp"
 #include "Scripts/Services/Serialization/JsonCodec.hpp"
 
+#include <optional>
 #include <string>
 
 namespace Fuzz {
@@ -17,19 +18,19 @@ inline const Mafia::Services::Serialization::ISerializerService& Serializer() {
 }
 
 // Reads the text as T; when it reads, writes it, reads that back and writes it again: both
-// writings must agree. Returns whether the text read.
+// writings must agree. The model read, if any.
 template <class T>
-bool DecodeAndRoundTrip(std::string_view text) {
+std::optional<T> DecodeAndRoundTrip(std::string_view text) {
     const auto& serializer = Serializer();
-    const auto model = serializer.Deserialize<T>(text);
-    if (!model) return false;
+    auto model = serializer.Deserialize<T>(text);
+    if (!model) return model;
     const std::string written = serializer.Serialize(*model);
     std::string error;
     const auto again = serializer.Deserialize<T>(written, &error);
     if (!again) std::fprintf(stderr, "written text does not read back (%s): %s\n", error.c_str(), written.c_str());
     FUZZ_CHECK(again.has_value());
     FUZZ_CHECK(serializer.Serialize(*again) == written);
-    return true;
+    return model;
 }
 
 }  // namespace Fuzz

@@ -1,10 +1,25 @@
-// What the Commando game hub pushes: the game snapshot, read by the model codec the hub bindings use.
+// What the Commando game hub pushes, read by the model codec the hub bindings use: the game
+// snapshot (then converted into the table's game-state model, as the REST fetch and as a push),
+// the night-action message and the team introduction.
 
 #include "JsonRoundTrip.hpp"
 
-#include "Scripts/Services/HubService/Models/CommandoGameSignalrModel.hpp"
+#include "Scripts/Services/Game/GameSnapshotConversion.hpp"
+#include "Scripts/Services/HubService/Models/CommandoGameNightEventSignalrActionModel.hpp"
+#include "Scripts/Services/HubService/Models/MafiaIntroduceItSelfCommandoSignalrModel.hpp"
+
+namespace Game = Mafia::Services::Game;
+namespace Hub = Mafia::Services::HubService::Models;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Fuzz::DecodeAndRoundTrip<Mafia::Services::HubService::Models::CommandoGameSignalrModel>(Fuzz::AsText(data, size));
+    const auto text = Fuzz::AsText(data, size);
+    if (const auto snapshot = Fuzz::DecodeAndRoundTrip<Hub::CommandoGameSignalrModel>(text)) {
+        const auto fetched = Game::ConverToCommandoGameModel(*snapshot, Game::SnapshotConversionForm::Rest());
+        FUZZ_CHECK(fetched != nullptr);
+        const auto push = Game::SnapshotConversionForm::Push();
+        FUZZ_CHECK(Game::ConverToCommandoGameModel(*snapshot, push, fetched.get()) != nullptr);
+    }
+    Fuzz::DecodeAndRoundTrip<Hub::CommandoGameNightEventSignalrActionModel>(text);
+    Fuzz::DecodeAndRoundTrip<Hub::MafiaIntroduceItSelfCommandoSignalrModel>(text);
     return 0;
 }

@@ -22,6 +22,14 @@ std::int32_t LivingPlayers(const std::vector<TWirePlayer>& players) {
         std::count_if(players.begin(), players.end(), [](const TWirePlayer& p) { return !p.isDead; }));
 }
 
+// A new value in the optional, made first and moved in: clang takes a nested model with default
+// member initialisers for not default-constructible while its enclosing model is open, so
+// emplace() without arguments does not compile there.
+template <class T>
+T& Fresh(std::optional<T>& slot) {
+    return slot.emplace(T{});
+}
+
 // What every mode fills alike: the table's counters and id, the own seat and the moderator's
 // view, the moderators and gifts, the timer of the phase, and the three values of the form.
 template <class TModel, class TSnapshot>
@@ -32,7 +40,7 @@ void ConvertCommon(const TSnapshot& s, const SnapshotConversionForm& form, const
     m.trustedViewerCount = game.trustedViewerCount;
     m.id = game.id;
     if (s.player) m.player = *s.player;
-    if (s.moderator) m.moderator.emplace().playerRoles = s.moderator->playerRoles;
+    if (s.moderator) Fresh(m.moderator).playerRoles = s.moderator->playerRoles;
     m.moderators.assign(game.moderators.begin(), game.moderators.end());
     m.gifts = ToGifts(game.gifts);
     if (form.copyVoiceEndpoint) {
@@ -43,7 +51,7 @@ void ConvertCommon(const TSnapshot& s, const SnapshotConversionForm& form, const
     // A model held for another game says nothing of this one's type.
     if (form.carryGameType && held != nullptr && held->id == game.id) m.gameType = held->gameType;
     if (game.event) {
-        auto& e = m.events.emplace();
+        auto& e = Fresh(m.events);
         e.type = game.event->type;
         e.remainingSeconds = game.event->remainingSeconds;
         e.totalSeconds = game.event->totalSeconds;
@@ -67,7 +75,7 @@ void CopySharedPhases(const TWireEvent& w, TEvent& e, std::int32_t livingPlayers
     e.playerTurnStartedEvent = w.playerTurnStartedEvent;
     e.showingTurnsEvent = w.showingTurnsEvent;
     if (w.statusQueryRequestStartedEvent) {
-        auto& request = e.statusQueryRequestStartedEvent.emplace();
+        auto& request = Fresh(e.statusQueryRequestStartedEvent);
         request.playerIds = w.statusQueryRequestStartedEvent->playerIds;
         request.voteNeededCount = livingPlayers;
     }
