@@ -13,7 +13,7 @@
 #include "Scripts/Presentation/Settings/AppSettings.hpp"
 #include "Scripts/Services/Debugger/DebuggerService.hpp"
 #include "Scripts/Services/Dispatcher/DispatcherService.hpp"
-#include "Scripts/Services/HubService/DialogConnectionProgressBox.hpp"
+#include "Scripts/Services/Dialogs/DialogConnectionProgressBox.hpp"
 #include "Scripts/Services/HubService/HubServiceBase.hpp"
 #include "Scripts/Services/SystemInfo/ISystemInfoService.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
@@ -27,6 +27,7 @@
 using namespace std::chrono_literals;
 using namespace Mafia::Services::HubService;
 using Mafia::Presentation::Main::Dialogs::ProgressDialog;
+using Mafia::Services::Dialogs::DialogConnectionProgressBox;
 
 namespace {
 

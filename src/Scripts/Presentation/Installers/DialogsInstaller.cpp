@@ -3,12 +3,12 @@
 #include "Scripts/Services/Avatar/AvatarFactory.hpp"
 #include "Scripts/Services/Avatar/AvatarService.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
+#include "Scripts/Services/Dialogs/DialogConnectionProgressBox.hpp"
 #include "Scripts/Services/Dialogs/DialogFactories.hpp"
 #include "Scripts/Services/Dialogs/MessageBoxService.hpp"
 #include "Scripts/Services/Dialogs/ProgressDialogService.hpp"
 #include "Scripts/Services/Dialogs/PromptDialogService.hpp"
 #include "Scripts/Services/FullScreen/FullScreenFactory.hpp"
-#include "Scripts/Services/HubService/DialogConnectionProgressBox.hpp"
 
 #include "engine/ui/LayoutLibrary.hpp"
 
@@ -41,7 +41,7 @@ void DialogsInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<IPromptDialogService>().To<PromptDialogService>().AsSingle();
     // The hub services' wait box is the dialogs' wait overlay.
     c.Bind<Mafia::Services::HubService::IConnectionProgressBox>()
-        .To<Mafia::Services::HubService::DialogConnectionProgressBox>()
+        .To<DialogConnectionProgressBox>()
         .AsSingle();
     c.Bind<Avatar::IAvatarService>().To<Avatar::AvatarService>().AsSingle();
     // The catalogue service makes its dialogs through the container from the layouts.

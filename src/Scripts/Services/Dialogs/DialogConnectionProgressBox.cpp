@@ -1,4 +1,4 @@
-#include "Scripts/Services/HubService/DialogConnectionProgressBox.hpp"
+#include "Scripts/Services/Dialogs/DialogConnectionProgressBox.hpp"
 
 #include "Scripts/Presentation/Main/Dialogs/ProgressDialog.hpp"
 #include "Scripts/Services/Dialogs/IProgressDialogService.hpp"
@@ -6,10 +6,10 @@
 
 #include <stdexcept>
 
-namespace Mafia::Services::HubService {
+namespace Mafia::Services::Dialogs {
 
 DialogConnectionProgressBox::DialogConnectionProgressBox(
-    std::shared_ptr<Dialogs::IProgressDialogService> progressDialogService)
+    std::shared_ptr<IProgressDialogService> progressDialogService)
     : _progressDialogService(std::move(progressDialogService)) {
     if (!_progressDialogService) throw std::invalid_argument("DialogConnectionProgressBox needs the progress dialogs");
 }
@@ -22,4 +22,4 @@ std::function<void()> DialogConnectionProgressBox::Show(const std::string& text,
     };
 }
 
-}  // namespace Mafia::Services::HubService
+}  // namespace Mafia::Services::Dialogs

@@ -11,20 +11,18 @@
 #include <string>
 
 namespace Mafia::Services::Dialogs {
+
 class IProgressDialogService;
-}
 
-namespace Mafia::Services::HubService {
-
-class DialogConnectionProgressBox final : public IConnectionProgressBox {
+class DialogConnectionProgressBox final : public HubService::IConnectionProgressBox {
 public:
-    using Inject = engine::Inject<Dialogs::IProgressDialogService>;
-    explicit DialogConnectionProgressBox(std::shared_ptr<Dialogs::IProgressDialogService> progressDialogService);
+    using Inject = engine::Inject<IProgressDialogService>;
+    explicit DialogConnectionProgressBox(std::shared_ptr<IProgressDialogService> progressDialogService);
 
     std::function<void()> Show(const std::string& text, const std::string& caption) override;
 
 private:
-    std::shared_ptr<Dialogs::IProgressDialogService> _progressDialogService;
+    std::shared_ptr<IProgressDialogService> _progressDialogService;
 };
 
-}  // namespace Mafia::Services::HubService
+}  // namespace Mafia::Services::Dialogs
