@@ -23,6 +23,7 @@
 // The areas whose component types the layouts use: one registration function each.
 #include "Scripts/Presentation/Components/UiComponents.hpp"
 #include "Scripts/Presentation/Main/Dialogs/DialogComponents.hpp"
+#include "Scripts/Presentation/Main/Game/GameComponents.hpp"
 #include "Scripts/Presentation/Main/HomePage/HomePageComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGameComponents.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SignInComponents.hpp"
@@ -77,6 +78,7 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     Main::StartPage::RegisterStartPageComponents(*registry);
     Main::LoginPage::RegisterSignInComponents(*registry);
     Main::HomePage::RegisterHomePageComponents(*registry);
+    Main::Game::RegisterGameComponents(*registry);
     Main::RolePlayingGame::RegisterRolePlayingGameComponents(*registry);
     // ---- end of the list ----
     return registry;

@@ -1,0 +1,39 @@
+#include "Scripts/Presentation/Main/Game/CoverTargetButton.hpp"
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+
+namespace Mafia::Presentation::Main::Game {
+
+void CoverTargetButton::BindFields(engine::ui::FieldBinder& binder) {
+    binder.Bind("background", _background);
+    binder.Bind(".", _button);
+}
+
+void CoverTargetButton::set_isActive(bool value) {
+    _isActive = value;
+    if (_background) _background->set_sprite(value ? _deactiveBackgroundSprite : _activeBackgroundSprite);
+}
+
+void CoverTargetButton::SetActive(bool active) {
+    _isShown = active;
+    gameObject().SetActive(active);
+}
+
+void CoverTargetButton::Select() {
+    const bool next = !_isActive;
+    if (_isShown && onSelectChanged) onSelectChanged(next);
+    set_isActive(next);
+}
+
+void CoverTargetButton::Awake() {
+    if (!_button) return;
+    _button->onClick.UnsubscribeAll();
+    _button->onClick.Subscribe([this] { Select(); });
+    // Read when clicked, so an owner that binds after the copy is made is still heard.
+    _button->onClick.Subscribe([this] {
+        if (onClick) onClick();
+    });
+}
+
+}  // namespace Mafia::Presentation::Main::Game
