@@ -56,7 +56,7 @@ class GameWidgetScene : public WidgetScene {
 protected:
     GameWidgetScene() {
         Mafia::Presentation::Main::Game::RegisterGameComponents(*registry);
-        const auto problems = layouts->AddFolder(LayoutsFolder("game"));
+        const auto problems = layouts->AddFolder(LayoutsFolder("game/widgets"));
         EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
         auto& object = t.scene().CreateObject("SceneExecutor");
         executor = std::shared_ptr<Mafia::Services::SceneExecutor::SceneExecutorService>(
