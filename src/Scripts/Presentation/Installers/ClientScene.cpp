@@ -27,6 +27,7 @@
 #include "Scripts/Presentation/Main/HomePage/HomePageComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGameComponents.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SignInComponents.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Header/HeaderComponents.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageComponents.hpp"
 #include "Scripts/Presentation/Main/User/UserComponents.hpp"
 
@@ -80,6 +81,7 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     Main::HomePage::RegisterHomePageComponents(*registry);
     Main::Game::RegisterGameComponents(*registry);
     Main::RolePlayingGame::RegisterRolePlayingGameComponents(*registry);
+    Main::RolePlayingGame::Header::RegisterRolePlayingHeaderComponents(*registry);
     // ---- end of the list ----
     return registry;
 }
