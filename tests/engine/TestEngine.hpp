@@ -5,6 +5,7 @@
 #include "engine/net/HttpClient.hpp"
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 
 #include <memory>
@@ -14,6 +15,18 @@
 namespace enginetest {
 
 inline constexpr double kFrame = 1.0 / 60.0;
+
+// Real-time limits of the tests, stretched by MAFIA_TEST_TIMEOUT_SCALE (set by the sanitizer
+// presets, whose builds run several times slower); a limit is a bound on a hang, not a
+// measure of speed.
+inline std::chrono::milliseconds ScaledTimeout(std::chrono::milliseconds timeout) {
+    static const double scale = [] {
+        const char* text = std::getenv("MAFIA_TEST_TIMEOUT_SCALE");
+        const double value = text ? std::atof(text) : 1.0;
+        return value >= 1.0 ? value : 1.0;
+    }();
+    return std::chrono::milliseconds(static_cast<long long>(static_cast<double>(timeout.count()) * scale));
+}
 
 struct TestEngine {
     engine::ManualClock* clock;
@@ -29,7 +42,7 @@ struct TestEngine {
     // activity, so replies arriving on the transport's thread are taken promptly. False after
     // `timeout` of real time.
     bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        const auto deadline = std::chrono::steady_clock::now() + ScaledTimeout(timeout);
         while (!condition()) {
             if (std::chrono::steady_clock::now() >= deadline) return false;
             Step();
