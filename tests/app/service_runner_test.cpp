@@ -1,6 +1,7 @@
 #include "dialogs_support.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "engine/ui/Button.hpp"
 
@@ -217,4 +218,30 @@ TEST_F(RunnerScene, RetryPromptsCarryTheResolvedMessageAndTheErrorCaption) {
         EXPECT_EQ(retries, 1);
         Seconds(0.3);
     }
+}
+
+// A job that ends without calling back is a failed response for every caller: a step's own
+// decision sees it, and a sign-in call offers its retry (which starts the whole call again),
+// instead of leaving the player with nothing on the screen.
+TEST_F(RunnerScene, AJobThatNeverAnswersIsAFailedResponseWithItsRetry) {
+    const std::shared_ptr<ServiceRunner> shared(std::shared_ptr<void>(), runner);
+    int counted = 0;
+    auto counting = [&counted](auto /*keep*/) { return Count(&counted); };
+
+    std::vector<bool> seen;
+    RunStep<ServiceResponse<>>(shared, "step", true, counting,
+                               [&](const ServiceResponse<>& response) { seen.push_back(response.isSucceeded); });
+    Step(3);
+    EXPECT_EQ(seen, std::vector<bool>{false});
+
+    int succeeded = 0;
+    RunCall<ServiceResponse<>>(
+        shared, messageBoxes, {.tag = "call", .silent = true}, counting,
+        [&](const ServiceResponse<>&) { return ++succeeded > 0; }, [] {});
+    Step(3);
+    EXPECT_EQ(succeeded, 0);
+    auto* box = messageBoxes->lastMessageBox();
+    ASSERT_NE(box, nullptr) << "the retry prompt is shown";
+    EXPECT_EQ(box->caption()->persianText(), "خطا ");
+    EXPECT_EQ(counted, 2) << "each job ran once";
 }

@@ -1,6 +1,6 @@
 #include "Scripts/Presentation/Main/LoginPage/ConfirmPagePanelController.hpp"
 
-#include "Scripts/Presentation/Main/LoginPage/RunnerCall.hpp"
+#include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Services/Auth/IAuthService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 
@@ -22,7 +22,7 @@ void ConfirmPagePanelController::LoginByCode(const std::string& code, std::int64
                                              std::function<void(const Output&)> onConfirmed) {
     using Response = ServiceResponse<Output>;
     std::weak_ptr<ConfirmPagePanelController> self = weak_from_this();
-    RunCall<Response>(
+    ServiceRunners::RunCall<Response>(
         _serviceRunner, _messageBoxService,
         {.tag = "LoginByCode", .silent = false, .errorCode = Domain::Enums::ApiResultCode::LoginByCodeError},
         [&](auto keep) { return _authService->LoginByCode(code, loginId, std::move(keep)); },

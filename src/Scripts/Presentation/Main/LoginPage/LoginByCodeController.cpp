@@ -1,6 +1,6 @@
 #include "Scripts/Presentation/Main/LoginPage/LoginByCodeController.hpp"
 
-#include "Scripts/Presentation/Main/LoginPage/RunnerCall.hpp"
+#include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 
 namespace Mafia::Presentation::Main::LoginPage {
 
@@ -15,7 +15,7 @@ LoginByCodeController::LoginByCodeController(std::shared_ptr<Services::Auth::IAu
 
 void LoginByCodeController::RequestLogin(const std::string& mobile, std::function<void(const Output&)> onCodeSent) {
     std::weak_ptr<LoginByCodeController> self = weak_from_this();
-    RunCall<ServiceResponse<Output>>(
+    ServiceRunners::RunCall<ServiceResponse<Output>>(
         _serviceRunner, _messageBoxService,
         {.tag = "RequestLogin", .silent = false, .errorCode = Domain::Enums::ApiResultCode::RequestLoginError},
         [&](auto keep) { return _authService->RequestLogin(mobile, std::move(keep)); },

@@ -1,7 +1,7 @@
 #include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
 
 #include "Scripts/Presentation/Main/LoginPage/PasswordSignIn.hpp"
-#include "Scripts/Presentation/Main/LoginPage/RunnerCall.hpp"
+#include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Auth/IAuthService.hpp"
 #include "Scripts/Services/Shops/IShopService.hpp"
@@ -35,7 +35,7 @@ void LoginByPasswordController::LoginByPassword(const std::string& mobileNumber,
 void LoginByPasswordController::GetGameData(Action onDone) {
     using Response = Services::Startup::IStartupService::GameDataResponse;
     std::weak_ptr<LoginByPasswordController> self = weak_from_this();
-    RunCall<Response>(
+    ServiceRunners::RunCall<Response>(
         _serviceRunner, _messageBoxService, {.tag = "GetGameData", .silent = true},
         [&](auto keep) { return _startupService->GetGameData(std::move(keep)); },
         [onDone](const Response&) {
@@ -50,7 +50,7 @@ void LoginByPasswordController::GetGameData(Action onDone) {
 void LoginByPasswordController::GetShop(Action onDone) {
     using Response = ServiceResponse<Services::Shops::Models::ShopServiceOutput>;
     std::weak_ptr<LoginByPasswordController> self = weak_from_this();
-    RunCall<Response>(
+    ServiceRunners::RunCall<Response>(
         _serviceRunner, _messageBoxService, {.tag = "GetShop", .silent = true},
         [&](auto keep) { return _shopService->GetAll(std::move(keep)); },
         [onDone](const Response&) {
@@ -71,7 +71,7 @@ void LoginByPasswordController::ForgetPassword(const std::string& mobileNumber,
                                                std::function<void(std::int64_t)> onDone) {
     using Response = ServiceResponse<Services::Auth::Models::ForgetPasswordServiceOutput>;
     std::weak_ptr<LoginByPasswordController> self = weak_from_this();
-    RunCall<Response>(
+    ServiceRunners::RunCall<Response>(
         _serviceRunner, _messageBoxService,
         {.tag = "ForgotPassword", .silent = false, .errorCode = ApiResultCode::ForgotPasswordError},
         [&](auto keep) { return _authService->ForgotPassword(mobileNumber, std::move(keep)); },

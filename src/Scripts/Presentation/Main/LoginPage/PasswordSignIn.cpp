@@ -1,6 +1,6 @@
 #include "Scripts/Presentation/Main/LoginPage/PasswordSignIn.hpp"
 
-#include "Scripts/Presentation/Main/LoginPage/RunnerCall.hpp"
+#include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Services/Auth/IAuthService.hpp"
 
 namespace Mafia::Presentation::Main::LoginPage {
@@ -14,7 +14,7 @@ void RunPasswordSignIn(std::weak_ptr<const void> owner, std::shared_ptr<Services
         if (owner.lock())
             RunPasswordSignIn(owner, authService, serviceRunner, messageBoxService, mobileNumber, password, onDone);
     };
-    RunCall<Response>(
+    ServiceRunners::RunCall<Response>(
         serviceRunner, messageBoxService,
         {.tag = "LoginByPassword", .silent = true, .errorCode = Domain::Enums::ApiResultCode::LoginByPasswordError},
         [&](auto keep) { return authService->LoginByPassword(mobileNumber, password, std::move(keep)); },

@@ -1,7 +1,7 @@
 #include "Scripts/Presentation/Main/LoginPage/SetPasswordController.hpp"
 
 #include "Scripts/Presentation/Main/LoginPage/PasswordSignIn.hpp"
-#include "Scripts/Presentation/Main/LoginPage/RunnerCall.hpp"
+#include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
 #include "Scripts/Services/Auth/IAuthService.hpp"
 
@@ -9,6 +9,7 @@ namespace Mafia::Presentation::Main::LoginPage {
 
 using Domain::Enums::ApiResultCode;
 using Services::Infrastructure::ServiceResponse;
+using ServiceRunners::ErrorCaption;
 
 SetPasswordController::SetPasswordController(
     std::shared_ptr<Services::Auth::IAuthService> authService,
@@ -23,7 +24,7 @@ SetPasswordController::SetPasswordController(
 void SetPasswordController::SetNewPassword(const std::string& newPassword, const std::string& resetPasswordKey,
                                            std::int64_t userId, Action onSetNewPassword) {
     std::weak_ptr<SetPasswordController> self = weak_from_this();
-    RunCall<ServiceResponse<>>(
+    ServiceRunners::RunCall<ServiceResponse<>>(
         _serviceRunner, _messageBoxService,
         {.tag = "SetNewPassword", .silent = false, .errorCode = ApiResultCode::SetNewPasswordError},
         [&](auto keep) { return _authService->SetNewPassword(newPassword, resetPasswordKey, userId, std::move(keep)); },

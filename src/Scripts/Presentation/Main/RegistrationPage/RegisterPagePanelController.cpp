@@ -2,7 +2,7 @@
 
 #include "Scripts/Presentation/Components/ErrorableInputField.hpp"
 #include "Scripts/Presentation/Components/Strings.hpp"
-#include "Scripts/Presentation/Main/LoginPage/RunnerCall.hpp"
+#include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/Main/RegistrationPage/BirthdaySelector.hpp"
 #include "Scripts/Presentation/Main/RegistrationPage/GenderSelector.hpp"
 #include "Scripts/Presentation/Main/User/AvatarDialogBox.hpp"
@@ -12,7 +12,7 @@
 
 namespace Mafia::Presentation::Main::RegistrationPage {
 
-using LoginPage::ErrorCaption;
+using ServiceRunners::ErrorCaption;
 using Services::Infrastructure::ServiceResponse;
 
 RegisterPagePanelController::RegisterPagePanelController(
@@ -56,9 +56,9 @@ void RegisterPagePanelController::SetProfile(const std::string& displayName, std
                                              std::int32_t persianDay, std::int32_t persianMonth,
                                              std::int32_t PersianYear, Action onDone) {
     std::weak_ptr<RegisterPagePanelController> self = weak_from_this();
-    LoginPage::RunCall<ServiceResponse<>>(
+    ServiceRunners::RunCall<ServiceResponse<>>(
         _serviceRunner, _messageBoxService,
-        {.tag = "SetProfile", .silent = false, .prompt = LoginPage::RetryPrompt::RetryOrCancell},
+        {.tag = "SetProfile", .silent = false, .prompt = ServiceRunners::RetryPrompt::RetryOrCancell},
         [&](auto keep) {
             return _accountService->SetProfile(displayName, avatar, gender, persianDay, persianMonth, PersianYear,
                                                std::move(keep));

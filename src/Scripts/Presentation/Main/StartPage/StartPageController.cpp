@@ -2,6 +2,7 @@
 
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
@@ -24,40 +25,19 @@
 
 namespace Mafia::Presentation::Main::StartPage {
 
-using ServiceRunners::AsyncTaskPriority;
 using Services::Account::OAuthTokensValidationResult;
 using Domain::Enums::ApiResultCode;
 using Services::Enums::PageType;
 using Services::Infrastructure::ServiceResponse;
 using Services::Version::VersionValidationResult;
 
-namespace {
-
-// Where a job's callback leaves its response for the finish test. Empty when the callback
-// never ran: the test then treats the step as failed.
-template <class TResponse>
-using Holder = std::shared_ptr<std::optional<TResponse>>;
-
-template <class TResponse>
-Holder<TResponse> MakeHolder() {
-    return std::make_shared<std::optional<TResponse>>();
-}
-
-}  // namespace
-
+// Silent steps; a controller that has gone decides nothing.
 template <class Response, class Start, class Decide>
 void StartPageController::RunStep(const char* tag, Start start, Decide decide) {
-    auto holder = MakeHolder<Response>();
-    auto task = _serviceRunner->Run(start([holder](const Response& response) { *holder = response; }), true,
-                                    AsyncTaskPriority::High, tag);
-    task->onFinish = [weak = weak_from_this(), holder, decide = std::move(decide)] {
-        auto self = weak.lock();
-        if (!self) return true;
-        // A job that ended without calling back counts as failed.
-        const Response response = holder->value_or(Response());
-        if (!response.isHandled) decide(*self, response);
-        return true;
-    };
+    ServiceRunners::RunStep<Response>(_serviceRunner, tag, true, std::move(start),
+                                      [weak = weak_from_this(), decide = std::move(decide)](const Response& response) {
+                                          if (auto self = weak.lock()) decide(*self, response);
+                                      });
 }
 
 StartPageController::StartPageController(
