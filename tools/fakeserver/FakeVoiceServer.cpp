@@ -98,6 +98,8 @@ struct FakeVoiceServer::State {
     std::map<std::string, std::size_t, std::less<>> framesByVoiceId;
     std::size_t connections = 0;
     std::function<void(const std::string&)> observer;
+    std::map<std::string, std::string, std::less<>> scriptedPeers;  // voice id -> talk room
+    std::vector<std::pair<std::string, std::string>> pendingScripted;  // to tell the clients
 
     std::thread thread;
     std::atomic<bool> stopRequested{false};
@@ -112,6 +114,7 @@ struct FakeVoiceServer::State {
     void Run(ENetHost* host);
     void Receive(ENetHost* host, ENetPeer* peer, std::span<const std::uint8_t> bytes);
     void Forget(ENetHost* host, std::uint64_t connection);
+    void TellScripted(ENetHost* host);
 };
 
 namespace {
@@ -185,6 +188,7 @@ void FakeVoiceServer::State::Receive(ENetHost* host, ENetPeer* peer, std::span<c
                 if (auto* otherPeer = PeerOf(host, other))
                     Send(otherPeer, PeerMessage(client.voiceId, client.talkRoom), kReliableChannel);
             }
+            for (const auto& [voiceId, room] : scriptedPeers) Send(peer, PeerMessage(voiceId, room), kReliableChannel);
         }
         return;
     }
@@ -257,6 +261,10 @@ void FakeVoiceServer::State::Run(ENetHost* host) {
             lock.unlock();
             serviced = enet_host_check_events(host, &event);
         }
+        {
+            std::lock_guard lock(mutex);
+            TellScripted(host);
+        }
         if (dropRequested.exchange(false)) {
             std::lock_guard lock(mutex);
             for (std::size_t i = 0; i < host->peerCount; ++i) {
@@ -278,6 +286,34 @@ void FakeVoiceServer::State::Run(ENetHost* host) {
     std::lock_guard lock(mutex);
     clients.clear();
     changed.notify_all();
+}
+
+void FakeVoiceServer::State::TellScripted(ENetHost* host) {
+    for (const auto& [voiceId, room] : pendingScripted) {
+        Out message = room.empty() ? Out(kPeerLeft) : PeerMessage(voiceId, room);
+        if (room.empty()) message.Text(voiceId);
+        for (const auto& [connection, client] : clients)
+            if (client.accepted)
+                if (auto* peer = PeerOf(host, connection)) Send(peer, message, kReliableChannel);
+    }
+    pendingScripted.clear();
+}
+
+void FakeVoiceServer::SetScriptedPeer(std::string voiceId, std::string talkRoom) {
+    std::lock_guard lock(_state->mutex);
+    if (talkRoom.empty())
+        _state->scriptedPeers.erase(voiceId);
+    else
+        _state->scriptedPeers[voiceId] = talkRoom;
+    _state->roomChanges.push_back({0, voiceId, talkRoom, {}});
+    _state->Observe(voiceId + " (scripted) talks in '" + talkRoom + "'");
+    _state->pendingScripted.emplace_back(std::move(voiceId), std::move(talkRoom));
+    _state->changed.notify_all();
+}
+
+std::vector<std::pair<std::string, std::string>> FakeVoiceServer::scriptedPeers() const {
+    std::lock_guard lock(_state->mutex);
+    return {_state->scriptedPeers.begin(), _state->scriptedPeers.end()};
 }
 
 FakeVoiceServer::FakeVoiceServer() : _state(std::make_shared<State>()) {

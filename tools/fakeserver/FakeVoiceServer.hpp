@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fakeserver {
@@ -84,6 +85,14 @@ public:
 
     // Disconnects every client at once (they see the connection drop).
     void DropClients();
+
+    // A scripted voice that is no connection (a seat a scripted game plays): it talks in
+    // talkRoom, and every accepted client, now or later, is told so as of a client's own room
+    // change. An empty room takes it out (the clients see it leave). Recorded among the room
+    // changes with connection 0. It sends no audio.
+    void SetScriptedPeer(std::string voiceId, std::string talkRoom);
+    // The scripted voices and their rooms, by voice id.
+    std::vector<std::pair<std::string, std::string>> scriptedPeers() const;
 
     std::vector<VoiceAuthenticationRequest> authenticationRequests() const;
     bool WaitForAuthenticationRequests(std::size_t count, std::chrono::milliseconds timeout) const;
