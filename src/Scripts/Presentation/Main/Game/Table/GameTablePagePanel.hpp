@@ -1,13 +1,17 @@
 #pragma once
 // The panel of a game table's page, the same for the three modes: the back key asks to leave
 // (once: while the box is up, the key does nothing more) and a confirmed leave goes through the
-// game service. A successful leave closes the table and refreshes the game data silently; a
-// failed one offers retry or cancel, and cancel keeps the table as it was.
+// game service. A successful leave closes the table and refreshes the game data silently. A
+// failed one offers retry or cancel; cancel closes the table here all the same (the player is
+// never left at a table the server may already have ended), and a game the server no longer
+// knows (NotFound) is closed here at once.
 
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableExit.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
+#include "Scripts/Domain/Enums/ApiResultCode.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
+#include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
@@ -54,6 +58,7 @@ public:
     void InjectDependencies(engine::DiContainer& container) override {
         PagePanel::InjectDependencies(container);
         container.Call(*this, &GameTablePagePanel::InjectServices);
+        _messageBoxService = container.TryResolve<Services::Dialogs::IMessageBoxService>();
         _exit.emplace(navigationService, _networkService, _gameHubService, _startupService, _mainHubService);
     }
 
@@ -104,20 +109,44 @@ public:
             if (!panel) return true;
             const auto response = holder->value_or(Services::Infrastructure::ServiceResponse<>());
             if (response.isHandled) return true;
-            if (response.isSucceeded) {
-                panel->SetNullCurrentGame();
-                panel->OpenHomePage();
-                panel->StopNetworkClient();
-                panel->StopGameHub();
-                panel->GetGameData();
-                panel->NullVoiceConnectionNeeded();
-            } else {
-                panel->_serviceRunner->PrompRetryOrCancell(response, [self] {
-                    if (auto* p = self.Get()) p->Leave();
-                });
-            }
+            if (response.isSucceeded || response.resultCode == Domain::Enums::ApiResultCode::NotFound)
+                panel->CloseTable();
+            else
+                panel->OfferRetryOrClose(response);
             return true;
         };
+    }
+    // The exit after a leave: the table's exit steps and fresh game data for the home page.
+    void CloseTable() {
+        SetNullCurrentGame();
+        OpenHomePage();
+        StopNetworkClient();
+        StopGameHub();
+        GetGameData();
+        NullVoiceConnectionNeeded();
+    }
+    void OfferRetryOrClose(const Services::Infrastructure::ServiceResponse<>& response) {
+        auto self = engine::MakeRef(*this);
+        if (!_messageBoxService) {
+            _serviceRunner->PrompRetryOrCancell(response, [self] {
+                if (auto* p = self.Get()) p->Leave();
+            });
+            return;
+        }
+        auto retried = std::make_shared<bool>(false);
+        auto& box = _messageBoxService->RetryOrCancell(
+            _serviceRunner->Message(response, ServiceRunners::RetryMode::Retry),
+            [self, retried] {
+                *retried = true;
+                if (auto* p = self.Get()) p->Leave();
+            },
+            ServiceRunners::ServiceRunner::ErrorCaption);
+        auto before = box.onClose();
+        box.set_onClose([before, self, retried] {
+            if (before) before();
+            if (*retried) return;
+            if (auto* p = self.Get()) p->CloseTable();
+        });
     }
     void GetGameData() {
         using Response = Services::Startup::IStartupService::GameDataResponse;
@@ -156,6 +185,7 @@ private:
     std::shared_ptr<Services::Network::INetworkService> _networkService;
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
     std::shared_ptr<Services::Startup::IStartupService> _startupService;
+    std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
     std::optional<TableExit> _exit;
 };
 
