@@ -298,24 +298,21 @@ void RolePlayingPlayer::Show(engine::GameObject* object, bool value) {
 
 // ---- marks -------------------------------------------------------------------------------
 
-void RolePlayingPlayer::set_cover(bool value) {
-    _cover = value;
-    Show(_coverObject, value);
-    if (value && _sceneExecutorService)
-        _sceneExecutorService->DelayedRun(
-            [self = engine::MakeRef(*this)] {
-                if (auto* seat = self.Get()) seat->set_cover(false);
-            },
-            _coverTargetTime);
-}
+void RolePlayingPlayer::set_cover(bool value) { ShowTimedMark(_cover, _coverObject, value, &RolePlayingPlayer::set_cover); }
 
 void RolePlayingPlayer::set_target(bool value) {
-    _target = value;
-    Show(_targetObject, value);
+    ShowTimedMark(_target, _targetObject, value, &RolePlayingPlayer::set_target);
+}
+
+void RolePlayingPlayer::ShowTimedMark(bool& flag, engine::GameObject* object, bool value,
+                                      void (RolePlayingPlayer::*set)(bool)) {
+    flag = value;
+    Show(object, value);
+    // Each mark set schedules its own hide on the scene executor; none is cancelled.
     if (value && _sceneExecutorService)
         _sceneExecutorService->DelayedRun(
-            [self = engine::MakeRef(*this)] {
-                if (auto* seat = self.Get()) seat->set_target(false);
+            [self = engine::MakeRef(*this), set] {
+                if (auto* seat = self.Get()) (seat->*set)(false);
             },
             _coverTargetTime);
 }

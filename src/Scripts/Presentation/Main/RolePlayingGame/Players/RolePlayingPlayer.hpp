@@ -181,6 +181,7 @@ protected:
 
 private:
     void Show(engine::GameObject* object, bool value);
+    void ShowTimedMark(bool& flag, engine::GameObject* object, bool value, void (RolePlayingPlayer::*set)(bool));
     void ShowDisconnect();
     void ShowReport();
     void ScaleDetails(float to, float seconds, bool outBack);

@@ -709,22 +709,28 @@ void RolePlayingPlayers::NightFinished(bool small) {
 
 // ---- team introductions -------------------------------------------------------------------
 
-void RolePlayingPlayers::MafiaCommunicationStarted(
-    const Services::HubService::Models::MafiaIntroduceItSelfRolePlayingSignalrModel& m) {
+namespace {
+
+// The mafia's and the serial killer's introductions: an accepted one shows the members' roles.
+template <class TIntroduction>
+void IntroduceTeam(RolePlayingPlayers& players, const TIntroduction& m) {
     std::vector<std::int64_t> ids;
     for (const auto& p : m.players) ids.push_back(p.id);
-    if (!_voice->TryStartPrivateVoiceSession(m.voiceToken, ids)) return;
+    if (!players.voice().TryStartPrivateVoiceSession(m.voiceToken, ids)) return;
     for (const auto& p : m.players)
-        if (auto* seat = GetPlayer(p.id); seat && seat->role()) seat->role()->set_role(p.role);
+        if (auto* seat = players.GetPlayer(p.id); seat && seat->role()) seat->role()->set_role(p.role);
+}
+
+}  // namespace
+
+void RolePlayingPlayers::MafiaCommunicationStarted(
+    const Services::HubService::Models::MafiaIntroduceItSelfRolePlayingSignalrModel& m) {
+    IntroduceTeam(*this, m);
 }
 
 void RolePlayingPlayers::SerialKillerCommunicationStarted(
     const Services::HubService::Models::SerialKillerIntroduceItSelfRolePlayingSignalrModel& m) {
-    std::vector<std::int64_t> ids;
-    for (const auto& p : m.players) ids.push_back(p.id);
-    if (!_voice->TryStartPrivateVoiceSession(m.voiceToken, ids)) return;
-    for (const auto& p : m.players)
-        if (auto* seat = GetPlayer(p.id); seat && seat->role()) seat->role()->set_role(p.role);
+    IntroduceTeam(*this, m);
 }
 
 void RolePlayingPlayers::MasonCommunicationStarted(
