@@ -1,4 +1,4 @@
-#include "Scripts/Presentation/Installers/DialogsInstaller.hpp"
+#include "Scripts/Presentation/Installers/AreaInstallers.hpp"
 
 #include "Scripts/Services/Avatar/AvatarFactory.hpp"
 #include "Scripts/Services/Avatar/AvatarService.hpp"

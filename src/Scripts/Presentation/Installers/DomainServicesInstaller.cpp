@@ -1,4 +1,4 @@
-#include "Scripts/Presentation/Installers/DomainServicesInstaller.hpp"
+#include "Scripts/Presentation/Installers/AreaInstallers.hpp"
 
 #include "Scripts/Services/Account/AccountService.hpp"
 #include "Scripts/Services/AchievementService/AchievementsService.hpp"

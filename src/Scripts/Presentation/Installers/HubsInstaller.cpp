@@ -1,4 +1,4 @@
-#include "Scripts/Presentation/Installers/HubsInstaller.hpp"
+#include "Scripts/Presentation/Installers/AreaInstallers.hpp"
 
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"

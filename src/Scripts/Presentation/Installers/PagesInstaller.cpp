@@ -1,4 +1,4 @@
-#include "Scripts/Presentation/Installers/PagesInstaller.hpp"
+#include "Scripts/Presentation/Installers/AreaInstallers.hpp"
 
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"

@@ -1,4 +1,4 @@
-#include "Scripts/Presentation/Installers/PlatformServicesInstaller.hpp"
+#include "Scripts/Presentation/Installers/AreaInstallers.hpp"
 
 #include "engine/platform/DataDirectory.hpp"
 #include "engine/platform/DeviceInfo.hpp"

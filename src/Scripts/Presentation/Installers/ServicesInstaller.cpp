@@ -1,12 +1,6 @@
 #include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
 
-#include "Scripts/Presentation/Installers/DialogsInstaller.hpp"
-#include "Scripts/Presentation/Installers/DomainServicesInstaller.hpp"
-#include "Scripts/Presentation/Installers/HubsInstaller.hpp"
-#include "Scripts/Presentation/Installers/PagesInstaller.hpp"
-#include "Scripts/Presentation/Installers/PlatformServicesInstaller.hpp"
-#include "Scripts/Presentation/Installers/RestClientInstaller.hpp"
-#include "Scripts/Presentation/Installers/StorageInstaller.hpp"
+#include "Scripts/Presentation/Installers/AreaInstallers.hpp"
 
 namespace Mafia::Presentation::Installers {
 
