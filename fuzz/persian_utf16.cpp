@@ -14,8 +14,8 @@
 namespace Persian = Plugins::PersianSupport;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Display names, chat lines and messages are short; longer texts only slow the search.
-    if (size == 0 || size > 1025) return 0;
+    // The longest texts the server sends are a few kilobytes.
+    if (size == 0 || size > 8193) return 0;
     const std::uint8_t options = data[0];
     std::u16string text;
     for (std::size_t i = 1; i + 1 < size; i += 2) text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));

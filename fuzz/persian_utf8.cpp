@@ -9,8 +9,8 @@
 namespace Persian = Plugins::PersianSupport;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Display names, chat lines and messages are short; longer texts only slow the search.
-    if (size > 512) return 0;
+    // The longest texts the server sends are a few kilobytes.
+    if (size > 8192) return 0;
     const auto text = Fuzz::AsText(data, size);
     (void)Persian::PersianFixer::IsAllAscii(text);
     (void)Persian::PersianTextShaping::AreAllCharactersNumbers(text);
