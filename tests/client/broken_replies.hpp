@@ -50,6 +50,23 @@ inline std::vector<Fault> All() {
     };
 }
 
+// The names of All(), in its order: for tests of one case each.
+inline const std::vector<std::string>& Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& fault : All()) out.emplace_back(fault.name);
+        return out;
+    }();
+    return names;
+}
+
+// A test name made of a case's name.
+inline std::string TestName(std::string name) {
+    for (char& ch : name)
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))) ch = '_';
+    return name;
+}
+
 // A reply that drips a byte at a time and never ends: only the request's time-out ends it.
 inline const fakeserver::Reply kDripping{.body = R"({"code":0,"message":null,"model":{)", .dripEvery = 200ms};
 

@@ -3,12 +3,14 @@
 // record survives and on the login page otherwise, and every damaged file is kept aside as
 // "<name>.bad" with what it held, never overwritten unread.
 
+#include "broken_replies.hpp"
 #include "client_support.hpp"
 
 #include "Scripts/Core/Time/DateTime.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "engine/platform/Files.hpp"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -59,14 +61,15 @@ void FolderInstead(const fs::path& path) {
     fs::create_directories(path / "inner");
 }
 
-TEST(DamagedStorage, TheClientStartsWithWhatIsIntactAndKeepsTheDamageAside) {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path& data)> damage;
-        bool signedIn;                    // the token record survived
-        std::optional<std::string> kept;  // what is kept aside, relative to the data folder
-    };
-    const std::vector<Case> cases = {
+struct Case {
+    const char* name;
+    std::function<void(const fs::path& data)> damage;
+    bool signedIn;                    // the token record survived
+    std::optional<std::string> kept;  // what is kept aside, relative to the data folder
+};
+
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases = {
         {"nothing damaged", [](const fs::path&) {}, true, std::nullopt},
         {"a flipped byte in the preferences", [](const fs::path& d) { FlipMiddleByte(d / "preferences.dat"); }, false,
          "preferences.dat"},
@@ -93,44 +96,52 @@ TEST(DamagedStorage, TheClientStartsWithWhatIsIntactAndKeepsTheDamageAside) {
          },
          true, "Entities"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        PersistenceTest::TemporaryDirectory root;
-        const fs::path data = root.path() / "data";
-        {
-            // The first run signs in: the token pair is stored for the next.
-            ClientTest::Client first({.scenarioJson = kScenario,
-                                      .seed =
-                                          [](engine::DiContainer& container) {
-                                              container.Resolve<Mafia::Services::UserToken::IUserTokenService>()->Set(
-                                                  "access", "refresh", DateTime::Now(), 3 * 86400);
-                                          },
-                                      .dataDirectory = data});
-            ASSERT_TRUE(first.WaitForScreen(kHomeScreen)) << first.output();
-        }
-        ASSERT_TRUE(fs::is_regular_file(data / "preferences.dat"));
-        ASSERT_TRUE(fs::is_regular_file(data / "records.key"));
-        c.damage(data);
-        std::error_code ignored;
-        const bool keptIsFile = c.kept && fs::is_regular_file(data / *c.kept, ignored);
-        const std::string damaged = keptIsFile ? Read(data / *c.kept) : std::string();
+    return cases;
+}
 
-        {
-            ClientTest::Client second({.scenarioJson = kScenario, .dataDirectory = data});
-            ASSERT_TRUE(second.WaitForScreen(c.signedIn ? kHomeScreen : kLoginScreen)) << second.output();
-            EXPECT_EQ(second.output().find("--- popup"), std::string::npos) << "no box on the way:\n" << second.output();
-            if (c.kept) {
-                const fs::path aside = engine::platform::SetAsidePath(data / *c.kept);
-                ASSERT_TRUE(fs::exists(aside, ignored)) << aside;
-                if (keptIsFile) {
-                    EXPECT_EQ(Read(aside), damaged) << "kept as it was";
-                }
+class DamagedStorage : public ::testing::TestWithParam<std::size_t> {};
+
+// One run per case, each as a test of its own (two composed clients each).
+TEST_P(DamagedStorage, TheClientStartsWithWhatIsIntactAndKeepsTheDamageAside) {
+    const Case& c = Cases()[GetParam()];
+    PersistenceTest::TemporaryDirectory root;
+    const fs::path data = root.path() / "data";
+    {
+        // The first run signs in: the token pair is stored for the next.
+        ClientTest::Client first({.scenarioJson = kScenario,
+                                  .seed =
+                                      [](engine::DiContainer& container) {
+                                          container.Resolve<Mafia::Services::UserToken::IUserTokenService>()->Set(
+                                              "access", "refresh", DateTime::Now(), 3 * 86400);
+                                      },
+                                  .dataDirectory = data});
+        ASSERT_TRUE(first.WaitForScreen(kHomeScreen)) << first.output();
+    }
+    ASSERT_TRUE(fs::is_regular_file(data / "preferences.dat"));
+    ASSERT_TRUE(fs::is_regular_file(data / "records.key"));
+    c.damage(data);
+    std::error_code ignored;
+    const bool keptIsFile = c.kept && fs::is_regular_file(data / *c.kept, ignored);
+    const std::string damaged = keptIsFile ? Read(data / *c.kept) : std::string();
+
+    {
+        ClientTest::Client second({.scenarioJson = kScenario, .dataDirectory = data});
+        ASSERT_TRUE(second.WaitForScreen(c.signedIn ? kHomeScreen : kLoginScreen)) << second.output();
+        EXPECT_EQ(second.output().find("--- popup"), std::string::npos) << "no box on the way:\n" << second.output();
+        if (c.kept) {
+            const fs::path aside = engine::platform::SetAsidePath(data / *c.kept);
+            ASSERT_TRUE(fs::exists(aside, ignored)) << aside;
+            if (keptIsFile) {
+                EXPECT_EQ(Read(aside), damaged) << "kept as it was";
             }
         }
-        // The run wrote sound files where the damaged ones stood.
-        EXPECT_TRUE(fs::is_regular_file(data / "preferences.dat", ignored));
-        EXPECT_TRUE(fs::is_regular_file(data / "records.key", ignored));
     }
+    // The run wrote sound files where the damaged ones stood.
+    EXPECT_TRUE(fs::is_regular_file(data / "preferences.dat", ignored));
+    EXPECT_TRUE(fs::is_regular_file(data / "records.key", ignored));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedStorage, ::testing::Range<std::size_t>(0, Cases().size()),
+                         [](const auto& info) { return BrokenReplies::TestName(Cases()[info.param].name); });
 
 }  // namespace

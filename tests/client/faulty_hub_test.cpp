@@ -138,12 +138,15 @@ void ExpectTheHubStartRecovers(const fakeserver::Reply& negotiation) {
     EXPECT_NE(h.client.Screen().find("=== HomePage ==="), std::string::npos) << h.client.Screen();
 }
 
-TEST(FaultyHub, ThreadedABrokenNegotiationReplyIsTriedAgainUnderTheBox) {
-    for (const auto& fault : BrokenReplies::All()) {
-        SCOPED_TRACE(fault.name);
-        ExpectTheHubStartRecovers(fault.reply);
-    }
+// One case a test: each waits for a retry five seconds after its failure.
+class FaultyNegotiation : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(FaultyNegotiation, ThreadedABrokenNegotiationReplyIsTriedAgainUnderTheBox) {
+    ExpectTheHubStartRecovers(BrokenReplies::All()[GetParam()].reply);
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, FaultyNegotiation, ::testing::Range<std::size_t>(0, BrokenReplies::Names().size()),
+                         [](const auto& info) { return BrokenReplies::TestName(BrokenReplies::Names()[info.param]); });
 
 TEST(FaultyHub, ThreadedANegotiationReplyThatNeverEndsIsTriedAgainUnderTheBox) {
     ExpectTheHubStartRecovers(BrokenReplies::kDripping);
