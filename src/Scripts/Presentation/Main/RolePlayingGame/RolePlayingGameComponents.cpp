@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGameComponents.hpp"
 
 #include "Scripts/Presentation/Main/RolePlayingGame/GamePagePanel/RolePlayingGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
@@ -25,6 +26,7 @@ void RegisterRolePlayingGameComponents(engine::ui::ComponentRegistry& registry) 
     }
     registry.Register<GamePagePanel::RolePlayingGamePagePanel>("RolePlayingGamePagePanel");
     registry.Register<RolePlayingPlayers>("RolePlayingPlayers");
+    registry.Register<NightRolePlayingPlayers>("NightRolePlayingPlayers");
     registry.Register<RolePlayingPlayer>("RolePlayingPlayer");
     registry.Register<RolePlayingPlayerActionViewer>("RolePlayingPlayerActionViewer");
     registry.Register<RolePlayingPlayerChallenge>("RolePlayingPlayerChallenge");

@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/Models/RolePlayingGameNightActionModel.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
 
 namespace Mafia::Presentation::Main::RolePlayingGame {
@@ -22,6 +23,22 @@ void RolePlayingGamePage::RegisterOnClick() {
         if (coverSelected && coverSelected()) hub.Cover(data.id);
         if (targetSelected && targetSelected()) hub.Target(data.id);
     });
+}
+
+void RolePlayingGamePage::SetHubEvent() {
+    GameTablePage::SetHubEvent();
+    if (!_controller) return;
+    _nightAction = _controller->gameHubService()->doingNightActionNotified.SubscribeScoped(
+        [this](const Services::HubService::Models::RolePlayingGameNightEventSignalrActionModel& message) {
+            auto model = std::make_shared<const Players::Models::RolePlayingGameNightActionModel>(
+                Players::Models::ConverToRolePlayingGameModel(message));
+            if (_players) _players->SetNightDataPlayers(model);
+        });
+}
+
+void RolePlayingGamePage::RemoveHubEvent() {
+    _nightAction.Reset();
+    GameTablePage::RemoveHubEvent();
 }
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame

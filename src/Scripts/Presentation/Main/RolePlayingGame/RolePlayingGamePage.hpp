@@ -2,7 +2,8 @@
 // The RolePlaying table page (page 980). A game enters by RolePlayingSetupType with a model a
 // road fetched over REST, or by the hub's snapshots; every state goes to the seats first (then,
 // as they are built, the header, the footer and the centre table). A seat click sends Cover and
-// then Target while the footer's cover and target toggles are on.
+// then Target while the footer's cover and target toggles are on. The local player's night
+// action messages go to the seats (not stored).
 
 #include "Scripts/Presentation/Main/Game/Table/GameTablePage.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePageController.hpp"
@@ -36,9 +37,12 @@ public:
 protected:
     std::vector<Game::Table::ITablePart<Model>*> Parts() override;
     void RegisterOnClick() override;
+    void SetHubEvent() override;
+    void RemoveHubEvent() override;
 
 private:
     Players::RolePlayingPlayers* _players = nullptr;
+    engine::ScopedSubscription _nightAction;
 };
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame

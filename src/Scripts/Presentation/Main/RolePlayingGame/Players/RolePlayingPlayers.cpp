@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
 
 #include "Scripts/Core/Extensions/ComponentExtensions.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
@@ -98,6 +99,7 @@ void RolePlayingPlayers::InjectServices(std::shared_ptr<Services::HubService::IR
 
 void RolePlayingPlayers::Awake() {
     _hubSubscriptions.clear();
+    _night = gameObject().GetComponent<NightRolePlayingPlayers>();
     if (!_gameHubService) return;
     _hubSubscriptions.push_back(_gameHubService->mafiaCommunicationStarted.SubscribeScoped(
         [this](const auto& m) { MafiaCommunicationStarted(m); }));
@@ -108,6 +110,14 @@ void RolePlayingPlayers::Awake() {
 }
 
 void RolePlayingPlayers::OnDestroy() { _hubSubscriptions.clear(); }
+
+void RolePlayingPlayers::SetNightDataPlayers(
+    const std::shared_ptr<const Models::RolePlayingGameNightActionModel>& model) {
+    if (!_night) return;
+    std::optional<Domain::Enums::RolePlayingGameRole> myRole;
+    if (_model && _model->player) myRole = _model->player->role;
+    _night->SetData(_players, model, myRole);
+}
 
 void RolePlayingPlayers::OnEnable() {
     _voiceData.Reset();

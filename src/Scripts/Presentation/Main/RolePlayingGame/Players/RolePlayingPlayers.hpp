@@ -13,6 +13,7 @@
 #include "Scripts/Presentation/Main/Game/Table/SeatLayouts.hpp"
 #include "Scripts/Presentation/Main/Game/Table/StateGeneration.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableVoiceRouting.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/Models/RolePlayingGameNightActionModel.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/Models/RolePlayingPlayerDataModel.hpp"
 #include "Scripts/Services/Game/Models/RolePlayingGameModelService.hpp"
 #include "Scripts/Services/HubService/Models/MafiaIntroduceItSelfRolePlayingSignalrModel.hpp"
@@ -48,6 +49,7 @@ class IDebuggerService;
 namespace Mafia::Presentation::Main::RolePlayingGame::Players {
 
 class RolePlayingPlayer;
+class NightRolePlayingPlayers;
 
 class RolePlayingPlayers : public engine::Component,
                            public engine::ui::IBindable,
@@ -80,6 +82,9 @@ public:
     void SetData(const std::shared_ptr<Model>& model) override { SetDataPlayers(model); }
     void ResetValues() override;
     void SetDataPlayers(const std::shared_ptr<Model>& model);
+    // One night action of the local player: the seats become its target picker.
+    void SetNightDataPlayers(const std::shared_ptr<const Models::RolePlayingGameNightActionModel>& model);
+    NightRolePlayingPlayers* nightPlayers() const { return _night; }
     // The moderator's show-roles switch.
     void ShowRoles(bool active);
 
@@ -176,6 +181,7 @@ private:
     std::array<engine::GameObject*, 8> _containers{};
     std::array<std::vector<RolePlayingPlayer*>, 8> _layoutSeats{};
     std::vector<RolePlayingPlayer*> _players;
+    NightRolePlayingPlayers* _night = nullptr;
 
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::VoiceChat::IVoiceChatService> _voiceChatService;
