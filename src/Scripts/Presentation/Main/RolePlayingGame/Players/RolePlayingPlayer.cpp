@@ -2,6 +2,8 @@
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Components/Timer.hpp"
+#include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
+#include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerRole.hpp"
@@ -37,10 +39,10 @@ void RolePlayingPlayer::BindFields(engine::ui::FieldBinder& b) {
     b.Bind("_userItemView", _userItemView);
     b.Bind("_role", _role);
     b.Bind("numberText", numberText);
-    b.Bind("_voteObject", _voteObject);
-    b.Bind("_candidateObject", _candidateObject);
-    b.Bind("_voteCountText", _voteCountText);
-    b.Bind("_interrogatedText", _interrogatedText);
+    b.Bind("_vote", _vote);
+    b.Bind("_interrogated", _interrogated);
+    b.Bind("_like", _like);
+    b.Bind("_dislike", _dislike);
     b.Bind("_coverObject", _coverObject);
     b.Bind("_targetObject", _targetObject);
     b.Bind("_detailsObject", _detailsObject);
@@ -132,11 +134,7 @@ void RolePlayingPlayer::ResetValues() {
     set_isNext(false);
     set_talking(false);
     if (_challenge) _challenge->set_requestedChallenge(false);
-    SetActiveVote(false);
-    _voteResult = false;
-    _shownVoteCount = 0;
-    Show(_voteCountText ? &_voteCountText->gameObject() : nullptr, false);
-    EndVoting();
+    if (_vote) _vote->ResetValues();
     if (_actionView) _actionView->ResetValues();
     SetActiveIgnore(false);
     if (_timer) {
@@ -145,7 +143,7 @@ void RolePlayingPlayer::ResetValues() {
     }
     ShowingTurn(false);
     set_asMason(false);
-    InterrogateVote(std::nullopt);
+    if (_interrogated) _interrogated->ResetValues();
 }
 
 void RolePlayingPlayer::StartTimer(float remainingTime, float totalSeconds) {
@@ -154,41 +152,34 @@ void RolePlayingPlayer::StartTimer(float remainingTime, float totalSeconds) {
 
 void RolePlayingPlayer::StartVoting(float remainingTime, float totalSeconds) {
     StartTimer(remainingTime, totalSeconds);
-    _shownVoteCount = 0;
-    _voteResult = true;
-    if (_voteCountText) {
-        _voteCountText->gameObject().SetActive(true);
-        _voteCountText->set_persianText("0/" + std::to_string(_playerData ? _playerData->quorum : 0));
-    }
-    _candidate = true;
-    Show(_candidateObject, true);
+    if (!_vote) return;
+    _vote->SetVoteCount(0, _playerData ? _playerData->quorum : 0);
+    _vote->set_candida(true);
 }
 
 void RolePlayingPlayer::EndVoting() {
-    _candidate = false;
-    Show(_candidateObject, false);
+    if (_vote) _vote->set_candida(false);
 }
 
 void RolePlayingPlayer::SetVotingStatus(VotingStatus status) {
     switch (status) {
         case VotingStatus::NotVoted:
-            _voteResult = false;
-            Show(_voteCountText ? &_voteCountText->gameObject() : nullptr, false);
+            if (_vote) _vote->set_voteResult(false);
             return;
         case VotingStatus::Voted:
-        case VotingStatus::QuorumReached: {
-            _voteResult = true;
-            _shownVoteCount = _playerData ? _playerData->voteCount : 0;
-            if (_voteCountText) {
-                _voteCountText->gameObject().SetActive(true);
-                _voteCountText->set_persianText(std::to_string(_shownVoteCount));
-                _voteCountText->set_color(status == VotingStatus::QuorumReached ? engine::ui::Color{1, 0, 0, 1}
-                                                                                : engine::ui::Color::white());
-            }
+        case VotingStatus::QuorumReached:
+            if (_vote) _vote->SetVoteCount(_playerData ? _playerData->voteCount : 0, status);
             return;
-        }
     }
     throw std::invalid_argument(kVotingStatusNotFound);
+}
+
+void RolePlayingPlayer::Like(bool value) {
+    if (_like) _like->set_likeValue(value);
+}
+
+void RolePlayingPlayer::DisLike(bool value) {
+    if (_dislike) _dislike->set_dislikeValue(value);
 }
 
 void RolePlayingPlayer::Next(bool value) {
@@ -241,16 +232,17 @@ void RolePlayingPlayer::Dead(bool value) {
 }
 
 void RolePlayingPlayer::ShowingTurn(bool value) { Show(_turnStartObject, value); }
-void RolePlayingPlayer::SetActiveVote(bool value) { Show(_voteObject, value); }
+void RolePlayingPlayer::SetActiveVote(bool value) {
+    if (_vote) _vote->set_vote(value);
+}
 void RolePlayingPlayer::SetActiveIgnore(bool value) { Show(_ignoreButton ? &_ignoreButton->gameObject() : nullptr, value); }
-bool RolePlayingPlayer::voteActive() const { return _voteObject && _voteObject->activeSelf(); }
+bool RolePlayingPlayer::voteActive() const { return _vote && _vote->vote(); }
+bool RolePlayingPlayer::candidate() const { return _vote && _vote->candida(); }
 bool RolePlayingPlayer::ignoreActive() const { return _ignoreButton && _ignoreButton->gameObject().activeSelf(); }
 bool RolePlayingPlayer::turnStartShown() const { return _turnStartObject && _turnStartObject->activeSelf(); }
 
 void RolePlayingPlayer::InterrogateVote(std::optional<std::int32_t> playerNumber) {
-    if (!_interrogatedText) return;
-    _interrogatedText->gameObject().SetActive(playerNumber.has_value());
-    _interrogatedText->set_persianText(playerNumber ? std::to_string(*playerNumber) : std::string());
+    if (_interrogated) _interrogated->SetNumber(playerNumber);
 }
 
 void RolePlayingPlayer::ScaleDetails(float to, float seconds, bool outBack) {

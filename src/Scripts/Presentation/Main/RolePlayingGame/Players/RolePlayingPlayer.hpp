@@ -42,6 +42,12 @@ class Timer;
 namespace Mafia::Presentation::Main::User {
 class UserItemView;
 }
+namespace Mafia::Presentation::Main::Game {
+class Interrogated;
+class PlayerDislike;
+class PlayerLike;
+class PlayerVote;
+}
 
 namespace Mafia::Presentation::Main::RolePlayingGame::Players {
 
@@ -74,6 +80,8 @@ public:
     void StartVoting(float remainingTime, float totalSeconds);
     void EndVoting();
     void SetVotingStatus(Services::HubService::Models::VotingStatus status);
+    void Like(bool value);
+    void DisLike(bool value);
     void Cover(bool value) { set_cover(value); }
     void Target(bool value) { set_target(value); }
     void Next(bool value);
@@ -112,6 +120,9 @@ public:
     RolePlayingPlayerChallenge* challenge() const { return _challenge; }
     Components::Timer* timer() const { return _timer; }
     User::UserItemView* userItemView() const { return _userItemView; }
+    Game::PlayerVote* vote() const { return _vote; }
+    Game::PlayerLike* like() const { return _like; }
+    Game::PlayerDislike* dislike() const { return _dislike; }
     float _coverTargetTime = 1.5f;
 
     // The marks: each shows its object when true.
@@ -168,11 +179,9 @@ public:
     std::int32_t number() const { return _number; }
     void set_number(std::int32_t value);
 
-    // The vote marks this seat draws itself.
+    // The vote widget's marks.
     bool voteActive() const;
-    bool candidate() const { return _candidate; }
-    std::int32_t shownVoteCount() const { return _shownVoteCount; }
-    bool voteResult() const { return _voteResult; }
+    bool candidate() const;
     bool ignoreActive() const;
     bool turnStartShown() const;
 
@@ -196,10 +205,10 @@ private:
     User::UserItemView* _userItemView = nullptr;
     RolePlayingPlayerRole* _role = nullptr;
     Plugins::PersianSupport::PersianText* numberText = nullptr;
-    engine::GameObject* _voteObject = nullptr;
-    engine::GameObject* _candidateObject = nullptr;
-    Plugins::PersianSupport::PersianText* _voteCountText = nullptr;
-    Plugins::PersianSupport::PersianText* _interrogatedText = nullptr;
+    Game::PlayerVote* _vote = nullptr;
+    Game::Interrogated* _interrogated = nullptr;
+    Game::PlayerLike* _like = nullptr;
+    Game::PlayerDislike* _dislike = nullptr;
     engine::GameObject* _coverObject = nullptr;
     engine::GameObject* _targetObject = nullptr;
     engine::GameObject* _detailsObject = nullptr;
@@ -244,9 +253,6 @@ private:
          _innocenceReavel = false, _silenced = false, _talkative = false, _shotted = false, _exploded = false,
          _samurai = false, _asMason = false, _inInterrogatorVoting = false;
     std::optional<bool> _nostradamusAsMafia, _moderatorNostradamusAsMafia;
-    bool _candidate = false;
-    bool _voteResult = false;
-    std::int32_t _shownVoteCount = 0;
     engine::ui::Vector3 _detailsScale{1, 1, 1};
 };
 

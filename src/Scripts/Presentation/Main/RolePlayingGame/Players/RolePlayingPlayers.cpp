@@ -414,6 +414,8 @@ void RolePlayingPlayers::ResetValues() {
         for (auto* seat : layout) {
             seat->SetActiveIgnore(false);
             if (seat->role()) seat->role()->set_role(std::nullopt);
+            seat->Like(false);
+            seat->DisLike(false);
             seat->set_details(false);
             seat->set_hasArmor(false);
             seat->set_hasGun(false);
