@@ -15,6 +15,7 @@
 #include "Scripts/Presentation/Main/LoginPage/LoginByCodeController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SetPasswordController.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbiesController.hpp"
 #include "Scripts/Presentation/Main/RegistrationPage/RegisterPagePanelController.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePageController.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageController.hpp"
@@ -52,6 +53,7 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::LoginPage::SetPasswordController>().AsTransient();
     c.Bind<Main::RegistrationPage::RegisterPagePanelController>().AsTransient();
     c.Bind<Main::RolePlayingGame::RolePlayingGamePageController>().AsTransient();
+    c.Bind<Main::LobbyPage::LobbiesController>().AsTransient();
 }
 
 }  // namespace Mafia::Presentation::Installers

@@ -1,0 +1,162 @@
+#include "Scripts/Presentation/Main/LobbyPage/LobbiesController.hpp"
+
+#include "Scripts/Domain/Enums/ApiResultCode.hpp"
+#include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
+#include "Scripts/Services/Application/IApplicationService.hpp"
+#include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
+#include "Scripts/Services/FriendlyGames/IFriendlyGamesService.hpp"
+#include "Scripts/Services/HubService/IMainHubService.hpp"
+#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+
+#include <stdexcept>
+
+namespace Mafia::Presentation::Main::LobbyPage {
+
+using Domain::Enums::ApiResultCode;
+using Services::Infrastructure::ServiceResponse;
+
+namespace {
+
+// Queues the job that `start` makes from a response-keeping callback; once it has ended,
+// `decide` gets the response unless the global reactions already handled it.
+template <class T, class Start>
+void RunDecided(ServiceRunners::ServiceRunner& runner, const std::string& tag, Start start,
+                std::function<void(const ServiceResponse<T>&)> decide) {
+    auto holder = std::make_shared<std::optional<ServiceResponse<T>>>();
+    engine::Job job = start([holder](const ServiceResponse<T>& response) { *holder = response; });
+    auto task = runner.Run(std::move(job), false, ServiceRunners::AsyncTaskPriority::High, tag);
+    task->onFinish = [holder, tag, decide = std::move(decide)]() -> bool {
+        if (!holder->has_value()) throw std::logic_error("The call '" + tag + "' ended without a response");
+        if (!(*holder)->isHandled) decide(**holder);
+        return true;
+    };
+}
+
+}  // namespace
+
+LobbiesController::LobbiesController(
+    std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
+    std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
+    std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService> friendlyGamesService,
+    std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
+    std::shared_ptr<Services::Network::INetworkService> networkService,
+    std::shared_ptr<Services::Application::IApplicationService> applicationService)
+    : _serviceRunner(std::move(serviceRunner)),
+      _messageBoxService(std::move(messageBoxService)),
+      _friendlyGamesService(std::move(friendlyGamesService)),
+      _mainHubService(std::move(mainHubService)),
+      _networkService(std::move(networkService)),
+      _applicationService(std::move(applicationService)) {}
+
+LobbiesController::~LobbiesController() = default;
+
+void LobbiesController::GetLobbies(ListCallback onList, DetailsCallback alreadyInLobby) {
+    std::weak_ptr<LobbiesController> self = weak_from_this();
+    RunDecided<std::vector<Lobby>>(
+        *_serviceRunner, "GetLobbies", [&](auto keep) { return _friendlyGamesService->GetLobbies(std::move(keep)); },
+        [self, onList, alreadyInLobby](const ServiceResponse<std::vector<Lobby>>& response) {
+            auto controller = self.lock();
+            if (!controller) return;
+            if (response.isSucceeded) {
+                if (onList) onList(response.output.value_or(std::vector<Lobby>{}));
+                return;
+            }
+            switch (response.resultCode) {
+            case ApiResultCode::TheUserAlreadyHasLobby: controller->GetLobbyDetails(alreadyInLobby); return;
+            case ApiResultCode::TheUserAlreadyIsInGame: controller->_applicationService->Restart(); return;
+            default:
+                controller->_serviceRunner->PrompRetry(response, [self, onList, alreadyInLobby] {
+                    if (auto c = self.lock()) c->GetLobbies(onList, alreadyInLobby);
+                });
+            }
+        });
+}
+
+void LobbiesController::Join(const std::string& id, std::optional<std::string> password, DetailsCallback onDone) {
+    JoinLobby(id, false, std::move(password), std::move(onDone));
+}
+
+void LobbiesController::JoinAsGhost(const std::string& id, DetailsCallback onDone) {
+    JoinLobby(id, true, std::nullopt, std::move(onDone));
+}
+
+void LobbiesController::JoinLobby(const std::string& id, bool isGhost, std::optional<std::string> password,
+                                  DetailsCallback onDone) {
+    std::weak_ptr<LobbiesController> self = weak_from_this();
+    RunDecided<LobbyDetails>(
+        *_serviceRunner, isGhost ? "JoinAsGhost" : "Join",
+        [&](auto keep) { return _friendlyGamesService->JoinLobby(id, isGhost, password, std::move(keep)); },
+        [self, id, isGhost, password, onDone](const ServiceResponse<LobbyDetails>& response) {
+            auto controller = self.lock();
+            if (!controller) return;
+            if (response.isSucceeded && response.output) {
+                if (onDone) onDone(*response.output);
+                return;
+            }
+            switch (response.isSucceeded ? ApiResultCode::Ok : response.resultCode) {
+            case ApiResultCode::TheUserAlreadyHasLobby: controller->GetLobbyDetails(onDone); return;
+            case ApiResultCode::TheUserAlreadyIsInGame: controller->_applicationService->Restart(); return;
+            case ApiResultCode::TheLobbyIsFull: controller->ShowError(LobbyIsFullText); return;
+            case ApiResultCode::TheLobbyNotFound: controller->ShowError(LobbyNotFoundText); return;
+            default:
+                // A success without details counts as failed: nothing goes on with made-up values.
+                controller->_serviceRunner->PrompRetryOrCancell(response, [self, id, isGhost, password, onDone] {
+                    if (auto c = self.lock()) c->JoinLobby(id, isGhost, password, onDone);
+                });
+            }
+        });
+}
+
+void LobbiesController::GetLobbyDetails(DetailsCallback onDone) {
+    std::weak_ptr<LobbiesController> self = weak_from_this();
+    RunDecided<LobbyDetails>(
+        *_serviceRunner, "GetLobbyDetails",
+        [&](auto keep) { return _friendlyGamesService->GetLobbyDetails(std::move(keep)); },
+        [self, onDone](const ServiceResponse<LobbyDetails>& response) {
+            auto controller = self.lock();
+            if (!controller) return;
+            if (response.isSucceeded && response.output) {
+                if (onDone) onDone(*response.output);
+                return;
+            }
+            if (!response.isSucceeded && response.resultCode == ApiResultCode::TheLobbyNotFound) return;
+            controller->_serviceRunner->PrompRetry(response, [self, onDone] {
+                if (auto c = self.lock()) c->GetLobbyDetails(onDone);
+            });
+        });
+}
+
+void LobbiesController::ShowError(const std::string& text) {
+    std::weak_ptr<LobbiesController> self = weak_from_this();
+    _messageBoxService->Error(text, ServiceRunners::ServiceRunner::ErrorCaption, [self] {
+        if (auto c = self.lock()) c->Refresh();
+    });
+}
+
+void LobbiesController::SetHubActions(std::function<void(const Lobby&)> addedOrUpdated,
+                                      std::function<void(const std::string&, const std::string&)> deleted) {
+    _lobbyAddedOrUpdated = std::move(addedOrUpdated);
+    _lobbyDeleted = std::move(deleted);
+    RemoveHubActions();
+    _addedOrUpdatedForwarder = _mainHubService->lobbyAddedOrUpdated.SubscribeScoped([this](const Lobby& lobby) {
+        if (_lobbyAddedOrUpdated) _lobbyAddedOrUpdated(lobby);
+    });
+    _removedForwarder =
+        _mainHubService->lobbyRemoved.SubscribeScoped([this](std::string id, std::string message) {
+            if (_lobbyDeleted) _lobbyDeleted(id, message);
+        });
+}
+
+void LobbiesController::RemoveHubActions() {
+    _addedOrUpdatedForwarder.Reset();
+    _removedForwarder.Reset();
+}
+
+void LobbiesController::WatchingLobbies(bool watching) { _mainHubService->WatchingLobbies(watching); }
+
+void LobbiesController::StopClient() {
+    if (auto* manager = _networkService->mafiaNetworkManager()) manager->StopClient();
+}
+
+}  // namespace Mafia::Presentation::Main::LobbyPage

@@ -1,0 +1,87 @@
+#pragma once
+// The lobby list's controller: fetches the list, joins (as a player or a ghost), follows the
+// main hub's lobby messages for its panel, and stops the voice client while the list shows.
+//
+// Each request's failures: a response the global reactions handled ends it; code 44 (the player
+// already has a lobby) fetches that lobby and goes on with it; code 43 (already in a game)
+// restarts; a join answered 46 or 48 shows its error box, whose button fetches the list again;
+// any other failure offers retry (the list) or retry-or-cancel (a join), the retry repeating
+// the same request.
+
+#include "Scripts/Core/MVC/Controller.hpp"
+#include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
+#include "Scripts/Services/Application/IApplicationService.hpp"
+#include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
+#include "Scripts/Services/FriendlyGames/IFriendlyGamesService.hpp"
+#include "Scripts/Services/HubService/IMainHubService.hpp"
+#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/FriendlyGames/Models/LobbyDetailsServiceOutput.hpp"
+#include "Scripts/Services/FriendlyGames/Models/LobbyServiceOutput.hpp"
+#include "engine/Container.hpp"
+#include "engine/Event.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Mafia::Presentation::Main::LobbyPage {
+
+class LobbiesController : public Core::MVC::Controller, public std::enable_shared_from_this<LobbiesController> {
+public:
+    using Lobby = Services::FriendlyGames::Models::LobbyServiceOutput;
+    using LobbyDetails = Services::FriendlyGames::Models::LobbyDetailsServiceOutput;
+    using ListCallback = std::function<void(const std::vector<Lobby>&)>;
+    using DetailsCallback = std::function<void(const LobbyDetails&)>;
+
+    static constexpr const char* LobbyIsFullText = "لابی مورد نظر پر است";
+    static constexpr const char* LobbyNotFoundText = "لابی مورد نظر یافت نشد";
+
+    using Inject = engine::Inject<ServiceRunners::ServiceRunner, Services::Dialogs::IMessageBoxService,
+                                  Services::FriendlyGames::IFriendlyGamesService,
+                                  Services::HubService::IMainHubService, Services::Network::INetworkService,
+                                  Services::Application::IApplicationService>;
+    LobbiesController(std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
+                      std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
+                      std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService> friendlyGamesService,
+                      std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
+                      std::shared_ptr<Services::Network::INetworkService> networkService,
+                      std::shared_ptr<Services::Application::IApplicationService> applicationService);
+    ~LobbiesController() override;
+
+    // The list; a player who already has a lobby goes on with its details instead.
+    void GetLobbies(ListCallback onList, DetailsCallback alreadyInLobby);
+    void Join(const std::string& id, std::optional<std::string> password, DetailsCallback onDone);
+    void JoinAsGhost(const std::string& id, DetailsCallback onDone);
+    void GetLobbyDetails(DetailsCallback onDone);
+
+    // Stores the panel's two handlers and listens to the hub's lobby messages with them (each
+    // listener removed before it is added).
+    void SetHubActions(std::function<void(const Lobby&)> addedOrUpdated,
+                       std::function<void(const std::string&, const std::string&)> deleted);
+    void RemoveHubActions();
+    void WatchingLobbies(bool watching);
+    void StopClient();
+    // Asks the open panel to fetch the list again.
+    void Refresh() { refresh.Invoke(); }
+
+    engine::Event<> refresh;
+
+private:
+    void JoinLobby(const std::string& id, bool isGhost, std::optional<std::string> password, DetailsCallback onDone);
+    void ShowError(const std::string& text);
+
+    std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
+    std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
+    std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService> _friendlyGamesService;
+    std::shared_ptr<Services::HubService::IMainHubService> _mainHubService;
+    std::shared_ptr<Services::Network::INetworkService> _networkService;
+    std::shared_ptr<Services::Application::IApplicationService> _applicationService;
+    std::function<void(const Lobby&)> _lobbyAddedOrUpdated;
+    std::function<void(const std::string&, const std::string&)> _lobbyDeleted;
+    engine::ScopedSubscription _addedOrUpdatedForwarder;
+    engine::ScopedSubscription _removedForwarder;
+};
+
+}  // namespace Mafia::Presentation::Main::LobbyPage

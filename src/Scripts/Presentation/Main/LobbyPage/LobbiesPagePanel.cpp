@@ -1,0 +1,189 @@
+#include "Scripts/Presentation/Main/LobbyPage/LobbiesPagePanel.hpp"
+
+#include "Scripts/Presentation/Main/LobbyPage/LobbyListRules.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyPage.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/Scroller/LobbiesScrollController.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/SetupTypesSelector.hpp"
+#include "Scripts/Services/Debugger/IDebuggerService.hpp"
+#include "engine/Container.hpp"
+#include "engine/Log.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/InputField.hpp"
+
+#include <algorithm>
+#include <exception>
+
+namespace Mafia::Presentation::Main::LobbyPage {
+
+namespace {
+
+constexpr const char* kNoLobbyPageText =
+    "صفحهی والد لابی پیدا نشد و نشست صوتی برای جلوگیری از اتصال بدون مالک شروع نشد.";
+
+}  // namespace
+
+void LobbiesPagePanel::Inject(std::shared_ptr<LobbiesController> controller) { _controller = std::move(controller); }
+
+void LobbiesPagePanel::InjectDependencies(engine::DiContainer& container) {
+    PagePanel::InjectDependencies(container);
+    _debugger = container.TryResolve<Services::Debugger::IDebuggerService>();
+    container.Call(*this, &LobbiesPagePanel::Inject);
+}
+
+void LobbiesPagePanel::BindFields(engine::ui::FieldBinder& binder) {
+    binder.Bind("_refreshButton", _refreshButton);
+    binder.BindOptional("_addLobbyButton", _addLobbyButton);
+    binder.BindOptional("_setupsButton", _setupsButton);
+    binder.Bind("_searchInputField", _searchInputField);
+    binder.Bind("_setupTypesSelector", _setupTypesSelector);
+    binder.Bind("_scroll", _scroll);
+    binder.BindOptional("_lobbyPagePanel", _lobbyPagePanel);
+}
+
+void LobbiesPagePanel::Awake() {
+    // Wired once: the panel lives as long as the application, so nothing is ever doubled.
+    _refreshButton->onClick.Subscribe([this] { Refresh(); });
+    if (_setupsButton)
+        _setupsButton->onClick.Subscribe([this] {
+            if (navigationService) navigationService->Open(Services::Enums::PageType::SetupsPage);
+        });
+    _setupTypesSelector->onClickSetupType = [this](Domain::Enums::SetupType mode) { OnClickSetupType(mode); };
+    _setupTypesSelector->onClickAllButton = [this] { OnClickAllButton(); };
+    _searchInputField->onValueChanged.Subscribe([this](std::string text) { OnValueChange(text); });
+    _scroll->joinOnClick = [this](const Lobby& lobby) { JoinToLobby(lobby); };
+    _scroll->joinAsGhostOnClick = [this](const Lobby& lobby) { JoinToLobbyAsGhost(lobby); };
+}
+
+void LobbiesPagePanel::OnEnable() {
+    PagePanel::OnEnable();
+    _joined = false;
+    _stoptedClient = false;
+    _stopClientJob = StartJob(StopClientEverySecond());
+}
+
+void LobbiesPagePanel::OnDisable() {
+    _joined = false;
+    _stoptedClient = true;
+    PagePanel::OnDisable();  // the repeated stop ends with the panel's jobs
+}
+
+engine::Job LobbiesPagePanel::StopClientEverySecond() {
+    for (;;) {
+        MyUpdate();
+        co_await engine::WaitForSeconds(kStopClientInterval);
+    }
+}
+
+void LobbiesPagePanel::MyUpdate() {
+    if (gameObject().activeInHierarchy() && !_stoptedClient && !_joined && _controller) _controller->StopClient();
+}
+
+void LobbiesPagePanel::OnOpen() {
+    if (!_controller) return;
+    GetLobbies();
+    _refresh = _controller->refresh.SubscribeScoped([this] { GetLobbies(); });
+    _controller->SetHubActions([this](const Lobby& lobby) { LobbyAddOrUpdated(lobby); },
+                               [this](const std::string& id, const std::string& message) { LobbyDeleted(id, message); });
+    _controller->WatchingLobbies(true);
+    _controller->StopClient();
+}
+
+void LobbiesPagePanel::OnClose() {
+    _refresh.Reset();
+    if (!_controller) return;
+    _controller->RemoveHubActions();
+    _controller->WatchingLobbies(false);
+}
+
+void LobbiesPagePanel::GetLobbies() {
+    if (!_controller) return;
+    _controller->GetLobbies(
+        [ref = engine::MakeRef(*this)](const std::vector<Lobby>& lobbies) {
+            auto* panel = ref.Get();
+            if (!panel) return;
+            panel->_allData = lobbies;
+            panel->_scroll->ReloadData(panel->Filtered());
+        },
+        [ref = engine::MakeRef(*this)](const LobbyDetails& details) {
+            if (auto* panel = ref.Get()) panel->GoToLobbyPage(details);
+        });
+}
+
+std::string LobbiesPagePanel::SearchText() const { return _searchInputField ? _searchInputField->text() : std::string(); }
+
+std::vector<LobbiesPagePanel::Lobby> LobbiesPagePanel::Filtered() const {
+    return _allData ? FilterLobbies(*_allData, _lastSelectedSetupType, SearchText()) : std::vector<Lobby>{};
+}
+
+void LobbiesPagePanel::JoinToLobby(const Lobby& lobby) {
+    _joined = true;
+    if (!_controller) return;
+    auto onDone = [ref = engine::MakeRef(*this)](const LobbyDetails& details) {
+        if (auto* panel = ref.Get()) panel->GoToLobbyPage(details);
+    };
+    // The password prompt is not built yet: a locked lobby is joined without one, and the
+    // server's answer (a wrong password) offers retry or cancel.
+    _controller->Join(lobby.id, std::nullopt, onDone);
+}
+
+void LobbiesPagePanel::JoinToLobbyAsGhost(const Lobby& lobby) {
+    _joined = true;
+    if (!_controller) return;
+    _controller->JoinAsGhost(lobby.id, [ref = engine::MakeRef(*this)](const LobbyDetails& details) {
+        if (auto* panel = ref.Get()) panel->GoToLobbyPage(details);
+    });
+}
+
+void LobbiesPagePanel::OnClickSetupType(Domain::Enums::SetupType mode) {
+    _lastSelectedSetupType = mode;
+    _scroll->ReloadData(Filtered());
+}
+
+void LobbiesPagePanel::OnClickAllButton() {
+    _lastSelectedSetupType.reset();
+    _scroll->ReloadData(Filtered());
+}
+
+void LobbiesPagePanel::OnValueChange(const std::string&) { _scroll->ReloadData(Filtered()); }
+
+void LobbiesPagePanel::GoToLobbyPage(const LobbyDetails& details) {
+    if (!dynamic_cast<LobbyPage*>(parentPage)) {
+        if (_debugger) _debugger->LogError(kNoLobbyPageText);
+    }
+    lobbyJoined.Invoke(details);
+    if (_lobbyPagePanel && navigationService) navigationService->OpenPagePanel(*_lobbyPagePanel);
+}
+
+void LobbiesPagePanel::LobbyAddOrUpdated(const Lobby& lobby) {
+    if (!_allData) return;
+    try {
+        auto& all = *_allData;
+        auto known = std::find_if(all.begin(), all.end(), [&](const Lobby& l) { return l.id == lobby.id; });
+        if (known != all.end()) {
+            ApplyUpdate(*known, lobby);
+            _scroll->Refresh(Filtered());
+            return;
+        }
+        all.insert(all.begin() + static_cast<std::ptrdiff_t>(InsertPosition(all, lobby)), lobby);
+        if (_lastSelectedSetupType && lobby.setupType != *_lastSelectedSetupType) return;
+        if (lobby.isVip)
+            _scroll->ReloadForVip(Filtered());
+        else
+            _scroll->ReloadAndChangeListCount(Filtered());
+    } catch (const std::exception& error) {
+        if (_debugger) _debugger->LogError(std::string("LobbyAddedOrUpdated: ") + error.what());
+    }
+}
+
+void LobbiesPagePanel::LobbyDeleted(const std::string& id, const std::string&) {
+    if (!_allData) return;
+    for (auto& lobby : *_allData)
+        if (lobby.id == id) lobby.isDeleted = true;
+    _scroll->Refresh(Filtered());
+}
+
+void LobbiesPagePanel::RemoveHubActions() {
+    if (_controller) _controller->RemoveHubActions();
+}
+
+}  // namespace Mafia::Presentation::Main::LobbyPage

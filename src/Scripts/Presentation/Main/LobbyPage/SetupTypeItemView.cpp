@@ -1,0 +1,67 @@
+#include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
+
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Core/Extensions/DisplayNameAttributeExtentions.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+
+namespace Mafia::Presentation::Main::LobbyPage {
+
+using Domain::Enums::SetupType;
+
+void SetupTypeItemView::BindFields(engine::ui::FieldBinder& binder) {
+    binder.Bind("_button", _button);
+    binder.Bind("_nameText", _nameText);
+    binder.Bind("_iconImage", _iconImage);
+    binder.BindOptional("_backgroundImage", _backgroundImage);
+}
+
+void SetupTypeItemView::Awake() {
+    _button->onClick.Subscribe([this] {
+        if (onClick) onClick(*this);
+    });
+}
+
+void SetupTypeItemView::set_setupType(SetupType value) {
+    _setupType = value;
+    if (_nameText)
+        _nameText->set_persianText(_setupTypeTitle
+                                       ? *_setupTypeTitle
+                                       : Core::Extensions::DisplayNameAttributeExtentions::GetDisplayName(value)
+                                             .value_or(""));
+    if (!_iconImage) return;
+    switch (value) {
+    case SetupType::Commando: _iconImage->set_sprite(_commandoSprite); break;
+    case SetupType::Interrogator: _iconImage->set_sprite(_investigatorSprite); break;
+    case SetupType::RolePlaying: _iconImage->set_sprite(_rolePlayingSprite); break;
+    default: break;
+    }
+}
+
+void SetupTypeItemView::SetSetupType(SetupType value, std::optional<std::string> title) {
+    _setupTypeTitle = std::move(title);
+    set_setupType(value);
+}
+
+void SetupTypeItemView::SetActiveHighLight(bool on) {
+    _highlighted = on;
+    if (_backgroundImage) _backgroundImage->set_sprite(on ? _highLightSprite : _normalSprite);
+}
+
+void AllSetupType::BindFields(engine::ui::FieldBinder& binder) {
+    binder.Bind("_button", _button);
+    binder.BindOptional("_backgroundImage", _backgroundImage);
+}
+
+void AllSetupType::Awake() {
+    _button->onClick.Subscribe([this] {
+        if (onClick) onClick();
+    });
+}
+
+void AllSetupType::SetActiveHighLight(bool on) {
+    _highlighted = on;
+    if (_backgroundImage) _backgroundImage->set_sprite(on ? _highLightSprite : _normalSprite);
+}
+
+}  // namespace Mafia::Presentation::Main::LobbyPage

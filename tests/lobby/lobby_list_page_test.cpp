@@ -1,0 +1,188 @@
+// The lobby list on the whole composed client over the fake server: the fetched list, the mode
+// filter, the main hub's pushed lobbies landing where they belong, join failures and the
+// trusted player's ghost button.
+
+#include "client/client_support.hpp"
+
+#include "Scripts/Core/Time/DateTime.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbiesPagePanel.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/Scroller/LobbiesScrollController.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/Scroller/LobbyItemView.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/SetupTypesSelector.hpp"
+#include "Scripts/Services/HubService/IMainHubService.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Scripts/Services/Navigation/Page.hpp"
+#include "Scripts/Services/UserToken/IUserTokenService.hpp"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Mafia::Core::Time::DateTime;
+using Mafia::Presentation::Main::LobbyPage::LobbiesPagePanel;
+using namespace std::chrono_literals;
+
+constexpr const char* kHub = "/signalr/main";
+
+std::string Envelope(const std::string& model, int code = 0) {
+    return R"({"code":)" + std::to_string(code) + R"(,"message":"server says no","model":)" + model + "}";
+}
+
+std::string LobbyJson(const std::string& id, const std::string& title, int mode, bool vip) {
+    return R"({"creatorDisplayName":"سارا","hasPassword":false,"id":")" + id + R"(","requiredUserCount":10,)" +
+           R"("setupType":)" + std::to_string(mode) + R"(,"title":")" + title +
+           R"(","userCount":3,"moderatorCount":1,"level":2,"customGameRoles":[],"customGameTitle":"","isVip":)" +
+           (vip ? "true" : "false") + "}";
+}
+
+std::string Scenario(bool trusted) {
+    const std::string startup = R"({"minVersion":"1.0.0","targetVersion":"1.0.0","serverTime":")" +
+                                DateTime::Now().ToIsoString() + R"("})";
+    const std::string shop = R"({"dailyRewards":[],"dailyRewardClaimableDay":0,"dailyRewardLastClaimedDay":0})";
+    const std::string gameData = R"({"accountDetails":{"displayName":"بازیکن","coins":10,"isProfileCompleted":true,)"
+                                 R"("userId":77,"isTrusted":)" +
+                                 std::string(trusted ? "true" : "false") +
+                                 R"(},"settings":{},"isCafeBazaarOfferActive":false})";
+    const std::string lobbies = "[" + LobbyJson("A", "VipOne", 0, true) + "," + LobbyJson("x", "Plain", 2, false) +
+                                "," + LobbyJson("y", "Other", 1, false) + "]";
+    return R"({"routes":[{"method":"GET","path":"/api/v1/Startup/GetStartupData","body":)" + Envelope(startup) +
+           R"(},{"method":"GET","path":"/api/v1/Shops/GetAll","body":)" + Envelope(shop) +
+           R"(},{"method":"GET","path":"/api/v1/Startup/GetGameData","body":)" + Envelope(gameData) +
+           R"(},{"method":"GET","path":"/api/v1/FriendlyGames/GetLobbies","body":)" + Envelope(lobbies) +
+           R"(},{"method":"POST","path":"/api/v1/FriendlyGames/JoinLobby","when":{"body":{"id":"x"}},"body":)" +
+           Envelope("null", 46) +
+           R"(},{"method":"POST","path":"/api/v1/FriendlyGames/JoinLobby","body":)" + Envelope("null", 48) +
+           R"(}],"default":{"status":404}})";
+}
+
+// The composed client signed in, on the lobby page with its list fetched and the main hub up.
+class LobbyClient {
+public:
+    explicit LobbyClient(bool trusted = false)
+        : client({.scenarioJson = Scenario(trusted), .seed = [](engine::DiContainer& c) {
+                      c.Resolve<Mafia::Services::UserToken::IUserTokenService>()->Set("access", "refresh",
+                                                                                       DateTime::Now(), 3 * 86400);
+                  }}) {
+        EXPECT_TRUE(client.WaitForScreen("=== HomePage ===")) << client.output();
+        client.server.AddHub(kHub);
+        hub = client.Resolve<Mafia::Services::HubService::IMainHubService>();
+        bool started = false;
+        hub->StartHub([&] { started = true; });
+        EXPECT_TRUE(client.StepUntil([&] { return started; }, 10s)) << client.output();
+        auto navigation = client.Resolve<Mafia::Services::Navigation::INavigationService>();
+        navigation->Open(Mafia::Services::Enums::PageType::Lobby);
+        panel = dynamic_cast<LobbiesPagePanel*>(navigation->Get(Mafia::Services::Enums::PageType::Lobby).activePagePanel);
+        EXPECT_NE(panel, nullptr);
+        EXPECT_TRUE(client.StepUntil([&] { return panel && panel->allData().has_value(); }));
+    }
+
+    std::string Shown() const {
+        std::string ids;
+        for (const auto& l : panel->scroll()->lobbyModels()) ids += (ids.empty() ? "" : ",") + l.id;
+        return ids;
+    }
+    std::string All() const {
+        std::string ids;
+        for (const auto& l : *panel->allData()) ids += (ids.empty() ? "" : ",") + l.id;
+        return ids;
+    }
+    std::vector<Mafia::Presentation::Main::LobbyPage::Scroller::LobbyItemView*> Cells() const {
+        std::vector<Mafia::Presentation::Main::LobbyPage::Scroller::LobbyItemView*> cells;
+        for (auto* c : panel->scroll()->scroller()->activeCells())
+            cells.push_back(dynamic_cast<Mafia::Presentation::Main::LobbyPage::Scroller::LobbyItemView*>(c));
+        return cells;
+    }
+    // Sends a hub message and steps until the panel has applied it.
+    void Push(const std::string& target, const std::string& arguments, const std::function<bool()>& applied) {
+        ASSERT_TRUE(client.server.HubInvoke(kHub, target, arguments));
+        EXPECT_TRUE(client.StepUntil(applied)) << target << " " << arguments;
+        client.t.Step(2);
+    }
+    void ChooseMode(const std::string& name) {
+        auto* selector = panel->gameObject().GetComponentInChildren<Mafia::Presentation::Main::LobbyPage::SetupTypesSelector>();
+        for (auto* view : selector->views())
+            if (view->gameObject().name() == "setupType" + name) selector->Select(*view);
+    }
+
+    ClientTest::Client client;
+    std::shared_ptr<Mafia::Services::HubService::IMainHubService> hub;
+    LobbiesPagePanel* panel = nullptr;
+};
+
+TEST(LobbyListPage, ThreadedShowsTheFetchedListAndFiltersItByMode) {
+    LobbyClient l;
+    EXPECT_EQ(l.Shown(), "A,x,y");
+    EXPECT_EQ(l.Cells().size(), 3u);
+    EXPECT_TRUE(l.client.server.WaitForHubMessages(kHub, 1, 2s, fakeserver::kHubInvocation));
+    l.ChooseMode("RolePlaying");
+    EXPECT_EQ(l.Shown(), "x");
+    EXPECT_EQ(l.Cells().size(), 1u);
+    l.panel->OnClickAllButton();
+    EXPECT_EQ(l.Shown(), "A,x,y");
+}
+
+TEST(LobbyListPage, ThreadedPushedLobbiesLandInTheirPlaceAndUpdatesKeepTheDeletedMark) {
+    LobbyClient l;
+    l.Push("LobbyAddedOrUpdated", "[" + LobbyJson("v", "NewVip", 0, true) + "]",
+           [&] { return l.panel->allData()->size() == 4; });
+    EXPECT_EQ(l.All(), "A,v,x,y");
+    EXPECT_EQ(l.Shown(), "A,v,x,y") << "a VIP insert reloads the view";
+    l.Push("LobbyAddedOrUpdated", "[" + LobbyJson("z", "Last", 1, false) + "]",
+           [&] { return l.panel->allData()->size() == 5; });
+    EXPECT_EQ(l.All(), "A,v,x,y,z");
+    EXPECT_EQ(l.Cells().size(), 5u) << "a short list shows an ordinary insert at once";
+
+    l.Push("LobbyRemoved", R"(["y","closed"])", [&] { return l.panel->allData()->at(3).isDeleted; });
+    l.Push("LobbyAddedOrUpdated", "[" + LobbyJson("y", "Renamed", 1, false) + "]",
+           [&] { return l.panel->allData()->at(3).title == "Renamed"; });
+    EXPECT_TRUE(l.panel->allData()->at(3).isDeleted) << "an update does not clear the deleted mark";
+    const auto cells = l.Cells();
+    const auto renamed = std::find_if(cells.begin(), cells.end(), [](auto* c) { return c->data().id == "y"; });
+    ASSERT_NE(renamed, cells.end());
+    EXPECT_EQ((*renamed)->data().title, "Renamed") << "the shown cell is refreshed in place";
+
+    // A lobby of another mode than the filter is kept but not shown until the filter is cleared.
+    l.ChooseMode("RolePlaying");
+    l.Push("LobbyAddedOrUpdated", "[" + LobbyJson("c", "Commando", 0, false) + "]",
+           [&] { return l.panel->allData()->size() == 6; });
+    EXPECT_EQ(l.Shown(), "x");
+    l.panel->OnClickAllButton();
+    EXPECT_EQ(l.Shown(), "A,v,x,y,z,c");
+}
+
+TEST(LobbyListPage, ThreadedAJoinThatFailsShowsItsBoxWhoseButtonFetchesTheListAgain) {
+    struct Case {
+        const char* id;
+        const char* text;
+    };
+    const Case cases[] = {{"x", "لابی مورد نظر پر است"}, {"y", "لابی مورد نظر یافت نشد"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        LobbyClient l;
+        const auto fetches = l.client.RequestsTo("FriendlyGames/GetLobbies");
+        for (const auto& lobby : *l.panel->allData())
+            if (lobby.id == c.id) l.panel->JoinToLobby(lobby);
+        EXPECT_TRUE(l.panel->joined());
+        ASSERT_TRUE(l.client.WaitForScreen(c.text)) << l.client.Screen();
+        EXPECT_NE(l.client.Screen().find("خطا"), std::string::npos);
+        ASSERT_TRUE(l.client.Run({"press button1"})) << l.client.output();
+        EXPECT_TRUE(l.client.StepUntil([&] { return l.client.RequestsTo("FriendlyGames/GetLobbies") > fetches; }));
+    }
+}
+
+TEST(LobbyListPage, ThreadedOnlyATrustedPlayerSeesTheGhostButton) {
+    for (const bool trusted : {false, true}) {
+        SCOPED_TRACE(trusted ? "trusted" : "not trusted");
+        LobbyClient l(trusted);
+        for (auto* cell : l.Cells()) {
+            auto* ghost = cell->gameObject().Find("_joinAsGhostButton");
+            ASSERT_NE(ghost, nullptr);
+            EXPECT_EQ(ghost->activeSelf(), trusted);
+        }
+    }
+}
+
+}  // namespace
