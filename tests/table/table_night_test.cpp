@@ -144,4 +144,85 @@ TEST_F(NightTest, ANewerNightMessageCancelsTheCleanUpOfTheOlderOne) {
     EXPECT_TRUE(TapAndRead({1003}, 0).empty());
 }
 
+TEST_F(NightTest, EachNightMarkMessageReachesItsSeats) {
+    struct Mark {
+        std::int64_t seat;
+        Icon icon;
+        bool shown;
+    };
+    struct Case {
+        const char* message;
+        const char* arguments;
+        std::vector<Mark> after;
+    };
+    // In order: each row's marks hold once its message has arrived (later rows see the earlier
+    // ones' marks).
+    const Case cases[] = {
+        {"MarkedAsSilence", "[1004,true]", {{1004, Icon::silence, true}}},
+        {"MarkedAsSilence", "[1005,true]", {{1004, Icon::silence, false}, {1005, Icon::silence, true}}},
+        {"MarkedAsSilence", "[1005,false]", {{1005, Icon::silence, false}}},
+        {"MarkedAsFraud", "[1003,true]", {{1003, Icon::fraud, true}}},
+        {"MarkedAsProtectAgainstShotByMafiaDoctor", "[1002,true]", {{1002, Icon::mafiaDoctor, true}}},
+        {"MarkedAsShotByMafia", "[1003,1,true]", {{1003, Icon::firstShoot, true}}},
+        {"MarkedAsShotByMafia", "[1004,2,true]", {{1004, Icon::secondShoot, true}}},
+        {"MarkedAsShotByMafia", "[1005,2,true]",
+         {{1003, Icon::firstShoot, true}, {1004, Icon::secondShoot, false}, {1005, Icon::secondShoot, true}}},
+        {"MarkedAsShotBySerialKiller", "[1005,2,false]", {{1005, Icon::secondShoot, false}, {1003, Icon::firstShoot, true}}},
+        {"MarkedAsShotByCommando", "[1006,true]", {{1006, Icon::commando, true}}},
+        {"MarkedAsLinkByCupid", "[4242,1005]", {{1005, Icon::cupid, true}}},
+        {"MarkedAsLinkByCupid", "[1003,1004]", {{1003, Icon::cupid, true}, {1004, Icon::cupid, true}, {1005, Icon::cupid, false}}},
+        {"UnmarkedAsLinkByCupid", "[]", {{1003, Icon::cupid, false}, {1004, Icon::cupid, false}}},
+        {"MarkedAsInterrogate", "[1002,1003]", {{1002, Icon::interrogator, true}, {1003, Icon::interrogator, true}}},
+        {"UnmarkedAsInterrogate", "[]", {{1002, Icon::interrogator, false}}},
+        {"PlayersSelectedByNostradamus", "[1002,1003,1004,true]",
+         {{1002, Icon::nostradamus, true}, {1003, Icon::nostradamus, true}, {1004, Icon::nostradamus, true}}},
+        {"InvestigatedByMentalist", "[1005,1006,false]", {{1005, Icon::mentalist, true}, {1006, Icon::mentalist, true}}},
+        {"InvestigatedByMortician", "[1008,3,1]", {{1008, Icon::mortician, true}}},
+        {"Tracked", "[1002,[1005,1006]]",
+         {{1002, Icon::tracked, true}, {1005, Icon::trackerTargeted, true}, {1006, Icon::trackerTargeted, true}}},
+        {"Tracked", "[1003,[]]", {{1002, Icon::tracked, false}, {1003, Icon::tracked, true}, {1005, Icon::trackerTargeted, true}}},
+        {"Watched", "[1004,[1007]]", {{1004, Icon::watched, true}, {1007, Icon::watcherTargeted, true}}},
+        {"InvestigatedByCop", "[1003,true]", {{1003, Icon::detectiveTrue, true}}},
+        {"InvestigatedByJournalist", "[1004,false]", {{1004, Icon::detectiveFalse, true}}},
+        {"InvestigatedByNeapolitan", "[1005,true]", {{1005, Icon::detectiveTrue, true}}},
+        {"InvestigatedByVanillaCop", "[1006,false]", {{1006, Icon::detectiveFalse, true}}},
+        {"MarkedAsGiveGun", "[1004,true]", {{1004, Icon::realBullet, true}, {1004, Icon::fakeBullet, false}}},
+        {"MarkedAsGiveGun", "[1004,false]", {{1004, Icon::realBullet, false}, {1004, Icon::fakeBullet, true}}},
+        {"UnmarkedAsGiveGun", "[1004]", {{1004, Icon::realBullet, false}, {1004, Icon::fakeBullet, false}}},
+        {"MarkedAsGuessRole", "[1002,5]", {{1002, Icon::natoActionView, true}}},
+        {"UnmarkedAsGuessRole", "[]", {{1002, Icon::natoActionView, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.message) + " " + c.arguments);
+        ASSERT_TRUE(client->server.HubInvoke(kHub, c.message, c.arguments));
+        const auto holds = [&] {
+            for (const auto& m : c.after)
+                if (Shows(m.seat, m.icon) != m.shown) return false;
+            return true;
+        };
+        EXPECT_TRUE(client->StepUntil(holds, 2s));
+    }
+}
+
+TEST_F(NightTest, AProtectionMovesOnlyWhenTheProtectorMayCoverOnePlayer) {
+    Night(13, R"("doctor": {"maxProtectCount": 2})");
+    ASSERT_TRUE(client->server.HubInvoke(kHub, "MarkedAsProtectAgainstShot", "[1003,true]"));
+    ASSERT_TRUE(client->server.HubInvoke(kHub, "MarkedAsProtectAgainstShot", "[1004,true]"));
+    ASSERT_TRUE(client->StepUntil([&] { return Shows(1004, Icon::doctor); }));
+    EXPECT_TRUE(Shows(1003, Icon::doctor)) << "two protections allowed: the first stays";
+    Night(34, R"("guard": {"maxProtectCount": 1})");
+    ASSERT_TRUE(client->server.HubInvoke(kHub, "MarkedAsProtectAgainstRoleblocker", "[1003,true]"));
+    ASSERT_TRUE(client->server.HubInvoke(kHub, "MarkedAsProtectAgainstRoleblocker", "[1005,true]"));
+    ASSERT_TRUE(client->StepUntil([&] { return Shows(1005, Icon::guard); }));
+    EXPECT_FALSE(Shows(1003, Icon::guard)) << "one allowed: it moves";
+}
+
+TEST_F(NightTest, AModeratorsTableShowsNoNightMarks) {
+    Push(Snapshot(8, 8, "", R"("moderator": {})"));
+    ASSERT_TRUE(players->AmIModerator());
+    ASSERT_TRUE(client->server.HubInvoke(kHub, "MarkedAsSilence", "[1004,true]"));
+    ASSERT_TRUE(client->server.HubInvoke(kHub, "InvestigatedByCop", "[1003,true]"));
+    EXPECT_FALSE(client->StepUntil([&] { return Shows(1004, Icon::silence) || Shows(1003, Icon::detectiveTrue); }, 500ms));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerRole.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingSeatReactions.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
@@ -100,7 +101,9 @@ void RolePlayingPlayers::InjectServices(std::shared_ptr<Services::HubService::IR
 void RolePlayingPlayers::Awake() {
     _hubSubscriptions.clear();
     _night = gameObject().GetComponent<NightRolePlayingPlayers>();
+    _reactions.reset();
     if (!_gameHubService) return;
+    _reactions = std::make_unique<RolePlayingSeatReactions>(*this, *_gameHubService);
     _hubSubscriptions.push_back(_gameHubService->mafiaCommunicationStarted.SubscribeScoped(
         [this](const auto& m) { MafiaCommunicationStarted(m); }));
     _hubSubscriptions.push_back(_gameHubService->serialKillerCommunicationStarted.SubscribeScoped(
@@ -109,7 +112,10 @@ void RolePlayingPlayers::Awake() {
         [this](const auto& m) { MasonCommunicationStarted(m); }));
 }
 
-void RolePlayingPlayers::OnDestroy() { _hubSubscriptions.clear(); }
+void RolePlayingPlayers::OnDestroy() {
+    _hubSubscriptions.clear();
+    _reactions.reset();
+}
 
 void RolePlayingPlayers::SetNightDataPlayers(
     const std::shared_ptr<const Models::RolePlayingGameNightActionModel>& model) {

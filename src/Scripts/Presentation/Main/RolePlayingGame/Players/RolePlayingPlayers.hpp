@@ -50,6 +50,7 @@ namespace Mafia::Presentation::Main::RolePlayingGame::Players {
 
 class RolePlayingPlayer;
 class NightRolePlayingPlayers;
+class RolePlayingSeatReactions;
 
 class RolePlayingPlayers : public engine::Component,
                            public engine::ui::IBindable,
@@ -182,6 +183,7 @@ private:
     std::array<std::vector<RolePlayingPlayer*>, 8> _layoutSeats{};
     std::vector<RolePlayingPlayer*> _players;
     NightRolePlayingPlayers* _night = nullptr;
+    std::unique_ptr<RolePlayingSeatReactions> _reactions;
 
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::VoiceChat::IVoiceChatService> _voiceChatService;
