@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -245,6 +246,17 @@ TEST(SerializationRoundTrip, FloatingPointValuesComeBackBitForBit) {
         ASSERT_EQ(std::bit_cast<std::uint64_t>(back->d), std::bit_cast<std::uint64_t>(e.d)) << text;
         ASSERT_EQ(std::bit_cast<std::uint32_t>(back->f), std::bit_cast<std::uint32_t>(e.f)) << text;
     }
+    // Negative zero (what a server's -1e-400 reads as) keeps its sign: written as "-0" it would
+    // read back as the integer 0.
+    Everything zero;
+    zero.d = -0.0;
+    zero.f = -0.0f;
+    const std::string text = serializer.Serialize(zero);
+    const auto back = serializer.Deserialize<Everything>(text);
+    ASSERT_TRUE(back) << text;
+    EXPECT_TRUE(std::signbit(back->d)) << text;
+    EXPECT_TRUE(std::signbit(back->f)) << text;
+    EXPECT_EQ(serializer.Serialize(*back), text);
 }
 
 TEST(SerializationRead, KeysMatchExactlyThenIgnoringCaseInTextOrder) {

@@ -33,6 +33,11 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
 }
 
 void AppendNumber(std::string& out, auto value) {
+    // Negative zero as "-0.0": "-0" reads back as the integer 0 and would lose its sign.
+    if (value == 0 && std::signbit(value)) {
+        out.append("-0.0", 4);
+        return;
+    }
     char buf[40];
     const auto result = std::to_chars(buf, buf + sizeof buf, value);
     out.append(buf, result.ptr);
