@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -201,6 +202,25 @@ TEST_F(NightTest, EachNightMarkMessageReachesItsSeats) {
             return true;
         };
         EXPECT_TRUE(client->StepUntil(holds, 2s));
+    }
+}
+
+TEST_F(NightTest, CoverTargetDeathAndRestorationReachTheirSeats) {
+    struct Case {
+        const char* message;
+        std::function<bool()> holds;
+    };
+    const Case cases[] = {
+        {"Covered", [&] { return Seat(1003)->cover(); }},
+        {"Targeted", [&] { return Seat(1003)->target(); }},
+        {"PlayerKilled", [&] { return Seat(1003)->isDead(); }},
+        {"PlayerRestored", [&] { return !Seat(1003)->isDead(); }},
+    };
+    ASSERT_TRUE(client->server.HubInvoke(kHub, "Covered", "[4242]")) << "no seat: nothing to do";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ASSERT_TRUE(client->server.HubInvoke(kHub, c.message, "[1003]"));
+        EXPECT_TRUE(client->StepUntil(c.holds, 2s));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -89,6 +90,17 @@ std::optional<Icon> ShotIcon(std::int32_t rank) {
 RolePlayingSeatReactions::RolePlayingSeatReactions(RolePlayingPlayers& seats, Hub& hub) {
     const Marks marks(seats);
     auto& subs = _subscriptions;
+
+    // Day marks for every viewer: cover and target hide themselves after their time.
+    const auto onSeat = [&seats](std::function<void(RolePlayingPlayer&)> act) {
+        return [&seats, act = std::move(act)](Id id) {
+            if (auto* seat = seats.GetPlayer(id)) act(*seat);
+        };
+    };
+    subs.push_back(hub.covered.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Cover(true); })));
+    subs.push_back(hub.targeted.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Target(true); })));
+    subs.push_back(hub.playerKilled.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Dead(true); })));
+    subs.push_back(hub.playerRestored.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Dead(false); })));
 
     for (const auto& [event, icon] : kOneTarget)
         subs.push_back((hub.*event).SubscribeScoped([marks, icon = icon](Id id, bool active) {

@@ -1,5 +1,6 @@
 #pragma once
-// The night's single-action hub messages drawn on the RolePlaying seats at once, between two
+// Cover, target, deaths and restorations on the seats for every viewer, and the night's
+// single-action hub messages drawn on the RolePlaying seats at once, between two
 // game states (the next state redraws everything): protections, aims, investigations' answers,
 // links, the tracker's and watcher's findings, guessed roles and given guns. A moderator's table
 // shows none of them (it has the roles and the moderator marks instead). An id without a seat is
