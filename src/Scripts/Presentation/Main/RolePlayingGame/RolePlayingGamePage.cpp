@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 
+#include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingHeader.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/Models/RolePlayingGameNightActionModel.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
 
@@ -7,11 +8,15 @@ namespace Mafia::Presentation::Main::RolePlayingGame {
 
 RolePlayingGamePage::RolePlayingGamePage() { type = Services::Enums::PageType::RolePlayingGame; }
 
-void RolePlayingGamePage::BindFields(engine::ui::FieldBinder& binder) { binder.Bind("_players", _players); }
+void RolePlayingGamePage::BindFields(engine::ui::FieldBinder& binder) {
+    binder.Bind("_players", _players);
+    binder.Bind("_header", _header);
+}
 
 std::vector<Game::Table::ITablePart<RolePlayingGamePage::Model>*> RolePlayingGamePage::Parts() {
     std::vector<Game::Table::ITablePart<Model>*> parts;
     if (_players) parts.push_back(_players);
+    if (_header) parts.push_back(_header);
     return parts;
 }
 

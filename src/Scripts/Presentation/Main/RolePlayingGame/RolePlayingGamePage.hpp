@@ -1,7 +1,7 @@
 #pragma once
 // The RolePlaying table page (page 980). A game enters by RolePlayingSetupType with a model a
-// road fetched over REST, or by the hub's snapshots; every state goes to the seats first (then,
-// as they are built, the header, the footer and the centre table). A seat click sends Cover and
+// road fetched over REST, or by the hub's snapshots; every state goes to the seats, then the header (then,
+// as they are built, the footer and the centre table). A seat click sends Cover and
 // then Target while the footer's cover and target toggles are on. The local player's night
 // action messages go to the seats (not stored).
 
@@ -17,6 +17,9 @@ namespace Mafia::Presentation::Main::RolePlayingGame {
 namespace Players {
 class RolePlayingPlayers;
 }
+namespace Header {
+class RolePlayingHeader;
+}
 
 class RolePlayingGamePage
     : public Game::Table::GameTablePage<RolePlayingTableTraits, RolePlayingGamePageController>,
@@ -30,6 +33,7 @@ public:
     void RolePlayingSetupType(const Wire& snapshot) { SetupType(snapshot); }
 
     Players::RolePlayingPlayers* players() const { return _players; }
+    Header::RolePlayingHeader* header() const { return _header; }
     // The footer's cover and target toggles, until the footer is built: whether each is on.
     std::function<bool()> coverSelected;
     std::function<bool()> targetSelected;
@@ -42,6 +46,7 @@ protected:
 
 private:
     Players::RolePlayingPlayers* _players = nullptr;
+    Header::RolePlayingHeader* _header = nullptr;
     engine::ScopedSubscription _nightAction;
 };
 

@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/HeaderComponents.hpp"
 
+#include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingHeader.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
 
@@ -17,6 +18,11 @@ void RegisterRolePlayingHeaderComponents(engine::ui::ComponentRegistry& registry
         .Property("citizenTitleSprite", &Card::set_citizenTitleSprite)
         .Property("mafiaTitleSprite", &Card::set_mafiaTitleSprite)
         .Property("independentTitleSprite", &Card::set_independentTitleSprite);
+    registry.Register<RolePlayingHeader>("RolePlayingHeader");
+    registry.Register<RolePlayingAirHandler>("RolePlayingAirHandler");
+    registry.Register<RolePlayingMessageHandler>("RolePlayingMessageHandler");
+    registry.Register<RolePlayingRoleHandler>("RolePlayingRoleHandler")
+        .Property("roleCardTemplate", &RolePlayingRoleHandler::set_roleCardTemplate);
 }
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame::Header
