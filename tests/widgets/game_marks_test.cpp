@@ -186,7 +186,7 @@ TEST_F(GameMarks, CountersDurationLightsAndTheBadgeShowWhatTheyAreGiven) {
         std::int64_t ticks;
         std::string h, m, s;
     };
-    for (const auto& c : {Case{(3600 + 5 * 60 + 7) * kSecond, "1", "5", "7"}, Case{25 * 3600 * kSecond, "1", "0", "0"},
+    for (const auto& c : {Case{(3600 + 5 * 60 + 7) * kSecond, "1", "5", "7"}, Case{25 * 3600 * kSecond, "25", "0", "0"},
                           Case{59 * kSecond + kSecond / 2, "0", "0", "59"}}) {
         duration.Set(c.ticks);
         EXPECT_EQ(duration.hourText()->persianText(), c.h);

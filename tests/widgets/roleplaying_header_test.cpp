@@ -6,7 +6,9 @@
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "Scripts/Presentation/Main/Game/GameComponents.hpp"
 #include "Scripts/Presentation/Main/Game/TextWriter.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Footer/FooterComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/HeaderComponents.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Table/TableComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingHeader.hpp"
 #include "engine/ui/Button.hpp"
 
@@ -69,6 +71,8 @@ protected:
         Mafia::Presentation::Main::User::RegisterUserComponents(*registry);
         Mafia::Presentation::Main::Game::RegisterGameComponents(*registry);
         Mafia::Presentation::Main::RolePlayingGame::Header::RegisterRolePlayingHeaderComponents(*registry);
+        Mafia::Presentation::Main::RolePlayingGame::Footer::RegisterRolePlayingFooterComponents(*registry);
+        Mafia::Presentation::Main::RolePlayingGame::Table::RegisterRolePlayingTableComponents(*registry);
         layouts = std::make_shared<engine::ui::LayoutLibrary>(registry);
         auto problems = layouts->AddFolder(LayoutsFolder("game/widgets"));
         for (auto& p : layouts->AddFolder(LayoutsFolder("table"))) problems.push_back(p);

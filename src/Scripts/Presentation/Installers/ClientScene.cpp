@@ -28,7 +28,9 @@
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPageComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGameComponents.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SignInComponents.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Footer/FooterComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/HeaderComponents.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Table/TableComponents.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageComponents.hpp"
 #include "Scripts/Presentation/Main/User/UserComponents.hpp"
 
@@ -83,6 +85,8 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     Main::Game::RegisterGameComponents(*registry);
     Main::RolePlayingGame::RegisterRolePlayingGameComponents(*registry);
     Main::RolePlayingGame::Header::RegisterRolePlayingHeaderComponents(*registry);
+    Main::RolePlayingGame::Footer::RegisterRolePlayingFooterComponents(*registry);
+    Main::RolePlayingGame::Table::RegisterRolePlayingTableComponents(*registry);
     Main::LobbyPage::RegisterLobbyPageComponents(*registry);
     // ---- end of the list ----
     return registry;

@@ -53,7 +53,7 @@ void ResultGameTimer::BindFields(engine::ui::FieldBinder& binder) {
 void ResultGameTimer::Set(std::int64_t ticks) {
     constexpr std::int64_t kSecond = 10'000'000;
     const std::int64_t seconds = ticks / kSecond;
-    Write(_hourText, seconds / 3600 % 24);
+    Write(_hourText, seconds / 3600);  // every hour of a long game, days included
     Write(_minuteText, seconds / 60 % 60);
     Write(_secondText, seconds % 60);
 }

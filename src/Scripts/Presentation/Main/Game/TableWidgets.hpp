@@ -53,8 +53,8 @@ private:
     int _alivePlayerCount = 0;
 };
 
-// A game's duration as its hours, minutes and seconds components ("hourText", "minuteText",
-// "secondText"), without leading zeros; whole days are not shown.
+// A game's duration as its whole hours, then its minutes and seconds ("hourText", "minuteText",
+// "secondText"), without leading zeros; a game longer than a day shows all its hours.
 class ResultGameTimer final : public engine::Component, public engine::ui::IBindable {
 public:
     void BindFields(engine::ui::FieldBinder& binder) override;

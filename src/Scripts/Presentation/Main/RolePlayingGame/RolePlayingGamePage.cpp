@@ -1,7 +1,10 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 
+#include "Scripts/Presentation/Main/Game/CoverTargetButton.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooter.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingHeader.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/Models/RolePlayingGameNightActionModel.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Table/RolePlayingTable.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
 
 namespace Mafia::Presentation::Main::RolePlayingGame {
@@ -11,16 +14,27 @@ RolePlayingGamePage::RolePlayingGamePage() { type = Services::Enums::PageType::R
 void RolePlayingGamePage::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_players", _players);
     binder.Bind("_header", _header);
+    binder.Bind("_footer", _footer);
+    binder.Bind("_table", _table);
 }
 
 std::vector<Game::Table::ITablePart<RolePlayingGamePage::Model>*> RolePlayingGamePage::Parts() {
     std::vector<Game::Table::ITablePart<Model>*> parts;
     if (_players) parts.push_back(_players);
     if (_header) parts.push_back(_header);
+    if (_footer) parts.push_back(_footer);
+    if (_table) parts.push_back(_table);
     return parts;
 }
 
 void RolePlayingGamePage::RegisterOnClick() {
+    if (_footer) {
+        coverSelected = [this] { return _footer->coverButton() && _footer->coverButton()->isActive(); };
+        targetSelected = [this] { return _footer->targetButton() && _footer->targetButton()->isActive(); };
+        _footer->onClickShowingRole = [this](bool active) {
+            if (_players) _players->ShowRoles(active);
+        };
+    }
     if (!_players) return;
     _players->set_playerOnClick([this](const Players::Models::RolePlayingPlayerDataModel& data) {
         if (!_controller) return;

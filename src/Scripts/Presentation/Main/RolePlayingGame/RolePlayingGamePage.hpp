@@ -1,9 +1,9 @@
 #pragma once
 // The RolePlaying table page (page 980). A game enters by RolePlayingSetupType with a model a
-// road fetched over REST, or by the hub's snapshots; every state goes to the seats, then the header (then,
-// as they are built, the footer and the centre table). A seat click sends Cover and
-// then Target while the footer's cover and target toggles are on. The local player's night
-// action messages go to the seats (not stored).
+// road fetched over REST, or by the hub's snapshots; every state goes to the seats, then the
+// header, the footer and the centre table. A seat click sends Cover and then Target while the
+// footer's cover and target toggles are on. The local player's night action messages go to the
+// seats (not stored).
 
 #include "Scripts/Presentation/Main/Game/Table/GameTablePage.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePageController.hpp"
@@ -20,6 +20,12 @@ class RolePlayingPlayers;
 namespace Header {
 class RolePlayingHeader;
 }
+namespace Footer {
+class RolePlayingFooter;
+}
+namespace Table {
+class RolePlayingTable;
+}
 
 class RolePlayingGamePage
     : public Game::Table::GameTablePage<RolePlayingTableTraits, RolePlayingGamePageController>,
@@ -34,7 +40,9 @@ public:
 
     Players::RolePlayingPlayers* players() const { return _players; }
     Header::RolePlayingHeader* header() const { return _header; }
-    // The footer's cover and target toggles, until the footer is built: whether each is on.
+    Footer::RolePlayingFooter* footer() const { return _footer; }
+    Table::RolePlayingTable* table() const { return _table; }
+    // The footer's cover and target toggles: whether each is on.
     std::function<bool()> coverSelected;
     std::function<bool()> targetSelected;
 
@@ -47,6 +55,8 @@ protected:
 private:
     Players::RolePlayingPlayers* _players = nullptr;
     Header::RolePlayingHeader* _header = nullptr;
+    Footer::RolePlayingFooter* _footer = nullptr;
+    Table::RolePlayingTable* _table = nullptr;
     engine::ScopedSubscription _nightAction;
 };
 

@@ -1,0 +1,91 @@
+// The centre table on the composed client: day and night, the viewer badges, the pause
+// countdown and the result boxes, from states the fake server pushes.
+
+#include "table_support.hpp"
+
+#include "Scripts/Presentation/Components/Counter.hpp"
+#include "Scripts/Presentation/Components/Timer.hpp"
+#include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Table/RolePlayingTable.hpp"
+#include "Scripts/Services/Startup/Models/GetGameDataServiceOutput.hpp"
+
+using namespace tabletest;
+using Mafia::Presentation::Main::RolePlayingGame::Table::RolePlayingTable;
+
+namespace {
+
+class CentreTest : public TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        table = page->table();
+        ASSERT_NE(table, nullptr);
+        table->play = [this](const std::string& clip) { played.push_back(clip); };
+        table->pauseMusic = [] {};
+        table->random = [](int) { return 0; };
+    }
+    bool Night() const { return table->_nightBackground->activeSelf(); }
+    bool Lights() const { return table->_lights->lightLeftUp()->gameObject().activeSelf(); }
+
+    RolePlayingTable* table = nullptr;
+    std::vector<std::string> played;
+};
+
+// The snapshot with the viewer counts added to its game part.
+std::string WithViewers(std::string snapshot, int viewers, int trusted) {
+    const auto at = snapshot.find(R"("dayNumber")");
+    return snapshot.insert(at, R"("viewerCount": )" + std::to_string(viewers) + R"(, "trustedViewerCount": )" +
+                                   std::to_string(trusted) + ", ");
+}
+
+}  // namespace
+
+TEST_F(CentreTest, DayAndNightFollowThePhaseAndTheBadgesShowTheViewers) {
+    Push(WithViewers(Snapshot(8, 12), 5, 2));
+    client->t.Step(2);
+    EXPECT_TRUE(Night());
+    EXPECT_TRUE(Lights());
+    EXPECT_EQ(table->_viewerCount->intValue(), 5);
+    EXPECT_EQ(table->_trustedViewerCount->intValue(), 0);  // neither moderator nor trusted
+    EXPECT_EQ(played, (std::vector<std::string>{"AudioBackgroundNightMusic", "NightStartAudio"}));
+
+    Push(Snapshot(8, 13));
+    client->t.Step(2);
+    EXPECT_TRUE(Night() && Lights());  // a normal night's end keeps the background
+
+    // A trusted account (the start-up data's account) sees the trusted viewers too.
+    auto startup = client->Resolve<Mafia::Services::Startup::IStartupService>();
+    if (!startup->data()) startup->set_data(std::make_shared<Mafia::Services::Startup::Models::GetGameDataServiceOutput>());
+    startup->data()->accountDetails = client->Resolve<Mafia::Services::Account::IAccountService>()->data();
+    startup->data()->accountDetails->isTrusted = true;
+    played.clear();
+    Push(WithViewers(Snapshot(8, 8), 4, 3));
+    client->t.Step(2);
+    EXPECT_FALSE(Night() || Lights());
+    EXPECT_EQ(table->_trustedViewerCount->intValue(), 3);
+    EXPECT_EQ(played, std::vector<std::string>{"DayStartAudio"});
+}
+
+TEST_F(CentreTest, ThePauseCountdownRunsUntilTheNextState) {
+    Push(Snapshot(8, 35, "", R"("player": {"role": 1})", "", 40));
+    client->t.Step(2);
+    EXPECT_TRUE(table->_pauseTimer->gameObject().activeSelf());
+    EXPECT_TRUE(table->_pauseTimer->isRunning());
+    EXPECT_FLOAT_EQ(table->_pauseTimer->remainingSeconds(), 40);
+
+    Push(Snapshot(8, 36));
+    client->t.Step(2);
+    EXPECT_FALSE(table->_pauseTimer->gameObject().activeSelf());
+    EXPECT_FALSE(table->_pauseTimer->isRunning());
+}
+
+TEST_F(CentreTest, AResultBoxStaysUntilItsPhaseEnds) {
+    Push(Snapshot(8, 28, R"("lastNightResultStartedEvent": {"killedPlayerIds": [1003], "hypnotizedPlayers": []})"));
+    client->t.Step(2);
+    ASSERT_NE(table->messageBox(), nullptr);
+    EXPECT_EQ(played, std::vector<std::string>{"LastNightAudio"});
+    Push(Snapshot(8, 29));
+    client->t.Step(60);
+    EXPECT_EQ(table->messageBox(), nullptr);
+}
