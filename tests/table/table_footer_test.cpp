@@ -124,6 +124,8 @@ TEST_F(FooterTest, TheGovernorCancelsOnlyAVoteThatDoesNotSendHimOut) {
 TEST_F(FooterTest, ANightPromptsClearNeverHidesALaterDaysButtons) {
     Mafia::Presentation::Main::RolePlayingGame::Players::Models::RolePlayingGameNightActionModel night;
     night.remainingSeconds = 5;
+    Push(Snapshot(8, 12));
+    client->t.Step(2);
     footer->SetNightData(night);
     EXPECT_EQ(footer->flags().Names(), std::vector<std::string>{"footerText"});
 

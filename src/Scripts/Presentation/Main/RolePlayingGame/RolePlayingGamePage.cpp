@@ -52,6 +52,7 @@ void RolePlayingGamePage::SetHubEvent() {
             auto model = std::make_shared<const Players::Models::RolePlayingGameNightActionModel>(
                 Players::Models::ConverToRolePlayingGameModel(message));
             if (_players) _players->SetNightDataPlayers(model);
+            if (_footer) _footer->SetNightData(*model);
         });
 }
 

@@ -253,6 +253,7 @@ void RolePlayingFooter::Apply(const Game::Table::FooterDecision& d) {
 }
 
 void RolePlayingFooter::SetNightData(const NightModel& model) {
+    if (!_model || !_model->player) return;  // night actions are for seated players only
     StopNightClear();
     Game::Table::FooterFlags flags;
     flags.footerText = true;
