@@ -20,8 +20,8 @@ TEST(ClientProgram, RunsAScriptAgainstTheDemoServerAndPrintsTheScreen) {
     const auto run = RunClient("--demo --pages Pages/HomePage --script '" + script.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("demo game server on http://127.0.0.1:"), std::string::npos) << run.err;
-    EXPECT_NE(run.out.find("=== HomePage ===\n  text    title: خانه\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("> show\n=== HomePage ==="), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("=== HomePage / panel MainMenuPage ===\n  text    title: خانه\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("> show\n=== HomePage / panel MainMenuPage ==="), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("> press Nothing\n! Click: no object named 'Nothing'"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("> back\n"), std::string::npos) << run.out;
 }
@@ -49,7 +49,7 @@ TEST(ClientProgram, ADemoRunWithEveryPageReachesTheLoginPage) {
 TEST(ClientProgram, ReadsCommandsFromStandardInputUntilQuit) {
     const auto run = RunClient("--demo --pages Pages/HomePage", "show\nquit\nshow\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("> show\n=== HomePage ==="), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("> show\n=== HomePage / panel MainMenuPage ==="), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("> quit\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("> quit\n> show"), std::string::npos) << "nothing runs after quit:\n" << run.out;
 }

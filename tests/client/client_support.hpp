@@ -43,6 +43,8 @@
 
 namespace ClientTest {
 
+inline constexpr const char* kMainHub = "/signalr/main";
+
 // Only the home page, for tests of the composition itself.
 inline const std::vector<std::string> kHomePageOnly = {"Pages/HomePage"};
 
@@ -78,6 +80,8 @@ public:
                                                   : fakeserver::LoadScenarioFile((assets / "demo" / "scenario.json").string());
         EXPECT_TRUE(scenario) << scenario.error;
         if (scenario) fakeserver::ApplyScenario(server, *scenario.scenario);
+        // The home page connects the main hub whatever the scenario.
+        server.AddHub(kMainHub);
         std::string error;
         EXPECT_TRUE(server.Start(0, &error)) << error;
 

@@ -50,7 +50,8 @@ TEST(DemoSignUp, ANewPlayerSignsUpCompletesTheProfileAndReachesTheHomePage) {
     const auto code = run.out.find("=== LoginPage / panel ConfirmPagePanel ===");
     const auto password = run.out.find("=== LoginPage / panel SetPasswordPagePanel ===");
     const auto registration = run.out.find("=== Registration / panel RegisterPagePanel ===");
-    const auto home = run.out.find("=== HomePage ===\n  text    title: خانه\n  text    displayName: رستم\n");
+    const auto home = run.out.find("=== HomePage / panel MainMenuPage ===\n  text    title: خانه\n");
+    EXPECT_NE(run.out.find("رستم\n", home), std::string::npos) << run.out;
     ASSERT_NE(home, std::string::npos) << run.out;
     EXPECT_LT(code, password) << run.out;
     EXPECT_LT(password, registration) << run.out;
@@ -73,8 +74,9 @@ TEST(DemoSignUp, TheReadmeSignUpCommandsWithoutWaitsReachTheHomePage) {
     const auto run = ClientTest::RunDemoScript(script);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Failures(run.out), "") << run.out;
-    EXPECT_NE(run.out.find("=== HomePage ===\n  text    title: خانه\n  text    displayName: رستم\n"), std::string::npos)
-        << run.out;
+    const auto home = run.out.find("=== HomePage / panel MainMenuPage ===\n  text    title: خانه\n");
+    ASSERT_NE(home, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("رستم\n", home), std::string::npos) << run.out;
 }
 
 // The demo's server knows 09120000002 as a returning player; any other number signs up.
@@ -90,7 +92,8 @@ TEST(DemoSignUp, AReturningPlayerSignsInWithThePasswordAndReachesTheHomePage) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Failures(run.out), "") << run.out;
     const auto password = run.out.find("=== LoginPage / panel LoginByPasswordPagePanel ===");
-    const auto home = run.out.find("=== HomePage ===\n  text    title: خانه\n  text    displayName: شیرِ شب\n");
+    const auto home = run.out.find("=== HomePage / panel MainMenuPage ===\n  text    title: خانه\n");
+    EXPECT_NE(run.out.find("شیرِ شب\n", home), std::string::npos) << run.out;
     ASSERT_NE(home, std::string::npos) << run.out;
     EXPECT_LT(password, home) << run.out;
     EXPECT_EQ(run.out.find("=== Registration"), std::string::npos) << run.out;

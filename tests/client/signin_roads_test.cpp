@@ -104,11 +104,11 @@ protected:
             if (r.path == Api(path)) out.push_back(r);
         return out;
     }
-    // The paths of the sign-in and account calls, in the order the server received them.
+    // The paths of the sign-in and account calls (not the hubs'), in the order the server received them.
     std::vector<std::string> Calls() const {
         std::vector<std::string> out;
         for (auto& r : client->server.requests())
-            if (r.path != Api("Startup/GetStartupData")) out.push_back(r.path.substr(8));
+            if (r.path.rfind(Api(""), 0) == 0 && r.path != Api("Startup/GetStartupData")) out.push_back(r.path.substr(8));
         return out;
     }
     // Presses the box's button and waits until the box has gone.
@@ -167,7 +167,7 @@ TEST_F(SignInRoads, ANewPlayerSignsUpWithTheCodeAndAPasswordCompletesTheProfileA
     ASSERT_TRUE(client->StepUntil([&] { return Popups().empty(); })) << "the dialog closes after the choice\n"
                                                                       << client->Screen();
     Do({"press registerSubmitButton"});
-    WaitFor("=== HomePage ===");
+    WaitFor("=== HomePage / panel MainMenuPage ===");
     ExpectContains(client->Screen(), {"  text    displayName: رستم\n"});
     const auto profiles = Requests("Accounts/SetProfile");
     ASSERT_EQ(profiles.size(), 1u);
@@ -189,7 +189,7 @@ TEST_F(SignInRoads, AReturningPlayerSignsInByPasswordAfterARefusalShowingTheServ
     EXPECT_NE(client->Screen().find("=== LoginPage / panel LoginByPasswordPagePanel"), std::string::npos);
 
     Do({"type passwordField demo1234", "press passwordSubmitButton"});
-    WaitFor("=== HomePage ===");
+    WaitFor("=== HomePage / panel MainMenuPage ===");
     ExpectContains(client->Screen(), {"  text    displayName: شیرِ شب\n"});
     const auto signIns = Requests("Auth/LoginByPassword");
     ASSERT_EQ(signIns.size(), 2u);
@@ -219,7 +219,7 @@ TEST_F(SignInRoads, AForgottenPasswordIsResetThroughTheCodeAfterARefusal) {
     Do({"type codeField 54321", "press codeSubmitButton"});
     WaitFor("=== LoginPage / panel SetPasswordPagePanel");
     Do({"type newPasswordField fresh-pass", "type repeatPasswordField fresh-pass", "press setPasswordSubmitButton"});
-    WaitFor("=== HomePage ===");
+    WaitFor("=== HomePage / panel MainMenuPage ===");
 
     const auto forgot = Requests("Auth/ForgotPassword");
     ASSERT_EQ(forgot.size(), 2u);

@@ -110,9 +110,8 @@ constexpr const char* kLoginScreen =
     "=== LoginPage / panel LoginByCodePagePanel ===\n"
     "  text    mobileTitle: ورود یا ثبت نام\n";
 constexpr const char* kHomeScreen =
-    "=== HomePage ===\n"
-    "  text    title: خانه\n"
-    "  text    displayName: بازیکن\n";
+    "=== HomePage / panel MainMenuPage ===\n"
+    "  text    title: خانه\n";
 constexpr const char* kRegistrationScreen =
     "=== Registration / panel RegisterPagePanel ===\n"
     "  text    registerTitle: تکمیل پروفایل\n";
@@ -188,7 +187,10 @@ TEST(StartupRoads, AValidPairLeadsToTheHomePageOrToTheRegistrationPage) {
         EXPECT_EQ(client.RequestsTo("Auth/RefreshTokens"), 0u);
         EXPECT_EQ(client.RequestsTo("Shops/GetAll"), 1u);
         EXPECT_EQ(client.RequestsTo("Startup/GetGameData"), 1u);
-        EXPECT_EQ(client.output().find("--- popup"), std::string::npos) << "no box on the way:\n" << client.output();
+        // The home page's own hub connection may show its wait box; none before it.
+        const auto arrived = client.output().find("=== HomePage");
+        EXPECT_EQ(client.output().substr(0, arrived).find("--- popup"), std::string::npos)
+            << "no box on the way:\n" << client.output();
     }
 }
 
@@ -321,7 +323,8 @@ TEST(StartupRoads, AFailedShopLoadIsRetriedByRestartingTheClient) {
     EXPECT_EQ(client.RequestsTo("Startup/GetStartupData"), 2u) << "everything ran again from the start";
     EXPECT_EQ(client.RequestsTo("Shops/GetAll"), 2u);
     EXPECT_EQ(client.RequestsTo("Startup/GetGameData"), 1u);
-    EXPECT_EQ(Popups(client.Screen()), "");
+    // The main hub's wait box goes once the hub has connected.
+    EXPECT_TRUE(client.StepUntil([&] { return Popups(client.Screen()).empty(); })) << client.Screen();
 }
 
 TEST(StartupRoads, UnauthorizedDuringStartupLogsOutBehindTheRestartBox) {

@@ -24,7 +24,7 @@ TEST(TerminalCommands, CommandsThatCannotActFailWithAClearMessage) {
         {"press", "which button?"},
         {"press NoSuchButton", "no object named 'NoSuchButton'"},
         {"press Canvas/HomePage/nothing", "no object at path"},
-        {"press displayName", "inactive"},
+        {"press _offersButton", "inactive"},
         {"press title", "nothing on it or above it handles a click"},
         {"press \"title", "closing quote"},
         {"press title extra", "one name only"},
@@ -71,7 +71,7 @@ TEST(TerminalCommands, TheSessionTypesPressesWaitsAndQuitsInOrder) {
     const auto typed = out.find("> type \"input\" Sara Ahmadi\n");
     const auto pressed = out.find("> press button1\n");
     const auto failed = out.find("! unknown command 'bogus'");
-    const auto shown = out.find("> show\n=== HomePage ===");
+    const auto shown = out.find("> show\n=== HomePage / panel MainMenuPage ===");
     ASSERT_NE(typed, std::string::npos) << out;
     EXPECT_LT(typed, pressed);
     EXPECT_LT(pressed, failed);

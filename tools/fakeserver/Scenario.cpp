@@ -211,7 +211,14 @@ ScenarioResult ParseScenario(std::string_view text) {
         routes = &root.get_array();
     } else if (root.is_object()) {
         const json::object& object = root.get_object();
-        if (!OnlyKeys(object, {"routes", "default", "voice"}, "scenario", failure)) return {std::nullopt, failure.text};
+        if (!OnlyKeys(object, {"routes", "default", "voice", "hubs"}, "scenario", failure)) return {std::nullopt, failure.text};
+        if (const json::value* hubs = object.if_contains("hubs")) {
+            if (!hubs->is_array()) return {std::nullopt, "scenario.hubs: must be a list"};
+            for (const auto& hub : hubs->get_array()) {
+                if (!hub.is_string()) return {std::nullopt, "scenario.hubs: each entry must be a path"};
+                scenario.hubs.emplace_back(hub.get_string());
+            }
+        }
         if (const json::value* voice = object.if_contains("voice"); voice && !ReadVoice(*voice, scenario, failure))
             return {std::nullopt, failure.text};
         const json::value* list = object.if_contains("routes");
@@ -324,6 +331,7 @@ void ApplyScenario(FakeGameServer& server, const Scenario& scenario) {
         server.AddHandler(method, path, [routes](const RecordedRequest& request) { return routes->Answer(request); });
     }
     if (scenario.defaultReply) server.SetDefaultReply(*scenario.defaultReply);
+    for (const auto& hub : scenario.hubs) server.AddHub(hub);
 }
 
 void ApplyScenario(FakeVoiceServer& server, const Scenario& scenario) {

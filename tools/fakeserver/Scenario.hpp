@@ -29,6 +29,9 @@
 // "message": "welcome" }, { "accessToken": "b", "answer": false } ], "default": { "code": 200 } }
 // answers each access token as listed (code 100 and "Welcome" unless given; "answer": false
 // never answers) and every other token with the default.
+//
+// The hubs served: "hubs": [ "/signalr/main", "/signalr/group" ] opens each path as a hub that
+// accepts every client.
 
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
@@ -55,6 +58,7 @@ struct Scenario {
     std::optional<Reply> defaultReply;
     std::vector<std::pair<std::string, VoiceAuthenticationReply>> voiceAuthentication;
     std::optional<VoiceAuthenticationReply> voiceDefault;
+    std::vector<std::string> hubs;  // the hub paths served, each with the default options
 };
 
 struct ScenarioResult {

@@ -202,6 +202,12 @@ public:
         };
         return *this;
     }
+    // A property written straight into a data member of T or of one of its bases.
+    template <class C, class V>
+        requires std::is_base_of_v<C, T>
+    ComponentType& Field(std::string name, V C::*member) {
+        return Property<V>(std::move(name), std::function<void(T&, V)>([member](T& c, V v) { c.*member = std::move(v); }));
+    }
     // A property that reads the raw value itself: f(T&, value, context) -> error text.
     ComponentType& Custom(std::string name, std::function<std::string(T&, const LayoutValue&, const LayoutContext&)> f) {
         _info.properties[std::move(name)] = [f](Component& c, const LayoutValue& v, const LayoutContext& ctx) {

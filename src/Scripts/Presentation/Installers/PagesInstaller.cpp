@@ -4,6 +4,17 @@
 #include "Scripts/Services/Application/IApplicationService.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
 #include "Scripts/Services/Dialogs/DialogFactories.hpp"
+#include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
+#include "Scripts/Services/Game/IGameService.hpp"
+#include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
+#include "Scripts/Services/HubService/IGroupHubService.hpp"
+#include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
+#include "Scripts/Services/HubService/IMainHubService.hpp"
+#include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
+#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Permissions/IAndroidPermissionService.hpp"
+#include "Scripts/Services/RankedGames/IRankedGamesService.hpp"
+#include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
 #include "Scripts/Services/Infrastructure/ResponsePreprocessorService.hpp"
 #include "Scripts/Services/Platform/IExternalLinkService.hpp"
 #include "Scripts/Services/Platform/IPlatformService.hpp"
@@ -11,6 +22,8 @@
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/Version/IVersionService.hpp"
 #include "Scripts/Presentation/Components/LogErrorHandler.hpp"
+#include "Scripts/Presentation/Main/HomePage/HomePageController.hpp"
+#include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/ConfirmPagePanelController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByCodeController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
@@ -54,6 +67,8 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::RegistrationPage::RegisterPagePanelController>().AsTransient();
     c.Bind<Main::RolePlayingGame::RolePlayingGamePageController>().AsTransient();
     c.Bind<Main::LobbyPage::LobbiesController>().AsTransient();
+    c.Bind<Main::HomePage::HomePageController>().AsTransient();
+    c.Bind<Main::HomePage::MainMenuController>().AsTransient();
 }
 
 }  // namespace Mafia::Presentation::Installers

@@ -1,0 +1,49 @@
+#include "Scripts/Presentation/Main/HomePage/HomePageController.hpp"
+
+#include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/Services/Dialogs/DialogBox.hpp"
+#include "Scripts/Services/Dialogs/DialogBoxService.hpp"
+#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+
+namespace Mafia::Presentation::Main::HomePage {
+
+HomePageController::HomePageController(std::shared_ptr<Services::Account::IAccountService> accountService,
+                                       std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
+                                       std::shared_ptr<Services::Dialogs::DialogBoxService> dialogBoxService,
+                                       std::shared_ptr<Services::Network::INetworkService> networkService,
+                                       std::shared_ptr<Services::Startup::IStartupService> startupService)
+    : _accountService(std::move(accountService)),
+      _serviceRunner(std::move(serviceRunner)),
+      _dialogBoxService(std::move(dialogBoxService)),
+      _networkService(std::move(networkService)),
+      _startupService(std::move(startupService)) {}
+
+HomePageController::~HomePageController() {
+    if (const auto account = _accountService ? _accountService->data() : nullptr; account && _ratedToken)
+        account->onRatedChanged.Unsubscribe(_ratedToken);
+}
+
+void HomePageController::ShowRateDialog() {
+    const auto account = _accountService ? _accountService->data() : nullptr;
+    if (!account || !account->rated() || !_dialogBoxService) return;
+    if (auto* dialog = _dialogBoxService->Get<Services::Dialogs::DialogBox>(RateDialogKey)) dialog->Show();
+}
+
+void HomePageController::SetRateChangedEvent() {
+    const auto account = _accountService ? _accountService->data() : nullptr;
+    if (!account) return;
+    if (_ratedToken) account->onRatedChanged.Unsubscribe(_ratedToken);
+    _ratedToken = account->onRatedChanged.Subscribe([this](bool value) { OnRatedChanged(value); });
+}
+
+void HomePageController::OnRatedChanged(bool value) {
+    if (value) ShowRateDialog();
+}
+
+void HomePageController::RemoveAllListenersFromOnClientConnect() {
+    if (auto* manager = _networkService ? _networkService->mafiaNetworkManager() : nullptr)
+        manager->onClientConnect.UnsubscribeAll();
+}
+
+}  // namespace Mafia::Presentation::Main::HomePage

@@ -1,0 +1,436 @@
+#include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuController.hpp"
+
+#include "Scripts/Domain/Enums/ApiResultCode.hpp"
+#include "Scripts/Domain/Enums/GameType.hpp"
+#include "Scripts/Presentation/Audios/AudioPlayer.hpp"
+#include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
+#include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/Services/Application/IApplicationService.hpp"
+#include "Scripts/Services/Dialogs/DialogBox.hpp"
+#include "Scripts/Services/Dialogs/DialogBoxService.hpp"
+#include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
+#include "Scripts/Services/Game/IGameService.hpp"
+#include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
+#include "Scripts/Services/HubService/IGroupHubService.hpp"
+#include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
+#include "Scripts/Services/HubService/IMainHubService.hpp"
+#include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+#include "Scripts/Services/Permissions/IAndroidPermissionService.hpp"
+#include "Scripts/Services/Platform/IPlatformService.hpp"
+#include "Scripts/Services/RankedGames/IRankedGamesService.hpp"
+#include "Scripts/Services/Shops/IShopService.hpp"
+#include "Scripts/Services/Startup/IStartupService.hpp"
+#include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Job.hpp"
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace Mafia::Presentation::Main::HomePage {
+
+using Domain::Enums::ApiResultCode;
+using ServiceRunners::AsyncTaskPriority;
+using Services::Enums::PageType;
+
+namespace {
+
+template <class Response>
+std::shared_ptr<std::optional<Response>> MakeHolder() {
+    return std::make_shared<std::optional<Response>>();
+}
+
+// The voice server's host, which one mode's snapshot keeps as optional.
+const std::string& HostText(const std::string& host) { return host; }
+std::string HostText(const std::optional<std::string>& host) { return host.value_or(""); }
+
+}  // namespace
+
+MainMenuController::MainMenuController(
+    std::shared_ptr<Services::Account::IAccountService> accountService,
+    std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
+    std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
+    std::shared_ptr<Services::Startup::IStartupService> startupService,
+    std::shared_ptr<Services::HubService::ICommandoGameHubService> commandoGameHubService,
+    std::shared_ptr<Services::HubService::IInterrogatorGameHubService> interrogatorGameHubService,
+    std::shared_ptr<Services::HubService::IRolePlayingGameHubService> rolePlayingGameHubService,
+    std::shared_ptr<Services::Game::IGameService> gameService,
+    std::shared_ptr<Services::VoiceChat::IVoiceChatService> voiceChatService,
+    std::shared_ptr<Services::Network::INetworkService> networkService,
+    std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
+    std::shared_ptr<Services::Application::IApplicationService> applicationService,
+    std::shared_ptr<Services::HubService::IGroupHubService> groupHubService,
+    std::shared_ptr<Services::Navigation::INavigationService> navigationService,
+    std::shared_ptr<Services::Dialogs::DialogBoxService> dialogBoxService,
+    std::shared_ptr<Services::RankedGames::IRankedGamesService> rankedGamesService,
+    std::shared_ptr<Services::Shops::IShopService> shopService,
+    std::shared_ptr<Services::Permissions::IAndroidPermissionService> permissionService,
+    std::shared_ptr<Services::Platform::IPlatformService> platformService)
+    : _accountService(std::move(accountService)),
+      _mainHubService(std::move(mainHubService)),
+      _serviceRunner(std::move(serviceRunner)),
+      _startupService(std::move(startupService)),
+      _commandoGameHubService(std::move(commandoGameHubService)),
+      _interrogatorGameHubService(std::move(interrogatorGameHubService)),
+      _rolePlayingGameHubService(std::move(rolePlayingGameHubService)),
+      _gameService(std::move(gameService)),
+      _voiceChatService(std::move(voiceChatService)),
+      _networkService(std::move(networkService)),
+      _messageBoxService(std::move(messageBoxService)),
+      _applicationService(std::move(applicationService)),
+      _groupHubService(std::move(groupHubService)),
+      _navigationService(std::move(navigationService)),
+      _dialogBoxService(std::move(dialogBoxService)),
+      _rankedGamesService(std::move(rankedGamesService)),
+      _shopService(std::move(shopService)),
+      _permissionService(std::move(permissionService)),
+      _platformService(std::move(platformService)) {}
+
+// The voice manager's listeners are guarded and die with the scene; the scene is not walked
+// here, since the controller goes while the scene is being destroyed.
+MainMenuController::~MainMenuController() {
+    if (_voiceNeededToken && _mainHubService) _mainHubService->voiceConnectionNeeded.Unsubscribe(_voiceNeededToken);
+    if (auto account = GetAccountData()) {
+        if (_inboxCountToken) account->newInboxMessageCountChanged.Unsubscribe(_inboxCountToken);
+        if (_achievementCountToken) account->onUnclaimedAchivementCountChanged.Unsubscribe(_achievementCountToken);
+    }
+}
+
+MainMenuController::Action MainMenuController::Guarded(std::function<void(MainMenuController&)> action) {
+    return [weak = weak_from_this(), action = std::move(action)] {
+        if (auto self = weak.lock()) action(*self);
+    };
+}
+
+std::shared_ptr<Services::Startup::Models::GetGameDataServiceOutput> MainMenuController::startUpData() const {
+    return _startupService ? _startupService->data() : nullptr;
+}
+std::shared_ptr<Services::Startup::Models::AccountDetailsServiceOutput> MainMenuController::GetAccountData() const {
+    return _accountService ? _accountService->data() : nullptr;
+}
+std::shared_ptr<Services::Startup::Models::SettingsServiceOutput> MainMenuController::GetSettingData() const {
+    const auto data = startUpData();
+    return data ? data->settings : nullptr;
+}
+
+// ---- hubs
+
+void MainMenuController::StartMainHub() { _mainHubService->StartHub(nullptr); }
+void MainMenuController::StartCommandoGameHub() { _commandoGameHubService->StartHub(nullptr); }
+void MainMenuController::StartInterrogatorGameHub() { _interrogatorGameHubService->StartHub(nullptr); }
+void MainMenuController::StartRolePlayingGameHub() { _rolePlayingGameHubService->StartHub(nullptr); }
+void MainMenuController::StartGroupGameHub() { _groupHubService->StartHub(nullptr); }
+void MainMenuController::StopMainHub() { _mainHubService->StopHub(nullptr); }
+
+void MainMenuController::StopHubsInOrder() {
+    // Each stop runs once the one before has ended; a hub without a connection ends at once.
+    auto commando = _commandoGameHubService;
+    auto interrogator = _interrogatorGameHubService;
+    auto rolePlaying = _rolePlayingGameHubService;
+    _mainHubService->StopHub([commando, interrogator, rolePlaying] {
+        commando->StopHub([interrogator, rolePlaying] { interrogator->StopHub([rolePlaying] { rolePlaying->StopHub(nullptr); }); });
+    });
+}
+
+bool MainMenuController::HasOffers() {
+    const auto shop = _shopService ? _shopService->shopData() : nullptr;
+    if (shop && !shop->limitedTimeOffers.empty()) return true;
+    const auto data = startUpData();
+    return data && data->isCafeBazaarOfferActive && _platformService &&
+           _platformService->GetPlatformType() == Services::Platform::Platform::CafeBazaar;
+}
+
+void MainMenuController::OnMainHubConnected() {
+    const auto data = startUpData();
+    if (!data) return;
+    if (data->currentGameSetupType) {
+        switch (*data->currentGameSetupType) {
+            case Domain::Enums::SetupType::RolePlaying: StartRolePlayingGameHub(); break;
+            case Domain::Enums::SetupType::Interrogator: StartInterrogatorGameHub(); break;
+            case Domain::Enums::SetupType::Commando: StartCommandoGameHub(); break;
+            default: break;
+        }
+        return;
+    }
+    const auto account = GetAccountData();
+    if (account && account->hasGroup()) StartGroupGameHub();
+}
+
+// ---- the game road
+
+template <class Model, class Fetch>
+void MainMenuController::FetchGame(const char* tag, Fetch fetch, std::function<void(Model)> onDone) {
+    using Response = Services::Infrastructure::ServiceResponse<Model>;
+    auto holder = MakeHolder<Response>();
+    auto task = _serviceRunner->Run(fetch([holder](const Response& response) { *holder = response; }), false,
+                                    AsyncTaskPriority::High, tag);
+    task->onFinish = [weak = weak_from_this(), holder, tag, fetch, onDone]() -> bool {
+        auto self = weak.lock();
+        if (!self) return true;
+        const Response response = holder->value_or(Response());
+        auto retry = self->Guarded([tag, fetch, onDone](MainMenuController& c) { c.FetchGame<Model>(tag, fetch, onDone); });
+        if (response.isHandled) return true;
+        if (response.isSucceeded && response.output && *response.output) {
+            (*response.output)->gameType = Domain::Enums::GameType::Friendly;
+            onDone(*response.output);
+        } else if (response.resultCode == ApiResultCode::NotFound) {
+            // The game is over: forgotten without a word.
+            if (auto data = self->startUpData()) data->currentGameSetupType.reset();
+        } else if (response.resultCode == ApiResultCode::VoiceServerIsUnavailable) {
+            self->_messageBoxService->Retry(response.errorMessage.value_or(""), retry, ErrorCaption);
+        } else {
+            self->_serviceRunner->PrompRetryOrCancell(response, retry);
+        }
+        return true;
+    };
+}
+
+void MainMenuController::GetCommandoGame(std::function<void(CommandoModel)> onDone) {
+    auto service = _gameService;
+    FetchGame<CommandoModel>("GetCommandoGame", [service](auto callback) { return service->GetCommandoGame(callback); },
+                             std::move(onDone));
+}
+void MainMenuController::GetInterrogatorGame(std::function<void(InterrogatorModel)> onDone) {
+    auto service = _gameService;
+    FetchGame<InterrogatorModel>("GetInterrogatorGame",
+                                 [service](auto callback) { return service->GetInterrogatorGame(callback); }, std::move(onDone));
+}
+void MainMenuController::GetRolePlayingGame(std::function<void(RolePlayingModel)> onDone) {
+    auto service = _gameService;
+    FetchGame<RolePlayingModel>("GetRolePlayingGame",
+                                [service](auto callback) { return service->GetRolePlayingGame(callback); }, std::move(onDone));
+}
+
+template <class Model>
+void MainMenuController::EnterGame(Model model, Services::HubService::IHubService& hub, PageType page) {
+    auto* gameHub = dynamic_cast<Services::HubService::IGameHubService*>(&hub);
+    // A snapshot without a voice port cannot name a voice server: nothing to connect to.
+    if (!model->port) {
+        if (_serviceRunner) _serviceRunner->engine().log().Error("The game snapshot has no voice server port");
+        return;
+    }
+    StartNetworkClient(HostText(model->hostAddress), *model->port,
+                       Guarded([model, gameHub, page](MainMenuController& c) {
+                           c.EndVoiceRoad();
+                           c.MuteAll();
+                           c.SetVoiceId();
+                           c.SetRoom(model->id);
+                           if (model->player && gameHub) gameHub->GetNightAction();
+                           c.PauseBackgroundMusic();
+                           try {
+                               c._navigationService->OpenAsPrimary(page);
+                           } catch (const std::out_of_range&) {
+                               c._serviceRunner->engine().log().Error("The page " + Services::Enums::PageTypeName(page) +
+                                                                      " is not in the scene");
+                           }
+                       }));
+}
+
+// The fetch calls back only while this controller lives.
+void MainMenuController::EnterCommandoGame() {
+    GetCommandoGame([this](CommandoModel model) { EnterGame(std::move(model), *_commandoGameHubService, PageType::CommandoGame); });
+}
+void MainMenuController::EnterInterrogatorGame() {
+    GetInterrogatorGame(
+        [this](InterrogatorModel model) { EnterGame(std::move(model), *_interrogatorGameHubService, PageType::InterrogatorGame); });
+}
+void MainMenuController::EnterRolePlayingGame() {
+    GetRolePlayingGame(
+        [this](RolePlayingModel model) { EnterGame(std::move(model), *_rolePlayingGameHubService, PageType::RolePlayingGame); });
+}
+
+void MainMenuController::StartNetworkClient(const std::string& hostAddress, std::int32_t port, Action onDone) {
+    auto* manager = _networkService ? _networkService->mafiaNetworkManager() : nullptr;
+    if (!manager) return;
+    _voiceEnter = onDone;
+    manager->StopClient();
+    manager->set_NetworkAddress({hostAddress, port});
+    // Listeners replaced, never added to: a second road does not enter twice.
+    manager->onClientConnect.UnsubscribeAll();
+    _voiceConnectToken = manager->onClientConnect.Subscribe(Guarded([](MainMenuController& c) {
+        auto* m = c._networkService->mafiaNetworkManager();
+        if (m && c._voiceConnectToken) m->onClientConnect.Unsubscribe(c._voiceConnectToken);
+        c._voiceConnectToken = {};
+        c._voiceChatService->Initialize();
+        if (auto enter = std::exchange(c._voiceEnter, nullptr)) enter();
+    }));
+    manager->onClientDisconnect.UnsubscribeAll();
+    _voiceDisconnectToken = manager->onClientDisconnect.Subscribe(Guarded([](MainMenuController& c) { c.ShowVoiceError(); }));
+    // The server's answer to a lost voice connection: the client goes to the address given,
+    // still on its way into the game.
+    if (_voiceNeededToken) _mainHubService->voiceConnectionNeeded.Unsubscribe(_voiceNeededToken);
+    _voiceNeededToken = _mainHubService->voiceConnectionNeeded.Subscribe(
+        [weak = weak_from_this()](std::string host, std::int32_t newPort) {
+            auto self = weak.lock();
+            if (!self || !self->_voiceEnter) return;
+            self->StartNetworkClient(host, newPort, self->_voiceEnter);
+        });
+    manager->StartClient();
+}
+
+void MainMenuController::EndVoiceRoad() {
+    auto* manager = _networkService ? _networkService->mafiaNetworkManager() : nullptr;
+    if (manager) {
+        if (_voiceConnectToken) manager->onClientConnect.Unsubscribe(_voiceConnectToken);
+        if (_voiceDisconnectToken) manager->onClientDisconnect.Unsubscribe(_voiceDisconnectToken);
+    }
+    if (_voiceNeededToken && _mainHubService) _mainHubService->voiceConnectionNeeded.Unsubscribe(_voiceNeededToken);
+    _voiceConnectToken = _voiceDisconnectToken = _voiceNeededToken = {};
+    _voiceEnter = nullptr;
+}
+
+void MainMenuController::ShowVoiceError() { _mainHubService->GetVoiceConnectionDetails(); }
+
+void MainMenuController::StopNetwork() {
+    EndVoiceRoad();
+    auto* manager = _networkService ? _networkService->mafiaNetworkManager() : nullptr;
+    if (!manager) return;
+    manager->onClientConnect.UnsubscribeAll();
+    manager->onClientDisconnect.UnsubscribeAll();
+    manager->onStopClient.UnsubscribeAll();
+    manager->StopClient();
+}
+
+void MainMenuController::MuteAll() { _voiceChatService->MuteAll(); }
+
+void MainMenuController::SetVoiceId() {
+    // Without a local voice player there is no name to announce.
+    if (auto me = _voiceChatService->myUser()) _mainHubService->SetVoiceId(me->name());
+}
+
+void MainMenuController::SetRoom(const std::string& id) { _voiceChatService->SetRoom(id); }
+
+void MainMenuController::PauseBackgroundMusic() {
+    if (auto* player = Audios::AudioPlayer::instance()) player->Pause();
+}
+
+void MainMenuController::ShowYouAreDissconectedMessageBox() {
+    _messageBoxService->Error(DisconnectedText, ErrorCaption, [app = _applicationService] { app->Restart(); });
+}
+
+// ---- join as moderator
+
+void MainMenuController::JoinAsModerator(const std::string& gameId, Action onDone) {
+    using Response = Services::Infrastructure::ServiceResponse<>;
+    auto holder = MakeHolder<Response>();
+    auto task = _serviceRunner->Run(
+        _rankedGamesService->JoinAsModerator(gameId, [holder](const Response& response) { *holder = response; }), false,
+        AsyncTaskPriority::High, "JoinAsModerator");
+    task->onFinish = [weak = weak_from_this(), holder, gameId, onDone]() -> bool {
+        auto self = weak.lock();
+        if (!self) return true;
+        const Response response = holder->value_or(Response());
+        if (response.isHandled) return true;
+        if (response.isSucceeded) {
+            if (onDone) onDone();
+        } else if (response.resultCode == ApiResultCode::NotFound) {
+            self->_messageBoxService->Error(GameNotFoundText, ErrorCaption, nullptr);
+        } else {
+            self->_serviceRunner->PrompRetryOrCancell(
+                response, self->Guarded([gameId, onDone](MainMenuController& c) { c.JoinAsModerator(gameId, onDone); }));
+        }
+        return true;
+    };
+}
+
+// ---- microphone gate, ranked and live games
+
+void MainMenuController::ShowPermissionAccessMessage(Action onGranted) {
+    if (_permissionService->PermissionGranted(MicrophonePermission)) {
+        if (onGranted) onGranted();
+        return;
+    }
+    _onMicrophonePermissionGranted = std::move(onGranted);
+    _messageBoxService->Simple(MicrophoneText, MicrophoneCaption, MicrophoneButton,
+                               Guarded([](MainMenuController& c) { c.GetMicrophonePermission(); }), false);
+}
+
+void MainMenuController::GetMicrophonePermission() {
+    _permissionService->ForceGrantPermission(
+        MicrophonePermission, Guarded([](MainMenuController& c) {
+            if (c._onMicrophonePermissionGranted) c._onMicrophonePermissionGranted();
+        }),
+        [weak = weak_from_this()](const std::string& permission) {
+            if (auto self = weak.lock()) self->OnPermissionDenied(permission);
+        });
+}
+
+void MainMenuController::OnPermissionDenied(const std::string&) {
+    _messageBoxService->RetryOrCancell(MicrophoneDeniedText, Guarded([](MainMenuController& c) { c.GetMicrophonePermission(); }),
+                                       ErrorCaption);
+}
+
+void MainMenuController::GetSetups() {
+    using Response = Services::Infrastructure::ServiceResponse<std::vector<Services::RankedGames::Models::RankedGameSetupServiceOutput>>;
+    auto holder = MakeHolder<Response>();
+    auto task = _serviceRunner->Run(_rankedGamesService->GetSetups([holder](const Response& response) { *holder = response; }),
+                                    false, AsyncTaskPriority::High, "GetSetups");
+    task->onFinish = [weak = weak_from_this(), holder]() -> bool {
+        auto self = weak.lock();
+        if (!self) return true;
+        const Response response = holder->value_or(Response());
+        if (response.isHandled) return true;
+        if (response.isSucceeded) {
+            // The selector arrives with the ranked-search page; until then its catalogue entry
+            // has no layout and nothing opens.
+            if (auto* dialog = self->_dialogBoxService->Get<Services::Dialogs::DialogBox>("RankedGameSelectorDialogBox"))
+                dialog->Show();
+        } else if (response.resultCode == ApiResultCode::TheUserAlreadyIsInGame) {
+            self->_applicationService->Restart();
+        } else {
+            self->_serviceRunner->PrompRetryOrCancell(response, self->Guarded([](MainMenuController& c) { c.GetSetups(); }));
+        }
+        return true;
+    };
+}
+
+void MainMenuController::GetLiveGames() {
+    using Response = Services::Infrastructure::ServiceResponse<std::vector<Services::Game::Models::LiveGameServiceOutput>>;
+    auto holder = MakeHolder<Response>();
+    auto task = _serviceRunner->Run(_gameService->GetLiveGames([holder](const Response& response) { *holder = response; }),
+                                    false, AsyncTaskPriority::High, "GetLiveGames");
+    task->onFinish = [weak = weak_from_this(), holder]() -> bool {
+        auto self = weak.lock();
+        if (!self) return true;
+        const Response response = holder->value_or(Response());
+        if (response.isHandled) return true;
+        if (response.isSucceeded) {
+            try {
+                self->_navigationService->Open(PageType::LiveGames);
+            } catch (const std::out_of_range&) {
+                self->_serviceRunner->engine().log().Error("The page LiveGames is not in the scene");
+            }
+        } else {
+            self->_serviceRunner->PrompRetryOrCancell(response, self->Guarded([](MainMenuController& c) { c.GetLiveGames(); }));
+        }
+        return true;
+    };
+}
+
+// ---- counters
+
+void MainMenuController::BindInboxesCounterEvent(std::function<void(std::int32_t)> action) {
+    _newInboxMessageCountChanged = std::move(action);
+    auto account = GetAccountData();
+    if (!account) return;
+    if (_inboxCountToken) account->newInboxMessageCountChanged.Unsubscribe(_inboxCountToken);
+    _inboxCountToken = account->newInboxMessageCountChanged.Subscribe([this](std::int32_t, std::int32_t value) {
+        if (_newInboxMessageCountChanged) _newInboxMessageCountChanged(value);
+    });
+}
+
+void MainMenuController::BindAchievementPointCount(std::function<void(std::int32_t)> action) {
+    _achievementCountChanged = std::move(action);
+    auto account = GetAccountData();
+    if (!account) return;
+    if (_achievementCountToken) account->onUnclaimedAchivementCountChanged.Unsubscribe(_achievementCountToken);
+    _achievementCountToken = account->onUnclaimedAchivementCountChanged.Subscribe([this](std::int32_t value) {
+        if (_achievementCountChanged) _achievementCountChanged(value);
+    });
+}
+
+}  // namespace Mafia::Presentation::Main::HomePage

@@ -1,0 +1,254 @@
+#include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuPage.hpp"
+
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Audios/AudioPlayer.hpp"
+#include "Scripts/Presentation/Components/Counter.hpp"
+#include "Scripts/Presentation/Components/FillImage.hpp"
+#include "Scripts/Presentation/Main/HomePage/MainMenu/GameButton.hpp"
+#include "Scripts/Presentation/Main/User/UserItemView.hpp"
+#include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
+#include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
+#include "Scripts/Services/HubService/IMainHubService.hpp"
+#include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Scripts/Services/Shops/IShopService.hpp"
+#include "engine/Engine.hpp"
+#include "engine/ui/Button.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace Mafia::Presentation::Main::HomePage {
+
+using Services::Enums::PageType;
+
+namespace {
+
+void Click() {
+    if (auto* player = Audios::AudioPlayer::instance()) player->Play("ClickAudioSFX");
+}
+
+}  // namespace
+
+void MainMenuPage::Inject(std::shared_ptr<MainMenuController> controller) { _controller = std::move(controller); }
+
+void MainMenuPage::InjectDependencies(engine::DiContainer& container) {
+    PagePanel::InjectDependencies(container);
+    container.Call(*this, &MainMenuPage::Inject);
+}
+
+void MainMenuPage::BindFields(engine::ui::FieldBinder& binder) {
+    binder.Bind("_myUserItemView", _myUserItemView);
+    binder.BindOptional("_levelText", _levelText);
+    binder.BindOptional("_scoreText", _scoreText);
+    binder.BindOptional("_experience", _experience);
+    binder.BindOptional("_friendlyGameButton", _friendlyGameButton);
+    binder.BindOptional("_rankedGameButton", _rankedGameButton);
+    binder.BindOptional("_changeDisplayNameButton", _changeDisplayNameButton);
+    binder.BindOptional("_shareButton", _shareButton);
+    binder.BindOptional("_telegramButton", _telegramButton);
+    binder.BindOptional("_tutorialButton", _tutorialButton);
+    binder.BindOptional("_inboxesButton", _inboxesButton);
+    binder.BindOptional("_levelLeaderboardButton", _levelLeaderboardButton);
+    binder.BindOptional("_rankLeaderboardButton", _rankLeaderboardButton);
+    binder.BindOptional("_liveGamesButton", _liveGamesButton);
+    binder.BindOptional("_offersButton", _offersButton);
+    binder.BindOptional("_inboxesCounter", _inboxesCounter);
+    binder.BindOptional("_achievementCounter", _achievementCounter);
+    binder.BindOptional("_dailyReward", _dailyReward);
+}
+
+void MainMenuPage::Awake() {
+    BindButtons();
+    if (!_controller) return;
+    _failed = _controller->mainHub().onFailedPurposefully().Subscribe([this] { CloseConnection(); });
+}
+
+void MainMenuPage::BindButtons() {
+    auto bind = [](engine::ui::Button* button, std::function<void()> action) {
+        if (!button) return;
+        button->onClick.UnsubscribeAll();
+        button->onClick.Subscribe(std::move(action));
+    };
+    auto open = [this](PageType type) {
+        return [this, type] {
+            OpenPage(type);
+            Click();
+        };
+    };
+    if (_rankedGameButton)
+        _rankedGameButton->onClick = [this] {
+            if (_controller) _controller->ShowPermissionAccessMessage([this] { RankedGame(); });
+        };
+    if (_friendlyGameButton)
+        _friendlyGameButton->onClick = [this] {
+            if (_controller) _controller->ShowPermissionAccessMessage([this] { FriendlyGame(); });
+        };
+    bind(_tutorialButton, open(PageType::Tutorial));
+    bind(_inboxesButton, open(PageType::Inbox));
+    bind(_levelLeaderboardButton, open(PageType::LevelLeaderboard));
+    bind(_rankLeaderboardButton, open(PageType::RankLeaderboard));
+    bind(_liveGamesButton, [this] {
+        if (_controller) _controller->GetLiveGames();
+        Click();
+    });
+    bind(_offersButton, [this] { OpenShop(); });
+}
+
+void MainMenuPage::OpenPage(PageType type) {
+    try {
+        navigationService->Open(type);
+    } catch (const std::out_of_range&) {
+        engine().log().Error("The page " + Services::Enums::PageTypeName(type) + " is not in the scene");
+    }
+}
+
+void MainMenuPage::OnOpen() {
+    RunHub();
+    SetValues();
+    if (onOpen) onOpen(*this);
+    ShowDailyRewardButton();
+}
+
+void MainMenuPage::OnClose() { ShowDailyRewardButton(); }
+
+void MainMenuPage::OnDisable() { DetachGameHubs(); }
+
+void MainMenuPage::DetachGameHubs() {
+    if (!_controller) return;
+    if (_rolePlayingConnected) _controller->rolePlayingHub().onConnected().Unsubscribe(_rolePlayingConnected);
+    if (_commandoConnected) _controller->commandoHub().onConnected().Unsubscribe(_commandoConnected);
+    if (_interrogatorConnected) _controller->interrogatorHub().onConnected().Unsubscribe(_interrogatorConnected);
+    _rolePlayingConnected = _commandoConnected = _interrogatorConnected = {};
+}
+
+void MainMenuPage::OnDestroy() {
+    if (!_controller) return;
+    DetachGameHubs();
+    auto& main = _controller->mainHub();
+    if (_failed) main.onFailedPurposefully().Unsubscribe(_failed);
+    if (_mainHubConnected) main.onConnected().Unsubscribe(_mainHubConnected);
+    if (_disconnect) main.disconnect.Unsubscribe(_disconnect);
+    if (_inboxNotified) main.newInboxMessageNotified.Unsubscribe(_inboxNotified);
+    _controller->StopHubsInOrder();
+}
+
+void MainMenuPage::RunHub() {
+    if (!_controller) return;
+    auto& c = *_controller;
+    // Each handler is replaced, never added to, however often the panel opens.
+    DetachGameHubs();
+    _rolePlayingConnected = c.rolePlayingHub().onConnected().Subscribe([this] { _controller->EnterRolePlayingGame(); });
+    _commandoConnected = c.commandoHub().onConnected().Subscribe([this] { _controller->EnterCommandoGame(); });
+    _interrogatorConnected = c.interrogatorHub().onConnected().Subscribe([this] { _controller->EnterInterrogatorGame(); });
+    auto& main = c.mainHub();
+    if (_disconnect) main.disconnect.Unsubscribe(_disconnect);
+    _disconnect = main.disconnect.Subscribe([this] { Disconnect(); });
+    if (_inboxNotified) main.newInboxMessageNotified.Unsubscribe(_inboxNotified);
+    _inboxNotified = main.newInboxMessageNotified.Subscribe([this] { NewInboxMessageNotified(); });
+    if (_mainHubConnected) main.onConnected().Unsubscribe(_mainHubConnected);
+    _mainHubConnected = main.onConnected().Subscribe([this] {
+        if (_offersButton) _offersButton->gameObject().SetActive(_controller->HasOffers());
+        _controller->OnMainHubConnected();
+    });
+    c.StartMainHub();
+
+    // One pending model per opening, Commando before Interrogator before RolePlaying.
+    if (commandoGameModelService) {
+        JoinAsModerator(std::exchange(commandoGameModelService, nullptr)->id, Domain::Enums::SetupType::Commando);
+    } else if (interrogatorGameModelService) {
+        JoinAsModerator(std::exchange(interrogatorGameModelService, nullptr)->id, Domain::Enums::SetupType::Interrogator);
+    } else if (rolePlayingGameModelService) {
+        JoinAsModerator(std::exchange(rolePlayingGameModelService, nullptr)->id, Domain::Enums::SetupType::RolePlaying);
+    }
+}
+
+void MainMenuPage::JoinAsModerator(const std::string& id, Domain::Enums::SetupType setupType) {
+    if (!_controller) return;
+    std::function<void()> start;
+    switch (setupType) {
+        case Domain::Enums::SetupType::Commando: start = [c = _controller] { c->StartCommandoGameHub(); }; break;
+        case Domain::Enums::SetupType::Interrogator: start = [c = _controller] { c->StartInterrogatorGameHub(); }; break;
+        case Domain::Enums::SetupType::RolePlaying: start = [c = _controller] { c->StartRolePlayingGameHub(); }; break;
+        default: return;
+    }
+    _controller->JoinAsModerator(id, std::move(start));
+}
+
+void MainMenuPage::SetValues() {
+    if (!_controller) return;
+    const auto account = _controller->GetAccountData();
+    if (!account) return;
+    if (_myUserItemView) _myUserItemView->Set(account->userId, account->avatarDetails(), account->displayName(), false);
+    if (_levelText) _levelText->set_persianText(std::to_string(account->level()));
+    if (_scoreText) _scoreText->set_persianText(std::to_string(account->score()));
+    if (_experience)
+        _experience->SetWidth(static_cast<float>(account->experience()), static_cast<float>(account->experienceCapacity()));
+    if (const auto settings = _controller->GetSettingData()) {
+        if (_rankedGameButton) _rankedGameButton->Set(settings->rankedGameCoin);
+        if (_friendlyGameButton) _friendlyGameButton->Set(settings->friendlyGameCoin);
+    }
+    if (_inboxesCounter) _inboxesCounter->set_intValue(account->newInboxMessageCount());
+    if (_achievementCounter) _achievementCounter->set_intValue(account->unclaimedAchivementCount());
+    _controller->BindInboxesCounterEvent([this](std::int32_t value) { NewInboxMessageCountChanged(value); });
+    _controller->BindAchievementPointCount([this](std::int32_t value) { AchievementPointCount(value); });
+    // The card follows the account's level and experience; attached once.
+    if (_cardAccount.lock() != account) {
+        _cardAccount = account;
+        _levelChanged = account->onLevelChanged.SubscribeScoped([this](std::int32_t, std::int32_t) { SetValues(); });
+        _experienceChanged = account->onExperienceChanged.SubscribeScoped([this](std::int32_t, std::int32_t) { SetValues(); });
+    }
+}
+
+void MainMenuPage::ShowDailyRewardButton() {
+    if (_dailyReward && _controller) {
+        const auto shop = _controller->shopService() ? _controller->shopService()->shopData() : nullptr;
+        bool show = false;
+        if (shop && shop->dailyRewardClaimableDay != 0) {
+            const auto day = shop->dailyRewardClaimableDay;
+            show = _canShowDailyReward && std::any_of(shop->dailyRewards.begin(), shop->dailyRewards.end(),
+                                                      [day](const auto& reward) { return reward.day == day; });
+        }
+        _dailyReward->SetActive(show);
+    }
+    _canShowDailyReward = false;
+}
+
+void MainMenuPage::Disconnect() {
+    if (_controller) _controller->StopMainHub();
+}
+
+void MainMenuPage::CloseConnection() {
+    if (!_controller) return;
+    _controller->ShowYouAreDissconectedMessageBox();
+    _controller->StopNetwork();
+}
+
+void MainMenuPage::NewInboxMessageNotified() {
+    if (_inboxesCounter) _inboxesCounter->set_intValue(_inboxesCounter->intValue() + 1);
+}
+
+void MainMenuPage::NewInboxMessageCountChanged(std::int32_t value) {
+    if (_inboxesCounter) _inboxesCounter->set_intValue(value);
+}
+
+void MainMenuPage::AchievementPointCount(std::int32_t value) {
+    if (_achievementCounter) _achievementCounter->set_intValue(value);
+}
+
+void MainMenuPage::RankedGame() {
+    if (_controller) _controller->GetSetups();
+    Click();
+}
+
+void MainMenuPage::FriendlyGame() {
+    OpenPage(PageType::Lobby);
+    Click();
+}
+
+void MainMenuPage::OpenShop() {
+    if (onClickShopButton) onClickShopButton();
+}
+
+}  // namespace Mafia::Presentation::Main::HomePage
