@@ -6,12 +6,16 @@
 #include "client_support.hpp"
 
 #include "Scripts/Core/Time/DateTime.hpp"
+#include "Scripts/Services/HubService/IMainHubService.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Scripts/Services/Navigation/Page.hpp"
 #include "Scripts/Services/Network/INetworkService.hpp"
 #include "Scripts/Services/Network/MafiaNetworkManager.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -108,6 +112,97 @@ TEST_F(HomeRoads, ArrivingStartsTheMainHubAndOnlyTheHubThePlayerNeeds) {
         EXPECT_EQ(client->server.HubClientCount(kGroupHub), c.groupHub ? 1u : 0u);
         client.reset();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A running RolePlaying game: the fake voice server up, the snapshot naming it.
+class RunningGame : public HomeRoads {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(voice.Start(0, &error)) << error;
+    }
+    std::string Snapshot() const {
+        return Envelope(R"({"game":{"id":"game-7","players":[]},"player":{"id":5001},"hostAddress":"127.0.0.1","port":)" +
+                        std::to_string(voice.port()) + "}");
+    }
+    // Arrives with the running game; the snapshot route answers as given.
+    void ArriveWith(std::vector<fakeserver::Reply> snapshotReplies) {
+        client = std::make_unique<ClientTest::Client>(Config({.currentGameSetupType = 2}));
+        client->server.AddSequence("GET", kSnapshotPath, std::move(snapshotReplies));
+        ASSERT_TRUE(client->WaitForScreen(kHome)) << client->output();
+    }
+    Mafia::Services::Network::MafiaNetworkManager& manager() {
+        return *client->Resolve<Mafia::Services::Network::INetworkService>()->mafiaNetworkManager();
+    }
+    bool TableOpen() {
+        return client->Resolve<Mafia::Services::Navigation::INavigationService>()
+            ->Get(Mafia::Services::Enums::PageType::RolePlayingGame)
+            .opened();
+    }
+    fakeserver::FakeVoiceServer voice;
+};
+
+TEST_F(RunningGame, IsResumedIntoItsTableWithTheVoiceRoomSet) {
+    ArriveWith({{.body = Snapshot()}});
+    ASSERT_TRUE(client->StepUntil([&] { return TableOpen(); }, 10s)) << client->Screen();
+    EXPECT_EQ(client->RequestsTo("Games/GetCustomGame"), 1u);
+    // In the game's room, muted; the voice id announced, the night action asked for.
+    ASSERT_TRUE(client->StepUntil([&] {
+        const auto clients = voice.clients();
+        return clients.size() == 1 && clients[0].talkRoom == "game-7";
+    })) << client->Screen();
+    ASSERT_TRUE(client->StepUntil([&] { return !HubCalls(kGameHub).empty(); }));
+    EXPECT_EQ(HubCalls(kGameHub), std::vector<std::string>{"GetNightAction"});
+    const auto mainCalls = HubCalls(ClientTest::kMainHub);
+    EXPECT_NE(std::find(mainCalls.begin(), mainCalls.end(), "SetVoiceId"), mainCalls.end());
+    // The road's voice listeners went with it: a later reconnect enters nothing again.
+    EXPECT_EQ(manager().onClientConnect.count(), 0u);
+    EXPECT_EQ(client->Resolve<Mafia::Services::HubService::IMainHubService>()->voiceConnectionNeeded.count(), 0u);
+}
+
+TEST_F(RunningGame, TheSnapshotsResultCodesForgetTheGameOrOfferTheServersTextWithRetry) {
+    // No longer there: forgotten without a word, no table.
+    ArriveWith({{.body = Envelope("null", 2, "\"gone\"")}});
+    ASSERT_TRUE(client->StepUntil([&] { return client->RequestsTo("Games/GetCustomGame") == 1; }));
+    ASSERT_TRUE(client->StepUntil([&] { return !client->Resolve<Mafia::Services::Startup::IStartupService>()->data()->currentGameSetupType; }));
+    client->t.Step(20);
+    EXPECT_EQ(client->Screen().find("--- popup MessageBox"), std::string::npos) << client->Screen();
+    EXPECT_FALSE(TableOpen());
+    client.reset();
+
+    // No voice server: the server's own text with the one retry button, which fetches again.
+    ArriveWith({{.body = Envelope("null", 58, "\"سرور صدا در دسترس نیست\"")}, {.body = Snapshot()}});
+    ASSERT_TRUE(client->WaitForScreen("  text    message: سرور صدا در دسترس نیست\n", 10s)) << client->Screen();
+    EXPECT_EQ(client->Screen().find("button2"), std::string::npos) << client->Screen();
+    EXPECT_FALSE(TableOpen());
+    ASSERT_TRUE(client->Run({"press button1"}));
+    ASSERT_TRUE(client->StepUntil([&] { return TableOpen(); }, 10s)) << client->Screen();
+    EXPECT_EQ(client->RequestsTo("Games/GetCustomGame"), 2u);
+}
+
+// The voice client stopped before it ever connected (here: nothing answers at the snapshot's
+// port): the road asks the main hub for the voice address and goes to the one it gets.
+TEST_F(RunningGame, AVoiceConnectionThatFailsIsAskedForAgainAndFollowsTheNewAddress) {
+    fakeserver::FakeVoiceServer silent;
+    silent.SetDefaultAuthentication({.answer = false});
+    ASSERT_TRUE(silent.Start());
+    ArriveWith({{.body = Envelope(R"({"game":{"id":"game-7","players":[]},"hostAddress":"127.0.0.1","port":)" +
+                                  std::to_string(silent.port()) + "}")}});
+    ASSERT_TRUE(client->StepUntil([&] { return manager().isNetworkActive(); }, 10s)) << client->Screen();
+    manager().client()->set_options({.connectTimeout = 0.5, .firstRetryDelay = 0.0, .maximumRetryDelay = 0.0});
+    ASSERT_TRUE(client->StepUntil([&] {
+        const auto calls = HubCalls(ClientTest::kMainHub);
+        return std::find(calls.begin(), calls.end(), "GetVoiceConnectionDetails") != calls.end();
+    }, 10s)) << client->Screen();
+    EXPECT_FALSE(TableOpen());
+    ASSERT_TRUE(client->server.HubInvoke(ClientTest::kMainHub, "VoiceConnectionNeeded",
+                                         R"(["127.0.0.1",)" + std::to_string(voice.port()) + "]"));
+    ASSERT_TRUE(client->StepUntil([&] { return TableOpen(); }, 10s)) << client->Screen();
+    EXPECT_EQ(voice.clients().size(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "Scripts/Domain/Enums/ApiResultCode.hpp"
 #include "Scripts/Domain/Enums/GameType.hpp"
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
+#include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
@@ -38,11 +40,6 @@ using ServiceRunners::AsyncTaskPriority;
 using Services::Enums::PageType;
 
 namespace {
-
-template <class Response>
-std::shared_ptr<std::optional<Response>> MakeHolder() {
-    return std::make_shared<std::optional<Response>>();
-}
 
 // The voice server's host, which one mode's snapshot keeps as optional.
 const std::string& HostText(const std::string& host) { return host; }
@@ -165,15 +162,10 @@ void MainMenuController::OnMainHubConnected() {
 template <class Model, class Fetch>
 void MainMenuController::FetchGame(const char* tag, Fetch fetch, std::function<void(Model)> onDone) {
     using Response = Services::Infrastructure::ServiceResponse<Model>;
-    auto holder = MakeHolder<Response>();
-    auto task = _serviceRunner->Run(fetch([holder](const Response& response) { *holder = response; }), false,
-                                    AsyncTaskPriority::High, tag);
-    task->onFinish = [weak = weak_from_this(), holder, tag, fetch, onDone]() -> bool {
+    auto decide = [weak = weak_from_this(), tag, fetch, onDone](const Response& response) {
         auto self = weak.lock();
-        if (!self) return true;
-        const Response response = holder->value_or(Response());
+        if (!self) return;
         auto retry = self->Guarded([tag, fetch, onDone](MainMenuController& c) { c.FetchGame<Model>(tag, fetch, onDone); });
-        if (response.isHandled) return true;
         if (response.isSucceeded && response.output && *response.output) {
             (*response.output)->gameType = Domain::Enums::GameType::Friendly;
             onDone(*response.output);
@@ -185,8 +177,8 @@ void MainMenuController::FetchGame(const char* tag, Fetch fetch, std::function<v
         } else {
             self->_serviceRunner->PrompRetryOrCancell(response, retry);
         }
-        return true;
     };
+    ServiceRunners::RunStep<Response>(_serviceRunner, tag, false, fetch, std::move(decide));
 }
 
 void MainMenuController::GetCommandoGame(std::function<void(CommandoModel)> onDone) {
@@ -223,11 +215,17 @@ void MainMenuController::EnterGame(Model model, Services::HubService::IHubServic
                            c.PauseBackgroundMusic();
                            try {
                                c._navigationService->OpenAsPrimary(page);
+                               c.HandOver(model, page);
                            } catch (const std::out_of_range&) {
                                c._serviceRunner->engine().log().Error("The page " + Services::Enums::PageTypeName(page) +
                                                                       " is not in the scene");
                            }
                        }));
+}
+
+void MainMenuController::HandOver(const RolePlayingModel& model, PageType page) {
+    if (auto* table = dynamic_cast<RolePlayingGame::RolePlayingGamePage*>(&_navigationService->Get(page)))
+        table->RolePlayingSetupType(model);
 }
 
 // The fetch calls back only while this controller lives.
@@ -247,6 +245,9 @@ void MainMenuController::StartNetworkClient(const std::string& hostAddress, std:
     auto* manager = _networkService ? _networkService->mafiaNetworkManager() : nullptr;
     if (!manager) return;
     _voiceEnter = onDone;
+    // This road's own stop listener must not answer the stop that restarts the client.
+    if (_voiceStopToken) manager->onStopClient.Unsubscribe(_voiceStopToken);
+    _voiceStopToken = {};
     manager->StopClient();
     manager->set_NetworkAddress({hostAddress, port});
     // Listeners replaced, never added to: a second road does not enter twice.
@@ -260,6 +261,11 @@ void MainMenuController::StartNetworkClient(const std::string& hostAddress, std:
     }));
     manager->onClientDisconnect.UnsubscribeAll();
     _voiceDisconnectToken = manager->onClientDisconnect.Subscribe(Guarded([](MainMenuController& c) { c.ShowVoiceError(); }));
+    // An attempt the voice server never accepts ends in a stop without a disconnect: the road
+    // asks for the address again instead of waiting for nothing.
+    _voiceStopToken = manager->onStopClient.Subscribe(Guarded([](MainMenuController& c) {
+        if (c._voiceEnter) c.ShowVoiceError();
+    }));
     // The server's answer to a lost voice connection: the client goes to the address given,
     // still on its way into the game.
     if (_voiceNeededToken) _mainHubService->voiceConnectionNeeded.Unsubscribe(_voiceNeededToken);
@@ -277,9 +283,10 @@ void MainMenuController::EndVoiceRoad() {
     if (manager) {
         if (_voiceConnectToken) manager->onClientConnect.Unsubscribe(_voiceConnectToken);
         if (_voiceDisconnectToken) manager->onClientDisconnect.Unsubscribe(_voiceDisconnectToken);
+        if (_voiceStopToken) manager->onStopClient.Unsubscribe(_voiceStopToken);
     }
     if (_voiceNeededToken && _mainHubService) _mainHubService->voiceConnectionNeeded.Unsubscribe(_voiceNeededToken);
-    _voiceConnectToken = _voiceDisconnectToken = _voiceNeededToken = {};
+    _voiceConnectToken = _voiceDisconnectToken = _voiceStopToken = _voiceNeededToken = {};
     _voiceEnter = nullptr;
 }
 
@@ -316,15 +323,9 @@ void MainMenuController::ShowYouAreDissconectedMessageBox() {
 
 void MainMenuController::JoinAsModerator(const std::string& gameId, Action onDone) {
     using Response = Services::Infrastructure::ServiceResponse<>;
-    auto holder = MakeHolder<Response>();
-    auto task = _serviceRunner->Run(
-        _rankedGamesService->JoinAsModerator(gameId, [holder](const Response& response) { *holder = response; }), false,
-        AsyncTaskPriority::High, "JoinAsModerator");
-    task->onFinish = [weak = weak_from_this(), holder, gameId, onDone]() -> bool {
+    auto decide = [weak = weak_from_this(), gameId, onDone](const Response& response) {
         auto self = weak.lock();
-        if (!self) return true;
-        const Response response = holder->value_or(Response());
-        if (response.isHandled) return true;
+        if (!self) return;
         if (response.isSucceeded) {
             if (onDone) onDone();
         } else if (response.resultCode == ApiResultCode::NotFound) {
@@ -333,8 +334,11 @@ void MainMenuController::JoinAsModerator(const std::string& gameId, Action onDon
             self->_serviceRunner->PrompRetryOrCancell(
                 response, self->Guarded([gameId, onDone](MainMenuController& c) { c.JoinAsModerator(gameId, onDone); }));
         }
-        return true;
     };
+    ServiceRunners::RunStep<Response>(
+        _serviceRunner, "JoinAsModerator", false,
+        [service = _rankedGamesService, gameId](auto callback) { return service->JoinAsModerator(gameId, callback); },
+        std::move(decide));
 }
 
 // ---- microphone gate, ranked and live games
@@ -366,14 +370,9 @@ void MainMenuController::OnPermissionDenied(const std::string&) {
 
 void MainMenuController::GetSetups() {
     using Response = Services::Infrastructure::ServiceResponse<std::vector<Services::RankedGames::Models::RankedGameSetupServiceOutput>>;
-    auto holder = MakeHolder<Response>();
-    auto task = _serviceRunner->Run(_rankedGamesService->GetSetups([holder](const Response& response) { *holder = response; }),
-                                    false, AsyncTaskPriority::High, "GetSetups");
-    task->onFinish = [weak = weak_from_this(), holder]() -> bool {
+    auto decide = [weak = weak_from_this()](const Response& response) {
         auto self = weak.lock();
-        if (!self) return true;
-        const Response response = holder->value_or(Response());
-        if (response.isHandled) return true;
+        if (!self) return;
         if (response.isSucceeded) {
             // The selector arrives with the ranked-search page; until then its catalogue entry
             // has no layout and nothing opens.
@@ -384,20 +383,17 @@ void MainMenuController::GetSetups() {
         } else {
             self->_serviceRunner->PrompRetryOrCancell(response, self->Guarded([](MainMenuController& c) { c.GetSetups(); }));
         }
-        return true;
     };
+    ServiceRunners::RunStep<Response>(
+        _serviceRunner, "GetSetups", false, [service = _rankedGamesService](auto callback) { return service->GetSetups(callback); },
+        std::move(decide));
 }
 
 void MainMenuController::GetLiveGames() {
     using Response = Services::Infrastructure::ServiceResponse<std::vector<Services::Game::Models::LiveGameServiceOutput>>;
-    auto holder = MakeHolder<Response>();
-    auto task = _serviceRunner->Run(_gameService->GetLiveGames([holder](const Response& response) { *holder = response; }),
-                                    false, AsyncTaskPriority::High, "GetLiveGames");
-    task->onFinish = [weak = weak_from_this(), holder]() -> bool {
+    auto decide = [weak = weak_from_this()](const Response& response) {
         auto self = weak.lock();
-        if (!self) return true;
-        const Response response = holder->value_or(Response());
-        if (response.isHandled) return true;
+        if (!self) return;
         if (response.isSucceeded) {
             try {
                 self->_navigationService->Open(PageType::LiveGames);
@@ -407,8 +403,10 @@ void MainMenuController::GetLiveGames() {
         } else {
             self->_serviceRunner->PrompRetryOrCancell(response, self->Guarded([](MainMenuController& c) { c.GetLiveGames(); }));
         }
-        return true;
     };
+    ServiceRunners::RunStep<Response>(
+        _serviceRunner, "GetLiveGames", false, [service = _gameService](auto callback) { return service->GetLiveGames(callback); },
+        std::move(decide));
 }
 
 // ---- counters

@@ -195,6 +195,11 @@ private:
     template <class Model>
     void EnterGame(Model model, Services::HubService::IHubService& hub, Services::Enums::PageType page);
     Action Guarded(std::function<void(MainMenuController&)> action);
+    // The model goes to the table page just opened; the Interrogator and Commando tables
+    // take theirs when they are built.
+    void HandOver(const RolePlayingModel& model, Services::Enums::PageType page);
+    void HandOver(const InterrogatorModel&, Services::Enums::PageType) {}
+    void HandOver(const CommandoModel&, Services::Enums::PageType) {}
 
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::HubService::IMainHubService> _mainHubService;
@@ -222,10 +227,11 @@ private:
     std::function<void(std::int32_t)> _achievementCountChanged;
     engine::SubscriptionToken _achievementCountToken;
 
-    // The voice road: the connect listener, the disconnect listener and the main hub's
+    // The voice road: the connect, disconnect and stop listeners and the main hub's
     // voice-address listener of the road now running; all empty between roads.
     engine::SubscriptionToken _voiceConnectToken;
     engine::SubscriptionToken _voiceDisconnectToken;
+    engine::SubscriptionToken _voiceStopToken;
     engine::SubscriptionToken _voiceNeededToken;
     Action _voiceEnter;  // the road's enter step, run again after a reconnect
 };
