@@ -33,7 +33,7 @@ const std::string kScenario = R"({"routes":[
      "isCafeBazaarOfferActive":false}}}
 ],"default":{"status":404}})";
 
-constexpr const char* kHomeScreen = "=== HomePage ===\n";
+constexpr const char* kHomeScreen = "=== HomePage / panel MainMenuPage ===\n";
 constexpr const char* kLoginScreen = "=== LoginPage";
 constexpr const char* kStoredRequest = "Entities/PendingRequest-3f2504e0-4f89-11d3-9a0c-0305e82c3301.json";
 
@@ -127,7 +127,10 @@ TEST_P(DamagedStorage, TheClientStartsWithWhatIsIntactAndKeepsTheDamageAside) {
     {
         ClientTest::Client second({.scenarioJson = kScenario, .dataDirectory = data});
         ASSERT_TRUE(second.WaitForScreen(c.signedIn ? kHomeScreen : kLoginScreen)) << second.output();
-        EXPECT_EQ(second.output().find("--- popup"), std::string::npos) << "no box on the way:\n" << second.output();
+        // The home page's own main-hub connection may show its wait box; none before it.
+        const auto arrived = second.output().find("=== HomePage");
+        EXPECT_EQ(second.output().substr(0, arrived).find("--- popup"), std::string::npos)
+            << "no box on the way:\n" << second.output();
         if (c.kept) {
             const fs::path aside = engine::platform::SetAsidePath(data / *c.kept);
             ASSERT_TRUE(fs::exists(aside, ignored)) << aside;

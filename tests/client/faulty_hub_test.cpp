@@ -47,8 +47,13 @@ public:
                       c.Resolve<Mafia::Services::UserToken::IUserTokenService>()->Set("access", "refresh",
                                                                                        DateTime::Now(), 3 * 86400);
                   }}) {
-        EXPECT_TRUE(client.WaitForScreen("=== HomePage ===")) << client.output();
+        EXPECT_TRUE(client.WaitForScreen("=== HomePage / panel MainMenuPage ===")) << client.output();
         hub = client.Resolve<Mafia::Services::HubService::IMainHubService>();
+        // The home page connects the main hub on arrival; each test starts its own.
+        EXPECT_TRUE(client.StepUntil([&] { return client.server.HubClientCount(ClientTest::kMainHub) == 1; }));
+        bool stopped = false;
+        hub->StopHub([&] { stopped = true; });
+        EXPECT_TRUE(client.StepUntil([&] { return stopped; }));
         hub->onConnected().Subscribe([this] { ++connected; });
         hub->onFailedPurposefully().Subscribe([this] { ++failed; });
     }
@@ -60,6 +65,7 @@ public:
         return client.StepUntil([&] { return started; }, 10s);
     }
     bool BoxShown() { return client.Screen().find("--- popup") != std::string::npos; }
+    bool WaitBoxShown() { return client.Screen().find("--- popup ProgressDialog") != std::string::npos; }
 
     ClientTest::Client client;
     std::shared_ptr<Mafia::Services::HubService::IMainHubService> hub;
@@ -103,8 +109,10 @@ TEST(FaultyHub, ThreadedABrokenConnectionIsReportedAndTheNextStartConnects) {
             EXPECT_EQ(h.failed, 0);
             EXPECT_EQ(h.client.server.HubClientCount(kHub), 1u) << "still connected";
         }
-        EXPECT_FALSE(h.BoxShown()) << h.client.Screen();
-        EXPECT_NE(h.client.Screen().find("=== HomePage ==="), std::string::npos) << h.client.Screen();
+        // No wait box stays; a broken connection shows the home page's restart box instead.
+        EXPECT_FALSE(h.WaitBoxShown()) << h.client.Screen();
+        EXPECT_EQ(h.client.Screen().find("ارتباط شما با سرور قطع شده است") != std::string::npos, c.breaks) << h.client.Screen();
+        EXPECT_NE(h.client.Screen().find("=== HomePage / panel MainMenuPage ==="), std::string::npos) << h.client.Screen();
 
         // Once the server behaves, a start connects again (or the connection still stands).
         h.client.server.AddHub(kHub, {});
@@ -135,7 +143,7 @@ void ExpectTheHubStartRecovers(const fakeserver::Reply& negotiation) {
     EXPECT_EQ(h.connected, 1);
     EXPECT_GE(negotiations(), 2u);
     EXPECT_TRUE(h.client.StepUntil([&] { return !h.BoxShown(); })) << h.client.Screen();
-    EXPECT_NE(h.client.Screen().find("=== HomePage ==="), std::string::npos) << h.client.Screen();
+    EXPECT_NE(h.client.Screen().find("=== HomePage / panel MainMenuPage ==="), std::string::npos) << h.client.Screen();
 }
 
 // One case a test: each waits for a retry five seconds after its failure.

@@ -78,11 +78,13 @@ public:
         games = client->Resolve<Mafia::Services::Game::IGameService>();
         hub = client->Resolve<Mafia::Services::HubService::IRolePlayingGameHubService>();
         mainHub = client->Resolve<Mafia::Services::HubService::IMainHubService>();
+        // The table opens before its hub connects: the home page's own road into a game
+        // (which fetches the snapshot when a game hub connects) is not part of these tests.
+        client->Resolve<Mafia::Services::Navigation::INavigationService>()->OpenAsPrimary(PageType::RolePlayingGame);
+        client->t.Step(2);
         hub->StartHub(nullptr);
         ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kHub) == 1; }));
         client->t.Step(5);
-        client->Resolve<Mafia::Services::Navigation::INavigationService>()->OpenAsPrimary(PageType::RolePlayingGame);
-        client->t.Step(2);
         auto pages = client->t.scene().FindObjectsOfType<RolePlayingGamePage>(true);
         ASSERT_EQ(pages.size(), 1u);
         page = pages.front();
