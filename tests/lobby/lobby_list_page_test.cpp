@@ -66,12 +66,11 @@ public:
                       c.Resolve<Mafia::Services::UserToken::IUserTokenService>()->Set("access", "refresh",
                                                                                        DateTime::Now(), 3 * 86400);
                   }}) {
-        EXPECT_TRUE(client.WaitForScreen("=== HomePage ===")) << client.output();
-        client.server.AddHub(kHub);
+        EXPECT_TRUE(client.WaitForScreen("=== HomePage / panel MainMenuPage ===")) << client.output();
         hub = client.Resolve<Mafia::Services::HubService::IMainHubService>();
-        bool started = false;
-        hub->StartHub([&] { started = true; });
-        EXPECT_TRUE(client.StepUntil([&] { return started; }, 10s)) << client.output();
+        // The home page connects the main hub on arrival.
+        EXPECT_TRUE(client.StepUntil([&] { return client.server.HubClientCount(kHub) == 1; }, 10s)) << client.output();
+        client.t.Step(5);
         auto navigation = client.Resolve<Mafia::Services::Navigation::INavigationService>();
         navigation->Open(Mafia::Services::Enums::PageType::Lobby);
         panel = dynamic_cast<LobbiesPagePanel*>(navigation->Get(Mafia::Services::Enums::PageType::Lobby).activePagePanel);
