@@ -16,9 +16,10 @@ namespace enginetest {
 
 inline constexpr double kFrame = 1.0 / 60.0;
 
-// Real-time limits of the tests, stretched by MAFIA_TEST_TIMEOUT_SCALE (set by the sanitizer
-// presets, whose builds run several times slower); a limit is a bound on a hang, not a
-// measure of speed.
+// Real-time limits of the tests, stretched by MAFIA_TEST_TIMEOUT_SCALE (set by the test
+// presets: twice for the debug build, which shares the machine with other builds, four times
+// for the sanitizer builds, which run several times slower); a limit is a bound on a hang,
+// not a measure of speed.
 inline std::chrono::milliseconds ScaledTimeout(std::chrono::milliseconds timeout) {
     static const double scale = [] {
         const char* text = std::getenv("MAFIA_TEST_TIMEOUT_SCALE");
