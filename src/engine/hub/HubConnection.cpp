@@ -1,44 +1,22 @@
-// The hub client's networking: the negotiation over HTTP(S), the WebSocket, the protocol's
-// state machine and its timers. Boost.Asio and Beast stay inside this file.
+// The public hub connection and its state machine: the start (negotiation, WebSocket,
+// handshake), the messages both ways, the keep-alive, the stop and the end. The sockets, the
+// I/O loop and its timers are HubTransport's; the wire format is HubProtocol's; the
+// negotiation's decisions are HubNegotiation's.
 //
 // Everything below runs on the connection's own I/O thread, except the public members (which
 // only post work to it or touch the handler lists under their mutex) and the destructor.
 
-// Asio's handler fences are std::atomic_thread_fence, which g++ flags under ThreadSanitizer;
-// the io_context's own locks order the work, so the note is moot here.
-#if defined(__SANITIZE_THREAD__)
-#pragma GCC diagnostic ignored "-Wtsan"
-#endif
-
 #include "engine/hub/HubConnection.hpp"
 
+#include "engine/hub/HubLiveness.hpp"
+#include "engine/hub/HubNegotiation.hpp"
 #include "engine/hub/HubProtocol.hpp"
+#include "engine/hub/HubTransport.hpp"
 
-#include <boost/asio/connect.hpp>
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/address.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/asio/ssl/context.hpp>
-#include <boost/asio/ssl/host_name_verification.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/http/read.hpp>
-#include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/string_body.hpp>
-#include <boost/beast/http/write.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
-#include <boost/beast/websocket/ssl.hpp>
-#include <boost/beast/websocket/stream.hpp>
 #include <boost/json/serialize.hpp>
-
-#include <openssl/ssl.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -49,58 +27,15 @@
 
 namespace engine::hub {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
-namespace ssl = asio::ssl;
 namespace json = boost::json;
-using tcp = asio::ip::tcp;
-using boost::system::error_code;
 using Clock = std::chrono::steady_clock;
 using engine::logging::LogLevel;
 
 namespace {
 
-constexpr std::size_t kMaximumNegotiateBody = 1024u * 1024;
 constexpr std::chrono::milliseconds kMaximumCloseWait{5000};
 
 std::exception_ptr MakeError(std::string text) { return std::make_exception_ptr(HubException(std::move(text))); }
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-bool IsToken(std::string_view name) {
-    if (name.empty()) return false;
-    for (char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u)) continue;
-        if (std::string_view("!#$%&'*+-.^_`|~").find(c) == std::string_view::npos) return false;
-    }
-    return true;
-}
-
-bool IsFieldValue(std::string_view value) {
-    for (char c : value) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u < 0x20 && c != '\t') || u == 0x7f) return false;
-    }
-    return true;
-}
-
-void SetHeader(std::vector<std::pair<std::string, std::string>>& headers, std::string name, std::string value) {
-    for (auto& [n, v] : headers) {
-        if (SameName(n, name)) {
-            n = std::move(name);
-            v = std::move(value);
-            return;
-        }
-    }
-    headers.emplace_back(std::move(name), std::move(value));
-}
 
 std::string Milliseconds(std::chrono::milliseconds ms) { return std::to_string(ms.count()) + " ms"; }
 
@@ -113,63 +48,6 @@ const char* StateName(HubConnectionState state) {
     }
     return "unknown";
 }
-
-using PlainWebSocket = websocket::stream<beast::tcp_stream>;
-using TlsWebSocket = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
-
-// One step of a start (a negotiation, or the WebSocket and what runs over it) and its sockets.
-// The handlers of its operations hold it, so it lives until the last of them has run; the
-// connection drops it (after Abort) when the step ends.
-struct Session {
-    explicit Session(asio::io_context& io) : resolver(io) {}
-
-    tcp::resolver resolver;
-    detail::HubUrl url;
-    bool aborted = false;
-
-    // The negotiation.
-    std::optional<beast::tcp_stream> http;
-    std::optional<beast::ssl_stream<beast::tcp_stream>> https;
-    http::request<http::string_body> request;
-    std::optional<http::response_parser<http::string_body>> response;
-    beast::flat_buffer httpBuffer;
-
-    // The WebSocket.
-    std::unique_ptr<PlainWebSocket> ws;
-    std::unique_ptr<TlsWebSocket> wss;
-    websocket::response_type upgradeResponse;
-    beast::flat_buffer readBuffer;
-    std::string inFlight;  // the record being written (its buffer must outlive the write)
-    std::optional<TaskCompletionSource> inFlightSent;
-    bool writing = false;
-
-    template <class F>
-    void WithWebSocket(F&& f) {
-        if (ws) {
-            f(*ws);
-        } else if (wss) {
-            f(*wss);
-        }
-    }
-
-    template <class F>
-    void WithHttp(F&& f) {
-        if (http) {
-            f(*http);
-        } else if (https) {
-            f(*https);
-        }
-    }
-
-    void Abort() {
-        aborted = true;
-        resolver.cancel();
-        if (http) http->close();
-        if (https) beast::get_lowest_layer(*https).close();
-        if (ws) beast::get_lowest_layer(*ws).close();
-        if (wss) beast::get_lowest_layer(*wss).close();
-    }
-};
 
 struct HandlerSlot {
     std::uint64_t id = 0;
@@ -240,16 +118,13 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
         if (!parsed) throw std::invalid_argument("the hub URL must be an http or https address");
         baseUrl = std::move(*parsed);
         for (const auto& [name, value] : options.headers) {
-            if (!IsToken(name) || !IsFieldValue(value))
+            if (!detail::IsHeaderName(name) || !detail::IsHeaderValue(value))
                 throw std::invalid_argument("a hub header has an invalid name or value: " + name);
         }
         for (const auto& provider : options.loggerProviders) {
             if (!provider) continue;
             if (auto logger = provider->CreateLogger("engine.hub.HubConnection")) loggers.push_back(std::move(logger));
         }
-        error_code ignored;
-        tls.set_default_verify_paths(ignored);
-        tls.set_verify_mode(ssl::verify_peer);
         WaitAtExitOnce();
     }
 
@@ -281,7 +156,7 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
     void Run() {
         for (;;) {
             try {
-                io.run();
+                transport.Run();
                 break;
             } catch (const std::exception& e) {
                 Log(LogLevel::Error, std::string("unexpected failure on the hub thread: ") + e.what());
@@ -309,7 +184,7 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
             joining = join;
         }
         disposedFlag = true;
-        asio::post(io, [this] { Teardown(); });
+        transport.Post([this] { Teardown(); });
         if (!thread.joinable()) return;
         if (join) {
             thread.join();
@@ -321,12 +196,10 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
 
     // The last work of the I/O thread: sockets closed, timers cancelled, tasks set aside.
     void Teardown() {
-        if (session) {
-            session->Abort();
-            if (session->inFlightSent) orphans.push_back({*session->inFlightSent, MakeError("the connection was destroyed")});
-            session->inFlightSent.reset();
-        }
-        session.reset();
+        transport.Abort();
+        if (inFlightSent) orphans.push_back({*inFlightSent, MakeError("the connection was destroyed")});
+        inFlightSent.reset();
+        writing = false;
         CancelTimers();
         SetState(HubConnectionState::Disconnected);
         if (startSource) orphans.push_back({*startSource, MakeError("the connection was destroyed")});
@@ -339,8 +212,7 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
             if (out.sent) orphans.push_back({*out.sent, MakeError("the connection was destroyed")});
         }
         writeQueue.clear();
-        work.reset();
-        io.stop();
+        transport.Shutdown();
     }
 
     void CompleteOrphans() {
@@ -424,12 +296,17 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
         publicState.store(s, std::memory_order_release);
     }
 
-    bool Current(const std::shared_ptr<Session>& s) const { return s && s == session && !s->aborted; }
-
     void CancelTimers() {
-        startTimer.cancel();
-        keepAliveTimer.cancel();
-        serverTimer.cancel();
+        startTimer.Cancel();
+        keepAliveTimer.Cancel();
+        serverTimer.Cancel();
+    }
+
+    // Ends the transport's step and forgets the write it had under way.
+    void EndStep() {
+        transport.Abort();
+        inFlightSent.reset();
+        writing = false;
     }
 
     // ---- start ----------------------------------------------------------------------------
@@ -440,23 +317,20 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
             return;
         }
         SetState(HubConnectionState::Connecting);
-        ++attempt;
         startSource = std::move(source);
-        headers = options.headers;
-        redirects = 0;
+        negotiation.emplace(options.headers, options.maximumRedirects);
         handshakeDone = false;
         reader.Clear();
         writeQueue.clear();
         Log(LogLevel::Information, "Starting the connection to " + baseUrl.ForLog());
-        if (LogEnabled(LogLevel::Debug) && !headers.empty()) {
+        if (LogEnabled(LogLevel::Debug) && !options.headers.empty()) {
             std::string names;
-            for (const auto& [name, value] : headers) names += (names.empty() ? "" : ", ") + name;
+            for (const auto& [name, value] : options.headers) names += (names.empty() ? "" : ", ") + name;
             Log(LogLevel::Debug, "Headers of every request: " + names);
         }
         if (options.handshakeTimeout.count() > 0) {
-            startTimer.expires_after(options.handshakeTimeout);
-            startTimer.async_wait([this, a = attempt](error_code ec) {
-                if (ec || a != attempt || state != HubConnectionState::Connecting) return;
+            startTimer.StartAfter(options.handshakeTimeout, [this] {
+                if (state != HubConnectionState::Connecting) return;
                 FailStart("the start timed out after " + Milliseconds(options.handshakeTimeout));
             });
         }
@@ -466,8 +340,7 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
     void FailStart(const std::string& reason) {
         if (state != HubConnectionState::Connecting) return;
         Log(LogLevel::Error, "Failed to start the connection: " + reason);
-        if (session) session->Abort();
-        session.reset();
+        EndStep();
         CancelTimers();
         writeQueue.clear();
         SetState(HubConnectionState::Disconnected);
@@ -485,174 +358,54 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
         for (auto& s : stops) Complete(s, nullptr);
     }
 
-    // Resolves and connects the session's socket (with TLS when asked), then calls next.
-    template <class Next>
-    void Connect(const std::shared_ptr<Session>& s, bool forWebSocket, Next next) {
-        s->resolver.async_resolve(
-            s->url.host, s->url.port,
-            [this, s, forWebSocket, next](error_code ec, const tcp::resolver::results_type& results) mutable {
-                if (!Current(s)) return;
-                if (ec) return FailStart("cannot resolve " + s->url.host + ": " + ec.message());
-                auto connected = [this, s, forWebSocket, next](error_code connectError, const tcp::endpoint&) mutable {
-                    if (!Current(s)) return;
-                    if (connectError) return FailStart("cannot connect to " + s->url.HostHeader() + ": " + connectError.message());
-                    if (!s->url.secure) return next();
-                    auto handshaken = [this, s, next](error_code tlsError) mutable {
-                        if (!Current(s)) return;
-                        if (tlsError) return FailStart("the TLS handshake with " + s->url.host + " failed: " + tlsError.message());
-                        next();
-                    };
-                    if (forWebSocket) {
-                        s->wss->next_layer().async_handshake(ssl::stream_base::client, handshaken);
-                    } else {
-                        s->https->async_handshake(ssl::stream_base::client, handshaken);
-                    }
-                };
-                if (!s->url.secure) {
-                    if (forWebSocket) {
-                        s->ws = std::make_unique<PlainWebSocket>(io);
-                        beast::get_lowest_layer(*s->ws).async_connect(results, connected);
-                    } else {
-                        s->http.emplace(io);
-                        s->http->async_connect(results, connected);
-                    }
-                    return;
-                }
-                beast::ssl_stream<beast::tcp_stream>* tlsStream = nullptr;
-                if (forWebSocket) {
-                    s->wss = std::make_unique<TlsWebSocket>(io, tls);
-                    tlsStream = &s->wss->next_layer();
-                } else {
-                    s->https.emplace(io, tls);
-                    tlsStream = &*s->https;
-                }
-                if (!PrepareTls(*tlsStream, s->url.host)) return FailStart("cannot set up TLS for " + s->url.host);
-                beast::get_lowest_layer(*tlsStream).async_connect(results, connected);
-            });
-    }
-
-    static bool PrepareTls(beast::ssl_stream<beast::tcp_stream>& stream, const std::string& host) {
-        error_code ec;
-        asio::ip::make_address(host, ec);
-        const bool isAddress = !ec;
-        // Server name indication only for names, as TLS wants it.
-        if (!isAddress && !SSL_set_tlsext_host_name(stream.native_handle(), host.c_str())) return false;
-        stream.set_verify_mode(ssl::verify_peer, ec);
-        if (ec) return false;
-        stream.set_verify_callback(ssl::host_name_verification(host), ec);
-        return !ec;
-    }
-
     void Negotiate(const detail::HubUrl& url) {
-        auto s = std::make_shared<Session>(io);
-        if (session) session->Abort();
-        session = s;
-        s->url = url;
         Log(LogLevel::Debug, "Negotiating with " + url.ForLog());
-        Connect(s, false, [this, s] { SendNegotiation(s); });
-    }
-
-    void SendNegotiation(const std::shared_ptr<Session>& s) {
-        s->request = {};
-        s->request.method(http::verb::post);
-        s->request.target(s->url.NegotiateTarget());
-        s->request.version(11);
-        s->request.set(http::field::host, s->url.HostHeader());
-        for (const auto& [name, value] : headers) s->request.set(name, value);
-        s->request.keep_alive(false);
-        s->request.prepare_payload();
-        s->WithHttp([&](auto& stream) {
-            http::async_write(stream, s->request, [this, s](error_code ec, std::size_t) {
-                if (!Current(s)) return;
-                if (ec) return FailStart("cannot send the negotiation: " + ec.message());
-                s->response.emplace();
-                s->response->body_limit(kMaximumNegotiateBody);
-                s->WithHttp([&](auto& readStream) {
-                    http::async_read(readStream, s->httpBuffer, *s->response, [this, s](error_code readError, std::size_t) {
-                        if (!Current(s)) return;
-                        if (readError) return FailStart("cannot read the negotiation reply: " + readError.message());
-                        OnNegotiated(s);
-                    });
-                });
-            });
-        });
-    }
-
-    void OnNegotiated(const std::shared_ptr<Session>& s) {
-        const auto& response = s->response->get();
-        const unsigned status = response.result_int();
-        const detail::HubUrl url = s->url;
-        s->Abort();  // one request per connection
-        if (status < 200 || status > 299) return FailStart("the negotiation failed with HTTP status " + std::to_string(status));
-        auto reply = detail::ParseNegotiateReply(response.body());
-        if (reply.error) return FailStart(*reply.error);
-        if (reply.redirectUrl) {
-            if (++redirects > options.maximumRedirects) return FailStart("the negotiation was redirected too many times");
-            auto target = detail::ParseHubUrl(*reply.redirectUrl);
-            if (!target) return FailStart("the negotiation redirected to an address that is not http or https");
-            if (reply.accessToken) {
-                if (!IsFieldValue(*reply.accessToken)) return FailStart("the negotiation redirect carries an invalid token");
-                SetHeader(headers, "Authorization", "Bearer " + *reply.accessToken);
+        transport.Negotiate(url, negotiation->headers(), [this, url](detail::NegotiationResponse response) {
+            if (response.error) return FailStart(*response.error);
+            auto next = negotiation->OnReply(url, response.status, response.body);
+            switch (next.kind) {
+                case detail::NegotiationStep::Kind::Fail:
+                    return FailStart(next.reason);
+                case detail::NegotiationStep::Kind::Redirect:
+                    Log(LogLevel::Information, "The negotiation was redirected to " + next.url.ForLog());
+                    return Negotiate(next.url);
+                case detail::NegotiationStep::Kind::Connect: {
+                    std::lock_guard lock(mutex);
+                    connectionId = next.connectionId;
+                }
+                    return OpenWebSocket(next.url, next.connectionToken);
             }
-            Log(LogLevel::Information, "The negotiation was redirected to " + target->ForLog());
-            return Negotiate(*target);
-        }
-        {
-            std::lock_guard lock(mutex);
-            connectionId = reply.connectionId;
-        }
-        OpenWebSocket(url, reply.connectionToken);
+        });
     }
 
     void OpenWebSocket(const detail::HubUrl& url, const std::string& connectionToken) {
-        auto s = std::make_shared<Session>(io);
-        session = s;
-        s->url = url;
         Log(LogLevel::Debug, std::string("Opening the WebSocket to ") + (url.secure ? "wss://" : "ws://") +
                                  url.HostHeader() + url.path);
-        Connect(s, true, [this, s, target = url.WebSocketTarget(connectionToken)] {
-            s->WithWebSocket([&](auto& ws) {
-                auto requestHeaders = headers;
-                ws.set_option(websocket::stream_base::decorator([requestHeaders](websocket::request_type& request) {
-                    for (const auto& [name, value] : requestHeaders) request.set(name, value);
-                }));
-                websocket::stream_base::timeout timeouts{};
-                timeouts.handshake_timeout = std::min<std::chrono::milliseconds>(
-                    options.handshakeTimeout.count() > 0 ? options.handshakeTimeout : kMaximumCloseWait, kMaximumCloseWait);
-                timeouts.idle_timeout = websocket::stream_base::none();
-                timeouts.keep_alive_pings = false;
-                ws.set_option(timeouts);
-                ws.read_message_max(options.maximumMessageSize + 1);  // a record at the limit with its separator
-                ws.async_handshake(s->upgradeResponse, s->url.HostHeader(), target, [this, s](error_code ec) {
-                    if (!Current(s)) return;
-                    if (ec == websocket::error::upgrade_declined) {
-                        return FailStart("the WebSocket upgrade was refused with HTTP status " +
-                                         std::to_string(s->upgradeResponse.result_int()));
-                    }
-                    if (ec) return FailStart("the WebSocket upgrade failed: " + ec.message());
-                    OnWebSocketOpen(s);
-                });
-            });
-        });
+        detail::WebSocketSettings settings{
+            .handshakeTimeout = std::min<std::chrono::milliseconds>(
+                options.handshakeTimeout.count() > 0 ? options.handshakeTimeout : kMaximumCloseWait, kMaximumCloseWait),
+            .maximumMessageSize = options.maximumMessageSize + 1,  // a record at the limit with its separator
+        };
+        transport.OpenWebSocket(url, url.WebSocketTarget(connectionToken), negotiation->headers(), settings,
+                                [this](std::optional<std::string> error) {
+                                    if (error) return FailStart(*error);
+                                    OnWebSocketOpen();
+                                });
     }
 
-    void OnWebSocketOpen(const std::shared_ptr<Session>& s) {
-        s->WithWebSocket([](auto& ws) {
-            ws.text(true);
-            ws.auto_fragment(false);
-        });
+    void OnWebSocketOpen() {
         Log(LogLevel::Debug, "The WebSocket is open; sending the handshake");
-        lastReceived = Clock::now();
-        Read(s);
+        liveness.Received();
+        Read();
         Enqueue(detail::HandshakeRequest());
     }
 
     void OnHandshakeReply(std::string_view record) {
         if (auto error = detail::ParseHandshakeReply(record)) return FailStart(*error);
         handshakeDone = true;
-        startTimer.cancel();
+        startTimer.Cancel();
         SetState(HubConnectionState::Connected);
-        lastReceived = Clock::now();
+        liveness.Received();
         ArmKeepAlive();
         ArmServerTimeout();
         Log(LogLevel::Information, "Connected to " + baseUrl.ForLog());
@@ -665,90 +418,63 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
 
     // ---- reading --------------------------------------------------------------------------
 
-    void Read(const std::shared_ptr<Session>& s) {
-        s->WithWebSocket([&](auto& ws) {
-            ws.async_read(s->readBuffer, [this, s](error_code ec, std::size_t) { OnRead(s, ec); });
-        });
+    void Read() {
+        transport.Read([this](std::string_view text) { OnRead(text); },
+                       [this](const detail::TransportEnd& end) { OnTransportEnded(end); });
     }
 
-    void OnRead(const std::shared_ptr<Session>& s, error_code ec) {
-        if (!Current(s)) return;
-        if (ec) return OnTransportEnded(s, ec);
-        lastReceived = Clock::now();
+    void OnRead(std::string_view text) {
+        liveness.Received();
         if (state == HubConnectionState::Disconnecting) {
             // Closing: what still arrives is not dispatched any more.
-            s->readBuffer.consume(s->readBuffer.size());
-            return Read(s);
+            return Read();
         }
-        const auto data = s->readBuffer.cdata();
-        const std::string_view text(static_cast<const char*>(data.data()), data.size());
-        const bool fed = reader.Feed(text, [&](std::string_view record) { return OnRecord(s, record); });
-        s->readBuffer.consume(s->readBuffer.size());
-        if (!Current(s) || disposedFlag) return;
+        const bool fed = reader.Feed(text, [&](std::string_view record) { return OnRecord(record); });
+        if (!transport.Active() || disposedFlag) return;
         if (state != HubConnectionState::Connecting && state != HubConnectionState::Connected) return;
         if (!fed) return Fail("a message exceeded " + std::to_string(options.maximumMessageSize) + " bytes");
         // Time spent in our own handlers is no silence of the server.
-        lastReceived = Clock::now();
-        Read(s);
+        liveness.Received();
+        Read();
     }
 
     // False stops the records of this read: the connection ended or is ending.
-    bool OnRecord(const std::shared_ptr<Session>& s, std::string_view record) {
+    bool OnRecord(std::string_view record) {
         if (record.empty()) return true;
         if (!handshakeDone) {
             OnHandshakeReply(record);
-            return Current(s) && state == HubConnectionState::Connected && !disposedFlag;
+            return transport.Active() && state == HubConnectionState::Connected && !disposedFlag;
         }
-        json::value message;
-        std::string error;
-        if (!parser.Parse(record, message, error)) {
-            Fail(error);
-            return false;
-        }
-        const auto type = detail::MessageTypeOf(message);
-        if (!type) {
-            Fail("a message has no type");
-            return false;
-        }
-        switch (*type) {
-            case detail::kInvocation:
-                return OnInvocation(s, message);
-            case detail::kCompletion:
+        json::value value;
+        const detail::ServerMessage message = detail::ReadServerMessage(parser, record, value);
+        using Kind = detail::ServerMessage::Kind;
+        switch (message.kind) {
+            case Kind::Invalid:
+                Fail(message.problem);
+                return false;
+            case Kind::Invocation:
+                return OnInvocation(message);
+            case Kind::Completion:
                 OnCompletion(message);
                 return !disposedFlag;
-            case detail::kPing:
+            case Kind::Ping:
                 return true;
-            case detail::kClose:
-                OnCloseMessage(s, message);
+            case Kind::Close:
+                OnCloseMessage(message);
                 return false;
-            case detail::kStreamItem:
-            case detail::kStreamInvocation:
-            case detail::kCancelInvocation:
-                Log(LogLevel::Warning, "Ignored a streaming message (type " + std::to_string(*type) + "): not supported");
+            case Kind::Streaming:
+                Log(LogLevel::Warning,
+                    "Ignored a streaming message (type " + std::to_string(message.type) + "): not supported");
                 return true;
-            default:
-                Log(LogLevel::Information, "Ignored a message of unknown type " + std::to_string(*type));
+            case Kind::Unknown:
+                Log(LogLevel::Information, "Ignored a message of unknown type " + std::to_string(message.type));
                 return true;
         }
+        return true;
     }
 
-    bool OnInvocation(const std::shared_ptr<Session>& s, json::value& message) {
-        static const json::array kNoArguments;
-        json::object& object = message.get_object();
-        const json::value* target = object.if_contains("target");
-        if (!target || !target->is_string()) {
-            Fail("an invocation has no target");
-            return false;
-        }
-        const json::array* arguments = &kNoArguments;
-        if (const json::value* a = object.if_contains("arguments"); a && !a->is_null()) {
-            if (!a->is_array()) {
-                Fail("the arguments of an invocation are not an array");
-                return false;
-            }
-            arguments = &a->get_array();
-        }
-        const std::string_view name(target->get_string().data(), target->get_string().size());
+    bool OnInvocation(const detail::ServerMessage& message) {
+        const std::string_view name = message.target;
         std::shared_ptr<const HandlerList> list;
         {
             std::lock_guard lock(mutex);
@@ -761,7 +487,7 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
                 if (!slot->alive.load(std::memory_order_acquire)) continue;
                 if (!EnterUserCode()) return false;
                 try {
-                    slot->handler(*arguments);
+                    slot->handler(*message.arguments);
                 } catch (const std::exception& e) {
                     Log(LogLevel::Error, "A handler of '" + std::string(name) + "' threw: " + e.what());
                 } catch (...) {
@@ -770,63 +496,56 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
                 LeaveUserCode();
             }
         }
-        if (disposedFlag || !Current(s)) return false;
+        if (disposedFlag || !transport.Active()) return false;
         // The server waits for a result that these handlers cannot give: tell it so.
-        if (auto id = detail::StringMember(message, "invocationId")) {
-            Enqueue(detail::WriteCompletionError(*id, "Client didn't provide a result."));
+        if (message.invocationId) {
+            Enqueue(detail::WriteCompletionError(*message.invocationId, "Client didn't provide a result."));
         }
         return true;
     }
 
-    void OnCompletion(const json::value& message) {
-        const auto id = detail::StringMember(message, "invocationId");
-        auto it = id ? pending.find(*id) : pending.end();
+    void OnCompletion(const detail::ServerMessage& message) {
+        auto it = message.invocationId ? pending.find(*message.invocationId) : pending.end();
         if (it == pending.end()) {
             Log(LogLevel::Warning, "Ignored a completion of an unknown invocation");
             return;
         }
         PendingCall call = std::move(it->second);
         pending.erase(it);
-        const json::object& object = message.get_object();
-        if (const json::value* error = object.if_contains("error"); error && !error->is_null()) {
-            Complete(call.source,
-                     MakeError(error->is_string() ? std::string(error->get_string()) : json::serialize(*error)));
-            return;
-        }
-        if (const json::value* result = object.if_contains("result")) *call.result = *result;
+        if (message.error) return Complete(call.source, MakeError(*message.error));
+        if (message.result) *call.result = *message.result;
         Complete(call.source, nullptr);
     }
 
-    void OnCloseMessage(const std::shared_ptr<Session>& s, const json::value& message) {
+    void OnCloseMessage(const detail::ServerMessage& message) {
         std::exception_ptr error;
-        const json::value* e = message.get_object().if_contains("error");
-        if (e && !e->is_null()) {
-            const std::string text = e->is_string() ? std::string(e->get_string()) : json::serialize(*e);
-            error = MakeError("the server closed the connection with an error: " + text);
-            Log(LogLevel::Warning, "The server closed the connection with an error: " + text);
+        if (message.error) {
+            error = MakeError("the server closed the connection with an error: " + *message.error);
+            Log(LogLevel::Warning, "The server closed the connection with an error: " + *message.error);
         } else {
             Log(LogLevel::Information, "The server closed the connection");
         }
-        const json::value* again = message.get_object().if_contains("allowReconnect");
-        if (again && again->is_bool() && again->get_bool()) {
+        if (message.allowReconnect) {
             Log(LogLevel::Information, "The server allows reconnecting; this client does not reconnect on its own");
         }
-        CloseGracefully(s, std::move(error));
+        CloseGracefully(std::move(error));
     }
 
     // The socket ended or failed (not after our own close, which ends in CloseGracefully).
-    void OnTransportEnded(const std::shared_ptr<Session>& s, error_code ec) {
+    void OnTransportEnded(const detail::TransportEnd& end) {
         if (state == HubConnectionState::Disconnecting) return;  // our close finishes the connection
+        using Kind = detail::TransportEnd::Kind;
         if (state == HubConnectionState::Connecting) {
-            return FailStart("the connection ended during the handshake: " + ec.message());
+            return FailStart("the connection ended during the handshake: " + end.reason);
         }
-        if (ec == websocket::error::closed) {
-            websocket::close_reason reason;
-            s->WithWebSocket([&](auto& ws) { reason = ws.reason(); });
-            if (reason.code == websocket::close_code::normal) return Finish(nullptr);
-            return Finish(MakeError("the server closed the WebSocket with status " + std::to_string(reason.code)));
+        switch (end.kind) {
+            case Kind::ClosedNormally:
+                return Finish(nullptr);
+            case Kind::ClosedWithStatus:
+                return Finish(MakeError("the server closed the WebSocket with status " + std::to_string(end.status)));
+            case Kind::Lost:
+                return Finish(MakeError("the connection was lost: " + end.reason));
         }
-        Finish(MakeError("the connection was lost: " + ec.message()));
     }
 
     // Any failure of the protocol or the transport.
@@ -839,36 +558,30 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
     }
 
     // Sends a WebSocket close and finishes when it is done (or after a bounded wait).
-    void CloseGracefully(const std::shared_ptr<Session>& s, std::exception_ptr error) {
-        if (!Current(s)) return;
+    void CloseGracefully(std::exception_ptr error) {
+        if (!transport.Active()) return;
         SetState(HubConnectionState::Disconnecting);
         closingError = std::move(error);
-        keepAliveTimer.cancel();
-        serverTimer.cancel();
-        startTimer.expires_after(kMaximumCloseWait);
-        startTimer.async_wait([this, s](error_code ec) {
-            if (ec || !Current(s) || state != HubConnectionState::Disconnecting) return;
+        keepAliveTimer.Cancel();
+        serverTimer.Cancel();
+        startTimer.StartAfter(kMaximumCloseWait, [this] {
+            if (state != HubConnectionState::Disconnecting) return;
             Finish(std::exchange(closingError, nullptr));
         });
-        s->WithWebSocket([&](auto& ws) {
-            ws.async_close(websocket::close_code::normal, [this, s](error_code) {
-                if (!Current(s) || state != HubConnectionState::Disconnecting) return;
-                Finish(std::exchange(closingError, nullptr));
-            });
+        transport.Close([this] {
+            if (state != HubConnectionState::Disconnecting) return;
+            Finish(std::exchange(closingError, nullptr));
         });
     }
 
     // The end of a connection that was open: everything pending fails, then the closed report,
     // then the stops waiting for it.
     void Finish(std::exception_ptr error) {
-        if (session) session->Abort();
-        auto ended = std::move(session);
-        session.reset();
+        std::vector<TaskCompletionSource> unsent;
+        if (inFlightSent) unsent.push_back(*inFlightSent);
+        EndStep();
         CancelTimers();
         SetState(HubConnectionState::Disconnected);
-        std::vector<TaskCompletionSource> unsent;
-        if (ended && ended->inFlightSent) unsent.push_back(*ended->inFlightSent);
-        if (ended) ended->inFlightSent.reset();
         for (auto& out : writeQueue) {
             if (out.sent) unsent.push_back(*out.sent);
         }
@@ -924,7 +637,7 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
             case HubConnectionState::Connected:
                 stopSources.push_back(std::move(source));
                 Log(LogLevel::Information, "Stopping the connection");
-                if (auto s = session) CloseGracefully(s, nullptr);
+                CloseGracefully(nullptr);
                 return;
             case HubConnectionState::Disconnecting:
                 stopSources.push_back(std::move(source));
@@ -955,61 +668,55 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
     // ---- writing --------------------------------------------------------------------------
 
     void Enqueue(std::string record, std::optional<TaskCompletionSource> sent = std::nullopt) {
-        if (!session) {
+        if (!transport.Active()) {
             if (sent) Complete(*sent, MakeError("the message was not sent: the connection closed"));
             return;
         }
         writeQueue.push_back({std::move(record), std::move(sent)});
-        lastSent = Clock::now();
-        if (!session->writing) WriteNext(session);
+        liveness.Sent();
+        if (!writing) WriteNext();
     }
 
-    void WriteNext(const std::shared_ptr<Session>& s) {
-        if (writeQueue.empty() || !Current(s)) return;
+    void WriteNext() {
+        if (writeQueue.empty() || !transport.Active()) return;
         if (state != HubConnectionState::Connecting && state != HubConnectionState::Connected) return;
         Outgoing next = std::move(writeQueue.front());
         writeQueue.pop_front();
-        s->inFlight = std::move(next.record);
-        s->inFlightSent = std::move(next.sent);
-        s->writing = true;
-        s->WithWebSocket([&](auto& ws) {
-            ws.async_write(asio::buffer(s->inFlight), [this, s](error_code ec, std::size_t) { OnWritten(s, ec); });
-        });
+        inFlightSent = std::move(next.sent);
+        writing = true;
+        transport.Write(std::move(next.record), [this](std::optional<std::string> error) { OnWritten(error); });
     }
 
-    void OnWritten(const std::shared_ptr<Session>& s, error_code ec) {
-        s->writing = false;
-        if (!Current(s)) return;  // Finish already failed what was waiting
-        auto sent = std::move(s->inFlightSent);
-        s->inFlightSent.reset();
-        if (ec) {
-            if (sent) Complete(*sent, MakeError("the message was not sent: " + ec.message()));
+    void OnWritten(const std::optional<std::string>& error) {
+        writing = false;
+        auto sent = std::move(inFlightSent);
+        inFlightSent.reset();
+        if (error) {
+            if (sent) Complete(*sent, MakeError("the message was not sent: " + *error));
             if (state == HubConnectionState::Disconnecting) return;
-            return Fail("cannot write to the connection: " + ec.message());
+            return Fail("cannot write to the connection: " + *error);
         }
         if (sent) Complete(*sent, nullptr);
-        if (Current(s)) WriteNext(s);
+        if (transport.Active()) WriteNext();
     }
 
     // ---- timers ---------------------------------------------------------------------------
 
     void ArmKeepAlive() {
-        if (options.keepAliveInterval.count() <= 0) return;
-        keepAliveTimer.expires_at(lastSent + options.keepAliveInterval);
-        keepAliveTimer.async_wait([this, s = session](error_code ec) {
-            if (ec || !Current(s) || state != HubConnectionState::Connected) return;
-            if (Clock::now() - lastSent >= options.keepAliveInterval) Enqueue(detail::WritePing());
+        if (!liveness.keepsAlive()) return;
+        keepAliveTimer.StartAt(liveness.PingDueAt(), [this] {
+            if (!transport.Active() || state != HubConnectionState::Connected) return;
+            if (liveness.PingDue()) Enqueue(detail::WritePing());
             ArmKeepAlive();
         });
     }
 
     void ArmServerTimeout() {
-        if (options.serverTimeout.count() <= 0) return;
-        serverTimer.expires_at(lastReceived + options.serverTimeout);
-        serverTimer.async_wait([this, s = session](error_code ec) {
-            if (ec || !Current(s) || state != HubConnectionState::Connected) return;
-            if (Clock::now() - lastReceived >= options.serverTimeout) {
-                return Fail("the server sent nothing for " + Milliseconds(options.serverTimeout));
+        if (!liveness.watchesServer()) return;
+        serverTimer.StartAt(liveness.SilentAt(), [this] {
+            if (!transport.Active() || state != HubConnectionState::Connected) return;
+            if (liveness.ServerSilent()) {
+                return Fail("the server sent nothing for " + Milliseconds(liveness.serverTimeout()));
             }
             ArmServerTimeout();
         });
@@ -1035,9 +742,7 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
     std::vector<std::shared_ptr<engine::logging::ILogger>> loggers;
 
     // Declared before everything that uses them, so that they go last.
-    ssl::context tls{ssl::context::tls_client};
-    asio::io_context io{1};
-    asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
+    detail::HubTransport transport;
     std::thread thread;
 
     // Shared with the callers' threads, under mutex.
@@ -1053,22 +758,20 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
 
     // The I/O thread's own.
     HubConnectionState state = HubConnectionState::Disconnected;
-    std::shared_ptr<Session> session;
     std::optional<TaskCompletionSource> startSource;
     std::vector<TaskCompletionSource> stopSources;
-    std::vector<std::pair<std::string, std::string>> headers;  // after redirects
-    std::uint64_t attempt = 0;  // of StartAsync, so that a late timer of an earlier one is ignored
-    int redirects = 0;
+    std::optional<detail::Negotiation> negotiation;  // of the current start
     bool handshakeDone = false;
     std::exception_ptr closingError;
     std::map<std::string, PendingCall> pending;
     std::uint64_t nextInvocationId = 0;
     std::deque<Outgoing> writeQueue;
-    Clock::time_point lastSent{};
-    Clock::time_point lastReceived{};
-    asio::steady_timer startTimer{io};
-    asio::steady_timer keepAliveTimer{io};
-    asio::steady_timer serverTimer{io};
+    std::optional<TaskCompletionSource> inFlightSent;  // of the write under way
+    bool writing = false;
+    detail::Liveness liveness{options.keepAliveInterval, options.serverTimeout};
+    detail::HubTransport::Timer startTimer{transport};
+    detail::HubTransport::Timer keepAliveTimer{transport};
+    detail::HubTransport::Timer serverTimer{transport};
     detail::RecordReader reader{options.maximumMessageSize};
     detail::MessageParser parser;
     std::vector<Orphan> orphans;
@@ -1087,14 +790,14 @@ HubConnection::~HubConnection() {
 engine::Task HubConnection::StartAsync() {
     TaskCompletionSource source;
     auto task = source.task();
-    asio::post(_core->io, [core = _core.get(), source]() mutable { core->Start(std::move(source)); });
+    _core->transport.Post([core = _core.get(), source]() mutable { core->Start(std::move(source)); });
     return task;
 }
 
 engine::Task HubConnection::StopAsync() {
     TaskCompletionSource source;
     auto task = source.task();
-    asio::post(_core->io, [core = _core.get(), source]() mutable { core->Stop(std::move(source)); });
+    _core->transport.Post([core = _core.get(), source]() mutable { core->Stop(std::move(source)); });
     return task;
 }
 
@@ -1102,7 +805,7 @@ Invocation HubConnection::InvokeAsync(std::string method, json::array arguments)
     TaskCompletionSource source;
     auto result = std::make_shared<json::value>();
     Invocation invocation{source.task(), result};
-    asio::post(_core->io, [core = _core.get(), method = std::move(method), text = json::serialize(arguments), source,
+    _core->transport.Post([core = _core.get(), method = std::move(method), text = json::serialize(arguments), source,
                            result]() mutable { core->Invoke(method, text, std::move(source), std::move(result)); });
     return invocation;
 }
@@ -1110,7 +813,7 @@ Invocation HubConnection::InvokeAsync(std::string method, json::array arguments)
 engine::Task HubConnection::SendAsync(std::string method, json::array arguments) {
     TaskCompletionSource source;
     auto task = source.task();
-    asio::post(_core->io, [core = _core.get(), method = std::move(method), text = json::serialize(arguments),
+    _core->transport.Post([core = _core.get(), method = std::move(method), text = json::serialize(arguments),
                            source]() mutable { core->Send(method, text, std::move(source)); });
     return task;
 }
@@ -1202,9 +905,9 @@ HubConnectionBuilder& HubConnectionBuilder::WithUrl(std::string url) {
 }
 
 HubConnectionBuilder& HubConnectionBuilder::WithHeader(std::string name, std::string value) {
-    if (!IsToken(name)) throw std::invalid_argument("invalid header name: " + name);
-    if (!IsFieldValue(value)) throw std::invalid_argument("the value of header " + name + " has control characters");
-    SetHeader(_options.headers, std::move(name), std::move(value));
+    if (!detail::IsHeaderName(name)) throw std::invalid_argument("invalid header name: " + name);
+    if (!detail::IsHeaderValue(value)) throw std::invalid_argument("the value of header " + name + " has control characters");
+    detail::SetHeader(_options.headers, std::move(name), std::move(value));
     return *this;
 }
 

@@ -262,4 +262,73 @@ std::optional<std::string> StringMember(const json::value& message, std::string_
     return std::string(v->get_string());
 }
 
+namespace {
+
+std::string ErrorText(const json::value& error) {
+    return error.is_string() ? std::string(error.get_string()) : json::serialize(error);
+}
+
+ServerMessage Invalid(std::string problem) {
+    ServerMessage out;
+    out.problem = std::move(problem);
+    return out;
+}
+
+}  // namespace
+
+ServerMessage ReadServerMessage(MessageParser& parser, std::string_view record, json::value& message) {
+    static const json::array kNoArguments;
+    std::string problem;
+    if (!parser.Parse(record, message, problem)) return Invalid(std::move(problem));
+    const auto type = MessageTypeOf(message);
+    if (!type) return Invalid("a message has no type");
+    const json::object& object = message.get_object();
+    ServerMessage out;
+    out.type = *type;
+    switch (*type) {
+        case kInvocation: {
+            const json::value* target = object.if_contains("target");
+            if (!target || !target->is_string()) return Invalid("an invocation has no target");
+            out.arguments = &kNoArguments;
+            if (const json::value* a = object.if_contains("arguments"); a && !a->is_null()) {
+                if (!a->is_array()) return Invalid("the arguments of an invocation are not an array");
+                out.arguments = &a->get_array();
+            }
+            out.kind = ServerMessage::Kind::Invocation;
+            out.target = std::string_view(target->get_string().data(), target->get_string().size());
+            out.invocationId = StringMember(message, "invocationId");
+            return out;
+        }
+        case kCompletion:
+            out.kind = ServerMessage::Kind::Completion;
+            out.invocationId = StringMember(message, "invocationId");
+            if (const json::value* error = object.if_contains("error"); error && !error->is_null()) {
+                out.error = ErrorText(*error);
+            } else {
+                out.result = object.if_contains("result");
+            }
+            return out;
+        case kPing:
+            out.kind = ServerMessage::Kind::Ping;
+            return out;
+        case kClose: {
+            out.kind = ServerMessage::Kind::Close;
+            if (const json::value* error = object.if_contains("error"); error && !error->is_null()) {
+                out.error = ErrorText(*error);
+            }
+            const json::value* again = object.if_contains("allowReconnect");
+            out.allowReconnect = again && again->is_bool() && again->get_bool();
+            return out;
+        }
+        case kStreamItem:
+        case kStreamInvocation:
+        case kCancelInvocation:
+            out.kind = ServerMessage::Kind::Streaming;
+            return out;
+        default:
+            out.kind = ServerMessage::Kind::Unknown;
+            return out;
+    }
+}
+
 }  // namespace engine::hub::detail

@@ -12,11 +12,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::hub::detail {
 
 inline constexpr char kRecordSeparator = '\x1e';
+
+// HTTP request headers, in the order they are sent.
+using Headers = std::vector<std::pair<std::string, std::string>>;
 
 enum MessageType : std::int64_t {
     kInvocation = 1,
@@ -133,6 +137,24 @@ std::string WriteInvocation(std::string_view target, std::string_view argumentsJ
                             const std::optional<std::string>& invocationId);
 std::string WriteCompletionError(std::string_view invocationId, std::string_view error);
 std::string WritePing();
+
+// A server's message after the handshake, read into what the connection acts on. Its views
+// point into the parsed value, which must outlive it.
+struct ServerMessage {
+    enum class Kind : std::uint8_t { Invocation, Completion, Ping, Close, Streaming, Unknown, Invalid };
+    Kind kind = Kind::Invalid;
+    std::int64_t type = 0;                    // the wire type, with Streaming and Unknown
+    std::string problem;                      // with Invalid: why the record cannot be used
+    std::string_view target;                  // with Invocation
+    const boost::json::array* arguments = nullptr;  // with Invocation: never null
+    std::optional<std::string> invocationId;  // with Invocation and Completion
+    std::optional<std::string> error;         // with Completion and Close: the error as text
+    const boost::json::value* result = nullptr;  // with Completion: null when it carried none
+    bool allowReconnect = false;              // with Close
+};
+
+// Parses one record (without its separator) into message and reads it.
+ServerMessage ReadServerMessage(MessageParser& parser, std::string_view record, boost::json::value& message);
 
 // The message's type, or none when "type" is missing or not an integer.
 std::optional<std::int64_t> MessageTypeOf(const boost::json::value& message);
