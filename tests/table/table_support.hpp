@@ -17,9 +17,12 @@
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
+#include "engine/ui/Button.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +105,30 @@ public:
     void StepSeconds(double seconds) { client->t.Step(static_cast<int>(seconds * 60 + 0.5)); }
     RolePlayingPlayer* Seat(std::int64_t id) const { return players->GetPlayer(id); }
     bool LogContains(const std::string& text) { return client->t.engine->log().Contains(text); }
+    // The calls the client sent on the game hub after the first `from`, as "Target [args]".
+    std::vector<std::string> HubCalls(std::size_t from = 0) {
+        std::vector<std::string> out;
+        for (const auto& m : client->server.hubMessages(kHub))
+            if (m.type == fakeserver::kHubInvocation) out.push_back(m.target + " " + m.arguments);
+        out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(from, out.size())));
+        return out;
+    }
+    // Waits for `expected` calls after the first `from`, and a little longer so that a call too
+    // many shows.
+    std::vector<std::string> WaitForHubCalls(std::size_t from, std::size_t expected) {
+        client->StepUntil([&] { return HubCalls(from).size() >= expected; });
+        client->StepUntil([&] { return HubCalls(from).size() > expected; }, std::chrono::milliseconds(300));
+        return HubCalls(from);
+    }
+    // A tap on the widget's own button (or the first below it), as a finger would make it.
+    static void PressObject(engine::GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->activeInHierarchy()) << object->name() << " is hidden";
+        auto* button = object->GetComponent<engine::ui::Button>();
+        if (!button) button = object->GetComponentInChildren<engine::ui::Button>();
+        ASSERT_NE(button, nullptr) << object->name();
+        button->onClick();
+    }
 
     std::unique_ptr<ClientTest::Client> client;
     std::shared_ptr<Mafia::Services::Game::IGameService> games;

@@ -2,6 +2,7 @@
 
 #include "Scripts/Presentation/Main/RolePlayingGame/GamePagePanel/RolePlayingGamePagePanel.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingDeclarationButtons.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
@@ -31,6 +32,10 @@ void RegisterRolePlayingGameComponents(engine::ui::ComponentRegistry& registry) 
     registry.Register<RolePlayingPlayerActionViewer>("RolePlayingPlayerActionViewer");
     registry.Register<RolePlayingPlayerChallenge>("RolePlayingPlayerChallenge");
     registry.Register<RolePlayingPlayerRole>("RolePlayingPlayerRole");
+    registry.Register<RolePlayingGunButton>("RolePlayingGunButton");
+    registry.Register<RolePlayingInnocentChildButton>("RolePlayingInnocentChildButton");
+    registry.Register<RolePlayingExploderButton>("RolePlayingExploderButton");
+    registry.Register<RolePlayingSamuraiButton>("RolePlayingSamuraiButton");
 }
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame

@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/FooterComponents.hpp"
 
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/GovernorButton.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Footer/NightRolePlayingFooter.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooter.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
 
@@ -16,6 +17,7 @@ void RegisterRolePlayingFooterComponents(engine::ui::ComponentRegistry& registry
     governor.Property<std::string>("_deactiveBackgroundSprite", std::function<void(GovernorButton&, std::string)>(
                                                                     [](GovernorButton& b, std::string s) { b._deactiveBackgroundSprite = std::move(s); }));
     registry.Register<RolePlayingFooter>("RolePlayingFooter");
+    registry.Register<NightRolePlayingFooter>("NightRolePlayingFooter");
 }
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame::Footer

@@ -9,6 +9,7 @@
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/GovernorButton.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Footer/NightRolePlayingFooter.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooterRules.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
@@ -22,6 +23,7 @@
 #include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
 #include "engine/ui/Button.hpp"
 
+#include <algorithm>
 #include <optional>
 
 namespace Mafia::Presentation::Main::RolePlayingGame::Footer {
@@ -35,6 +37,7 @@ void RolePlayingFooter::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_likeButton", _likeButton);
     binder.Bind("_nextButton", _nextButton);
     binder.Bind("_governorButton", _governorButton);
+    binder.Bind("_nightRolePlayingFooter", _nightRolePlayingFooter);
     binder.Bind("_voteButton", _voteButton);
     binder.Bind("_footerText", _footerText);
     binder.Bind("_statusQueryRequestVoteButton", _statusQueryRequestVoteButton);
@@ -222,12 +225,20 @@ void RolePlayingFooter::SetData(const std::shared_ptr<Model>& model) {
     StopNightClear();
     _model = model;
     ShowStickerCount();
+    NightPhase(model->events ? std::optional(model->events->type) : std::nullopt);
     const auto decision = RolePlayingFooterRules::Decide(*model, MyUserId(), _gamePauseRequested);
     if (!decision) {
         if (_debugger) _debugger->LogError(RolePlayingFooterRules::kInvalidEventType);
         return;
     }
     Apply(*decision);
+}
+
+void RolePlayingFooter::NightPhase(std::optional<RolePlayingGameEventType> type) {
+    if (!_nightRolePlayingFooter || !type) return;
+    if (*type == RolePlayingGameEventType::IntroductionNightStarted || *type == RolePlayingGameEventType::NightStarted)
+        _nightRolePlayingFooter->ResetValues();
+    if (*type == RolePlayingGameEventType::NightFinished) _nightRolePlayingFooter->DeactiveConvertAndTradeIcon();
 }
 
 void RolePlayingFooter::Apply(const Game::Table::FooterDecision& d) {
@@ -258,12 +269,29 @@ void RolePlayingFooter::SetNightData(const NightModel& model) {
     Game::Table::FooterFlags flags;
     flags.footerText = true;
     SetActiveButtons(flags);
+    if (_nightRolePlayingFooter) {
+        const bool dead = _model->players.end() != std::find_if(_model->players.begin(), _model->players.end(),
+                                                                [me = MyUserId()](const auto& row) {
+                                                                    return row.id == me && row.isDead;
+                                                                });
+        _nightRolePlayingFooter->SetData(_footerText, model, _model->player->role, dead);
+    }
     _nightClear = Core::Extensions::ComponentExtensions::RunAfterTimeByServerTime(
-        *this, [this] { SetActiveButtons({}); }, model.remainingSeconds);
+        *this,
+        [this] {
+            SetActiveButtons({});
+            // The protections left mean nothing once the action's time is over.
+            if (_nightRolePlayingFooter) _nightRolePlayingFooter->ResetValues();
+        },
+        model.remainingSeconds);
 }
 
 void RolePlayingFooter::ResetValues() {
     StopNightClear();
+    if (_nightRolePlayingFooter) {
+        _nightRolePlayingFooter->ResetValues();
+        _nightRolePlayingFooter->DeactiveConvertAndTradeIcon();
+    }
     _gamePauseRequested = false;
     SetActiveButtons({});
     if (_showingRolesButton) _showingRolesButton->ResetValues();

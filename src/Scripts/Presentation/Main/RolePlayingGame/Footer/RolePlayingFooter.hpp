@@ -22,6 +22,7 @@
 #include "engine/ui/FieldBinder.hpp"
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,7 @@ class INetworkService;
 namespace Mafia::Presentation::Main::RolePlayingGame::Footer {
 
 class GovernorButton;
+class NightRolePlayingFooter;
 
 class RolePlayingFooter final : public engine::Component,
                                 public engine::ui::IBindable,
@@ -108,6 +110,7 @@ public:
     Game::LikeButton* _likeButton = nullptr;
     Game::NextButton* _nextButton = nullptr;
     GovernorButton* _governorButton = nullptr;
+    NightRolePlayingFooter* _nightRolePlayingFooter = nullptr;
     Game::VoteButton* _voteButton = nullptr;
     Game::FooterText* _footerText = nullptr;
     Game::StatusQueryRequestVoteButton* _statusQueryRequestVoteButton = nullptr;
@@ -133,6 +136,8 @@ private:
     void RegisterOnClickButtons();
     void SubscribeHub();
     void Apply(const Game::Table::FooterDecision& decision);
+    // The night footer's resets at the night's start and end.
+    void NightPhase(std::optional<Services::HubService::Models::RolePlayingGameEventType> type);
     void TeamIntroduced(const char* text);
     void StopNightClear();
     void ShowStickerCount();
