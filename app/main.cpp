@@ -1,7 +1,7 @@
 // mafia-client: the client composed from its assets, run in real time, drawn by the terminal
 // front end. Commands come from a script (--script) or from standard input.
 //
-//   mafia-client [--demo] [--host URL] [--data-dir DIR] [--assets DIR] [--script FILE] [--seconds N]
+//   mafia-client [--demo [--demo-game [--demo-seats N]]] [--host URL] [--data-dir DIR] [--assets DIR] [--script FILE] [--seconds N]
 //                [--wait-timeout N] [--log FILE] [--voice-in FILE.wav] [--voice-out FILE.wav]
 //                [--window] [--screenshot FILE.png]
 
@@ -17,12 +17,14 @@
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
 #include "fakeserver/Scenario.hpp"
+#include "fakeserver/ScriptedGame.hpp"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +49,9 @@ constexpr const char* kUsage =
     "  --demo           start the fake game server with the demo scenario and play against it,\n"
     "                   and the fake voice server beside it\n"
     "                   (a fresh data directory unless --data-dir is given)\n"
+    "  --demo-game      with --demo: the returning player (09120000002) is in a running\n"
+    "                   RolePlaying game that the demo server plays; signing in opens its table\n"
+    "  --demo-seats N   the size of that game's table, 6 to 16 (default 10)\n"
     "  --host URL       the game server (replaces the configured host address)\n"
     "  --data-dir DIR   the persistent data directory\n"
     "  --assets DIR     the assets directory\n"
@@ -62,8 +67,13 @@ constexpr const char* kUsage =
     "Without --script, commands are read from standard input:\n"
     "  press NAME | type NAME TEXT | choose NAME INDEX | back | wait SECONDS | show | quit\n";
 
+// The returning player of assets/demo/scenario.json, who sits in the demo game's seat 1.
+constexpr std::int64_t kDemoReturningPlayer = 4815162342;
+
 struct Arguments {
     bool demo = false;
+    bool demoGame = false;
+    int demoSeats = 10;
     std::optional<std::string> host;
     std::optional<fs::path> dataDir;
     std::optional<fs::path> assets;
@@ -92,14 +102,14 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (arg == "--demo" || arg == "--window") {
-            (arg == "--demo" ? args.demo : args.window) = true;
+        if (arg == "--demo" || arg == "--window" || arg == "--demo-game") {
+            (arg == "--demo" ? args.demo : arg == "--window" ? args.window : args.demoGame) = true;
             continue;
         }
         const char* v = nullptr;
         if (arg == "--host" || arg == "--data-dir" || arg == "--assets" || arg == "--script" || arg == "--seconds" ||
             arg == "--pages" || arg == "--wait-timeout" || arg == "--log" || arg == "--voice-in" ||
-            arg == "--voice-out" || arg == "--screenshot") {
+            arg == "--voice-out" || arg == "--screenshot" || arg == "--demo-seats") {
             v = value();
             if (!v) return Usage(std::string(arg) + " needs a value");
         } else {
@@ -113,6 +123,12 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
         if (arg == "--voice-in") args.voiceIn = v;
         if (arg == "--voice-out") args.voiceOut = v;
         if (arg == "--screenshot") args.screenshot = v;
+        if (arg == "--demo-seats") {
+            char* end = nullptr;
+            const long seats = std::strtol(v, &end, 10);
+            if (end == v || *end != '\0' || seats < 6 || seats > 16) return Usage("--demo-seats needs a number from 6 to 16");
+            args.demoSeats = static_cast<int>(seats);
+        }
         if (arg == "--pages") {
             args.pages.emplace();
             std::string_view list = v;
@@ -131,6 +147,7 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
         }
     }
     if (args.demo && args.host) return Usage("--demo and --host cannot be used together");
+    if (args.demoGame && !args.demo) return Usage("--demo-game needs --demo");
     return std::nullopt;
 }
 
@@ -244,13 +261,15 @@ int main(int argc, char** argv) {
 
     fakeserver::FakeGameServer server;
     fakeserver::FakeVoiceServer voiceServer;
+    std::unique_ptr<fakeserver::ScriptedGame> demoGame;  // stops before the servers it plays on
     if (args.demo) {
         const auto scenarioPath = options.paths.assets / "demo" / "scenario.json";
-        const auto loaded = fakeserver::LoadScenarioFile(scenarioPath.string());
+        auto loaded = fakeserver::LoadScenarioFile(scenarioPath.string());
         if (!loaded) {
             std::fprintf(stderr, "mafia-client: %s\n", loaded.error.c_str());
             return 1;
         }
+        if (args.demoGame) fakeserver::PatchScenarioForDemoTable(*loaded.scenario, kDemoReturningPlayer);
         fakeserver::ApplyScenario(server, *loaded.scenario);
         fakeserver::ApplyScenario(voiceServer, *loaded.scenario);
         std::string error;
@@ -265,6 +284,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::fprintf(stderr, "demo voice server on udp://127.0.0.1:%u\n", static_cast<unsigned>(voiceServer.port()));
+        if (args.demoGame) {
+            demoGame = std::make_unique<fakeserver::ScriptedGame>(
+                server, &voiceServer,
+                fakeserver::RolePlayingDemoGame({.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats}));
+            fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port());
+            demoGame->Start();
+        }
     }
 
     // Log lines never go to standard output, which holds the screen.

@@ -109,9 +109,10 @@ TEST(ScriptedGame, PlaysTheRolePlayingGameToAHubClientAndMovesTheVoicesWithThePh
     ASSERT_TRUE(WaitTask(connection->SendAsync("VoteToGoOut", boost::json::array{1002})));
     ASSERT_TRUE(WaitTask(connection->SendAsync("InvestigateByCop", boost::json::array{1004})));
 
-    // Two states of the introduction, six speaking turns, the vote, the night, its result, the end.
-    ASSERT_TRUE(game.WaitForSteps(12, 5s)) << game.stepsPlayed();
-    ASSERT_TRUE(inbox.WaitFor("GameUpdated", 12));
+    // Two states of the introduction, six speaking turns with a challenge after the first, the
+    // vote, the defence, the vote after it and its result, the night, its result, the end.
+    ASSERT_TRUE(game.WaitForSteps(16, 5s)) << game.stepsPlayed();
+    ASSERT_TRUE(inbox.WaitFor("GameUpdated", 16));
     ASSERT_TRUE(inbox.WaitFor("VotedToGoOut", 2));  // the scripted voter's and the own
     ASSERT_TRUE(inbox.WaitFor("InvestigatedByCop", 1));
     ASSERT_TRUE(inbox.WaitFor("DoingNightActionNotified", 1));
@@ -126,7 +127,7 @@ TEST(ScriptedGame, PlaysTheRolePlayingGameToAHubClientAndMovesTheVoicesWithThePh
         types.push_back(static_cast<int>(state.game.event->type));
         if (const auto& turn = state.game.event->playerTurnStartedEvent) speakers.push_back(turn->playerId);
     }
-    EXPECT_EQ(types, (std::vector<int>{0, 8, 10, 10, 10, 10, 10, 10, 16, 12, 28, 32}));
+    EXPECT_EQ(types, (std::vector<int>{0, 8, 10, 14, 10, 10, 10, 10, 10, 16, 18, 20, 30, 12, 28, 32}));
     EXPECT_EQ(speakers, (std::vector<std::int64_t>{42, 1002, 1003, 1004, 1005, 1006}));
     const auto votes = inbox.Get("VotedToGoOut");
     EXPECT_NE(std::find(votes.begin(), votes.end(), "[42]"), votes.end());
@@ -163,4 +164,118 @@ TEST(ScriptedGame, ReactionArgumentsTakeTheCallsArgumentsAndTheOwnId) {
                                            {"[\"$\"]", "not json", "[\"$\"]"}}) {
         EXPECT_EQ(fakeserver::SubstituteArguments(c.pattern, c.call, 42), c.expected) << c.pattern;
     }
+}
+
+namespace {
+
+// A hub client of the scripted game with an inbox of what the game pushed.
+struct GameClient {
+    explicit GameClient(fakeserver::FakeGameServer& server, const std::vector<const char*>& targets) {
+        engine::hub::HubConnectionBuilder builder;
+        builder.WithUrl(server.baseUrl() + "/signalr/CustomGame").WithTransport(engine::hub::TransportType::WebSockets);
+        connection = builder.Build();
+        for (const auto* target : targets) connection->On(target, inbox.For(target));
+    }
+    ~GameClient() { WaitTask(connection->StopAsync()); }
+    bool Start() {
+        auto started = connection->StartAsync();
+        return WaitTask(started) && started.status() == engine::TaskStatus::RanToCompletion;
+    }
+    bool Send(const std::string& target, boost::json::array arguments = {}) {
+        return WaitTask(connection->SendAsync(target, std::move(arguments)));
+    }
+    Inbox inbox;
+    std::unique_ptr<engine::hub::HubConnection> connection;
+};
+
+}  // namespace
+
+// The timeline moves as a server's clock moves: a call ends the phase at once, a call held to
+// its phase is ignored in another, a pause holds every step until the resume, which goes on
+// with the next step at once; a second pause and a resume while running are refused.
+TEST(ScriptedGame, CallsEndHoldAndReleaseThePhasesOfTheTimeline) {
+    fakeserver::FakeGameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(0, &error)) << error;
+    fakeserver::ScriptedGameScript script;
+    script.ownUserId = 42;
+    for (const auto* label : {"A", "B", "C", "D"})
+        script.timeline.push_back({std::chrono::milliseconds(30000) * script.timeline.size(), label,
+                                   {{"Phase", std::string("[\"") + label + "\"]"}}});
+    script.reactions = {
+        {.on = "Next", .timeline = fakeserver::ScriptedTimeline::EndPhase},
+        {.on = "OnlyInA", .pushes = {{"Echo", "[$1]"}}, .during = {"A"}},
+        {.on = "Pause", .pushes = {{"Paused", "[$caller]"}}, .timeline = fakeserver::ScriptedTimeline::Hold},
+        {.on = "Resume", .pushes = {{"Resumed", "[]"}}, .timeline = fakeserver::ScriptedTimeline::Release},
+    };
+    fakeserver::ScriptedGame game(server, nullptr, script);
+    game.Start();
+    GameClient client(server, {"Phase", "Echo", "Paused", "Resumed"});
+    ASSERT_TRUE(client.Start());
+    ASSERT_TRUE(game.WaitForSteps(1, 5s));
+
+    ASSERT_TRUE(client.Send("OnlyInA", {1}));
+    ASSERT_TRUE(client.inbox.WaitFor("Echo", 1));
+    ASSERT_TRUE(client.Send("Next"));
+    ASSERT_TRUE(game.WaitForSteps(2, 5s)) << "the phase A ended at the call, B played long before its time";
+    ASSERT_TRUE(client.Send("OnlyInA", {2}));  // B's phase: not answered
+
+    ASSERT_TRUE(client.Send("Pause"));
+    ASSERT_TRUE(client.Send("Next"));   // held: no phase ends
+    ASSERT_TRUE(client.Send("Pause"));  // already paused: refused
+    ASSERT_TRUE(game.WaitForJournal(2 + 5, 5s));
+    EXPECT_EQ(game.stepsPlayed(), 2u);
+
+    ASSERT_TRUE(client.Send("Resume"));
+    ASSERT_TRUE(game.WaitForSteps(3, 5s)) << "the resume goes on with C at once";
+    ASSERT_TRUE(client.Send("Resume"));  // running: refused
+    ASSERT_TRUE(client.Send("OnlyInA", {3}));
+    ASSERT_TRUE(game.WaitForJournal(3 + 8, 5s));
+
+    EXPECT_EQ(client.inbox.Get("Phase"), (std::vector<std::string>{"[\"A\"]", "[\"B\"]", "[\"C\"]"}));
+    EXPECT_EQ(client.inbox.Get("Echo"), (std::vector<std::string>{"[1]"}));
+    EXPECT_EQ(client.inbox.Get("Paused"), (std::vector<std::string>{"[42]"}));
+    EXPECT_EQ(client.inbox.Get("Resumed").size(), 1u);
+    EXPECT_EQ(game.stepsPlayed(), 3u);
+    EXPECT_EQ(game.LatestPush("Phase"), "[\"C\"]");
+}
+
+// A moderating own user: the states carry every seat's role (what show roles shows) and no
+// own seat; the moderator's pause is confirmed with a pause state and the timeline waits until
+// the resume, which ends the pause and goes on with the next phase.
+TEST(ScriptedGame, TheDemoGameAnswersTheModeratorsPauseAndResume) {
+    fakeserver::FakeGameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(0, &error)) << error;
+    fakeserver::ScriptedGame game(server, nullptr,
+                                  fakeserver::RolePlayingDemoGame({.gameId = "g-2", .ownUserId = 42, .seats = 8,
+                                                                   .phase = 30s, .ownModerates = true}));
+    game.Start();
+    GameClient client(server, {"GameUpdated", "GamePauseRequested"});
+    ASSERT_TRUE(client.Start());
+    ASSERT_TRUE(client.inbox.WaitFor("GameUpdated", 1));
+
+    const auto first = Read<Models::RolePlayingGameSignalrModel>(client.inbox.Get("GameUpdated").front());
+    EXPECT_FALSE(first.player.has_value());
+    ASSERT_TRUE(first.moderator.has_value());
+    ASSERT_EQ(first.moderator->playerRoles.size(), 8u);
+    EXPECT_EQ(first.moderator->playerRoles[1].role, Mafia::Domain::Enums::RolePlayingGameRole::Godfather);
+    EXPECT_EQ(first.moderator->playerRoles[3].role, Mafia::Domain::Enums::RolePlayingGameRole::Citizen);
+    ASSERT_EQ(first.game.moderators.size(), 1u);
+    EXPECT_EQ(first.game.moderators[0].id, 42);
+    EXPECT_EQ(first.game.players[0].id, 1001) << "seat 1 is a scripted player";
+
+    ASSERT_TRUE(client.Send("GoNext"));  // a moderator has no turn to end
+    ASSERT_TRUE(client.Send("RequestToPauseTheGame"));
+    ASSERT_TRUE(client.inbox.WaitFor("GamePauseRequested", 1));
+    ASSERT_TRUE(client.inbox.WaitFor("GameUpdated", 2));
+    ASSERT_TRUE(client.Send("ResumeTheGame"));
+    ASSERT_TRUE(client.inbox.WaitFor("GameUpdated", 4));
+
+    EXPECT_EQ(client.inbox.Get("GamePauseRequested"), (std::vector<std::string>{"[42]"}));
+    std::vector<int> types;
+    for (const auto& arguments : client.inbox.Get("GameUpdated"))
+        types.push_back(static_cast<int>(Read<Models::RolePlayingGameSignalrModel>(arguments).game.event->type));
+    EXPECT_EQ(types, (std::vector<int>{0, 35, 36, 8}));
+    EXPECT_EQ(game.stepsPlayed(), 2u);
 }

@@ -99,4 +99,30 @@ TEST(DemoSignUp, AReturningPlayerSignsInWithThePasswordAndReachesTheHomePage) {
     EXPECT_EQ(run.out.find("=== Registration"), std::string::npos) << run.out;
 }
 
+// With --demo-game the returning player is in a running game: signing in resumes it into the
+// table, whose seats, header and footer follow the demo server's scripted game.
+TEST(DemoSignUp, TheReturningPlayerOfTheDemoGameSignsInIntoItsRunningTable) {
+    PersistenceTest::TemporaryDirectory dir;
+    const auto file = dir.path() / "script.txt";
+    std::ofstream(file) << "type mobileField 09120000002\n"
+                           "press mobileSubmitButton\n"
+                           "type passwordField demo1234\n"
+                           "press passwordSubmitButton\n"
+                           "press _nextButton\n"  // the role card's next role: the table is open
+                           "wait 5\n"
+                           "show\n";
+    const auto run = ClientTest::RunClient("--demo --demo-game --demo-seats 12 --script '" + file.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Failures(run.out), "") << run.out;
+    const auto table = run.out.rfind("=== RolePlayingGame / panel RolePlayingGamePagePanel ===");
+    ASSERT_NE(table, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("player 12\n", table), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("_text: روز 1\n", table), std::string::npos) << run.out;
+
+    const auto usage = ClientTest::RunClient("--demo-game");
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_NE(usage.err.find("--demo-game needs --demo"), std::string::npos) << usage.err;
+    EXPECT_EQ(ClientTest::RunClient("--demo --demo-game --demo-seats 17").exitCode, 2);
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
 #include "fakeserver/ScriptedGame.hpp"
 
+#include "fakeserver/Scenario.hpp"
+
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
+#include <algorithm>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -23,7 +27,26 @@ struct ScriptedGame::State {
     std::vector<std::string> journal;
     std::size_t stepsPlayed = 0;
     bool stopRequested = false;
+    std::map<std::string, std::string> latestPushes;
     std::thread thread;
+
+    // The timeline's clock, read and moved on the game's thread only.
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> start;
+    Clock::duration shift{0};                 // what calls moved the later steps by
+    std::optional<Clock::time_point> heldAt;  // the timeline is held since
+    std::size_t next = 0;
+    std::string currentStep;
+
+    Clock::time_point Due(std::size_t index) const { return *start + script.timeline[index].at + shift; }
+    void EndPhase(Clock::time_point now) {
+        if (start && !heldAt && next < script.timeline.size() && Due(next) > now) shift -= Due(next) - now;
+    }
+    void Push(const std::string& target, const std::string& arguments) {
+        server.HubInvoke(script.hub, target, arguments);
+        std::lock_guard lock(mutex);
+        latestPushes[target] = arguments;
+    }
 
     void Note(std::string line, bool step) {
         {
@@ -36,22 +59,37 @@ struct ScriptedGame::State {
     void Play(const ScriptedStep& step) {
         for (const auto& move : step.voice)
             if (voice) voice->SetScriptedPeer(move.voiceId, move.room);
-        for (const auto& push : step.pushes) server.HubInvoke(script.hub, push.target, push.argumentsJson);
+        for (const auto& push : step.pushes) Push(push.target, push.argumentsJson);
+        currentStep = step.label;
         Note("step " + step.label, true);
     }
     void Answer(const HubMessage& call) {
         Note("call " + call.target + " " + call.arguments, false);
         for (const auto& reaction : script.reactions) {
             if (reaction.on != call.target) continue;
+            if (!reaction.during.empty() &&
+                std::find(reaction.during.begin(), reaction.during.end(), currentStep) == reaction.during.end())
+                continue;
+            // A pause while paused, or a resume while running, is refused.
+            if ((reaction.timeline == ScriptedTimeline::Hold && heldAt) ||
+                (reaction.timeline == ScriptedTimeline::Release && !heldAt))
+                continue;
             for (const auto& push : reaction.pushes)
-                server.HubInvoke(script.hub, push.target,
-                                 SubstituteArguments(push.argumentsJson, call.arguments, script.ownUserId));
+                Push(push.target, SubstituteArguments(push.argumentsJson, call.arguments, script.ownUserId));
+            const auto now = Clock::now();
+            switch (reaction.timeline) {
+                case ScriptedTimeline::Unchanged: break;
+                case ScriptedTimeline::EndPhase: EndPhase(now); break;
+                case ScriptedTimeline::Hold: heldAt = now; break;
+                case ScriptedTimeline::Release:
+                    shift += now - *heldAt;
+                    heldAt.reset();
+                    EndPhase(now);
+                    break;
+            }
         }
     }
     void Run() {
-        using Clock = std::chrono::steady_clock;
-        std::optional<Clock::time_point> start;
-        std::size_t next = 0;
         std::size_t seen = 0;
         while (true) {
             {
@@ -59,9 +97,8 @@ struct ScriptedGame::State {
                 if (changed.wait_for(lock, std::chrono::milliseconds(5), [&] { return stopRequested; })) return;
             }
             if (!start && server.HubClientCount(script.hub) > 0) start = Clock::now();
-            if (start)
-                while (next < script.timeline.size() && Clock::now() - *start >= script.timeline[next].at)
-                    Play(script.timeline[next++]);
+            if (start && !heldAt)
+                while (next < script.timeline.size() && Clock::now() >= Due(next)) Play(script.timeline[next++]);
             const auto messages = server.hubMessages(script.hub);
             for (; seen < messages.size(); ++seen)
                 if (messages[seen].type == kHubInvocation) Answer(messages[seen]);
@@ -109,6 +146,22 @@ std::vector<std::string> ScriptedGame::journal() const {
     return _state->journal;
 }
 
+std::string ScriptedGame::LatestPush(const std::string& target) const { return LatestPushReader(target)(); }
+
+std::function<std::string()> ScriptedGame::LatestPushReader(std::string target) const {
+    return [state = _state, target = std::move(target)]() -> std::string {
+        {
+            std::lock_guard lock(state->mutex);
+            if (const auto found = state->latestPushes.find(target); found != state->latestPushes.end())
+                return found->second;
+        }
+        for (const auto& step : state->script.timeline)
+            for (const auto& push : step.pushes)
+                if (push.target == target) return push.argumentsJson;
+        return {};
+    };
+}
+
 bool ScriptedGame::WaitForJournal(std::size_t count, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(_state->mutex);
     return _state->changed.wait_for(lock, timeout, [&] { return _state->journal.size() >= count; });
@@ -147,11 +200,13 @@ std::string Ids(const std::vector<std::int64_t>& ids) {
 
 ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options) {
     const int seats = options.seats < 6 ? 6 : options.seats > 16 ? 16 : options.seats;
+    // A moderating own user sits in no seat: seat 1 is then a scripted player too.
+    const bool moderates = options.ownModerates;
     std::vector<std::int64_t> ids;
-    for (int n = 1; n <= seats; ++n) ids.push_back(n == 1 ? options.ownUserId : 1000 + n);
+    for (int n = 1; n <= seats; ++n) ids.push_back(n == 1 && !moderates ? options.ownUserId : 1000 + n);
     const auto seconds = std::to_string(options.phase.count() / 1000.0);
     const std::string mafiaRoom = options.gameId + "-mafia";
-    // Seats 2 and 3 play the mafia; the own player is a citizen.
+    // Seats 2 and 3 play the mafia; the others (the own player among them) are citizens.
     const auto isMafia = [](int seat) { return seat == 2 || seat == 3; };
 
     const auto players = [&](int deadSeat, int nextSeat) {
@@ -165,10 +220,23 @@ ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options) {
         }
         return out + "]";
     };
+    // The own user's part of a state: its role, or, moderating, every seat's role.
+    const auto own = [&] {
+        if (!moderates) return std::string(R"("player":{"role":127})");
+        std::string roles;
+        for (int n = 1; n <= seats; ++n)
+            roles += std::string(n > 1 ? "," : "") + R"({"playerId":)" + std::to_string(ids[n - 1]) +
+                     R"(,"role":)" + (isMafia(n) ? (n == 2 ? "0" : "40") : "127") + "}";
+        return R"("moderator":{"playerRoles":[)" + roles + "]}";
+    };
+    const std::string moderators =
+        moderates ? R"([{"id":)" + std::to_string(options.ownUserId) +
+                        R"(,"displayName":"moderator","isConnected":true,"number":1}])"
+                  : "[]";
     const auto state = [&](int day, const std::string& event, int deadSeat, int nextSeat) {
-        return "[{" R"("player":{"role":127},"game":{"id":")" + options.gameId + R"(","dayNumber":)" +
-               std::to_string(day) + R"(,"viewerCount":0,"trustedViewerCount":0,"event":)" + event +
-               R"(,"moderators":[],"players":)" + players(deadSeat, nextSeat) + R"(,"roles":[0,40,127],"gifts":[]}}])";
+        return "[{" + own() + R"(,"game":{"id":")" + options.gameId + R"(","dayNumber":)" + std::to_string(day) +
+               R"(,"viewerCount":0,"trustedViewerCount":0,"event":)" + event + R"(,"moderators":)" + moderators +
+               R"(,"players":)" + players(deadSeat, nextSeat) + R"(,"roles":[0,40,127],"gifts":[]}}])";
     };
     const auto event = [&](int type, const std::string& body = {}) {
         return R"({"remainingSeconds":)" + seconds + R"(,"totalSeconds":)" + seconds + R"(,"type":)" +
@@ -176,9 +244,16 @@ ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options) {
     };
     const auto dayRooms = [&] {
         std::vector<ScriptedVoiceMove> moves;
-        for (int n = 2; n <= seats; ++n) moves.push_back({"seat-" + std::to_string(n), options.gameId});
+        for (int n = moderates ? 1 : 2; n <= seats; ++n)
+            moves.push_back({"seat-" + std::to_string(n), options.gameId});
         return moves;
     };
+    const auto everybodyBut = [&](int seat) {
+        std::vector<std::int64_t> others(ids.begin(), ids.end());
+        others.erase(others.begin() + (seat - 1));
+        return Ids(others);
+    };
+    const auto seatId = [&](int seat) { return std::to_string(ids[seat - 1]); };
 
     ScriptedGameScript script;
     script.ownUserId = options.ownUserId;
@@ -191,25 +266,44 @@ ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options) {
     add("roles shown", {{"GameUpdated", state(1, event(0), 0, 0)}}, dayRooms());
     add("day started", {{"GameUpdated", state(1, event(8), 0, 0)}});
     for (int n = 1; n <= seats; ++n) {
-        const std::string turn =
-            R"("playerTurnStartedEvent":{"playerId":)" + std::to_string(ids[n - 1]) +
-            R"(,"challengeAvailableForPlayerIds":[],"challengeRequesters":[]})";
-        add("turn of seat " + std::to_string(n), {{"GameUpdated", state(1, event(10, turn), 0, n < seats ? n + 1 : 0)}});
+        const std::string turn = R"("playerTurnStartedEvent":{"playerId":)" + seatId(n) +
+                                 R"(,"challengeAvailableForPlayerIds":)" + everybodyBut(n) +
+                                 R"(,"challengeRequesters":)" +
+                                 (n == 1 ? R"([{"accepted":false,"playerId":)" + seatId(2) + "}]" : "[]") + "}";
+        std::vector<ScriptedPush> pushes{{"GameUpdated", state(1, event(10, turn), 0, n < seats ? n + 1 : 0)}};
+        // Seat 2 asks for a challenge in the first turn and is granted it.
+        if (n == 1) pushes.push_back({"ChallengeRequested", "[" + seatId(2) + "]"});
+        add("turn of seat " + std::to_string(n), std::move(pushes));
+        if (n == 1)
+            add("challenge of seat 2",
+                {{"ChallengeAccepted", "[" + seatId(2) + "]"},
+                 {"GameUpdated", state(1, event(14, R"("challengeStartedEvent":{"playerId":)" + seatId(2) + "}"), 0, 2)}});
     }
-    std::vector<std::int64_t> voters(ids.begin(), ids.end());
-    voters.erase(voters.begin() + 1);  // everybody but the candidate
-    const std::string voting = R"("votingStartedEvent":{"playerId":)" + std::to_string(ids[1]) +
-                               R"(,"isFirstPlayer":true,"quorum":)" + std::to_string((seats + 1) / 2) +
-                               R"(,"voteAvailableForPlayerIds":)" + Ids(voters) + R"(,"voterPlayerIds":[]})";
-    add("vote on seat 2", {{"GameUpdated", state(1, event(16, voting), 0, 0)}, {"VotedToGoOut", "[" + std::to_string(ids[3]) + "]"}});
+    const std::string quorum = std::to_string((seats + 1) / 2);
+    const std::string voting = R"("votingStartedEvent":{"playerId":)" + seatId(2) +
+                               R"(,"isFirstPlayer":true,"quorum":)" + quorum +
+                               R"(,"voteAvailableForPlayerIds":)" + everybodyBut(2) + R"(,"voterPlayerIds":[]})";
+    add("vote on seat 2", {{"GameUpdated", state(1, event(16, voting), 0, 0)}, {"VotedToGoOut", "[" + seatId(4) + "]"}});
+    add("defence of seat 2",
+        {{"GameUpdated", state(1, event(18, R"("defendingStartedEvent":{"playerId":)" + seatId(2) + "}"), 0, 0)}});
+    const std::string defenceVoting = R"("defenseVotingStartedEvent":{"playerId":)" + seatId(2) +
+                                      R"(,"isFirstPlayer":true,"quorum":)" + quorum +
+                                      R"(,"voteAvailableForPlayerIds":)" + everybodyBut(2) + R"(,"voterPlayerIds":[]})";
+    add("defence vote on seat 2",
+        {{"GameUpdated", state(1, event(20, defenceVoting), 0, 0)}, {"VotedToGoToDefense", "[" + seatId(4) + "]"}});
+    add("exit result",
+        {{"GameUpdated",
+          state(1, event(30, R"("playerExitResultStartedEvent":{"players":[],"highestVoteRecordPlayerIds":[]})"), 0, 0)}});
     std::vector<ScriptedVoiceMove> night;
-    for (int n = 2; n <= seats; ++n)
+    for (int n = moderates ? 1 : 2; n <= seats; ++n)
         night.push_back({"seat-" + std::to_string(n), isMafia(n) ? mafiaRoom : std::string()});
-    add("night started",
-        {{"GameUpdated", state(1, event(12, R"("nightStartedEvent":{"virginActionActivated":false})"), 0, 0)},
-         {"DoingNightActionNotified", R"([{"remainingSeconds":)" + seconds + R"(,"totalSeconds":)" + seconds +
-                                          R"(,"type":0,"cop":{"blocked":false}}])"}},
-        night);
+    std::vector<ScriptedPush> nightPushes{
+        {"GameUpdated", state(1, event(12, R"("nightStartedEvent":{"virginActionActivated":false})"), 0, 0)}};
+    if (!moderates)
+        nightPushes.push_back({"DoingNightActionNotified", R"([{"remainingSeconds":)" + seconds +
+                                                               R"(,"totalSeconds":)" + seconds +
+                                                               R"(,"type":0,"cop":{"blocked":false}}])"});
+    add("night started", std::move(nightPushes), night);
     add("night result", {{"GameUpdated", state(2, event(28), 4, 0)}}, dayRooms());
     add("game finished", {{"GameUpdated", state(2, event(32), 4, 0)}});
 
@@ -223,7 +317,69 @@ ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options) {
         {"Dislike", {{"Disliked", "[$caller]"}}},
         {"InvestigateByCop", {{"InvestigatedByCop", "[$1,false]"}}},
     };
+    for (auto& answer : RolePlayingFooterAnswers(moderates ? "" : "turn of seat 1", moderates, state(1, event(35), 0, 0),
+                                                 state(1, event(36), 0, 0)))
+        script.reactions.push_back(std::move(answer));
     return script;
+}
+
+std::vector<ScriptedReaction> RolePlayingFooterAnswers(const std::string& ownTurn, bool moderates,
+                                                       const std::string& pauseState, const std::string& resumeState) {
+    std::vector<ScriptedReaction> answers;
+    if (!ownTurn.empty()) {
+        answers.push_back({.on = "AcceptChallenge", .pushes = {{"ChallengeAccepted", "[$1]"}}, .during = {ownTurn}});
+        answers.push_back({.on = "GoNext", .timeline = ScriptedTimeline::EndPhase, .during = {ownTurn}});
+    }
+    if (moderates) {
+        answers.push_back({.on = "RequestToPauseTheGame",
+                           .pushes = {{"GamePauseRequested", "[$caller]"}, {"GameUpdated", pauseState}},
+                           .timeline = ScriptedTimeline::Hold});
+        answers.push_back(
+            {.on = "ResumeTheGame", .pushes = {{"GameUpdated", resumeState}}, .timeline = ScriptedTimeline::Release});
+    }
+    return answers;
+}
+
+namespace {
+
+// The reply body's "model" object, or null.
+boost::json::object* ModelOf(boost::json::value& body) {
+    auto* object = body.if_object();
+    auto* model = object ? object->if_contains("model") : nullptr;
+    return model ? model->if_object() : nullptr;
+}
+
+}  // namespace
+
+void PatchScenarioForDemoTable(Scenario& scenario, std::int64_t ownUserId) {
+    for (auto& route : scenario.routes) {
+        if (route.path != "/api/v1/Startup/GetGameData") continue;
+        for (auto& reply : route.replies) {
+            boost::json::error_code error;
+            auto body = boost::json::parse(reply.body, error);
+            auto* model = error ? nullptr : ModelOf(body);
+            auto* account = model ? model->if_contains("accountDetails") : nullptr;
+            auto* userId = account && account->is_object() ? account->as_object().if_contains("userId") : nullptr;
+            if (!userId || !userId->is_int64() || userId->as_int64() != ownUserId) continue;
+            (*model)["currentGameSetupType"] = 2;  // RolePlaying
+            reply.body = boost::json::serialize(body);
+        }
+    }
+}
+
+void ServeDemoTableSnapshot(FakeGameServer& server, const ScriptedGame& game, std::uint16_t voicePort) {
+    server.AddHandler("GET", "/api/v1/Games/GetCustomGame",
+                      [latest = game.LatestPushReader("GameUpdated"), voicePort](const RecordedRequest&) {
+                          boost::json::error_code error;
+                          auto arguments = boost::json::parse(latest(), error);
+                          auto* array = error ? nullptr : arguments.if_array();
+                          if (!array || array->empty() || !array->front().is_object()) return Reply{.status = 404};
+                          auto snapshot = array->front().as_object();
+                          snapshot["hostAddress"] = "127.0.0.1";
+                          snapshot["port"] = voicePort;
+                          return Reply{.body = boost::json::serialize(boost::json::object{
+                                           {"code", 0}, {"message", nullptr}, {"model", snapshot}})};
+                      });
 }
 
 }  // namespace fakeserver

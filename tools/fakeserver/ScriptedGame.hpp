@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,10 +42,22 @@ struct ScriptedStep {
     std::vector<ScriptedVoiceMove> voice{};
 };
 
+// What a call does to the timeline besides its pushes, as a server moves its own clock.
+enum class ScriptedTimeline {
+    Unchanged,
+    EndPhase,  // the next step plays at once; the later steps keep their spacing (a turn ended early)
+    Hold,      // no step plays until a Release (the game is paused)
+    Release,   // a held timeline goes on, with its next step at once
+};
+
 // What the game sends when a client invokes `on`.
 struct ScriptedReaction {
     std::string on;
     std::vector<ScriptedPush> pushes{};
+    ScriptedTimeline timeline = ScriptedTimeline::Unchanged;
+    // The steps (by label) in whose phase the call is answered; empty: in every phase. A call
+    // outside them is ignored, as a server ignores a call its phase does not allow.
+    std::vector<std::string> during{};
 };
 
 struct ScriptedGameScript {
@@ -71,6 +84,11 @@ public:
     // What happened, in order: "step <label>" and "call <target> <arguments>".
     std::vector<std::string> journal() const;
     bool WaitForJournal(std::size_t count, std::chrono::milliseconds timeout) const;
+    // The arguments of the latest push of `target` (the first one of the timeline before any
+    // was played; "" when the script has none): the game's current state for a REST fetch.
+    std::string LatestPush(const std::string& target) const;
+    // The same, as a function that may outlive the game object (for a server's handler).
+    std::function<std::string()> LatestPushReader(std::string target) const;
 
     struct State;
 
@@ -87,13 +105,36 @@ struct RolePlayingDemoOptions {
     std::int64_t ownUserId = 42;               // sits in seat 1
     int seats = 6;                             // 6 to 16; the others are scripted players 1001, 1002, ...
     std::chrono::milliseconds phase{4000};     // the length of every phase
+    // The own user moderates the game instead of sitting in seat 1: the states carry every
+    // seat's role (the moderator's view) and the pause and resume calls are answered.
+    bool ownModerates = false;
 };
 
-// A short RolePlaying game: roles shown, the day with each seat's speaking turn, a vote on
-// seat 2 that the client's VoteToGoOut takes part in, the night (the mafia's voices move to
-// their team room, the client is told its night action), the night's result and the end.
+// A short RolePlaying game: roles shown, the day with each seat's speaking turn (seat 2 asks
+// for a challenge in seat 1's turn and speaks in it), a vote on seat 2 that the client's
+// VoteToGoOut takes part in, seat 2's defence and the vote after it (nobody leaves), the night
+// (the mafia's voices move to their team room, the client is told its night action), the
+// night's result and the end. The footer's calls are answered as the server answers them
+// (RolePlayingFooterAnswers).
 // Seat n's scripted voice id is "seat-n"; day rooms are the game id, the mafia's night room
 // is "<game id>-mafia".
 ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options);
+
+// The answers of the demo game to the day's footer calls: votes, challenges and likes come back
+// as the server's confirmations with the caller's id (a challenge accepted with the requester's);
+// GoNext in the own turn ends it; a moderator's pause request is confirmed and the game pauses
+// (a pause state, the timeline held) until ResumeTheGame (the pause's end, then the next phase).
+// `pauseState` and `resumeState` are the GameUpdated arguments of the pause and of its end.
+// `ownTurn` is the label of the own player's turn ("" for a moderator, who has none).
+std::vector<ScriptedReaction> RolePlayingFooterAnswers(const std::string& ownTurn, bool moderates,
+                                                       const std::string& pauseState, const std::string& resumeState);
+
+// The demo client's road into the table: the start-up data of the account `options.ownUserId`
+// names a running RolePlaying game, and the game's REST snapshot (Games/GetCustomGame) is the
+// scripted game's latest state with the voice server's address. `scenario` is changed before
+// it is applied to the server; the handler is added to `server`.
+struct Scenario;
+void PatchScenarioForDemoTable(Scenario& scenario, std::int64_t ownUserId);
+void ServeDemoTableSnapshot(FakeGameServer& server, const ScriptedGame& game, std::uint16_t voicePort);
 
 }  // namespace fakeserver

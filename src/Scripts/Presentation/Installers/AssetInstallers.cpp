@@ -4,6 +4,7 @@
 #include "Scripts/Presentation/Descriptors/AvatarDescriptor.hpp"
 #include "Scripts/Presentation/Descriptors/DescriptorFile.hpp"
 #include "Scripts/Presentation/Descriptors/DialogBoxDescriptor.hpp"
+#include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "engine/platform/DataDirectory.hpp"
 #include "engine/platform/Files.hpp"
 
@@ -42,6 +43,10 @@ void DialogBoxInstaller::InstallBindings(engine::DiContainer& container) {
     _dialogBoxDescriptor = LoadDescriptor<Descriptors::DialogBoxDescriptor>(container);
     container.Bind<Descriptors::DialogBoxDescriptor>().FromInstance(_dialogBoxDescriptor);
     container.Bind<DialogBoxInstaller>().FromInstance(shared_from_this());
+}
+
+void RoleIconDescriptorInstaller::InstallBindings(engine::DiContainer& container) {
+    container.Bind<Descriptors::RoleIconDescriptor>().FromInstance(LoadDescriptor<Descriptors::RoleIconDescriptor>(container));
 }
 
 }  // namespace Mafia::Presentation::Installers

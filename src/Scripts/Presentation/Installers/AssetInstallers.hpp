@@ -1,6 +1,6 @@
 #pragma once
 // The installers of the records shipped in the assets: the audio catalogue, the avatar
-// catalogue and the dialog catalogue. Each reads its file from the assets directory (bound
+// catalogue, the dialog catalogue and the role catalogue. Each reads its file from the assets directory (bound
 // by the platform installer) when it runs and binds the record as an instance; the two
 // descriptor installers bind themselves too. A missing or broken file is a composition
 // failure that names the file and the reason.
@@ -15,6 +15,7 @@ class AudioDatabase;
 namespace Mafia::Presentation::Descriptors {
 struct AvatarDescriptor;
 struct DialogBoxDescriptor;
+struct RoleIconDescriptor;
 }  // namespace Mafia::Presentation::Descriptors
 
 namespace Mafia::Presentation::Installers {
@@ -48,6 +49,13 @@ public:
 
 private:
     std::shared_ptr<Descriptors::DialogBoxDescriptor> _dialogBoxDescriptor;
+};
+
+// The role catalogue (pictures, icons, names and descriptions of the roles) that the role
+// cards read.
+class RoleIconDescriptorInstaller : public engine::Installer {
+public:
+    void InstallBindings(engine::DiContainer& container) override;
 };
 
 }  // namespace Mafia::Presentation::Installers
