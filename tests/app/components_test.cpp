@@ -197,6 +197,33 @@ TEST(OnOffSwitch, EveryAssignmentRaisesAndShowsItsSprite) {
     EXPECT_EQ(sw._onOffImage->sprite(), "off");
 }
 
+// A widget wires its button once and leaves the listeners others put on the button, even
+// those added before the widget started.
+TEST(WidgetButtons, KeepEarlierListenersAndAnswerEachClickOnce) {
+    enginetest::TestEngine te;
+    int others = 0;
+    auto& switchObject = te.scene().CreateObject("Switch");
+    auto& sw = switchObject.AddComponent<On_OffSwitch>();
+    sw._onOffButton = &switchObject.CreateChild("Button").AddComponent<engine::ui::Button>();
+    sw._onOffButton->onClick.Subscribe([&] { ++others; });
+    auto& stepperObject = te.scene().CreateObject("Stepper");
+    auto& stepper = stepperObject.AddComponent<SimpleStepper>();
+    stepper._valueText = &stepperObject.CreateChild("Value").AddComponent<PersianText>();
+    stepper._increaseButton = &stepperObject.CreateChild("Up").AddComponent<engine::ui::Button>();
+    stepper._decreaseButton = &stepperObject.CreateChild("Down").AddComponent<engine::ui::Button>();
+    stepper._increaseButton->onClick.Subscribe([&] { ++others; });
+    te.Step();
+    stepper.Configure(0, 10, 1, 5);
+
+    sw._onOffButton->onClick.Invoke();
+    stepper._increaseButton->onClick.Invoke();
+    stepper._decreaseButton->onClick.Invoke();
+    stepper._decreaseButton->onClick.Invoke();
+    EXPECT_EQ(others, 2);
+    EXPECT_TRUE(sw.isOn()) << "one flip per click";
+    EXPECT_EQ(stepper.intValue(), 4);
+}
+
 TEST(CounterAndFill, BadgeAndWidth) {
     enginetest::TestEngine te;
     auto& root = te.scene().CreateObject("Root");

@@ -138,7 +138,7 @@ TEST_F(TabScene, ClickingATabButtonSwitchesPages) {
 
 TEST_F(TabScene, ATabButtonOwnsItsButtonsClicks) {
     int stray = 0;
-    // Listeners added before the tab button woke are replaced; later ones stay.
+    // The tab button's own listener and another one on the same button both run, once each.
     button(0)._button->onClick.Subscribe([&] { ++stray; });
     Click(0);
     EXPECT_EQ(stray, 1);

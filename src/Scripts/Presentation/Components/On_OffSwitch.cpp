@@ -19,12 +19,7 @@ void On_OffSwitch::Select() { set_isOn(!_isOn); }
 void On_OffSwitch::SetValueSilently(bool value) { set_isOn(value); }
 
 void On_OffSwitch::Start() {
-    if (_onOffButton) {
-        _onOffButton->onClick.UnsubscribeAll();
-        _onOffButton->onClick.Subscribe([self = engine::MakeRef(*this)] {
-            if (auto* sw = self.Get()) sw->Select();
-        });
-    }
+    if (_onOffButton) _clicked = _onOffButton->onClick.SubscribeScoped([this] { Select(); });
     set_isOn(_isOn);
 }
 

@@ -33,6 +33,7 @@ protected:
 
 private:
     bool _isOn = false;
+    engine::ScopedSubscription _clicked;
 };
 
 }  // namespace Mafia::Presentation::Components

@@ -15,19 +15,8 @@ void SimpleStepper::Configure(int minValue, int maxValue, int stepValue, int val
 }
 
 void SimpleStepper::Start() {
-    const auto self = engine::MakeRef(*this);
-    if (_decreaseButton) {
-        _decreaseButton->onClick.UnsubscribeAll();
-        _decreaseButton->onClick.Subscribe([self] {
-            if (auto* s = self.Get()) s->DecreaseValue();
-        });
-    }
-    if (_increaseButton) {
-        _increaseButton->onClick.UnsubscribeAll();
-        _increaseButton->onClick.Subscribe([self] {
-            if (auto* s = self.Get()) s->IncreaseValue();
-        });
-    }
+    if (_decreaseButton) _decreaseClicked = _decreaseButton->onClick.SubscribeScoped([this] { DecreaseValue(); });
+    if (_increaseButton) _increaseClicked = _increaseButton->onClick.SubscribeScoped([this] { IncreaseValue(); });
 }
 
 }  // namespace Mafia::Presentation::Components

@@ -19,6 +19,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    engine::ScopedSubscription _decreaseClicked;
+    engine::ScopedSubscription _increaseClicked;
 };
 
 }  // namespace Mafia::Presentation::Components

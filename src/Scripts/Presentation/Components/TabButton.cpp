@@ -13,13 +13,9 @@ void Show(engine::ui::Image* image, bool shown) {
 
 void TabButton::Awake() {
     if (!_button) return;
-    _button->onClick.UnsubscribeAll();
-    const auto self = engine::MakeRef(*this);
-    _button->onClick.Subscribe([self] {
-        if (auto* b = self.Get()) b->onSelect.Invoke(b->index);
-    });
-    _button->onClick.Subscribe([self] {
-        if (auto* b = self.Get()) b->Active();
+    _clicked = _button->onClick.SubscribeScoped([this] {
+        onSelect.Invoke(index);
+        Active();
     });
 }
 

@@ -26,6 +26,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    engine::ScopedSubscription _clicked;
 };
 
 }  // namespace Mafia::Presentation::Components

@@ -28,10 +28,9 @@ void CoverTargetButton::Select() {
 
 void CoverTargetButton::Awake() {
     if (!_button) return;
-    _button->onClick.UnsubscribeAll();
-    _button->onClick.Subscribe([this] { Select(); });
-    // Read when clicked, so an owner that binds after the copy is made is still heard.
-    _button->onClick.Subscribe([this] {
+    // onClick is read when clicked, so an owner that binds after the copy is made is still heard.
+    _clicked = _button->onClick.SubscribeScoped([this] {
+        Select();
         if (onClick) onClick();
     });
 }

@@ -4,6 +4,7 @@
 // ResetValues switch it off silently. Its part: "background" (image); the engine button is on
 // the view's own object. While on, the background shows the "deactive" sprite.
 
+#include "engine/Event.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
@@ -46,6 +47,7 @@ protected:
 private:
     engine::ui::Image* _background = nullptr;
     engine::ui::Button* _button = nullptr;
+    engine::ScopedSubscription _clicked;  // the button's click, wired once by Awake
     bool _isActive = false;
     std::int64_t _userId = 0;
     bool _isShown = false;

@@ -12,7 +12,7 @@ namespace Mafia::Presentation::Main::Game {
 void SimpleGameButton::BindFields(engine::ui::FieldBinder& binder) { binder.Bind(".", _button); }
 
 void SimpleGameButton::Awake() {
-    WireClick(_button, [this] {
+    if (_button) _clicked = _button->onClick.SubscribeScoped([this] {
         if (onClick) onClick();
     });
 }
@@ -36,7 +36,7 @@ void ShowingRolesButton::Clicked() {
 
 void ShowingRolesButton::Awake() {
     set_active(_active);
-    WireClick(_button, [this] { Clicked(); });
+    if (_button) _clicked = _button->onClick.SubscribeScoped([this] { Clicked(); });
 }
 
 void MicrophoneModeratorButton::BindFields(engine::ui::FieldBinder& binder) {
@@ -72,7 +72,7 @@ void MicrophoneModeratorButton::Clicked() {
 
 void MicrophoneModeratorButton::Awake() {
     set_isOn(_isOn);
-    WireClick(_button, [this] { Clicked(); });
+    if (_button) _clicked = _button->onClick.SubscribeScoped([this] { Clicked(); });
 }
 
 }  // namespace Mafia::Presentation::Main::Game

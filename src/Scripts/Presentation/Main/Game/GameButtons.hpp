@@ -3,6 +3,7 @@
 // moderator's own microphone. Each has its engine button on its own object; a new copy wires
 // that button's click to the view alone.
 
+#include "engine/Event.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
@@ -37,6 +38,7 @@ protected:
 
 private:
     engine::ui::Button* _button = nullptr;
+    engine::ScopedSubscription _clicked;  // the button's click, wired once by Awake
 };
 
 class NextButton final : public SimpleGameButton {};
@@ -66,6 +68,7 @@ protected:
 
 private:
     engine::ui::Button* _button = nullptr;
+    engine::ScopedSubscription _clicked;  // the button's click, wired once by Awake
     engine::ui::Image* _image = nullptr;
     bool _active = true;
 };
@@ -99,6 +102,7 @@ protected:
 
 private:
     engine::ui::Button* _button = nullptr;
+    engine::ScopedSubscription _clicked;  // the button's click, wired once by Awake
     engine::ui::Image* _backgroundImage = nullptr;
     engine::ui::Image* _iconImage = nullptr;
     bool _isOn = false;

@@ -96,7 +96,7 @@ void CancellButton::Deactive() {
 }
 
 void CancellButton::Awake() {
-    WireClick(_button, [this] {
+    if (_button) _clicked = _button->onClick.SubscribeScoped([this] {
         if (onClick) onClick();
     });
 }

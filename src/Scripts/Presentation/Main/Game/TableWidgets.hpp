@@ -3,6 +3,7 @@
 // panels, the four table lights, the gun dialogs' cancel button, the night footers'
 // remaining-protections counter, and the two widgets of the interrogation vote.
 
+#include "engine/Event.hpp"
 #include "Scripts/Presentation/Main/Game/VoteStyleButton.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
@@ -119,6 +120,7 @@ protected:
 
 private:
     engine::ui::Button* _button = nullptr;
+    engine::ScopedSubscription _clicked;  // the button's click, wired once by Awake
     engine::ui::Image* _image = nullptr;
 };
 

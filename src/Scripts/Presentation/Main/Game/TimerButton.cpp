@@ -13,10 +13,6 @@ void TimerButton::BindFields(engine::ui::FieldBinder& binder) {
 
 void TimerButton::StartTimer() {
     if (!_timer) return;
-    _timer->onStartTimer.UnsubscribeAll();
-    _timer->onEndTimer.UnsubscribeAll();
-    _timer->onStartTimer.Subscribe([this] { _isActive = false; });
-    _timer->onEndTimer.Subscribe([this] { _isActive = true; });
     _timer->StartTimer(static_cast<float>(_time), static_cast<float>(_time));
 }
 
@@ -26,9 +22,13 @@ void TimerButton::ResetValues() {
 }
 
 void TimerButton::Awake() {
-    WireClick(_button, [this] {
+    if (_button) _clicked = _button->onClick.SubscribeScoped([this] {
         if (_isActive) Action();
     });
+    if (_timer) {
+        _timerStarted = _timer->onStartTimer.SubscribeScoped([this] { _isActive = false; });
+        _timerEnded = _timer->onEndTimer.SubscribeScoped([this] { _isActive = true; });
+    }
 }
 
 }  // namespace Mafia::Presentation::Main::Game

@@ -4,6 +4,7 @@
 // server time, refusing clicks until its end. ResetValues empties the countdown image and makes
 // the button ready at once (a running countdown still ends, and makes it ready again).
 
+#include "engine/Event.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
@@ -45,6 +46,9 @@ protected:
 private:
     bool _isActive = true;
     engine::ui::Button* _button = nullptr;
+    engine::ScopedSubscription _clicked;  // the button's click, wired once by Awake
+    engine::ScopedSubscription _timerStarted;
+    engine::ScopedSubscription _timerEnded;
     Components::Timer* _timer = nullptr;
 };
 

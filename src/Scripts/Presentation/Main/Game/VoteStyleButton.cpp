@@ -7,12 +7,6 @@
 
 namespace Mafia::Presentation::Main::Game {
 
-void WireClick(engine::ui::Button* button, std::function<void()> handler) {
-    if (!button) return;
-    button->onClick.UnsubscribeAll();
-    button->onClick.Subscribe(std::move(handler));
-}
-
 void VoteStyleButton::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("background", _background);
     binder.Bind(".", _button);
@@ -40,7 +34,7 @@ void VoteStyleButton::ReceiveOwn(std::int64_t actingUserId) {
 }
 
 void VoteStyleButton::Awake() {
-    WireClick(_button, [this] { Clicked(); });
+    if (_button) _clicked = _button->onClick.SubscribeScoped([this] { Clicked(); });
 }
 
 }  // namespace Mafia::Presentation::Main::Game

@@ -3,8 +3,9 @@
 // sprites for the clickable and the unclickable state), whether a click counts, the user id a
 // click sends and the signed-in account that tells the own confirmations from the others.
 // Its parts: "background" and "icon" (images); the engine button is on the view's own object.
-// A new copy wires the button's click to this view alone (any listener set before is dropped).
+// The view wires its button's click once, when it wakes; the subscription ends with the view.
 
+#include "engine/Event.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
@@ -21,9 +22,6 @@ class IAccountService;
 }
 
 namespace Mafia::Presentation::Main::Game {
-
-// Drops every click listener of the button and makes `handler` its only one.
-void WireClick(engine::ui::Button* button, std::function<void()> handler);
 
 class VoteStyleButton : public engine::Component, public engine::ui::IBindable {
 public:
@@ -55,6 +53,7 @@ protected:
 
     engine::ui::Image* _background = nullptr;
     engine::ui::Button* _button = nullptr;
+    engine::ScopedSubscription _clicked;  // the button's click, wired once by Awake
     engine::ui::Image* _icon = nullptr;
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     bool _clickable = true;

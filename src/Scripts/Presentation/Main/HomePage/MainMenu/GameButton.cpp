@@ -14,8 +14,7 @@ void GameButton::set_coin(std::int32_t value) {
 
 void GameButton::Awake() {
     if (!_button) return;
-    _button->onClick.UnsubscribeAll();
-    _button->onClick.Subscribe([this] {
+    _clicked = _button->onClick.SubscribeScoped([this] {
         if (onClick) onClick();
     });
 }

@@ -19,6 +19,7 @@ namespace Mafia::Presentation::Main::HomePage {
 class GameButton : public engine::Component {
 public:
     engine::ui::Button* _button = nullptr;
+    engine::ScopedSubscription _clicked;  // the button's click, wired once by Awake
     Plugins::PersianSupport::PersianText* _coinText = nullptr;
     std::function<void()> onClick;
 

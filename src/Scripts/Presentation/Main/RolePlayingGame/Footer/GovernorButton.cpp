@@ -12,7 +12,6 @@ void GovernorButton::BindFields(engine::ui::FieldBinder& binder) {
 
 void GovernorButton::Awake() {
     if (!_button) return;
-    _button->onClick.UnsubscribeAll();
     _clicked = _button->onClick.SubscribeScoped([this] {
         if (_canVote && onClick) onClick();
     });
