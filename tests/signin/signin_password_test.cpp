@@ -161,6 +161,7 @@ TEST_F(PasswordSignIn, TheWrongNumberButtonForgetsEverythingStored) {
     ASSERT_TRUE(StepUntil([&] { return TopPage() == PageType::HomePage; }));
     ASSERT_NE(tokens->tokens(), nullptr);
     EXPECT_EQ(tokens->tokens()->accessToken, "access-1");
+    EXPECT_EQ(Sent(Api("Auth/LoginByPassword")), 1u) << "a panel opened twice answers a click once";
 }
 
 TEST_F(PasswordSignIn, ASucceededSignInWithoutTheTokenPairGoesNoFurther) {

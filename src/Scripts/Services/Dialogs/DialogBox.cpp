@@ -39,8 +39,7 @@ void DialogBox::Close() {
 
 void DialogBox::OnOpen() {
     if (!_cancellButton) return;
-    _cancellButton->onClick.UnsubscribeAll();
-    _cancellButton->onClick.Subscribe([this] { Hide(); });
+    _cancelClicked = _cancellButton->onClick.SubscribeScoped([this] { Hide(); });
 }
 
 void DialogBox::OnClose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Services/Navigation/Popup.hpp"
+#include "engine/Event.hpp"
 #include "engine/Ref.hpp"
 
 #include <functional>
@@ -53,6 +54,7 @@ private:
     std::function<void()> _onClose;
     bool _hiding = false;
     bool _closeHooked = false;
+    engine::ScopedSubscription _cancelClicked;
 };
 
 }  // namespace Mafia::Services::Dialogs

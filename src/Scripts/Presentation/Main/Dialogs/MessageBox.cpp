@@ -32,7 +32,7 @@ void MessageBox::BindFields(engine::ui::FieldBinder& binder) {
         MessageBoxButton entry;
         binder.Bind(name, entry.button);
         binder.Bind(name + "/label", entry.text);
-        _buttons.push_back(entry);
+        _buttons.push_back(std::move(entry));
     }
 }
 
@@ -83,8 +83,7 @@ MessageBox& MessageBox::SetButtons(const std::vector<std::string>& texts, const 
     if (_cancellButton) _cancellButton->gameObject().SetActive(showCancellButton);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         auto& entry = _buttons[i];
-        entry.button->onClick.UnsubscribeAll();
-        entry.button->onClick.Subscribe([action = actions[i]] {
+        entry.clicked = entry.button->onClick.SubscribeScoped([action = actions[i]] {
             if (action) action();
         });
         entry.text->set_persianText(texts[i]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Services/Dialogs/DialogBox.hpp"
+#include "engine/Event.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
 #include <functional>
@@ -16,6 +17,7 @@ namespace Mafia::Presentation::Main::Dialogs {
 struct MessageBoxButton {
     engine::ui::Button* button = nullptr;
     Plugins::PersianSupport::PersianText* text = nullptr;  // its label
+    engine::ScopedSubscription clicked;                      // the action SetButtons gave it
 };
 
 // A caption, a message and up to four buttons. A template names its parts "caption",

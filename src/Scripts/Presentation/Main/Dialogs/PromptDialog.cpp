@@ -52,8 +52,7 @@ PromptDialog& PromptDialog::SetPlaceHolder(const std::string& placeholderStr) {
 
 PromptDialog& PromptDialog::SetOnReceived(Received action) {
     _button1->gameObject().SetActive(true);
-    _button1->onClick.UnsubscribeAll();
-    _button1->onClick.Subscribe([this, action = std::move(action)] { SendResult(action); });
+    _sendClicked = _button1->onClick.SubscribeScoped([this, action = std::move(action)] { SendResult(action); });
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Services/Navigation/Popup.hpp"
+#include "engine/Event.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
 #include <functional>
@@ -60,6 +61,7 @@ private:
     Plugins::PersianSupport::PersianText* _placeholder = nullptr;
     engine::ui::InputField* _input = nullptr;
     engine::ui::Button* _button1 = nullptr;
+    engine::ScopedSubscription _sendClicked;  // the action SetOnReceived gave it
     engine::ui::Image* _backdrop = nullptr;
     std::shared_ptr<engine::anim::Tween> _backdropTween;
     Validator _inputHasError;

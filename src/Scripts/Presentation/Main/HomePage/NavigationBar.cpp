@@ -15,8 +15,7 @@ namespace Mafia::Presentation::Main::HomePage {
 void NavigationButton::Awake() {
     _firstpos = FirstPosition;
     if (!_button) return;
-    _button->onClick.UnsubscribeAll();
-    _button->onClick.Subscribe([this] { Select(); });
+    _clicked = _button->onClick.SubscribeScoped([this] { Select(); });
 }
 
 void NavigationButton::Select() {
@@ -60,10 +59,8 @@ void NavigationBar::Awake() {
     if (_mainMenu) _mainMenu->onSelect = [this] { OpenMainMenu(); };
     if (_group) _group->onSelect = [this] { OpenGroup(); };
     if (_shop) _shop->onSelect = [this] { OpenShop(); };
-    auto bind = [](engine::ui::Button* button, std::function<void()> action) {
-        if (!button) return;
-        button->onClick.UnsubscribeAll();
-        button->onClick.Subscribe(std::move(action));
+    auto bind = [this](engine::ui::Button* button, std::function<void()> action) {
+        if (button) _buttonClicks.push_back(button->onClick.SubscribeScoped(std::move(action)));
     };
     bind(_gemButton, [this] {
         if (_shopPage) _shopPage->shopTypeForScroll = ShopScrollerType::Gem;

@@ -6,12 +6,14 @@
 // Parts: "_group", "_mainMenu", "_shop" (NavigationButtons); the panels, the currency
 // buttons and the daily-reward marker are set by the layout.
 
+#include "engine/Event.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -37,6 +39,7 @@ public:
     std::string _deactiveSprite;
     engine::ui::Image* _backgroundImage = nullptr;
     engine::ui::Button* _button = nullptr;
+    engine::ScopedSubscription _clicked;  // the button's click, wired once by Awake
     engine::GameObject* _icon = nullptr;
     engine::GameObject* _text = nullptr;
     std::function<void()> onSelect;
@@ -95,6 +98,7 @@ private:
     MainMenuPage* _mainMenuPage = nullptr;
     ShopPage* _shopPage = nullptr;
     std::shared_ptr<Services::Navigation::INavigationService> _navigationService;
+    std::vector<engine::ScopedSubscription> _buttonClicks;
 };
 
 }  // namespace Mafia::Presentation::Main::HomePage

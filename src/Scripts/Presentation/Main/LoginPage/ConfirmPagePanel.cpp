@@ -30,23 +30,12 @@ void ConfirmPagePanel::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("confirmMobileText", _mobileText);
 }
 
-void ConfirmPagePanel::BindButtons() {
-    if (_submitButton) {
-        _submitButton->onClick.UnsubscribeAll();
-        _submitButton->onClick.Subscribe([this] { Submit(); });
-    }
-    if (_backButton) {
-        _backButton->onClick.UnsubscribeAll();
-        _backButton->onClick.Subscribe([this] { Back(); });
-    }
+void ConfirmPagePanel::Awake() {
+    if (_submitButton) _submitClicked = _submitButton->onClick.SubscribeScoped([this] { Submit(); });
+    if (_backButton) _backClicked = _backButton->onClick.SubscribeScoped([this] { Back(); });
 }
 
-void ConfirmPagePanel::Awake() { BindButtons(); }
-
-void ConfirmPagePanel::OnOpen() {
-    ClearField(_codeField);
-    BindButtons();
-}
+void ConfirmPagePanel::OnOpen() { ClearField(_codeField); }
 
 void ConfirmPagePanel::Back() {
     if (_controller) _controller->Back();

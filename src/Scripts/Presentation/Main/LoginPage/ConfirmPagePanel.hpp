@@ -3,6 +3,7 @@
 #include "Scripts/Core/MVC/Controller.hpp"
 #include "Scripts/Presentation/Main/LoginPage/ConfirmPagePanelController.hpp"
 #include "Scripts/Services/Navigation/PagePanel.hpp"
+#include "engine/Event.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
 #include <cstdint>
@@ -53,8 +54,6 @@ protected:
     void OnOpen() override;
 
 private:
-    void BindButtons();
-
     Components::ErrorableInputField* _codeField = nullptr;
     engine::ui::Button* _submitButton = nullptr;
     engine::ui::Button* _backButton = nullptr;
@@ -62,6 +61,8 @@ private:
     SetPasswordPagePanel* _setPasswordPagePanel = nullptr;
     std::string _mobileNumber;
     std::shared_ptr<ConfirmPagePanelController> _controller;
+    engine::ScopedSubscription _submitClicked;
+    engine::ScopedSubscription _backClicked;
 };
 
 }  // namespace Mafia::Presentation::Main::LoginPage

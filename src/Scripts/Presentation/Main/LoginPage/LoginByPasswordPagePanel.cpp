@@ -27,23 +27,16 @@ void LoginByPasswordPagePanel::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("mobileNotCorrectButton", _mobileNotCorrectButton);
 }
 
-void LoginByPasswordPagePanel::BindButtons() {
-    auto bind = [](engine::ui::Button* button, auto action) {
-        if (!button) return;
-        button->onClick.UnsubscribeAll();
-        button->onClick.Subscribe(action);
+void LoginByPasswordPagePanel::Awake() {
+    auto bind = [this](engine::ui::Button* button, std::function<void()> action) {
+        if (button) _buttonClicks.push_back(button->onClick.SubscribeScoped(std::move(action)));
     };
     bind(_submitButton, [this] { Submit(); });
     bind(_forgetPasswordButton, [this] { ForgetPassword(); });
     bind(_mobileNotCorrectButton, [this] { MobileNotCorrect(); });
 }
 
-void LoginByPasswordPagePanel::Awake() { BindButtons(); }
-
-void LoginByPasswordPagePanel::OnOpen() {
-    ClearField(_passwordField);
-    BindButtons();
-}
+void LoginByPasswordPagePanel::OnOpen() { ClearField(_passwordField); }
 
 void LoginByPasswordPagePanel::MobileNotCorrect() {
     if (_loginByCodePagePanel) navigationService->OpenPagePanel(*_loginByCodePagePanel);

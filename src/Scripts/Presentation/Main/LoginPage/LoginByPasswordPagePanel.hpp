@@ -3,10 +3,12 @@
 #include "Scripts/Core/MVC/Controller.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
 #include "Scripts/Services/Navigation/PagePanel.hpp"
+#include "engine/Event.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -50,8 +52,6 @@ protected:
     void OnOpen() override;
 
 private:
-    void BindButtons();
-
     Components::ErrorableInputField* _passwordField = nullptr;
     engine::ui::Button* _submitButton = nullptr;
     engine::ui::Button* _forgetPasswordButton = nullptr;
@@ -59,6 +59,7 @@ private:
     LoginByCodePagePanel* _loginByCodePagePanel = nullptr;
     ConfirmPagePanel* _confirmPagePanel = nullptr;
     std::shared_ptr<LoginByPasswordController> _controller;
+    std::vector<engine::ScopedSubscription> _buttonClicks;
 };
 
 }  // namespace Mafia::Presentation::Main::LoginPage

@@ -21,18 +21,13 @@ void SetPasswordPagePanel::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("setPasswordSubmitButton", _submitButton);
 }
 
-void SetPasswordPagePanel::BindButtons() {
-    if (!_submitButton) return;
-    _submitButton->onClick.UnsubscribeAll();
-    _submitButton->onClick.Subscribe([this] { Submit(); });
+void SetPasswordPagePanel::Awake() {
+    if (_submitButton) _submitClicked = _submitButton->onClick.SubscribeScoped([this] { Submit(); });
 }
-
-void SetPasswordPagePanel::Awake() { BindButtons(); }
 
 void SetPasswordPagePanel::OnOpen() {
     ClearField(_newPasswordField);
     ClearField(_repeatPasswordField);
-    BindButtons();
 }
 
 void SetPasswordPagePanel::Submit() {

@@ -3,6 +3,7 @@
 #include "Scripts/Core/MVC/Controller.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SetPasswordController.hpp"
 #include "Scripts/Services/Navigation/PagePanel.hpp"
+#include "engine/Event.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
 #include <cstdint>
@@ -47,12 +48,11 @@ protected:
     void OnOpen() override;
 
 private:
-    void BindButtons();
-
     Components::ErrorableInputField* _newPasswordField = nullptr;
     Components::ErrorableInputField* _repeatPasswordField = nullptr;
     engine::ui::Button* _submitButton = nullptr;
     std::shared_ptr<SetPasswordController> _controller;
+    engine::ScopedSubscription _submitClicked;
 };
 
 }  // namespace Mafia::Presentation::Main::LoginPage

@@ -66,10 +66,8 @@ void MainMenuPage::Awake() {
 }
 
 void MainMenuPage::BindButtons() {
-    auto bind = [](engine::ui::Button* button, std::function<void()> action) {
-        if (!button) return;
-        button->onClick.UnsubscribeAll();
-        button->onClick.Subscribe(std::move(action));
+    auto bind = [this](engine::ui::Button* button, std::function<void()> action) {
+        if (button) _buttonClicks.push_back(button->onClick.SubscribeScoped(std::move(action)));
     };
     auto open = [this](PageType type) {
         return [this, type] {

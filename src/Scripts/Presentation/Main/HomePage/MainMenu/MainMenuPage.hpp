@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -115,6 +116,7 @@ private:
     engine::SubscriptionToken _rolePlayingConnected;
     std::weak_ptr<Services::Startup::Models::AccountDetailsServiceOutput> _cardAccount;  // the card's listeners are on it
     engine::ScopedSubscription _levelChanged;
+    std::vector<engine::ScopedSubscription> _buttonClicks;  // wired once, when the page wakes
     engine::ScopedSubscription _experienceChanged;
 };
 

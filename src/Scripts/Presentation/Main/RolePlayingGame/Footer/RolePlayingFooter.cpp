@@ -158,10 +158,7 @@ void RolePlayingFooter::RegisterOnClickButtons() {
         _rejectToInterrogatedgButton->onClick = [hub] {
             if (auto* h = hub()) h->RejectDoingInterrogateVoting();
         };
-    if (_joinAsModeratorButton) {
-        _joinAsModeratorButton->onClick.UnsubscribeAll();
-        _joinAsModeratorButton->onClick.Subscribe([this] { Leave(); });
-    }
+    if (_joinAsModeratorButton) _joinAsModeratorClicked = _joinAsModeratorButton->onClick.SubscribeScoped([this] { Leave(); });
 }
 
 void RolePlayingFooter::SubscribeHub() {

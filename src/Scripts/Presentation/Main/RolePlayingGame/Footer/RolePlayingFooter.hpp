@@ -159,6 +159,7 @@ private:
     std::vector<engine::ScopedSubscription> _hubEvents;
     engine::ScopedSubscription _stickerCount;
     engine::ScopedSubscription _voiceStopped;
+    engine::ScopedSubscription _joinAsModeratorClicked;
 };
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame::Footer

@@ -84,7 +84,6 @@ bool NightRolePlayingPlayers::IsMine(const DataModel& data) const {
 
 void NightRolePlayingPlayers::ResetValues() {
     _clicks.Clear();
-    for (auto* seat : _players) seat->onClick().UnsubscribeAll();
 }
 
 void NightRolePlayingPlayers::ResetAllToDefault() {

@@ -51,7 +51,8 @@ public:
 
     void SetData(std::vector<RolePlayingPlayer*> players, std::shared_ptr<const NightModel> model,
                  std::optional<Domain::Enums::RolePlayingGameRole> myRole);
-    // The taps of this selection removed (the seat manager's own handlers stay).
+    // The taps of this selection removed. The seat manager drops its own clicks itself, before
+    // each night message and at the night's end, until its next snapshot binds them again.
     void ResetValues();
     void ResetAllToDefault();
 

@@ -122,6 +122,8 @@ void RolePlayingPlayers::SetNightDataPlayers(
     if (!_night) return;
     std::optional<Domain::Enums::RolePlayingGameRole> myRole;
     if (_model && _model->player) myRole = _model->player->role;
+    // A night message leaves the seats with its own taps alone.
+    ClearSeatClicks();
     _night->SetData(_players, model, myRole);
 }
 
@@ -239,6 +241,13 @@ RolePlayingPlayers::SeatClicks& RolePlayingPlayers::ClicksOf(RolePlayingPlayer& 
         if (c.seat == &seat) return c;
     _clicks.push_back(SeatClicks{&seat, {}, {}});
     return _clicks.back();
+}
+
+void RolePlayingPlayers::ClearSeatClicks() {
+    for (auto& clicks : _clicks) {
+        clicks.page.Reset();
+        clicks.shooting.Reset();
+    }
 }
 
 void RolePlayingPlayers::AddPageClick(RolePlayingPlayer& seat) {
@@ -714,13 +723,10 @@ void RolePlayingPlayers::NightIconsReset(bool livingOnly) {
 }
 
 void RolePlayingPlayers::NightFinished(bool small) {
-    for (auto* seat : _players) {
-        auto& clicks = ClicksOf(*seat);
-        clicks.page.Reset();
-        clicks.shooting.Reset();
-        seat->onClick().UnsubscribeAll();
-        if (small) seat->Small();
-    }
+    ClearSeatClicks();
+    if (_night) _night->ResetValues();
+    if (small)
+        for (auto* seat : _players) seat->Small();
     _shootingTurn.reset();
     _voice->SetRoomToGame();
 }

@@ -208,6 +208,7 @@ private:
     };
     std::vector<SeatClicks> _clicks;
     SeatClicks& ClicksOf(RolePlayingPlayer& seat);
+    void ClearSeatClicks();
 
     std::vector<engine::ScopedSubscription> _hubSubscriptions;
     engine::ScopedSubscription _voiceData;
