@@ -195,9 +195,9 @@ TEST_F(SignInRoads, AReturningPlayerSignsInByPasswordAfterARefusalShowingTheServ
     ASSERT_EQ(signIns.size(), 2u);
     ExpectContains(signIns[0].body, {R"("mobileNumber":"09120000002")", R"("password":"wrong-one")"});
     ExpectContains(signIns[1].body, {R"("mobileNumber":"09120000002")", R"("password":"demo1234")"});
-    // The game data comes before the shop on this road, with the new pair.
+    // The shop, then the game data, as after the start-up chain, with the new pair.
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Auth/RequestLogin", "Auth/LoginByPassword", "Auth/LoginByPassword",
-                                                 "Startup/GetGameData", "Shops/GetAll"}));
+                                                 "Shops/GetAll", "Startup/GetGameData"}));
     EXPECT_EQ(Requests("Startup/GetGameData")[0].header("Authorization"), std::string("Bearer ") + kReturningAccess);
     auto stored = client->Resolve<Mafia::Services::UserToken::IUserTokenService>()->tokens();
     ASSERT_NE(stored, nullptr);

@@ -55,8 +55,8 @@ TEST_F(PasswordSignIn, ARefusedPasswordShowsTheServersMessageThenTheRightOneOpen
     std::vector<std::string> order;
     for (const auto& r : server.requests()) order.push_back(r.path);
     EXPECT_EQ(order, (std::vector<std::string>{Api("Auth/RequestLogin"), Api("Auth/LoginByPassword"),
-                                               Api("Auth/LoginByPassword"), Api("Startup/GetGameData"),
-                                               Api("Shops/GetAll")}));
+                                               Api("Auth/LoginByPassword"), Api("Shops/GetAll"),
+                                               Api("Startup/GetGameData")}));
     ASSERT_NE(tokens->tokens(), nullptr);
     EXPECT_EQ(tokens->tokens()->accessToken, "access-1");
 }

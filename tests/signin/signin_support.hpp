@@ -27,6 +27,7 @@
 #include "Scripts/Presentation/Main/LoginPage/ConfirmPagePanelController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByCodeController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
+#include "Scripts/Presentation/ServiceRunners/SignedInEntry.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SetPasswordController.hpp"
 #include "Scripts/Presentation/Main/RegistrationPage/RegisterPagePanelController.hpp"
 #include "Scripts/Services/Account/AccountService.hpp"
@@ -142,6 +143,7 @@ public:
                 .AsSingle();
         }
         BindIfMissing<svc::Avatar::IAvatarService, svc::Avatar::AvatarService>(c);
+        BindControllerIfMissing<Mafia::Presentation::ServiceRunners::SignedInEntry>(c);
         BindControllerIfMissing<login::LoginByCodeController>(c);
         BindControllerIfMissing<login::LoginByPasswordController>(c);
         BindControllerIfMissing<login::ConfirmPagePanelController>(c);

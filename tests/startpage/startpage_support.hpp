@@ -20,6 +20,7 @@
 #include "Scripts/Presentation/Main/StartPage/StartPage.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageComponents.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageController.hpp"
+#include "Scripts/Presentation/ServiceRunners/SignedInEntry.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Account/AccountService.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
@@ -139,6 +140,8 @@ public:
         BindIfMissing<Auth::IAuthService, Auth::AuthService>(c);
         BindIfMissing<Shops::IShopService, Shops::ShopService>(c);
         BindIfMissing<Startup::IStartupService, Startup::StartupService>(c);
+        if (!c.HasBinding<Mafia::Presentation::ServiceRunners::SignedInEntry>())
+            c.Bind<Mafia::Presentation::ServiceRunners::SignedInEntry>().AsTransient();
         if (!c.HasBinding<Mafia::Presentation::Main::StartPage::StartPageController>())
             c.Bind<Mafia::Presentation::Main::StartPage::StartPageController>().AsTransient();
 

@@ -33,6 +33,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePageController.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageController.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
+#include "Scripts/Presentation/ServiceRunners/SignedInEntry.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/Navigation/NavigationService.hpp"
 
@@ -58,6 +59,8 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
         .AsSingle()
         .NonLazy();
 
+    // The way in after a sign-in, shared by the start page's and the password panel's controllers.
+    c.Bind<ServiceRunners::SignedInEntry>().AsTransient();
     // Every page controller (a class whose direct base is Controller), bound as itself per use.
     c.Bind<Main::StartPage::StartPageController>().AsTransient();
     c.Bind<Main::LoginPage::LoginByCodeController>().AsTransient();

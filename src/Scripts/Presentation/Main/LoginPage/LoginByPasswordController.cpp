@@ -2,10 +2,8 @@
 
 #include "Scripts/Presentation/Main/LoginPage/PasswordSignIn.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
-#include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/Presentation/ServiceRunners/SignedInEntry.hpp"
 #include "Scripts/Services/Auth/IAuthService.hpp"
-#include "Scripts/Services/Shops/IShopService.hpp"
-#include "Scripts/Services/Startup/IStartupService.hpp"
 
 namespace Mafia::Presentation::Main::LoginPage {
 
@@ -14,15 +12,11 @@ using Services::Infrastructure::ServiceResponse;
 
 LoginByPasswordController::LoginByPasswordController(
     std::shared_ptr<Services::Auth::IAuthService> authService,
-    std::shared_ptr<Services::Startup::IStartupService> startupService,
-    std::shared_ptr<Services::Shops::IShopService> shopService,
-    std::shared_ptr<Services::Account::IAccountService> accountService,
+    std::shared_ptr<ServiceRunners::SignedInEntry> signedInEntry,
     std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
     std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService)
     : _authService(std::move(authService)),
-      _startupService(std::move(startupService)),
-      _shopService(std::move(shopService)),
-      _accountService(std::move(accountService)),
+      _signedInEntry(std::move(signedInEntry)),
       _serviceRunner(std::move(serviceRunner)),
       _messageBoxService(std::move(messageBoxService)) {}
 
@@ -32,39 +26,8 @@ void LoginByPasswordController::LoginByPassword(const std::string& mobileNumber,
                       std::move(onDone));
 }
 
-void LoginByPasswordController::GetGameData(Action onDone) {
-    using Response = Services::Startup::IStartupService::GameDataResponse;
-    std::weak_ptr<LoginByPasswordController> self = weak_from_this();
-    ServiceRunners::RunCall<Response>(
-        _serviceRunner, _messageBoxService, {.tag = "GetGameData", .silent = true},
-        [&](auto keep) { return _startupService->GetGameData(std::move(keep)); },
-        [onDone](const Response&) {
-            if (onDone) onDone();
-            return true;
-        },
-        [self, onDone] {
-            if (auto controller = self.lock()) controller->GetGameData(onDone);
-        });
-}
-
-void LoginByPasswordController::GetShop(Action onDone) {
-    using Response = ServiceResponse<Services::Shops::Models::ShopServiceOutput>;
-    std::weak_ptr<LoginByPasswordController> self = weak_from_this();
-    ServiceRunners::RunCall<Response>(
-        _serviceRunner, _messageBoxService, {.tag = "GetShop", .silent = true},
-        [&](auto keep) { return _shopService->GetAll(std::move(keep)); },
-        [onDone](const Response&) {
-            if (onDone) onDone();
-            return true;
-        },
-        [self, onDone] {
-            if (auto controller = self.lock()) controller->GetShop(onDone);
-        });
-}
-
-bool LoginByPasswordController::IsProfileCompleted() const {
-    const auto data = _accountService->data();
-    return data && data->isProfileCompleted;
+void LoginByPasswordController::EnterGame() {
+    _signedInEntry->Enter(ServiceRunners::SignedInEntry::ShopRetry::RepeatLoad);
 }
 
 void LoginByPasswordController::ForgetPassword(const std::string& mobileNumber,

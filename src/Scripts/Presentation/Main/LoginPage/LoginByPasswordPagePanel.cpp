@@ -49,19 +49,7 @@ void LoginByPasswordPagePanel::Submit() {
     });
 }
 
-void LoginByPasswordPagePanel::OnLoginByPassword() {
-    auto ref = engine::MakeRef(*this);
-    _controller->GetGameData([ref] {
-        auto* panel = ref.Get();
-        if (!panel) return;
-        // The destination follows the profile as the game data left it, before the shop loads.
-        const bool completed = panel->_controller->IsProfileCompleted();
-        panel->_controller->GetShop([ref, completed] {
-            if (auto* p = ref.Get())
-                p->navigationService->OpenAsPrimary(completed ? PageType::HomePage : PageType::Registration);
-        });
-    });
-}
+void LoginByPasswordPagePanel::OnLoginByPassword() { _controller->EnterGame(); }
 
 void LoginByPasswordPagePanel::ForgetPassword() {
     if (!_controller) return;

@@ -64,15 +64,9 @@ void StartPage::OnOpen() {
     if (versionText) versionText->set_text(_controller->ApplicationVersionText());
 }
 
-void StartPage::OnVersionVerified() { _controller->RefreshTokens(Step(&StartPage::LoadShop), Step(&StartPage::OpenLoginPage)); }
+void StartPage::OnVersionVerified() { _controller->RefreshTokens(Step(&StartPage::EnterGame), Step(&StartPage::OpenLoginPage)); }
 
-void StartPage::LoadShop() { _controller->GetShop(Step(&StartPage::LoadGameData)); }
-
-void StartPage::LoadGameData() { _controller->GetGameData(Step(&StartPage::CheckProfileCompleted)); }
-
-void StartPage::CheckProfileCompleted() {
-    navigationService->OpenAsPrimary(_controller->IsProfileCompleted() ? PageType::HomePage : PageType::Registration);
-}
+void StartPage::EnterGame() { _controller->EnterGame(); }
 
 void StartPage::OpenLoginPage() { navigationService->OpenAsPrimary(PageType::LoginPage); }
 

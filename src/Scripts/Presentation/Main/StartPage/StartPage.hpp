@@ -44,10 +44,8 @@ public:
     engine::ui::Text* versionText = nullptr;
 
     // The chain after the version check.
-    void OnVersionVerified();      // A: the token check
-    void LoadShop();               // B
-    void LoadGameData();           // C
-    void CheckProfileCompleted();  // D: the home page, or the registration page
+    void OnVersionVerified();  // the token check
+    void EnterGame();          // the shop, the game data, then the home or registration page
     void OpenLoginPage();
 
 protected:

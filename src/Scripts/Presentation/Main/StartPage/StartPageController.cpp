@@ -4,6 +4,7 @@
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
+#include "Scripts/Presentation/ServiceRunners/SignedInEntry.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
 #include "Scripts/Services/Auth/IAuthService.hpp"
@@ -14,7 +15,6 @@
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Scripts/Services/Platform/IExternalLinkService.hpp"
 #include "Scripts/Services/Platform/IPlatformService.hpp"
-#include "Scripts/Services/Shops/IShopService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/Version/IVersionService.hpp"
 #include "engine/Engine.hpp"
@@ -50,7 +50,7 @@ StartPageController::StartPageController(
     std::shared_ptr<Services::Application::IApplicationService> applicationService,
     std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
     std::shared_ptr<Services::Infrastructure::ResponsePreprocessorService> responsePreprocessor,
-    std::shared_ptr<Services::Shops::IShopService> shopService,
+    std::shared_ptr<ServiceRunners::SignedInEntry> signedInEntry,
     std::shared_ptr<Services::Navigation::INavigationService> navigationService,
     std::shared_ptr<Services::Platform::IPlatformService> platformService,
     std::shared_ptr<Services::Platform::IExternalLinkService> externalLinkService,
@@ -64,13 +64,13 @@ StartPageController::StartPageController(
       _applicationService(std::move(applicationService)),
       _serviceRunner(std::move(serviceRunner)),
       _responsePreprocessor(std::move(responsePreprocessor)),
-      _shopService(std::move(shopService)),
+      _signedInEntry(std::move(signedInEntry)),
       _navigationService(std::move(navigationService)),
       _platformService(std::move(platformService)),
       _externalLinkService(std::move(externalLinkService)),
       _log(std::move(log)) {
     if (!_versionService || !_messageBoxService || !_messageBoxFactory || !_accountService || !_authService ||
-        !_startupService || !_applicationService || !_serviceRunner || !_responsePreprocessor || !_shopService ||
+        !_startupService || !_applicationService || !_serviceRunner || !_responsePreprocessor || !_signedInEntry ||
         !_navigationService || !_platformService || !_externalLinkService)
         throw std::invalid_argument("StartPageController needs all of its services");
 }
@@ -229,42 +229,10 @@ void StartPageController::RunRefresh(RefreshMode mode, Action onSuccess, Action 
         });
 }
 
-// --- shop and game data ----------------------------------------------------------------------
+// --- the way in ------------------------------------------------------------------------------
 
-void StartPageController::GetShop(Action onSuccess) {
-    using Response = ServiceResponse<Services::Shops::Models::ShopServiceOutput>;
-    RunStep<Response>(
-        "GetShop", [this](auto keep) { return _shopService->GetAll(std::move(keep)); },
-        [onSuccess = std::move(onSuccess)](StartPageController& self, const Response& response) {
-            // The home page shows the stored catalogue; a success that stored none is a failure.
-            if (response.isSucceeded && self._shopService->shopData()) {
-                if (onSuccess) onSuccess();
-                return;
-            }
-            auto application = self._applicationService;
-            self._serviceRunner->PrompRetry(response, [application] { application->Restart(); });
-        });
-}
-
-void StartPageController::GetGameData(Action onSuccess) {
-    using Response = Services::Startup::IStartupService::GameDataResponse;
-    RunStep<Response>(
-        "GetGameData", [this](auto keep) { return _startupService->GetGameData(std::move(keep)); },
-        [onSuccess](StartPageController& self, const Response& response) {
-            // The next step reads the account object; a success that left none is retried.
-            if (response.isSucceeded && self._accountService->data()) {
-                if (onSuccess) onSuccess();
-                return;
-            }
-            self._serviceRunner->PrompRetry(response, self.Guarded([onSuccess](StartPageController& c) {
-                c.GetGameData(onSuccess);
-            }));
-        });
-}
-
-bool StartPageController::IsProfileCompleted() const {
-    auto data = _accountService->data();
-    return data && data->isProfileCompleted;
+void StartPageController::EnterGame() {
+    _signedInEntry->Enter(ServiceRunners::SignedInEntry::ShopRetry::RestartApplication);
 }
 
 void StartPageController::PlayBackgroundMusic() {

@@ -1,6 +1,6 @@
 #pragma once
-// The steps of the start-up chain: the version gate, the token check, the shop and the game
-// data. Each step hands its service job to the service runner (silent, high priority); the
+// The steps of the start-up chain: the version gate, the token check, and the way in (the
+// shop and the game data, shared with the sign-in: SignedInEntry). Each step hands its service job to the service runner (silent, high priority); the
 // job's finish test decides what follows and always reports the job finished. A response the
 // global reactions handled ends the chain behind their box; a failed one shows the runner's
 // retry prompt.
@@ -38,12 +38,10 @@ class IApplicationService;
 }
 namespace Mafia::Presentation::ServiceRunners {
 class ServiceRunner;
-}
+class SignedInEntry;
+}  // namespace Mafia::Presentation::ServiceRunners
 namespace Mafia::Services::Infrastructure {
 class ResponsePreprocessorService;
-}
-namespace Mafia::Services::Shops {
-class IShopService;
 }
 namespace Mafia::Services::Navigation {
 class INavigationService;
@@ -74,7 +72,7 @@ public:
                                   Services::Dialogs::IMessageBoxFactory, Services::Account::IAccountService,
                                   Services::Auth::IAuthService, Services::Startup::IStartupService,
                                   Services::Application::IApplicationService, ServiceRunners::ServiceRunner,
-                                  Services::Infrastructure::ResponsePreprocessorService, Services::Shops::IShopService,
+                                  Services::Infrastructure::ResponsePreprocessorService, ServiceRunners::SignedInEntry,
                                   Services::Navigation::INavigationService, Services::Platform::IPlatformService,
                                   Services::Platform::IExternalLinkService, engine::EngineLog>;
 
@@ -87,7 +85,7 @@ public:
                         std::shared_ptr<Services::Application::IApplicationService> applicationService,
                         std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
                         std::shared_ptr<Services::Infrastructure::ResponsePreprocessorService> responsePreprocessor,
-                        std::shared_ptr<Services::Shops::IShopService> shopService,
+                        std::shared_ptr<ServiceRunners::SignedInEntry> signedInEntry,
                         std::shared_ptr<Services::Navigation::INavigationService> navigationService,
                         std::shared_ptr<Services::Platform::IPlatformService> platformService,
                         std::shared_ptr<Services::Platform::IExternalLinkService> externalLinkService,
@@ -108,12 +106,9 @@ public:
     void RefreshTokens(Action onSuccess, Action onLogout);
     // Refreshes the pair without judging it first.
     void ForceRefreshTokens(Action onSuccess, Action onLogout);
-    // Loads the shop catalogue; its retry restarts the application.
-    void GetShop(Action onSuccess);
-    // Loads the game data; a success without the account object is a failed step.
-    void GetGameData(Action onSuccess);
-    // The account object's flag; false while there is none.
-    bool IsProfileCompleted() const;
+    // The shop, the game data, then the home page or the registration; a failed shop load's
+    // retry restarts the application.
+    void EnterGame();
     void PlayBackgroundMusic();
 
     // The installed application's version text.
@@ -144,7 +139,7 @@ private:
     std::shared_ptr<Services::Application::IApplicationService> _applicationService;
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
     std::shared_ptr<Services::Infrastructure::ResponsePreprocessorService> _responsePreprocessor;
-    std::shared_ptr<Services::Shops::IShopService> _shopService;
+    std::shared_ptr<ServiceRunners::SignedInEntry> _signedInEntry;
     std::shared_ptr<Services::Navigation::INavigationService> _navigationService;
     std::shared_ptr<Services::Platform::IPlatformService> _platformService;
     std::shared_ptr<Services::Platform::IExternalLinkService> _externalLinkService;
