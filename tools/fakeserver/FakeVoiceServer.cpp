@@ -100,6 +100,8 @@ struct FakeVoiceServer::State {
     std::function<void(const std::string&)> observer;
     std::map<std::string, std::string, std::less<>> scriptedPeers;  // voice id -> talk room
     std::vector<std::pair<std::string, std::string>> pendingScripted;  // to tell the clients
+    std::map<std::string, std::string, std::less<>> scriptedListeners;  // voice id -> listen room
+    std::map<std::string, std::size_t, std::less<>> framesHeard;        // by scripted listener
 
     std::thread thread;
     std::atomic<bool> stopRequested{false};
@@ -225,6 +227,11 @@ void FakeVoiceServer::State::Receive(ENetHost* host, ENetPeer* peer, std::span<c
                 relayed = true;
             }
         }
+        for (const auto& [listener, room] : scriptedListeners) {
+            if (room != client.talkRoom) continue;
+            ++framesHeard[listener];
+            relayed = true;
+        }
         if (relayed) ++client.framesRelayed;
     }
 }
@@ -314,6 +321,30 @@ void FakeVoiceServer::SetScriptedPeer(std::string voiceId, std::string talkRoom)
 std::vector<std::pair<std::string, std::string>> FakeVoiceServer::scriptedPeers() const {
     std::lock_guard lock(_state->mutex);
     return {_state->scriptedPeers.begin(), _state->scriptedPeers.end()};
+}
+
+void FakeVoiceServer::SetScriptedListener(std::string voiceId, std::string listenRoom) {
+    std::lock_guard lock(_state->mutex);
+    _state->Observe(voiceId + " (scripted) listens in '" + listenRoom + "'");
+    if (listenRoom.empty())
+        _state->scriptedListeners.erase(voiceId);
+    else
+        _state->scriptedListeners[std::move(voiceId)] = std::move(listenRoom);
+}
+
+std::size_t FakeVoiceServer::framesHeard(std::string_view voiceId) const {
+    std::lock_guard lock(_state->mutex);
+    const auto it = _state->framesHeard.find(voiceId);
+    return it == _state->framesHeard.end() ? 0 : it->second;
+}
+
+bool FakeVoiceServer::WaitForFramesHeard(std::string_view voiceId, std::size_t count,
+                                         std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(_state->mutex);
+    return _state->changed.wait_for(lock, timeout, [&] {
+        const auto it = _state->framesHeard.find(voiceId);
+        return it != _state->framesHeard.end() && it->second >= count;
+    });
 }
 
 FakeVoiceServer::FakeVoiceServer() : _state(std::make_shared<State>()) {

@@ -93,6 +93,13 @@ public:
     void SetScriptedPeer(std::string voiceId, std::string talkRoom);
     // The scripted voices and their rooms, by voice id.
     std::vector<std::pair<std::string, std::string>> scriptedPeers() const;
+    // A scripted member that only listens (no connection, told to nobody): every audio frame a
+    // client talks into listenRoom counts as heard by it. An empty room takes it out; what it
+    // heard stays counted.
+    void SetScriptedListener(std::string voiceId, std::string listenRoom);
+    // The frames relayed to that scripted listener so far.
+    std::size_t framesHeard(std::string_view voiceId) const;
+    bool WaitForFramesHeard(std::string_view voiceId, std::size_t count, std::chrono::milliseconds timeout) const;
 
     std::vector<VoiceAuthenticationRequest> authenticationRequests() const;
     bool WaitForAuthenticationRequests(std::size_t count, std::chrono::milliseconds timeout) const;

@@ -29,6 +29,8 @@
 #include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SetPasswordController.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbiesController.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyPageController.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanelController.hpp"
 #include "Scripts/Presentation/Main/RegistrationPage/RegisterPagePanelController.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePageController.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageController.hpp"
@@ -70,6 +72,8 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::RegistrationPage::RegisterPagePanelController>().AsTransient();
     c.Bind<Main::RolePlayingGame::RolePlayingGamePageController>().AsTransient();
     c.Bind<Main::LobbyPage::LobbiesController>().AsTransient();
+    c.Bind<Main::LobbyPage::LobbyPageController>().AsTransient();
+    c.Bind<Main::LobbyPage::LobbyPagePanelController>().AsTransient();
     c.Bind<Main::HomePage::HomePageController>().AsTransient();
     c.Bind<Main::HomePage::MainMenuController>().AsTransient();
 }

@@ -1,9 +1,11 @@
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 
+#include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "engine/Container.hpp"
 #include "engine/Engine.hpp"
 
 #include <exception>
+#include <memory>
 
 namespace Mafia::Presentation::ServiceRunners {
 
@@ -93,6 +95,23 @@ void ServiceRunner::PrompRetry(const Services::Infrastructure::ServiceResponse<>
 
 void ServiceRunner::PrompRetryOrCancell(const Services::Infrastructure::ServiceResponse<>& response, Action onRetry) {
     _messageBoxService->RetryOrCancell(Message(response, RetryMode::Retry), std::move(onRetry), ErrorCaption);
+}
+
+void ServiceRunner::PrompRetryOrCancell(const Services::Infrastructure::ServiceResponse<>& response, Action onRetry,
+                                        Action onCancel) {
+    auto retried = std::make_shared<bool>(false);
+    auto& box = _messageBoxService->RetryOrCancell(
+        Message(response, RetryMode::Retry),
+        [retried, onRetry = std::move(onRetry)] {
+            *retried = true;
+            if (onRetry) onRetry();
+        },
+        ErrorCaption);
+    auto before = box.onClose();
+    box.set_onClose([before, retried, onCancel = std::move(onCancel)] {
+        if (before) before();
+        if (!*retried && onCancel) onCancel();
+    });
 }
 
 void ServiceRunner::PrompRetryOrQuit(const Services::Infrastructure::ServiceResponse<>& response, Action onRetry) {

@@ -41,6 +41,10 @@ public:
 
     void PrompRetry(const Services::Infrastructure::ServiceResponse<>& response, Action onRetry);
     void PrompRetryOrCancell(const Services::Infrastructure::ServiceResponse<>& response, Action onRetry);
+    // The same box; onCancel runs when it closes any way but by its retry (the cancel button,
+    // the back key), so a way out that failed still ends somewhere.
+    void PrompRetryOrCancell(const Services::Infrastructure::ServiceResponse<>& response, Action onRetry,
+                             Action onCancel);
     void PrompRetryOrQuit(const Services::Infrastructure::ServiceResponse<>& response, Action onRetry);
     std::string Message(const Services::Infrastructure::ServiceResponse<>& response, RetryMode retryModeOnError) const;
 

@@ -1,9 +1,11 @@
 #include "Scripts/Presentation/Main/Dialogs/DialogComponents.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ProgressDialog.hpp"
 #include "Scripts/Presentation/Main/Dialogs/PromptDialog.hpp"
+#include "Scripts/Presentation/Main/Dialogs/UserInLobbyDialogBox.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
 
@@ -30,6 +32,8 @@ void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<ColorfulMessageBox>("ColorfulMessageBox");
     registry.Register<ProgressDialog>("ProgressDialog");
     registry.Register<PromptDialog>("PromptDialog");
+    registry.Register<LobbyManagerOptionsDialogBox>("LobbyManagerOptionsDialogBox");
+    registry.Register<UserInLobbyDialogBox>("UserInLobbyDialogBox");
 }
 
 }  // namespace Mafia::Presentation::Main::Dialogs

@@ -2,6 +2,7 @@
 
 #include "Scripts/Presentation/Main/LobbyPage/LobbyListRules.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPage.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanel.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/Scroller/LobbiesScrollController.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypesSelector.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
@@ -37,7 +38,6 @@ void LobbiesPagePanel::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_searchInputField", _searchInputField);
     binder.Bind("_setupTypesSelector", _setupTypesSelector);
     binder.Bind("_scroll", _scroll);
-    binder.BindOptional("_lobbyPagePanel", _lobbyPagePanel);
 }
 
 void LobbiesPagePanel::Awake() {
@@ -147,11 +147,15 @@ void LobbiesPagePanel::OnClickAllButton() {
 void LobbiesPagePanel::OnValueChange(const std::string&) { _scroll->ReloadData(Filtered()); }
 
 void LobbiesPagePanel::GoToLobbyPage(const LobbyDetails& details) {
-    if (!dynamic_cast<LobbyPage*>(parentPage)) {
-        if (_debugger) _debugger->LogError(kNoLobbyPageText);
-    }
+    auto* page = dynamic_cast<LobbyPage*>(parentPage);
+    auto* room = page ? page->gameObject().GetComponentInChildren<LobbyPagePanel>(true) : nullptr;
+    if (room) room->data = details;
+    if (page && page->controller())
+        page->controller()->BeginLobbyVoiceSession(details.id);
+    else if (_debugger)
+        _debugger->LogError(kNoLobbyPageText);
     lobbyJoined.Invoke(details);
-    if (_lobbyPagePanel && navigationService) navigationService->OpenPagePanel(*_lobbyPagePanel);
+    if (room && navigationService) navigationService->OpenPagePanel(*room);
 }
 
 void LobbiesPagePanel::LobbyAddOrUpdated(const Lobby& lobby) {

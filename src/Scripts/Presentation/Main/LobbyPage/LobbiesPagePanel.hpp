@@ -1,10 +1,11 @@
 #pragma once
 // The lobby list: every friendly lobby the server reports, filtered by mode and a search text,
 // kept current by the main hub's lobby messages while it is open. A join hands the lobby's
-// details on (lobbyJoined) and opens the lobby room panel when the page has one. While the
-// panel shows and no join has started, the voice client is stopped once a second.
+// details to the lobby room of its page, begins the page's voice session for the lobby, tells
+// lobbyJoined and opens the room. While the panel shows and no join has started, the voice
+// client is stopped once a second.
 // Its parts: "_refreshButton", "_searchInputField", "_setupTypesSelector", "_scroll" (the
-// list view with its data source); optional "_addLobbyButton", "_setupsButton", "_lobbyPagePanel".
+// list view with its data source); optional "_addLobbyButton", "_setupsButton".
 
 #include "Scripts/Core/MVC/Controller.hpp"
 #include "Scripts/Domain/Enums/SetupType.hpp"
@@ -90,7 +91,6 @@ private:
     engine::ui::InputField* _searchInputField = nullptr;
     SetupTypesSelector* _setupTypesSelector = nullptr;
     Scroller::LobbiesScrollController* _scroll = nullptr;
-    Services::Navigation::PagePanel* _lobbyPagePanel = nullptr;
     std::shared_ptr<LobbiesController> _controller;
     std::shared_ptr<Services::Debugger::IDebuggerService> _debugger;
 

@@ -3,6 +3,10 @@
 #include "Scripts/Presentation/Main/LobbyPage/LobbiesPagePanel.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyLevelItemView.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPage.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanel.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyPlayerItemView.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/MicrophoneButton.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/ProfilePagePanel.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/Scroller/LobbiesScrollController.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/Scroller/LobbyItemView.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
@@ -23,6 +27,25 @@ void RegisterLobbyPageComponents(engine::ui::ComponentRegistry& registry) {
                                    }));
     }
     registry.Register<LobbiesPagePanel>("LobbiesPagePanel");
+    registry.Register<LobbyPagePanel>("LobbyPagePanel")
+        .Property("_5_6Transforms", &LobbyPagePanel::set_5_6Transforms)
+        .Property("_7_8Transforms", &LobbyPagePanel::set_7_8Transforms)
+        .Property("_9_10Transforms", &LobbyPagePanel::set_9_10Transforms)
+        .Property("_11_12Transforms", &LobbyPagePanel::set_11_12Transforms)
+        .Property("_13_14Transforms", &LobbyPagePanel::set_13_14Transforms)
+        .Property("_15_16Transforms", &LobbyPagePanel::set_15_16Transforms)
+        .Property("rolePlayingRoleTemplate", &LobbyPagePanel::set_rolePlayingRoleTemplate)
+        .Property("interrogatorRoleTemplate", &LobbyPagePanel::set_interrogatorRoleTemplate)
+        .Property("commandoRoleTemplate", &LobbyPagePanel::set_commandoRoleTemplate);
+    registry.Register<LobbyPlayerItemView>("LobbyPlayerItemView")
+        .Property("_lobbyUserType", &LobbyPlayerItemView::set_lobbyUserType)
+        .Property("_isReadySprite", &LobbyPlayerItemView::set_isReadySprite)
+        .Property("_isNotReadySprite", &LobbyPlayerItemView::set_isNotReadySprite);
+    registry.Register<MicrophoneButton>("MicrophoneButton")
+        .Property("_activeSprite", &MicrophoneButton::set_activeSprite)
+        .Property("_deactiveSprite", &MicrophoneButton::set_deactiveSprite)
+        .Property("_deactiveMicrophoneTime", &MicrophoneButton::set_deactiveMicrophoneTime);
+    registry.Register<ProfilePagePanel>("ProfilePagePanel");
     registry.Register<Scroller::LobbiesScrollController>("LobbiesScrollController");
     registry.Register<Scroller::LobbyItemView>("LobbyItemView");
     registry.Register<LobbyLevelItemView>("LobbyLevelItemView").Property("levelSprites", &LobbyLevelItemView::set_levelSprites);

@@ -127,26 +127,14 @@ public:
     }
     void OfferRetryOrClose(const Services::Infrastructure::ServiceResponse<>& response) {
         auto self = engine::MakeRef(*this);
-        if (!_messageBoxService) {
-            _serviceRunner->PrompRetryOrCancell(response, [self] {
-                if (auto* p = self.Get()) p->Leave();
-            });
-            return;
-        }
-        auto retried = std::make_shared<bool>(false);
-        auto& box = _messageBoxService->RetryOrCancell(
-            _serviceRunner->Message(response, ServiceRunners::RetryMode::Retry),
-            [self, retried] {
-                *retried = true;
+        _serviceRunner->PrompRetryOrCancell(
+            response,
+            [self] {
                 if (auto* p = self.Get()) p->Leave();
             },
-            ServiceRunners::ServiceRunner::ErrorCaption);
-        auto before = box.onClose();
-        box.set_onClose([before, self, retried] {
-            if (before) before();
-            if (*retried) return;
-            if (auto* p = self.Get()) p->CloseTable();
-        });
+            [self] {
+                if (auto* p = self.Get()) p->CloseTable();
+            });
     }
     void GetGameData() {
         using Response = Services::Startup::IStartupService::GameDataResponse;

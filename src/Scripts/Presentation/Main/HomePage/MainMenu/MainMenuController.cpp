@@ -3,6 +3,7 @@
 #include "Scripts/Domain/Enums/ApiResultCode.hpp"
 #include "Scripts/Domain/Enums/GameType.hpp"
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
@@ -213,13 +214,8 @@ void MainMenuController::EnterGame(Model model, Services::HubService::IHubServic
                            c.SetRoom(model->id);
                            if (model->player && gameHub) gameHub->GetNightAction();
                            c.PauseBackgroundMusic();
-                           try {
-                               c._navigationService->OpenAsPrimary(page);
+                           if (Game::Table::OpenTablePage(*c._navigationService, page, c._serviceRunner->engine().log()))
                                c.HandOver(model, page);
-                           } catch (const std::out_of_range&) {
-                               c._serviceRunner->engine().log().Error("The page " + Services::Enums::PageTypeName(page) +
-                                                                      " is not in the scene");
-                           }
                        }));
 }
 

@@ -1,0 +1,94 @@
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/UserInLobbyDialogBox.hpp"
+#include "engine/ui/Button.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace Mafia::Presentation::Main::Dialogs {
+
+namespace {
+
+void Replace(engine::ui::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->onClick.UnsubscribeAll();
+    if (action) button->onClick.Subscribe(std::move(action));
+}
+
+void ShowButton(engine::ui::Button* button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void SetDialogCaption(Plugins::PersianSupport::PersianText* caption, const std::string& text) {
+    if (!caption) return;
+    const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    caption->gameObject().SetActive(!blank);
+    caption->set_persianText(text);
+}
+
+void LobbyManagerOptionsDialogBox::BindFields(engine::ui::FieldBinder& binder) {
+    binder.BindOptional("_caption", _caption);
+    binder.Bind("_upgradeToModerator1Button", _upgradeToModerator1Button);
+    binder.Bind("_upgradeToModerator2Button", _upgradeToModerator2Button);
+    binder.Bind("_downgradeFromModeratorButton", _downgradeFromModeratorButton);
+    binder.Bind("_kickButton", _kickButton);
+    binder.Bind("_addToBanneListButton", _addToBanneListButton);
+    binder.Bind("_transferOwnershipButton", _transferOwnershipButton);
+    binder.Bind("_profileButton", _profileButton);
+    binder.Bind("_reportButton", _reportButton);
+}
+
+LobbyManagerOptionsDialogBox& LobbyManagerOptionsDialogBox::SetCaption(const std::string& text) {
+    SetDialogCaption(_caption, text);
+    return *this;
+}
+
+LobbyManagerOptionsDialogBox& LobbyManagerOptionsDialogBox::SetButtons(bool upgradeToModerator1, bool upgradeToModerator2,
+                                                                       bool downgradeFromModerator, bool kick,
+                                                                       bool addToBanneList, bool transferOwnership) {
+    ShowButton(_upgradeToModerator1Button, upgradeToModerator1);
+    ShowButton(_upgradeToModerator2Button, upgradeToModerator2);
+    ShowButton(_downgradeFromModeratorButton, downgradeFromModerator);
+    ShowButton(_kickButton, kick);
+    ShowButton(_addToBanneListButton, addToBanneList);
+    ShowButton(_transferOwnershipButton, transferOwnership);
+    return *this;
+}
+
+LobbyManagerOptionsDialogBox& LobbyManagerOptionsDialogBox::SetActions(Action upgradeToModerator1, Action upgradeToModerator2,
+                                                                       Action downgradeFromModerator, Action kick,
+                                                                       Action addToBanneList, Action transferOwnership,
+                                                                       Action profile, Action report) {
+    Replace(_upgradeToModerator1Button, std::move(upgradeToModerator1));
+    Replace(_upgradeToModerator2Button, std::move(upgradeToModerator2));
+    Replace(_downgradeFromModeratorButton, std::move(downgradeFromModerator));
+    Replace(_kickButton, std::move(kick));
+    Replace(_addToBanneListButton, std::move(addToBanneList));
+    Replace(_transferOwnershipButton, std::move(transferOwnership));
+    Replace(_profileButton, std::move(profile));
+    Replace(_reportButton, std::move(report));
+    return *this;
+}
+
+void UserInLobbyDialogBox::BindFields(engine::ui::FieldBinder& binder) {
+    binder.BindOptional("_caption", _caption);
+    binder.Bind("_profileButton", _profileButton);
+    binder.Bind("_reportButton", _reportButton);
+}
+
+UserInLobbyDialogBox& UserInLobbyDialogBox::SetCaption(const std::string& text) {
+    SetDialogCaption(_caption, text);
+    return *this;
+}
+
+UserInLobbyDialogBox& UserInLobbyDialogBox::SetActions(Action profile, Action report) {
+    Replace(_profileButton, std::move(profile));
+    Replace(_reportButton, std::move(report));
+    return *this;
+}
+
+}  // namespace Mafia::Presentation::Main::Dialogs

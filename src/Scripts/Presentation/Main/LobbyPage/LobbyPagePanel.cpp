@@ -1,0 +1,370 @@
+#include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanel.hpp"
+
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Audios/AudioPlayer.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
+#include "Scripts/Presentation/Main/Game/TimerButton.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyLevelItemView.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyPage.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyPlayerItemView.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/MicrophoneButton.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/ProfilePagePanel.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
+#include "Scripts/Presentation/Main/User/CommandoRole.hpp"
+#include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
+#include "Scripts/Services/HubService/IHubService.hpp"
+#include "Scripts/Services/HubService/IMainHubService.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+#include "engine/Container.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Input.hpp"
+#include "engine/ui/LayoutLibrary.hpp"
+
+namespace Mafia::Presentation::Main::LobbyPage {
+
+using Domain::Enums::LobbyUserType;
+using Domain::Enums::SetupType;
+
+void LobbyPagePanel::Inject(std::shared_ptr<LobbyPagePanelController> controller,
+                            std::shared_ptr<engine::DiContainer> container,
+                            std::shared_ptr<engine::ui::LayoutLibrary> layouts) {
+    _controller = std::move(controller);
+    _container = std::move(container);
+    _layouts = std::move(layouts);
+}
+
+void LobbyPagePanel::InjectDependencies(engine::DiContainer& container) {
+    PagePanel::InjectDependencies(container);
+    container.Call(*this, &LobbyPagePanel::Inject);
+}
+
+void LobbyPagePanel::BindFields(engine::ui::FieldBinder& binder) {
+    binder.Bind("_startButton", _startButton);
+    binder.Bind("_getBannedUsersButton", _getBannedUsersButton);
+    binder.Bind("_readyButton", _readyButton);
+    binder.Bind("_notReadyButton", _notReadyButton);
+    binder.Bind("_removeLobbyButton", _removeLobbyButton);
+    binder.Bind("_likeButton", _likeButton);
+    binder.Bind("_dislikeButton", _dislikeButton);
+    binder.Bind("_microphoneButton", _microphoneButton);
+    binder.Bind("_setupType", _setupType);
+    binder.Bind("_titleText", _titleText);
+    binder.Bind("_lobbyLevel", _lobbyLevel);
+    binder.Bind("_vipBackground", _vipBackground);
+    binder.Bind("_roleParent", _roleParent);
+    binder.Bind("_playersParent", _playersParent);
+    _players.clear();
+    if (_playersParent)
+        for (auto& child : _playersParent->children())
+            if (auto* seat = child->GetComponent<LobbyPlayerItemView>()) _players.push_back(seat);
+}
+
+ProfilePagePanel* LobbyPagePanel::ProfilePanel() const {
+    return parentPage ? parentPage->gameObject().GetComponentInChildren<ProfilePagePanel>(true) : nullptr;
+}
+
+const LobbyPagePanel::SeatLayout& LobbyPagePanel::LayoutFor(std::int32_t requiredUserCount) const {
+    static const SeatLayout none;
+    if (requiredUserCount >= 15) return _15_16Transforms;
+    if (requiredUserCount >= 13) return _13_14Transforms;
+    if (requiredUserCount >= 11) return _11_12Transforms;
+    if (requiredUserCount >= 9) return _9_10Transforms;
+    if (requiredUserCount >= 7) return _7_8Transforms;
+    if (requiredUserCount >= 5) return _5_6Transforms;
+    return none;
+}
+
+// ---- wiring (once: the panel lives as long as the application)
+
+void LobbyPagePanel::Awake() {
+    _readyButton->onClick.Subscribe([this] { SetReady(true); });
+    _notReadyButton->onClick.Subscribe([this] { SetReady(false); });
+    _startButton->onClick.Subscribe([this] { StartGame(); });
+    _getBannedUsersButton->onClick.Subscribe([this] { GetBannedUsers(); });
+    _removeLobbyButton->onClick.Subscribe([this] { ShowRemoveLobbyDialogBox(); });
+    _likeButton->onClick = [this] { Like(); };
+    _dislikeButton->onClick = [this] { Dislike(); };
+    _microphoneButton->onSelect = [this] { ActiveVoice(); };
+    _microphoneButton->onDeselect = [this] { DeactiveVoice(); };
+    _lobbyLevel->onClick = [this] {
+        if (_controller && data) _controller->GetLobbyLevels(data->id);
+    };
+    _setupType->onClick = [this](SetupTypeItemView&) { SelectSetupType(); };
+}
+
+void LobbyPagePanel::RegisterOnClick() {
+    // The clicks are wired once; what changes with the lobby is its VIP look.
+    _vipBackground->SetActive(data && data->isVip);
+}
+
+// ---- opening and closing
+
+void LobbyPagePanel::OnOpen() {
+    if (!_controller) return;
+    engine::ui::Input::set_multiTouchEnabled(true);
+    _controller->onLobbyDetailsUpdated = [this](const LobbyDetails& details) { SetLobbyTrustHeader(details); };
+    if (_controller->isActiveBack) {
+        ActiveBack();
+        _controller->isActiveBack = false;
+        _controller->profilePageOpend = false;
+        _controller->NabigationServiceBack();
+        return;
+    }
+    if (_controller->profilePageOpend) {
+        _controller->profilePageOpend = false;
+        if (_controller->lobbyDetailsModel)
+            SetLobbyTrustHeader(*_controller->lobbyDetailsModel);
+        else if (data)
+            SetLobbyTrustHeader(*data);
+    } else {
+        DeactiveBack();
+        const unsigned generation = ++_openGeneration;
+        _controller->sceneExecutor().DelayedRun(
+            [ref = engine::MakeRef(*this), generation] {
+                auto* panel = ref.Get();
+                if (panel && panel->_openGeneration == generation) panel->ActiveBack();
+            },
+            kBackBlockTime);
+        RegisterOnClick();
+        SetData();
+        if (data) SetLobbyTrustHeader(*data);
+        _controller->ShowPlayers();
+        SetButtons();
+        SetSetupType();
+        SetHubActions();
+        SetTitle();
+        if (auto* player = Audios::AudioPlayer::instance()) player->Pause();
+        SetMicrophoneSettings();
+        _controller->onSetButtons = [this] { SetButtons(); };
+        _controller->onGetStats = [this](const LobbyPagePanelController::Stats& stats) { OnGetStats(stats); };
+        _controller->MuteMySelf();
+    }
+    _likeButton->ResetValues();
+    _dislikeButton->ResetValues();
+}
+
+void LobbyPagePanel::Closed() {
+    if (_controller && _controller->profilePageOpend) {
+        BaseClosed();
+        return;
+    }
+    // A room that never opened (its page closing the panels it does not show) holds nothing.
+    if (!opened()) {
+        BaseClosed();
+        return;
+    }
+    Leave();
+}
+
+void LobbyPagePanel::Leave() {
+    RemoveHubActions();
+    EndLobbyVoiceSession();
+    if (!_controller || !_controller->MyUser()) {
+        CompleteLobbyClose();
+        return;
+    }
+    _controller->Leave([ref = engine::MakeRef(*this)] {
+        if (auto* panel = ref.Get()) panel->CompleteLobbyClose();
+    });
+}
+
+void LobbyPagePanel::CompleteLobbyClose() {
+    if (_controller) _controller->SetNullData();
+    if (auto* player = Audios::AudioPlayer::instance())
+        if (!player->musicAudioSource || !player->musicAudioSource->isPlaying()) player->PlayAudioBackgroundMusic();
+    BaseClosed();
+}
+
+void LobbyPagePanel::BaseClosed() {
+    if (_controller) _controller->onLobbyDetailsUpdated = nullptr;
+    engine::ui::Input::set_multiTouchEnabled(false);
+    PagePanel::Closed();
+}
+
+void LobbyPagePanel::ActiveBack() {
+    if (navigationService) navigationService->set_Blocked(false);
+}
+
+void LobbyPagePanel::DeactiveBack() {
+    if (navigationService) navigationService->set_Blocked(true);
+}
+
+// The trust header arrives with its own widgets; until then the details are only kept.
+void LobbyPagePanel::SetLobbyTrustHeader(const LobbyDetails& details) { data = details; }
+
+// ---- the lobby's look
+
+void LobbyPagePanel::SetData() {
+    if (!_controller || !data) return;
+    _controller->SetDataPlayers(_players, LayoutFor(data->requiredUserCount), *data);
+    _lobbyLevel->set_Level(data->level);
+}
+
+void LobbyPagePanel::SetButtons() {
+    const auto* me = _controller ? _controller->MyUser() : nullptr;
+    const auto type = me ? std::optional<LobbyUserType>(me->type) : std::nullopt;
+    const bool owner = type == LobbyUserType::LobbyManager;
+    const bool member = type == LobbyUserType::User || type == LobbyUserType::Moderator;
+    const bool ghost = type == LobbyUserType::Ghost;
+    _startButton->gameObject().SetActive(owner);
+    _getBannedUsersButton->gameObject().SetActive(owner);
+    _readyButton->gameObject().SetActive(member && !me->isReady);
+    _notReadyButton->gameObject().SetActive(member && me->isReady);
+    _microphoneButton->gameObject().SetActive(owner || member);
+    _removeLobbyButton->gameObject().SetActive(ghost);
+    _likeButton->SetActive(owner || member);
+    _dislikeButton->SetActive(owner || member);
+}
+
+void LobbyPagePanel::SetSetupType() {
+    if (!data) return;
+    _setupType->set_setupTypeTitle(std::nullopt);
+    _setupType->set_setupType(data->setupType);
+}
+
+void LobbyPagePanel::SetTitle() {
+    if (data) _titleText->set_persianText(data->title);
+}
+
+void LobbyPagePanel::SelectSetupType() {
+    if (!data || !_layouts || !_container) return;
+    const std::string* name = nullptr;
+    switch (data->setupType) {
+        case SetupType::RolePlaying: name = &_rolePlayingRoleTemplate; break;
+        case SetupType::Interrogator: name = &_interrogatorRoleTemplate; break;
+        case SetupType::Commando: name = &_commandoRoleTemplate; break;
+        default: return;
+    }
+    if (data->setupType == SetupType::RolePlaying && data->customGameRoles.empty()) {
+        engine().log().Error("The lobby's setup has no role to show");
+        return;
+    }
+    std::vector<std::string> errors;
+    auto* card = name->empty() ? nullptr : _layouts->TryInstantiate(*name, gameObject().scene(), _roleParent, errors);
+    if (!card) {
+        engine().log().Error("The lobby room has no role card for its mode");
+        return;
+    }
+    _container->InjectGameObject(*card);
+    auto ref = engine::MakeRef(*card);
+    auto close = [this, ref](auto) {
+        if (auto* object = ref.Get()) engine().Destroy(*object);
+    };
+    if (auto* view = card->GetComponent<RolePlayingGame::Header::RolePlayingRoleDetails>()) {
+        RolePlayingGame::Header::RolePlayingRoleDetails::SetActiveRoles(data->customGameRoles);
+        view->set_role(data->customGameRoles.front());
+        view->onClick = close;
+    } else if (auto* interrogator = card->GetComponent<User::InterrogatorRole>()) {
+        interrogator->set_role(Domain::Enums::InterrogatorGameRole::Godfather);
+        interrogator->onClick = close;
+    } else if (auto* commando = card->GetComponent<User::CommandoRole>()) {
+        commando->set_role(Domain::Enums::CommandoGameRole::Godfather);
+        commando->onClick = close;
+    }
+}
+
+// ---- the buttons
+
+void LobbyPagePanel::Like() {
+    if (_controller) _controller->mainHub().Like();
+    _dislikeButton->StartTimer();
+}
+
+void LobbyPagePanel::Dislike() {
+    if (_controller) _controller->mainHub().Dislike();
+    _likeButton->StartTimer();
+}
+
+void LobbyPagePanel::SetReady(bool ready) {
+    if (_controller) _controller->SetReady(ready, [ref = engine::MakeRef(*this)] {
+        if (auto* panel = ref.Get()) panel->SetButtons();
+    });
+}
+
+void LobbyPagePanel::StartGame() {
+    if (_controller) _controller->StartGame();
+}
+
+void LobbyPagePanel::GetBannedUsers() {
+    if (_controller) _controller->GetBannedUsers();
+}
+
+void LobbyPagePanel::ShowRemoveLobbyDialogBox() {
+    if (_controller) _controller->ShowRemoveLobbyDialogBox();
+}
+
+void LobbyPagePanel::OnGetStats(const LobbyPagePanelController::Stats& stats) {
+    if (!opened() || !_controller) return;
+    auto* profile = ProfilePanel();
+    if (!profile) {
+        engine().log().Error("The lobby page has no profile panel");
+        return;
+    }
+    ActiveBack();
+    _controller->profilePageOpend = true;
+    profile->SetStats(stats);
+    if (navigationService) navigationService->OpenPagePanel(*profile);
+}
+
+// ---- voice and the hand-over
+
+void LobbyPagePanel::SetHubActions() {
+    if (!_controller) return;
+    _controller->SetHubActions();
+    _handOver.Reset();
+    auto* hub = data ? _controller->ModeHub(data->setupType) : nullptr;
+    if (!hub) return;
+    // Runs once: the hand-over's first step removes it with the room's other listeners.
+    _handOver = hub->onConnected().SubscribeScoped([this] { ResetLobbyDetailsAndGoToGamePage(); });
+}
+
+void LobbyPagePanel::RemoveHubActions() {
+    if (_controller) _controller->RemoveHubActions();
+    _handOver.Reset();
+}
+
+void LobbyPagePanel::SetMicrophoneSettings() {
+    _microphoneButton->ResetToStart();
+    _microphoneButton->set_isActive(false);
+    auto* manager = _controller ? _controller->networkService()->mafiaNetworkManager() : nullptr;
+    // Replaced on every fresh room, never added to.
+    _microphoneUsable.Reset();
+    if (manager)
+        _microphoneUsable = manager->onClientConnect.SubscribeScoped([ref = engine::MakeRef(*_microphoneButton)] {
+            if (auto* button = ref.Get()) button->set_isActive(true);
+        });
+}
+
+void LobbyPagePanel::ActiveVoice() {
+    if (_controller) _controller->ActiveVoice();
+}
+
+void LobbyPagePanel::DeactiveVoice() {
+    if (_controller) _controller->DectiveVoice();
+}
+
+void LobbyPagePanel::EndLobbyVoiceSession() {
+    if (auto* page = dynamic_cast<LobbyPage*>(parentPage); page && page->controller())
+        page->controller()->EndLobbyVoiceSession();
+}
+
+void LobbyPagePanel::ResetLobbyDetailsAndGoToGamePage() {
+    ActiveBack();
+    RemoveHubActions();
+    if (_controller) _controller->MuteAll();
+    _microphoneButton->ResetToStart();
+    const auto page = data ? Game::Table::TablePageOf(data->setupType) : std::nullopt;
+    if (page && navigationService) Game::Table::OpenTablePage(*navigationService, *page, engine().log());
+    if (_controller) {
+        _controller->isActiveBack = false;
+        _controller->profilePageOpend = false;
+    }
+}
+
+}  // namespace Mafia::Presentation::Main::LobbyPage

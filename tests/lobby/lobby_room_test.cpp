@@ -1,0 +1,190 @@
+// The lobby room on the whole composed client over the fake game server and main hub: the seat
+// layout by the lobby's size, who sits where, the buttons of each role, the ready operation,
+// likes that survive an update, the hub's forced backs, and a failed leave whose cancel still
+// closes the room.
+
+#include "lobby/lobby_room_support.hpp"
+
+#include "Scripts/Presentation/Main/Game/TimerButton.hpp"
+#include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanelController.hpp"
+#include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
+#include "engine/Log.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace LobbyRoomTest;
+
+// "m0,m1,p0,p1,..." padded with empty seats to the room's 18.
+std::string Seats(std::vector<std::string> shown) {
+    shown.resize(18, "-");
+    std::string out;
+    for (const auto& s : shown) out += (out.empty() ? "" : ",") + s;
+    return out;
+}
+
+TEST(LobbyRoom, ThreadedTheLayoutFollowsTheLobbysSizeAndShowsTwoModeratorSeatsAndOnePerPlayer) {
+    RoomClient r(Details(10, {Member(kMe, Owner)}));
+    EXPECT_EQ(r.Seating(), "-,-,77,-,-,-,-,-,-,-,-,-,x,x,x,x,x,x") << "10 players: the 9-10 layout";
+    struct Case {
+        int required;
+        int shownSeats;
+    };
+    for (const Case c : {Case{4, 0}, Case{5, 7}, Case{6, 8}, Case{7, 9}, Case{12, 14}, Case{15, 17}, Case{16, 18}}) {
+        SCOPED_TRACE(c.required);
+        r.room->data->requiredUserCount = c.required;
+        r.room->SetData();
+        const auto& seats = r.room->seats();
+        const auto shown = std::count_if(seats.begin(), seats.end(), [](auto* s) { return s->gameObject().activeSelf(); });
+        EXPECT_EQ(shown, c.shownSeats);
+        // The seats shown stand apart: no two on one spot.
+        std::vector<std::pair<float, float>> spots;
+        for (auto* s : seats)
+            if (s->gameObject().activeSelf()) {
+                const auto at = s->gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition();
+                spots.emplace_back(at.x, at.y);
+            }
+        std::sort(spots.begin(), spots.end());
+        EXPECT_EQ(std::adjacent_find(spots.begin(), spots.end()), spots.end());
+    }
+}
+
+TEST(LobbyRoom, ThreadedSeatsOwnerAndPlayersInOrderModeratorsByPositionAndNeverAGhost) {
+    RoomClient r(Details(16, {Member(kMe, Owner)}));
+    std::vector<std::string> crowd = {Member(kMe, Owner)};
+    std::vector<std::string> crowdSeats = {"-", "-", "77"};
+    for (int id = 100; id < 117; ++id) {
+        crowd.push_back(Member(id, Player));
+        if (id < 115) crowdSeats.push_back(std::to_string(id));
+    }
+    struct Case {
+        const char* name;
+        std::vector<std::string> members;
+        std::string seating;
+    };
+    const Case cases[] = {
+        {"players in the order of the members, a ghost nowhere",
+         {Member(5, Player), Member(9, Ghost), Member(kMe, Owner), Member(6, Player)},
+         Seats({"-", "-", "5", "77", "6"})},
+        {"the second moderator in seat 1 whatever the order",
+         {Member(20, Moderator, false, 2), Member(kMe, Owner), Member(21, Moderator, false, 1)},
+         Seats({"21", "20", "77"})},
+        // More players than seats: the first sixteen sit, the rest are left out.
+        {"more players than seats", crowd, Seats(crowdSeats)},
+        {"a moderator without a position or with a taken one sits nowhere",
+         {Member(22, Moderator), Member(23, Moderator, false, 1), Member(24, Moderator, false, 1), Member(kMe, Owner)},
+         Seats({"23", "-", "77"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string details = Details(16, c.members);
+        ASSERT_TRUE(r.Push("LobbyDetailsUpdated", "[" + details + "]", [&] { return r.Seating() == c.seating; }))
+            << r.Seating();
+    }
+    EXPECT_TRUE(r.client.engine().log().Contains("no seat left for the member 116")) << "the member left out is logged";
+}
+
+TEST(LobbyRoom, ThreadedEachRoleGetsItsButtonsAndReadyIsSentAndShown) {
+    RoomClient r(Details(10, {Member(kMe, Owner)}));
+    const std::vector<std::string> controls = {"_startButton",      "_getBannedUsersButton", "_readyButton",
+                                               "_notReadyButton",   "_microphoneButton",     "_removeLobbyButton",
+                                               "_likeButton",       "_dislikeButton"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> members;
+        std::string shown;  // one letter per control: s b r n m x l d
+    };
+    const Case cases[] = {
+        {"owner", {Member(kMe, Owner)}, "sb--m-ld"},
+        {"player not ready", {Member(1, Owner), Member(kMe, Player)}, "--r-m-ld"},
+        {"player ready", {Member(1, Owner), Member(kMe, Player, true)}, "---nm-ld"},
+        {"moderator", {Member(1, Owner), Member(kMe, Moderator, false, 1)}, "--r-m-ld"},
+        {"ghost", {Member(1, Owner), Member(kMe, Ghost)}, "-----x--"},
+        // An update that took the player out before the room closed: nothing to offer.
+        {"not a member", {Member(1, Owner)}, "--------"},
+    };
+    const std::string letters = "sbrnmxld";
+    auto shown = [&] {
+        std::string out;
+        for (std::size_t i = 0; i < controls.size(); ++i) out += r.Shown(controls[i]) ? letters[i] : '-';
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(r.Push("LobbyDetailsUpdated", "[" + Details(10, c.members) + "]", [&] { return shown() == c.shown; }))
+            << shown();
+    }
+
+    ASSERT_TRUE(r.Push("LobbyDetailsUpdated", "[" + Details(10, {Member(1, Owner), Member(kMe, Player)}) + "]",
+                       [&] { return r.Shown("_readyButton"); }));
+    ASSERT_TRUE(r.client.Run({"press _readyButton"}));
+    ASSERT_TRUE(r.client.StepUntil([&] { return r.Shown("_notReadyButton") && !r.Shown("_readyButton"); }));
+    const auto requests = r.client.server.requests();
+    const auto ready = std::find_if(requests.begin(), requests.end(),
+                                    [](const auto& q) { return q.path == "/api/v1/FriendlyGames/SetReadyState"; });
+    ASSERT_NE(ready, requests.end());
+    EXPECT_NE(ready->body.find("\"isReady\":true"), std::string::npos) << ready->body;
+    EXPECT_TRUE(r.room->seats()[3]->isReady()) << "the own seat shows the new mark";
+}
+
+TEST(LobbyRoom, ThreadedALikeMarkSurvivesAnUpdateAndLeavesWithItsMemberAndLikingCoolsBothButtonsDown) {
+    RoomClient r(Details(10, {Member(kMe, Owner), Member(5, Player), Member(6, Player)}));
+    auto marked = [&](std::size_t seat) { return r.room->seats()[seat]->like()->likeValue(); };
+    ASSERT_TRUE(r.Push("Liked", "[5]", [&] { return marked(3); }));
+    ASSERT_TRUE(r.Push("Disliked", "[404]", [] { return true; })) << "a member without a seat is ignored";
+    ASSERT_TRUE(r.Push("LobbyDetailsUpdated", "[" + Details(10, {Member(kMe, Owner), Member(5, Player), Member(6, Player)}) + "]",
+                       [&] { return true; }));
+    EXPECT_TRUE(marked(3)) << "the running mark stays through the update";
+    ASSERT_TRUE(r.Push("LobbyDetailsUpdated", "[" + Details(10, {Member(kMe, Owner), Member(6, Player)}) + "]",
+                       [&] { return r.room->seats()[3]->data() && r.room->seats()[3]->data()->id == 6; }));
+    EXPECT_FALSE(marked(3)) << "the member who left took the mark along";
+
+    auto* like = r.room->gameObject().FindDescendant("_likeButton")->GetComponent<Mafia::Presentation::Main::Game::LikeButton>();
+    auto* dislike =
+        r.room->gameObject().FindDescendant("_dislikeButton")->GetComponent<Mafia::Presentation::Main::Game::DislikeButton>();
+    ASSERT_TRUE(r.client.Run({"press _likeButton"}));
+    EXPECT_FALSE(like->isActive());
+    EXPECT_FALSE(dislike->isActive());
+    EXPECT_TRUE(r.client.StepUntil([&] {
+        const auto calls = r.HubCalls(kMainHub);
+        return std::find(calls.begin(), calls.end(), "Like") != calls.end();
+    }));
+}
+
+TEST(LobbyRoom, ThreadedAKickOrTheLobbysRemovalLeavesTheRoomButAnotherLobbysRemovalDoesNot) {
+    RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player)}));
+    ASSERT_TRUE(r.Push("LobbyRemoved", R"(["other","gone"])", [] { return true; }));
+    r.client.t.Step(10);
+    EXPECT_TRUE(r.room->opened()) << "another lobby's removal changes nothing";
+
+    ASSERT_TRUE(r.Push("LobbyRemoved", R"(["L1",""])", [&] { return !r.room->gameObject().activeSelf(); }));
+    EXPECT_TRUE(r.list->opened()) << "back on the lobby list";
+    EXPECT_TRUE(r.client.WaitForScreen("لابی پاک شد")) << r.client.Screen();
+    EXPECT_FALSE(r.room->controller()->lobbyDetailsModel.has_value());
+    EXPECT_FALSE(r.page->controller()->activeLobbyId().has_value()) << "the lobby's voice session ended";
+    EXPECT_EQ(r.client.RequestsTo("FriendlyGames/LeaveLobby"), 1u);
+}
+
+TEST(LobbyRoom, ThreadedAFailedLeaveOffersRetryOrCancelAndCancelStillClosesTheRoom) {
+    RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player)}));
+    r.client.server.AddRoute("POST", "/api/v1/FriendlyGames/LeaveLobby", {.body = Envelope("null", 3)});
+    r.navigation->Back();
+    auto messages = r.client.Resolve<Mafia::Services::Dialogs::IMessageBoxService>();
+    ASSERT_TRUE(r.client.StepUntil([&] { return messages->lastMessageBox() != nullptr; })) << r.client.Screen();
+    r.client.t.Step(30);
+    EXPECT_TRUE(r.room->gameObject().activeSelf()) << "the room stays on screen while the leave is undecided";
+    ASSERT_TRUE(r.client.Run({"press cancel"})) << r.client.output();
+    EXPECT_TRUE(r.client.StepUntil([&] { return !r.room->gameObject().activeSelf(); })) << r.client.Screen();
+    EXPECT_FALSE(r.room->controller()->lobbyDetailsModel.has_value());
+    EXPECT_TRUE(r.room->controller()->players.empty());
+    EXPECT_EQ(r.client.RequestsTo("FriendlyGames/LeaveLobby"), 1u) << "cancel sends nothing more";
+}
+
+}  // namespace
