@@ -6,6 +6,8 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModerator.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModeratorDialogBox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerRole.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
@@ -36,6 +38,8 @@ void RegisterRolePlayingGameComponents(engine::ui::ComponentRegistry& registry) 
     registry.Register<RolePlayingInnocentChildButton>("RolePlayingInnocentChildButton");
     registry.Register<RolePlayingExploderButton>("RolePlayingExploderButton");
     registry.Register<RolePlayingSamuraiButton>("RolePlayingSamuraiButton");
+    registry.Register<RolePlayingModerator>("RolePlayingModerator");
+    registry.Register<RolePlayingModeratorDialogBox>("RolePlayingModeratorDialogBox");
 }
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame

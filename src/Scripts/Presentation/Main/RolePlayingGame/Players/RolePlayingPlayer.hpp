@@ -123,6 +123,7 @@ public:
     Game::PlayerVote* vote() const { return _vote; }
     Game::PlayerLike* like() const { return _like; }
     Game::PlayerDislike* dislike() const { return _dislike; }
+    Game::Interrogated* interrogated() const { return _interrogated; }
     float _coverTargetTime = 1.5f;
 
     // The marks: each shows its object when true.

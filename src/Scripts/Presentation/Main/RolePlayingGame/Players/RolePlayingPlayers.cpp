@@ -6,7 +6,11 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerRole.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModerator.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModeratorDialogBox.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingSeatDayReactions.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingSeatReactions.hpp"
+#include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
@@ -69,6 +73,13 @@ void RolePlayingPlayers::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_readyToExploderButton", _readyToExploderButton);
     binder.Bind("_readyToSamuraiButton", _readyToSamuraiButton);
     binder.Bind("_innocentChildButton", _innocentChildButton);
+    binder.Bind("_moderatorDialogBox", _moderatorDialogBox);
+    engine::GameObject* moderators = nullptr;
+    binder.Bind("_moderators", moderators);
+    _moderators.clear();
+    if (moderators)
+        for (auto* child : moderators->children())
+            if (auto* seat = child->GetComponent<RolePlayingModerator>()) _moderators.push_back(seat);
     for (std::size_t c = 0; c < kContainers.size(); ++c) {
         binder.Bind(kContainers[c], _containers[c]);
         _layoutSeats[c].clear();
@@ -104,6 +115,7 @@ void RolePlayingPlayers::Awake() {
     _reactions.reset();
     if (!_gameHubService) return;
     _reactions = std::make_unique<RolePlayingSeatReactions>(*this, *_gameHubService);
+    _dayReactions = std::make_unique<RolePlayingSeatDayReactions>(*this, *_gameHubService);
     _hubSubscriptions.push_back(_gameHubService->mafiaCommunicationStarted.SubscribeScoped(
         [this](const auto& m) { MafiaCommunicationStarted(m); }));
     _hubSubscriptions.push_back(_gameHubService->serialKillerCommunicationStarted.SubscribeScoped(
@@ -115,6 +127,9 @@ void RolePlayingPlayers::Awake() {
 void RolePlayingPlayers::OnDestroy() {
     _hubSubscriptions.clear();
     _reactions.reset();
+    _dayReactions.reset();
+    _speakingStarted.Reset();
+    _speakingStopped.Reset();
 }
 
 void RolePlayingPlayers::SetNightDataPlayers(
@@ -167,6 +182,20 @@ RolePlayingPlayer* RolePlayingPlayers::GetPlayer(std::int64_t userId) const {
 
 RolePlayingPlayer* RolePlayingPlayers::mySeat() const { return GetPlayer(myUserId()); }
 
+RolePlayingModerator* RolePlayingPlayers::GetModerator(std::int64_t userId) const {
+    for (auto* seat : _moderators)
+        if (seat->data() && seat->data()->id == userId) return seat;
+    return nullptr;
+}
+
+void RolePlayingPlayers::PlayClip(const std::string& clip) const {
+    if (play) {
+        play(clip);
+        return;
+    }
+    if (auto* player = Audios::AudioPlayer::instance()) player->Play(clip);
+}
+
 bool RolePlayingPlayers::IsInPauseStat() const {
     return _model && _model->events && _model->events->type == ET::GamePauseStarted;
 }
@@ -203,6 +232,7 @@ void RolePlayingPlayers::SetDataPlayers(const std::shared_ptr<Model>& model) {
     for (std::size_t i = 0; i < _players.size(); ++i) FillSeat(*_players[i], i, model->players, type != ET::ShowingRole);
     HideRoles();
     MuteAll();
+    HideModeratorDialogBox();
     SetDataModerators();
     if (_willStart) {
         StopJob(*_willStart);
@@ -239,7 +269,7 @@ void RolePlayingPlayers::SetSeats(std::size_t playerCount) {
 RolePlayingPlayers::SeatClicks& RolePlayingPlayers::ClicksOf(RolePlayingPlayer& seat) {
     for (auto& c : _clicks)
         if (c.seat == &seat) return c;
-    _clicks.push_back(SeatClicks{&seat, {}, {}});
+    _clicks.push_back(SeatClicks{&seat, {}, {}, {}});
     return _clicks.back();
 }
 
@@ -321,6 +351,12 @@ void RolePlayingPlayers::HideRoles() {
 void RolePlayingPlayers::MuteAll() { _voice->MuteAll(); }
 
 void RolePlayingPlayers::SetDataModerators() {
+    const auto& rows = _model->moderators;
+    for (std::size_t i = 0; i < rows.size() && i < _moderators.size(); ++i) {
+        _moderators[i]->SetActive(true);
+        _moderators[i]->SetData(rows[i], AmIModerator());
+    }
+    EmptyStaleModerators(rows.size());
     if (!AmIModerator()) return;
     for (const auto& row : _model->players) {
         auto* seat = GetPlayer(row.id);
@@ -334,6 +370,26 @@ void RolePlayingPlayers::SetDataModerators() {
             break;
         }
     }
+}
+
+// A seat left over from a moderator who is no longer in the game would otherwise keep showing
+// that moderator (and answer to its id): the seats beyond the state's rows are emptied.
+void RolePlayingPlayers::EmptyStaleModerators(std::size_t rows) {
+    for (std::size_t i = rows; i < _moderators.size(); ++i) {
+        _moderators[i]->SetNull();
+        _moderators[i]->SetActive(false);
+    }
+}
+
+void RolePlayingPlayers::HideDeclarationButton(DeclarationButton button) {
+    engine::GameObject* object = nullptr;
+    switch (button) {
+        case DeclarationButton::gun: object = _gunButton; break;
+        case DeclarationButton::samurai: object = _readyToSamuraiButton; break;
+        case DeclarationButton::exploder: object = _readyToExploderButton; break;
+        case DeclarationButton::innocentChild: object = _innocentChildButton; break;
+    }
+    if (object) object->SetActive(false);
 }
 
 void RolePlayingPlayers::HideButtons() {
@@ -436,14 +492,14 @@ void RolePlayingPlayers::ResetValues() {
             seat->set_hasGun(false);
             seat->set_moderatorTraded(false);
         }
+    EmptyStaleModerators(0);
     HideButtons();
 }
 
 // ---- the phase's seat work --------------------------------------------------------------
 
 void RolePlayingPlayers::SkipButton(std::int64_t playerId) {
-    if (!AmIModerator()) return;
-    if (auto* seat = GetPlayer(playerId)) seat->SetActiveIgnore(true);
+    if (auto* seat = GetPlayer(playerId); seat && seat->playerData()) ShowModeratorDialogBoxIfNeeded(*seat->playerData());
 }
 
 void RolePlayingPlayers::PhaseWork() {
@@ -561,7 +617,13 @@ void RolePlayingPlayers::PhaseWork() {
                 StartTurn(e.interrogatedPlayerTurnStartedEvent->playerId, rem, total);
             }
             break;
-        default:  // the pause is the moderator controls' work; the other phases have none here
+        case ET::GamePauseStarted:
+            GamePauseStarted();
+            break;
+        case ET::GamePauseFinished:
+            GamePauseFinished();
+            break;
+        default:  // the other phases have no seat work
             break;
     }
 }
@@ -778,12 +840,100 @@ void RolePlayingPlayers::MasonCommunicationStarted(
         m.remainingSeconds);
 }
 
+// ---- the moderator's controls ---------------------------------------------------------------
+
+void RolePlayingPlayers::HideModeratorDialogBox() {
+    if (_moderatorDialogBox) _moderatorDialogBox->SetActive(false);
+}
+
+void RolePlayingPlayers::ShowModeratorDialogBoxIfNeeded(const DataModel& data) {
+    if (!AmIModerator()) return;
+    if (_moderatorDialogBox) _moderatorDialogBox->cancellable = false;
+    ShowModeratorDialogBox(data);
+}
+
+void RolePlayingPlayers::ShowModeratorDialogBox(const DataModel& data) {
+    if (!AmIModerator()) return;
+    if (!IsInPauseStat()) {
+        for (auto* seat : _players) seat->SetActiveIgnore(false);
+        if (auto* seat = GetPlayer(data.id)) seat->SetActiveIgnore(true);
+        return;
+    }
+    if (!_moderatorDialogBox) return;
+    _moderatorDialogBox->SetActive(true);
+    _moderatorDialogBox->Init(static_cast<int>(_model->players.size()), data.id, data.number);
+    const Game::Table::TableVoiceRouting::VoiceData* voice = _mainHubService ? &_mainHubService->usersVoiceData : nullptr;
+    std::optional<bool> open;
+    if (voice)
+        for (const auto& entry : *voice)
+            if (entry.userId == data.id) {
+                open = entry.isOpen;
+                break;
+            }
+    _moderatorDialogBox->SetActiveButtons(data.isDead, !data.isDead, !open || *open, open && !*open);
+}
+
+void RolePlayingPlayers::GamePauseStarted() {
+    for (auto* m : _moderators) m->RequestPause(false);
+    if (AmIModerator()) {
+        if (_moderatorDialogBox) _moderatorDialogBox->cancellable = true;
+        for (auto* seat : _players) {
+            auto& clicks = ClicksOf(*seat);
+            clicks.moderator.Reset();
+            clicks.moderator = seat->onClick().SubscribeScoped([this](const DataModel& data) { ShowModeratorDialogBox(data); });
+        }
+    }
+    // Removed before they are added: a pause brings several states of this type, and each
+    // would otherwise add the handlers once more.
+    _speakingStarted.Reset();
+    _speakingStopped.Reset();
+    auto* comms = _voiceChatService ? _voiceChatService->comms() : nullptr;
+    if (!comms) return;
+    _speakingStarted = comms->playerStartedSpeaking.SubscribeScoped(
+        [this](const engine::voice::VoicePlayerPtr& player) { OnPlayerStartedSpeaking(player); });
+    _speakingStopped = comms->playerStoppedSpeaking.SubscribeScoped(
+        [this](const engine::voice::VoicePlayerPtr& player) { OnPlayerStopedSpeaking(player); });
+}
+
+void RolePlayingPlayers::GamePauseFinished() {
+    for (auto* m : _moderators) {
+        m->RequestPause(false);
+        m->SetOnline(false);
+    }
+    if (AmIModerator())
+        for (auto* seat : _players) ClicksOf(*seat).moderator.Reset();
+    _speakingStarted.Reset();
+    _speakingStopped.Reset();
+}
+
+void RolePlayingPlayers::OnPlayerStartedSpeaking(const engine::voice::VoicePlayerPtr& player) {
+    if (!player) return;
+    for (auto* m : _moderators)
+        if (m->voiceId() == player->name()) {
+            m->Talking(true);
+            return;
+        }
+}
+
+void RolePlayingPlayers::OnPlayerStopedSpeaking(const engine::voice::VoicePlayerPtr& player) {
+    if (!player) return;
+    for (auto* m : _moderators)
+        if (m->voiceId() == player->name()) {
+            m->Talking(false);
+            return;
+        }
+}
+
 // ---- the voice rule's seats ----------------------------------------------------------------
 
-bool RolePlayingPlayers::HasSeat(std::int64_t userId) const { return GetPlayer(userId) != nullptr; }
+bool RolePlayingPlayers::HasSeat(std::int64_t userId) const {
+    return GetPlayer(userId) != nullptr || GetModerator(userId) != nullptr;
+}
 
 bool RolePlayingPlayers::HasVoiceId(const std::string& voiceId) const {
-    return std::any_of(_players.begin(), _players.end(), [&](auto* s) { return s->voiceId() == voiceId; });
+    return std::any_of(_players.begin(), _players.end(), [&](auto* s) { return s->voiceId() == voiceId; }) ||
+           std::any_of(_moderators.begin(), _moderators.end(),
+                       [&](auto* m) { return m->data() && m->voiceId() == voiceId; });
 }
 
 std::string RolePlayingPlayers::PlayerVoiceId(std::int64_t userId) const {
@@ -792,14 +942,18 @@ std::string RolePlayingPlayers::PlayerVoiceId(std::int64_t userId) const {
 }
 
 void RolePlayingPlayers::ShowVoice(std::int64_t userId, const std::string& voiceId, bool isOpen) {
-    auto* seat = GetPlayer(userId);
-    if (!seat) return;
-    seat->set_voiceId(voiceId);
-    seat->Talking(isOpen);
+    if (auto* seat = GetPlayer(userId)) {
+        seat->set_voiceId(voiceId);
+        seat->Talking(isOpen);
+    } else if (auto* moderator = GetModerator(userId)) {
+        moderator->set_voiceId(voiceId);
+        moderator->SetOnline(isOpen);
+    }
 }
 
 void RolePlayingPlayers::SilenceSeats() {
     for (auto* seat : _players) seat->Talking(false);
+    for (auto* moderator : _moderators) moderator->Talking(false);
 }
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame::Players

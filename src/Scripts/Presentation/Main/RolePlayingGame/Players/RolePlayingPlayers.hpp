@@ -23,6 +23,7 @@
 #include "engine/Job.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
+#include "engine/voice/VoiceChatSystem.hpp"
 
 #include <array>
 #include <cstdint>
@@ -51,6 +52,9 @@ namespace Mafia::Presentation::Main::RolePlayingGame::Players {
 class RolePlayingPlayer;
 class NightRolePlayingPlayers;
 class RolePlayingSeatReactions;
+class RolePlayingSeatDayReactions;
+class RolePlayingModerator;
+class RolePlayingModeratorDialogBox;
 
 class RolePlayingPlayers : public engine::Component,
                            public engine::ui::IBindable,
@@ -106,7 +110,24 @@ public:
     const std::shared_ptr<Model>& model() const { return _model; }
     Game::Table::TableVoiceRouting& voice() { return *_voice; }
 
+    // The moderator seats in display order, found by the moderator's user id like the seats.
+    RolePlayingModerator* GetModerator(std::int64_t userId) const;
+    const std::vector<RolePlayingModerator*>& GetAllModerators() const { return _moderators; }
+    RolePlayingModeratorDialogBox* moderatorDialogBox() const { return _moderatorDialogBox; }
+    std::int64_t myUserId() const;
+
+    // The moderator's controls: the skip-speaker button at a speaking turn, and during a pause
+    // the dialog on a tapped seat with the actions that fit its player.
+    void ShowModeratorDialogBoxIfNeeded(const DataModel& data);
+    void ShowModeratorDialogBox(const DataModel& data);
+    void HideModeratorDialogBox();
+    // A moderator seat's talking mark follows the voice system during a pause.
+    void OnPlayerStartedSpeaking(const engine::voice::VoicePlayerPtr& player);
+    void OnPlayerStopedSpeaking(const engine::voice::VoicePlayerPtr& player);
+
     // The declaration buttons the local player sees.
+    enum class DeclarationButton { gun, samurai, exploder, innocentChild };
+    void HideDeclarationButton(DeclarationButton button);
     bool gunButtonShown() const;
     bool samuraiButtonShown() const;
     bool exploderButtonShown() const;
@@ -117,6 +138,11 @@ public:
     void SerialKillerCommunicationStarted(
         const Services::HubService::Models::SerialKillerIntroduceItSelfRolePlayingSignalrModel& m);
     void MasonCommunicationStarted(const Services::HubService::Models::MasonIntroduceItSelfRolePlayingSignalrModel& m);
+
+    // Where the seats' clips go; the shared audio player unless a test sets one.
+    std::function<void(const std::string&)> play;
+    void PlayClip(const std::string& clip) const;
+    void LogError(const std::string& text) const { Log(text); }
 
 protected:
     void Awake() override;
@@ -158,6 +184,9 @@ private:
     void NightIconsReset(bool livingOnly);
     void NightFinished(bool small);
     void SkipButton(std::int64_t playerId);
+    void GamePauseStarted();
+    void GamePauseFinished();
+    void EmptyStaleModerators(std::size_t rows);
     void AddPageClick(RolePlayingPlayer& seat);
 
     engine::Job EntranceJob(std::vector<Model::PlayerModel> rows, Game::Table::StateGeneration::Stamp stamp);
@@ -171,7 +200,6 @@ private:
     void ShowVoice(std::int64_t userId, const std::string& voiceId, bool isOpen) override;
     void SilenceSeats() override;
 
-    std::int64_t myUserId() const;
     RolePlayingPlayer* mySeat() const;
     void Log(const std::string& text) const;
 
@@ -184,6 +212,9 @@ private:
     std::vector<RolePlayingPlayer*> _players;
     NightRolePlayingPlayers* _night = nullptr;
     std::unique_ptr<RolePlayingSeatReactions> _reactions;
+    std::unique_ptr<RolePlayingSeatDayReactions> _dayReactions;
+    std::vector<RolePlayingModerator*> _moderators;
+    RolePlayingModeratorDialogBox* _moderatorDialogBox = nullptr;
 
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::VoiceChat::IVoiceChatService> _voiceChatService;
@@ -205,6 +236,7 @@ private:
         RolePlayingPlayer* seat = nullptr;
         engine::ScopedSubscription page;
         engine::ScopedSubscription shooting;
+        engine::ScopedSubscription moderator;  // the dialog during a pause
     };
     std::vector<SeatClicks> _clicks;
     SeatClicks& ClicksOf(RolePlayingPlayer& seat);
@@ -213,6 +245,8 @@ private:
     std::vector<engine::ScopedSubscription> _hubSubscriptions;
     engine::ScopedSubscription _voiceData;
     engine::ScopedSubscription _enteredRoom;
+    // The pause's speaking handlers, held once however many pause states arrive.
+    engine::ScopedSubscription _speakingStarted, _speakingStopped;
 };
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame::Players

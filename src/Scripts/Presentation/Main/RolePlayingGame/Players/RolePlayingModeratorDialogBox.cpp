@@ -1,0 +1,89 @@
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModeratorDialogBox.hpp"
+
+#include "Scripts/Services/HubService/IMainHubService.hpp"
+#include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
+#include "engine/Container.hpp"
+#include "engine/ui/Button.hpp"
+
+namespace Mafia::Presentation::Main::RolePlayingGame::Players {
+
+RolePlayingModeratorDialogBox::RolePlayingModeratorDialogBox()
+    : _places({{"_6Places", 6, 6},
+               {"_7Places", 7, 7},
+               {"_8Places", 8, 8},
+               {"_9Places", 9, 9},
+               {"_10Places", 10, 10},
+               {"_11Places", 11, 11},
+               {"_12Places", 12, 12},
+               {"_12_13_14Places", 13, 14},
+               {"_15_16Places", 15, 16}}) {}
+
+void RolePlayingModeratorDialogBox::BindFields(engine::ui::FieldBinder& binder) {
+    binder.Bind("_muteVoiceButton", _muteVoiceButton);
+    binder.Bind("_connectVoiceButton", _connectVoiceButton);
+    binder.Bind("_liveButton", _liveButton);
+    binder.Bind("_killButton", _killButton);
+    binder.Bind("_cancellButton", _cancellButton);
+    binder.Bind("_dialogBox", _dialogBox);
+    _places.Bind(binder);
+}
+
+void RolePlayingModeratorDialogBox::InjectDependencies(engine::DiContainer& container) {
+    InjectServices(container.TryResolve<Services::HubService::IMainHubService>(),
+                   container.TryResolve<Services::HubService::IRolePlayingGameHubService>());
+}
+
+void RolePlayingModeratorDialogBox::InjectServices(
+    std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
+    std::shared_ptr<Services::HubService::IRolePlayingGameHubService> gameHubService) {
+    _mainHubService = std::move(mainHubService);
+    _gameHubService = std::move(gameHubService);
+}
+
+void RolePlayingModeratorDialogBox::Awake() {
+    SetActiveButtons(true, true, true, true);
+    if (_cancellButton)
+        _cancel = _cancellButton->onClick.SubscribeScoped([this] {
+            if (cancellable) SetActive(false);
+        });
+}
+
+void RolePlayingModeratorDialogBox::Init(int count, std::int64_t playerId, int number) {
+    _count = count;
+    _playerId = playerId;
+    _number = number;
+    _place = number;
+    _places.ShowArrow(count, number);
+    if (_dialogBox) _places.MoveVertically(*_dialogBox, count, _place);
+}
+
+void RolePlayingModeratorDialogBox::SetActiveButtons(bool live, bool kill, bool muteVoice, bool connectVoice) {
+    // Each action sends with the player chosen when it is clicked, then closes the dialog.
+    const auto bind = [this](engine::ui::Button* button, engine::ScopedSubscription& slot, bool on, auto send) {
+        slot.Reset();
+        if (!button) return;
+        button->gameObject().SetActive(on);
+        if (!on) return;
+        slot = button->onClick.SubscribeScoped([this, send] {
+            send();
+            SetActive(false);
+        });
+    };
+    bind(_liveButton, _live, live, [this] {
+        if (_gameHubService) _gameHubService->RestorePlayer(_playerId);
+    });
+    bind(_killButton, _kill, kill, [this] {
+        if (_gameHubService) _gameHubService->KillPlayer(_playerId);
+    });
+    bind(_muteVoiceButton, _mute, muteVoice, [this] {
+        if (_mainHubService) _mainHubService->SetVoiceStatus(_playerId, false);
+    });
+    bind(_connectVoiceButton, _connect, connectVoice, [this] {
+        if (_mainHubService) _mainHubService->SetVoiceStatus(_playerId, true);
+    });
+}
+
+void RolePlayingModeratorDialogBox::SetActive(bool value) { gameObject().SetActive(value); }
+bool RolePlayingModeratorDialogBox::active() const { return gameObject().activeSelf(); }
+
+}  // namespace Mafia::Presentation::Main::RolePlayingGame::Players
