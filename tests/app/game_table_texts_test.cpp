@@ -1,5 +1,7 @@
 // The centre table's result boxes and narrator cues for RolePlaying states.
 
+#include "Scripts/Presentation/Main/Game/RichText.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Table/RolePlayingTable.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Table/RolePlayingTableTexts.hpp"
 
 #include <gtest/gtest.h>
@@ -111,3 +113,61 @@ TEST(RolePlayingTableTexts, ResultBoxesNameSeatsNotNames) {
     EXPECT_EQ(RolePlayingTableTexts::StatusQueryResult(query).text,
               "<color=green>شهروند:</color> 2 \n<color=yellow>مستقل:</color> 0 \n");
 }
+
+// A rich text never lets a colour run on past its end: every tag left open is closed there,
+// whatever else the text holds.
+TEST(RichText, AnUnclosedColourTagIsClosedAtTheTextsEnd) {
+    using Mafia::Presentation::Main::Game::CloseColourTags;
+    const std::pair<std::string, std::string> cases[] = {
+        {"بازیکن 3", "بازیکن 3"},
+        {"<color=red>مافیا</color> 2", "<color=red>مافیا</color> 2"},
+        {"<color=red>ناتو </color> <color=yellow>را با نقش 4 انتخاب کرد",
+         "<color=red>ناتو </color> <color=yellow>را با نقش 4 انتخاب کرد</color>"},
+        {"<color=green><color=red>x", "<color=green><color=red>x</color></color>"},
+        {"</color>x<color=red>y", "</color>x<color=red>y</color>"},  // a stray close opens nothing
+        {"<color=red", "<color=red"},                               // not a tag: no '>'
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(CloseColourTags(text), expected) << text;
+}
+
+// The RolePlaying centre table as data: what each kind of phase does at the centre.
+TEST(RolePlayingCentrePhases, EachPhaseLightsOpensAndCountsAsTheTableSays) {
+    using Mafia::Presentation::Main::RolePlayingGame::Table::RolePlayingTable;
+    using Lights = Mafia::Presentation::Main::Game::Table::CentrePhase::Lights;
+    const auto random = [](int) { return 0; };
+    struct Case {
+        T type;
+        Lights lights;
+        bool box, hideBox, pause, counter, hideCounter, finished;
+        std::optional<bool> moderatorWindows;
+    } cases[] = {
+        {T::PlayerTurnStarted, Lights::Off, false, false, false, false, false, false, std::nullopt},
+        {T::NightStarted, Lights::OnAtNight, false, false, false, false, false, false, false},
+        {T::IntroductionNightFinished, Lights::On, false, false, false, false, false, false, false},
+        {T::NightFinished, Lights::OnAtNight, false, false, false, false, false, false, std::nullopt},
+        {T::NightResultStarted, Lights::Off, true, false, false, false, false, false, false},
+        {T::PlayerExitResultStarted, Lights::Off, true, false, false, false, false, false, std::nullopt},
+        {T::PlayerExitResultFinished, Lights::Off, false, true, false, false, false, false, std::nullopt},
+        {T::StatusQueryRequestStarted, Lights::Off, false, false, false, true, false, false, std::nullopt},
+        {T::StatusQueryRequestFinished, Lights::Off, false, false, false, false, true, false, std::nullopt},
+        {T::GamePauseStarted, Lights::Off, false, false, true, false, false, false, std::nullopt},
+        {T::GovernorDecisionFinished, Lights::Off, true, false, false, false, false, false, std::nullopt},
+        {T::GameFinished, Lights::Off, false, true, false, false, true, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const auto phase = RolePlayingTable::Phase(State(c.type, true), random);
+        ASSERT_TRUE(phase.has_value());
+        EXPECT_EQ(phase->lights, c.lights);
+        EXPECT_EQ(phase->box.has_value(), c.box);
+        EXPECT_EQ(phase->hideBox, c.hideBox);
+        EXPECT_EQ(phase->pauseCountdown, c.pause);
+        EXPECT_EQ(phase->statusCounter.has_value(), c.counter);
+        EXPECT_EQ(phase->hideStatusCounter, c.hideCounter);
+        EXPECT_EQ(phase->gameFinished, c.finished);
+        EXPECT_EQ(phase->moderatorWindows, c.moderatorWindows);
+    }
+    for (const int unknown : {37, 38, 53}) EXPECT_FALSE(RolePlayingTable::Phase(State(T(unknown), true), random)) << unknown;
+}
+

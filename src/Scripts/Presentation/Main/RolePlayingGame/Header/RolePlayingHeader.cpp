@@ -2,6 +2,7 @@
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Core/Extensions/ComponentExtensions.hpp"
+#include "Scripts/Presentation/Main/Game/RichText.hpp"
 #include "Scripts/Presentation/Main/Game/TextWriter.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingHeaderTexts.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
@@ -60,7 +61,7 @@ bool RolePlayingMessageHandler::SetMessage(const RolePlayingModel& model) {
 void RolePlayingMessageHandler::ResetValues() { SetText(Texts::kWaiting); }
 
 void RolePlayingMessageHandler::SetText(const std::string& text) {
-    if (_messageText) _messageText->ShowText(text);
+    if (_messageText) _messageText->ShowText(Game::CloseColourTags(text));
 }
 
 // ---- own role card ----

@@ -1,0 +1,154 @@
+#pragma once
+// The centre of a game table, shared by the modes: day or night (the four lights and the
+// night picture), the viewer badges, the pause countdown, the status-query counter, the
+// moderator's panel and the result box it remembers until the box's phase ends. A mode gives
+// its phase table (`Decide`: what one state does, as a CentrePhase) and the text it logs for a
+// phase it does not know; the skeleton does the rest the same way for every mode:
+//
+//   every state: the status countdown emptied, the pause countdown stopped and hidden, the
+//   state kept, the badges written (trusted viewers only for moderator or trusted accounts);
+//   then the mode's phase (none: logged, and nothing more is drawn); then its cues, in order.
+//
+// Parts, named after their fields: "_lights", "_nightBackground", "_moderatorWindows",
+// "_moderatorText", "_requestStatus", "_pauseTimer", "_viewerCount", "_trustedViewerCount".
+
+#include "Scripts/Presentation/Main/Game/Table/ITablePart.hpp"
+#include "engine/Container.hpp"
+#include "engine/Object.hpp"
+#include "engine/Ref.hpp"
+#include "engine/ui/FieldBinder.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Plugins::PersianSupport {
+class PersianText;
+}
+namespace Mafia::Presentation::Components {
+class Counter;
+class Timer;
+}  // namespace Mafia::Presentation::Components
+namespace Mafia::Presentation::Main::Dialogs {
+class MessageBox;
+}
+namespace Mafia::Presentation::Main::Game {
+class LightsTable;
+class RequestStatusTable;
+}  // namespace Mafia::Presentation::Main::Game
+namespace Mafia::Services::Debugger {
+class IDebuggerService;
+}
+namespace Mafia::Services::Dialogs {
+class IMessageBoxService;
+}
+namespace Mafia::Services::Startup {
+class IStartupService;
+}
+
+namespace Mafia::Presentation::Main::Game::Table {
+
+// A result box the centre table opens and remembers.
+struct CentreResultBox {
+    std::string text;  // rich text; an unclosed colour tag is closed before it is shown
+    std::string caption;
+};
+
+// What the centre table does for one state.
+struct CentrePhase {
+    enum class Lights {
+        Off,       // the four lights and the night picture hidden
+        On,        // the four lights shown, the night picture hidden
+        OnAtNight  // the four lights and the night picture shown
+    };
+    Lights lights = Lights::Off;
+    bool lightsTurnOnAnimation = false;
+    std::optional<bool> moderatorWindows{};  // shown or hidden; none: left as it is
+    bool pauseMusic = false;
+    bool hideBox = false;                    // the remembered box hidden (its phase has ended)
+    std::optional<CentreResultBox> box{};    // opened and remembered
+    bool pauseCountdown = false;             // the pause countdown shown, counting the phase's time
+    struct StatusCounter {
+        int alivePlayerCount = 0;
+        int voteCount = 0;
+    };
+    std::optional<StatusCounter> statusCounter{};  // shown, reset and counting the phase's time
+    bool hideStatusCounter = false;
+    bool gameFinished = false;  // the start-up data's current game mode cleared
+    std::vector<std::string> cues{};
+};
+
+class CentreTableSkeleton : public engine::Component, public engine::ui::IBindable {
+public:
+    void BindFields(engine::ui::FieldBinder& binder) override;
+    void InjectDependencies(engine::DiContainer& container) override;
+    // The status counter's values reset and hidden, the lights and the moderator's panel hidden
+    // (the night picture is left as it is).
+    void ResetTable();
+
+    // Where the narrator's clips go; the shared audio player unless a test sets them.
+    std::function<void(const std::string&)> play;
+    std::function<void()> pauseMusic;
+
+    Dialogs::MessageBox* messageBox() const { return _messageBox.Get(); }
+
+    LightsTable* _lights = nullptr;
+    engine::GameObject* _nightBackground = nullptr;
+    engine::GameObject* _moderatorWindows = nullptr;
+    Plugins::PersianSupport::PersianText* _moderatorText = nullptr;
+    RequestStatusTable* _requestStatus = nullptr;
+    Components::Timer* _pauseTimer = nullptr;
+    Components::Counter* _viewerCount = nullptr;
+    Components::Counter* _trustedViewerCount = nullptr;
+
+protected:
+    // The steps of every state before its phase.
+    void BeginState(int viewerCount, int trustedViewerCount);
+    void Draw(const CentrePhase& phase, double remainingSeconds, double totalSeconds);
+    void LogUnknownPhase(const char* text);
+
+private:
+    void Lights(CentrePhase::Lights lights);
+    void ShowBox(const CentreResultBox& box);
+    void HideBox();
+    void Play(const std::string& clip);
+    void PauseMusic();
+
+    engine::Ref<Dialogs::MessageBox> _messageBox;
+    std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
+    std::shared_ptr<Services::Startup::IStartupService> _startupService;
+    std::shared_ptr<Services::Debugger::IDebuggerService> _debugger;
+};
+
+// A mode's centre table: its state model, its phase table and its unknown-phase text.
+template <class TModel>
+class CentreTable : public CentreTableSkeleton, public ITablePart<TModel> {
+public:
+    using Model = TModel;
+
+    void SetData(const std::shared_ptr<TModel>& model) final {
+        if (!model) return;
+        BeginState(model->viewerCount, model->trustedViewerCount);
+        _model = model;
+        const auto phase = model->events ? Decide(*model) : std::nullopt;
+        if (!phase) {
+            LogUnknownPhase(unknownPhaseText());
+            return;
+        }
+        Draw(*phase, model->events->remainingSeconds, model->events->totalSeconds);
+    }
+    void ResetValues() override { ResetTable(); }
+
+protected:
+    // What the state does; none for a phase the mode's table does not know.
+    virtual std::optional<CentrePhase> Decide(const TModel& model) = 0;
+    virtual const char* unknownPhaseText() const = 0;
+    const std::shared_ptr<TModel>& model() const { return _model; }
+
+private:
+    std::shared_ptr<TModel> _model;
+};
+
+}  // namespace Mafia::Presentation::Main::Game::Table
