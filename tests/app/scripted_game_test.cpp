@@ -109,10 +109,10 @@ TEST(ScriptedGame, PlaysTheRolePlayingGameToAHubClientAndMovesTheVoicesWithThePh
     ASSERT_TRUE(WaitTask(connection->SendAsync("VoteToGoOut", boost::json::array{1002})));
     ASSERT_TRUE(WaitTask(connection->SendAsync("InvestigateByCop", boost::json::array{1004})));
 
-    // Two states of the introduction, six speaking turns with a challenge after the first, the
+    // Three states of the introduction, six speaking turns with a challenge after the first, the
     // vote, the defence, the vote after it and its result, the night, its result, the end.
-    ASSERT_TRUE(game.WaitForSteps(16, 5s)) << game.stepsPlayed();
-    ASSERT_TRUE(inbox.WaitFor("GameUpdated", 16));
+    ASSERT_TRUE(game.WaitForSteps(17, 5s)) << game.stepsPlayed();
+    ASSERT_TRUE(inbox.WaitFor("GameUpdated", 17));
     ASSERT_TRUE(inbox.WaitFor("VotedToGoOut", 2));  // the scripted voter's and the own
     ASSERT_TRUE(inbox.WaitFor("InvestigatedByCop", 1));
     ASSERT_TRUE(inbox.WaitFor("DoingNightActionNotified", 1));
@@ -127,7 +127,7 @@ TEST(ScriptedGame, PlaysTheRolePlayingGameToAHubClientAndMovesTheVoicesWithThePh
         types.push_back(static_cast<int>(state.game.event->type));
         if (const auto& turn = state.game.event->playerTurnStartedEvent) speakers.push_back(turn->playerId);
     }
-    EXPECT_EQ(types, (std::vector<int>{0, 8, 10, 14, 10, 10, 10, 10, 10, 16, 18, 20, 30, 12, 28, 32}));
+    EXPECT_EQ(types, (std::vector<int>{0, 1, 8, 10, 14, 10, 10, 10, 10, 10, 16, 18, 20, 30, 12, 28, 32}));
     EXPECT_EQ(speakers, (std::vector<std::int64_t>{42, 1002, 1003, 1004, 1005, 1006}));
     const auto votes = inbox.Get("VotedToGoOut");
     EXPECT_NE(std::find(votes.begin(), votes.end(), "[42]"), votes.end());
@@ -231,13 +231,16 @@ TEST(ScriptedGame, CallsEndHoldAndReleaseThePhasesOfTheTimeline) {
     ASSERT_TRUE(client.Send("Resume"));  // running: refused
     ASSERT_TRUE(client.Send("OnlyInA", {3}));
     ASSERT_TRUE(game.WaitForJournal(3 + 8, 5s));
+    game.EndPhase();  // the test's own hand on the clock
+    ASSERT_TRUE(game.WaitForSteps(4, 5s));
+    ASSERT_TRUE(client.inbox.WaitFor("Phase", 4));
 
-    EXPECT_EQ(client.inbox.Get("Phase"), (std::vector<std::string>{"[\"A\"]", "[\"B\"]", "[\"C\"]"}));
+    EXPECT_EQ(client.inbox.Get("Phase"), (std::vector<std::string>{"[\"A\"]", "[\"B\"]", "[\"C\"]", "[\"D\"]"}));
     EXPECT_EQ(client.inbox.Get("Echo"), (std::vector<std::string>{"[1]"}));
     EXPECT_EQ(client.inbox.Get("Paused"), (std::vector<std::string>{"[42]"}));
     EXPECT_EQ(client.inbox.Get("Resumed").size(), 1u);
-    EXPECT_EQ(game.stepsPlayed(), 3u);
-    EXPECT_EQ(game.LatestPush("Phase"), "[\"C\"]");
+    EXPECT_EQ(game.stepsPlayed(), 4u);
+    EXPECT_EQ(game.LatestPush("Phase"), "[\"D\"]");
 }
 
 // A moderating own user: the states carry every seat's role (what show roles shows) and no
@@ -276,6 +279,6 @@ TEST(ScriptedGame, TheDemoGameAnswersTheModeratorsPauseAndResume) {
     std::vector<int> types;
     for (const auto& arguments : client.inbox.Get("GameUpdated"))
         types.push_back(static_cast<int>(Read<Models::RolePlayingGameSignalrModel>(arguments).game.event->type));
-    EXPECT_EQ(types, (std::vector<int>{0, 35, 36, 8}));
+    EXPECT_EQ(types, (std::vector<int>{0, 35, 36, 1}));
     EXPECT_EQ(game.stepsPlayed(), 2u);
 }

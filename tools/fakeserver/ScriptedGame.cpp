@@ -27,6 +27,7 @@ struct ScriptedGame::State {
     std::vector<std::string> journal;
     std::size_t stepsPlayed = 0;
     bool stopRequested = false;
+    std::size_t endPhaseRequests = 0;
     std::map<std::string, std::string> latestPushes;
     std::thread thread;
 
@@ -95,6 +96,12 @@ struct ScriptedGame::State {
             {
                 std::unique_lock lock(mutex);
                 if (changed.wait_for(lock, std::chrono::milliseconds(5), [&] { return stopRequested; })) return;
+                for (; endPhaseRequests > 0; --endPhaseRequests) {
+                    lock.unlock();
+                    EndPhase(Clock::now());
+                    if (start && !heldAt && next < script.timeline.size()) Play(script.timeline[next++]);
+                    lock.lock();
+                }
             }
             if (!start && server.HubClientCount(script.hub) > 0) start = Clock::now();
             if (start && !heldAt)
@@ -129,6 +136,14 @@ void ScriptedGame::Stop() {
     }
     _state->changed.notify_all();
     _state->thread.join();
+}
+
+void ScriptedGame::EndPhase() {
+    {
+        std::lock_guard lock(_state->mutex);
+        ++_state->endPhaseRequests;
+    }
+    _state->changed.notify_all();
 }
 
 std::size_t ScriptedGame::stepsPlayed() const {
@@ -264,6 +279,7 @@ ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options) {
     };
 
     add("roles shown", {{"GameUpdated", state(1, event(0), 0, 0)}}, dayRooms());
+    add("introduction day", {{"GameUpdated", state(1, event(1), 0, 0)}});
     add("day started", {{"GameUpdated", state(1, event(8), 0, 0)}});
     for (int n = 1; n <= seats; ++n) {
         const std::string turn = R"("playerTurnStartedEvent":{"playerId":)" + seatId(n) +

@@ -79,6 +79,10 @@ public:
     void Start();
     void Stop();
 
+    // Ends the current phase: the next step plays at once, as a call with EndPhase makes it
+    // (for tests that walk a game one phase at a time on a timeline of long phases).
+    void EndPhase();
+
     std::size_t stepsPlayed() const;
     bool WaitForSteps(std::size_t count, std::chrono::milliseconds timeout) const;
     // What happened, in order: "step <label>" and "call <target> <arguments>".
@@ -110,7 +114,7 @@ struct RolePlayingDemoOptions {
     bool ownModerates = false;
 };
 
-// A short RolePlaying game: roles shown, the day with each seat's speaking turn (seat 2 asks
+// A short RolePlaying game: roles shown, the introduction day, the day with each seat's speaking turn (seat 2 asks
 // for a challenge in seat 1's turn and speaks in it), a vote on seat 2 that the client's
 // VoteToGoOut takes part in, seat 2's defence and the vote after it (nobody leaves), the night
 // (the mafia's voices move to their team room, the client is told its night action), the
