@@ -61,10 +61,6 @@ public:
         _core->slots = std::move(next);
         return true;
     }
-    void UnsubscribeAll() {
-        std::lock_guard lock(_core->mutex);
-        _core->slots = std::make_shared<const std::vector<Slot>>();
-    }
     std::size_t count() const { return snapshot()->size(); }
 
     // The subscribers at this moment, in the order added.

@@ -45,6 +45,9 @@ public:
     // Raised after usersVoiceData holds the new list.
     engine::Event<const VoiceData&> usersVoiceDataReceived;
     engine::Event<std::string, std::int32_t> voiceConnectionNeeded;  // voice server host, port
+    // Leaving a game drops every listener of voiceConnectionNeeded: no page listens for a
+    // voice server any more.
+    void RemoveVoiceConnectionNeededListeners() { voiceConnectionNeeded.UnsubscribeAll(); }
 
     // The last list received; empty before the first. Kept across restarts of the hub.
     VoiceData usersVoiceData;

@@ -108,4 +108,12 @@ void MafiaNetworkManager::Release() {
 
 void MafiaNetworkManager::OnDestroy() { Release(); }
 
+void MafiaNetworkManager::RemoveAllListeners() {
+    onStopClient.UnsubscribeAll();
+    RemoveConnectListeners();
+    onClientDisconnect.UnsubscribeAll();
+}
+
+void MafiaNetworkManager::RemoveConnectListeners() { onClientConnect.UnsubscribeAll(); }
+
 }  // namespace Mafia::Services::Network

@@ -55,6 +55,11 @@ public:
     engine::Event<> onClientConnect;
     engine::Event<> onClientDisconnect;
     engine::Event<> onStopClient;
+    // The resets of every page's listeners, at the ends the pages share: the application's
+    // restart and the end of the voice client (all three events), the home page's closing
+    // (the connect listeners). Listeners are otherwise added and removed by their owners.
+    void RemoveAllListeners();
+    void RemoveConnectListeners();
 
 protected:
     void OnDestroy() override;

@@ -17,9 +17,7 @@ bool NetworkService::clientIsConnected() {
 void NetworkService::OnBeforeRestart() {
     auto* manager = mafiaNetworkManager();
     if (!manager) return;
-    manager->onStopClient.UnsubscribeAll();
-    manager->onClientConnect.UnsubscribeAll();
-    manager->onClientDisconnect.UnsubscribeAll();
+    manager->RemoveAllListeners();
     manager->StopClient();
 }
 

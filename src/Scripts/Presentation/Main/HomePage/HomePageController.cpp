@@ -43,7 +43,7 @@ void HomePageController::OnRatedChanged(bool value) {
 
 void HomePageController::RemoveAllListenersFromOnClientConnect() {
     if (auto* manager = _networkService ? _networkService->mafiaNetworkManager() : nullptr)
-        manager->onClientConnect.UnsubscribeAll();
+        manager->RemoveConnectListeners();
 }
 
 }  // namespace Mafia::Presentation::Main::HomePage

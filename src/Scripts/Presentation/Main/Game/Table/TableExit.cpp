@@ -35,7 +35,7 @@ void TableExit::StopGameHub() {
 }
 
 void TableExit::NullVoiceConnectionNeeded() {
-    if (_mainHubService) _mainHubService->voiceConnectionNeeded.UnsubscribeAll();
+    if (_mainHubService) _mainHubService->RemoveVoiceConnectionNeededListeners();
 }
 
 void TableExit::CloseTable() {

@@ -88,10 +88,9 @@ MainMenuController::MainMenuController(
       _permissionService(std::move(permissionService)),
       _platformService(std::move(platformService)) {}
 
-// The voice manager's listeners are guarded and die with the scene; the scene is not walked
-// here, since the controller goes while the scene is being destroyed.
+// The voice road's subscriptions end with the controller (they outlive the voice manager
+// safely, so the scene is not walked while it is being destroyed).
 MainMenuController::~MainMenuController() {
-    if (_voiceNeededToken && _mainHubService) _mainHubService->voiceConnectionNeeded.Unsubscribe(_voiceNeededToken);
     if (auto account = GetAccountData()) {
         if (_inboxCountToken) account->newInboxMessageCountChanged.Unsubscribe(_inboxCountToken);
         if (_achievementCountToken) account->onUnclaimedAchivementCountChanged.Unsubscribe(_achievementCountToken);
@@ -242,30 +241,23 @@ void MainMenuController::StartNetworkClient(const std::string& hostAddress, std:
     if (!manager) return;
     _voiceEnter = onDone;
     // This road's own stop listener must not answer the stop that restarts the client.
-    if (_voiceStopToken) manager->onStopClient.Unsubscribe(_voiceStopToken);
-    _voiceStopToken = {};
+    _voiceStop.Reset();
     manager->StopClient();
     manager->set_NetworkAddress({hostAddress, port});
-    // Listeners replaced, never added to: a second road does not enter twice.
-    manager->onClientConnect.UnsubscribeAll();
-    _voiceConnectToken = manager->onClientConnect.Subscribe(Guarded([](MainMenuController& c) {
-        auto* m = c._networkService->mafiaNetworkManager();
-        if (m && c._voiceConnectToken) m->onClientConnect.Unsubscribe(c._voiceConnectToken);
-        c._voiceConnectToken = {};
+    _voiceConnect = manager->onClientConnect.SubscribeScoped(Guarded([](MainMenuController& c) {
+        c._voiceConnect.Reset();
         c._voiceChatService->Initialize();
         if (auto enter = std::exchange(c._voiceEnter, nullptr)) enter();
     }));
-    manager->onClientDisconnect.UnsubscribeAll();
-    _voiceDisconnectToken = manager->onClientDisconnect.Subscribe(Guarded([](MainMenuController& c) { c.ShowVoiceError(); }));
+    _voiceDisconnect = manager->onClientDisconnect.SubscribeScoped(Guarded([](MainMenuController& c) { c.ShowVoiceError(); }));
     // An attempt the voice server never accepts ends in a stop without a disconnect: the road
     // asks for the address again instead of waiting for nothing.
-    _voiceStopToken = manager->onStopClient.Subscribe(Guarded([](MainMenuController& c) {
+    _voiceStop = manager->onStopClient.SubscribeScoped(Guarded([](MainMenuController& c) {
         if (c._voiceEnter) c.ShowVoiceError();
     }));
     // The server's answer to a lost voice connection: the client goes to the address given,
     // still on its way into the game.
-    if (_voiceNeededToken) _mainHubService->voiceConnectionNeeded.Unsubscribe(_voiceNeededToken);
-    _voiceNeededToken = _mainHubService->voiceConnectionNeeded.Subscribe(
+    _voiceNeeded = _mainHubService->voiceConnectionNeeded.SubscribeScoped(
         [weak = weak_from_this()](std::string host, std::int32_t newPort) {
             auto self = weak.lock();
             if (!self || !self->_voiceEnter) return;
@@ -275,14 +267,10 @@ void MainMenuController::StartNetworkClient(const std::string& hostAddress, std:
 }
 
 void MainMenuController::EndVoiceRoad() {
-    auto* manager = _networkService ? _networkService->mafiaNetworkManager() : nullptr;
-    if (manager) {
-        if (_voiceConnectToken) manager->onClientConnect.Unsubscribe(_voiceConnectToken);
-        if (_voiceDisconnectToken) manager->onClientDisconnect.Unsubscribe(_voiceDisconnectToken);
-        if (_voiceStopToken) manager->onStopClient.Unsubscribe(_voiceStopToken);
-    }
-    if (_voiceNeededToken && _mainHubService) _mainHubService->voiceConnectionNeeded.Unsubscribe(_voiceNeededToken);
-    _voiceConnectToken = _voiceDisconnectToken = _voiceStopToken = _voiceNeededToken = {};
+    _voiceConnect.Reset();
+    _voiceDisconnect.Reset();
+    _voiceStop.Reset();
+    _voiceNeeded.Reset();
     _voiceEnter = nullptr;
 }
 
@@ -292,9 +280,7 @@ void MainMenuController::StopNetwork() {
     EndVoiceRoad();
     auto* manager = _networkService ? _networkService->mafiaNetworkManager() : nullptr;
     if (!manager) return;
-    manager->onClientConnect.UnsubscribeAll();
-    manager->onClientDisconnect.UnsubscribeAll();
-    manager->onStopClient.UnsubscribeAll();
+    manager->RemoveAllListeners();
     manager->StopClient();
 }
 

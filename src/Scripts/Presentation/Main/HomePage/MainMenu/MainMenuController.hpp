@@ -228,11 +228,12 @@ private:
     engine::SubscriptionToken _achievementCountToken;
 
     // The voice road: the connect, disconnect and stop listeners and the main hub's
-    // voice-address listener of the road now running; all empty between roads.
-    engine::SubscriptionToken _voiceConnectToken;
-    engine::SubscriptionToken _voiceDisconnectToken;
-    engine::SubscriptionToken _voiceStopToken;
-    engine::SubscriptionToken _voiceNeededToken;
+    // voice-address listener of the road now running; all empty between roads. A new road
+    // replaces them, so a second road does not enter twice.
+    engine::ScopedSubscription _voiceConnect;
+    engine::ScopedSubscription _voiceDisconnect;
+    engine::ScopedSubscription _voiceStop;
+    engine::ScopedSubscription _voiceNeeded;
     Action _voiceEnter;  // the road's enter step, run again after a reconnect
 };
 

@@ -364,7 +364,7 @@ void RolePlayingFooter::Leave() {
             return true;
         }
         if (footer->_debugger) footer->_debugger->Log("Leave");
-        if (footer->_mainHubService) footer->_mainHubService->voiceConnectionNeeded.UnsubscribeAll();
+        if (footer->_mainHubService) footer->_mainHubService->RemoveVoiceConnectionNeededListeners();
         if (!footer->_gameHubService) {
             footer->HomePageStep();
             return true;
