@@ -1,8 +1,7 @@
 #pragma once
 // A button: onClick fires on a left click (or submit) while it is active and interactable.
 //
-//   button.onClick.Subscribe([] { ... });
-//   button.onClick.UnsubscribeAll();   // "remove all listeners"
+//   clicked = button.onClick.SubscribeScoped([] { ... });   // ends with the guard
 
 #include "engine/Event.hpp"
 #include "engine/ui/Selectable.hpp"

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""The callbacks check against small planted source trees: each case writes one file and
+expects the check to pass or to name the offending line."""
+import os
+import subprocess
+import sys
+import tempfile
+
+SCRIPT = sys.argv[1]
+
+# (the file, its line of code, whether the check must fail)
+CASES = [
+    ("Scripts/Presentation/Main/Home/HomePage.cpp", "    _button->onClick.UnsubscribeAll();", True),
+    ("Scripts/Presentation/Components/Tab.cpp", "    button.onClick . UnsubscribeAll ();", True),
+    ("Scripts/Services/Network/NetworkService.cpp", "    manager->onStopClient.UnsubscribeAll();", True),
+    ("Scripts/Presentation/Main/Home/HomePage.hpp", "    _clicked = _button->onClick.SubscribeScoped([this] { Select(); });", False),
+    ("Scripts/Presentation/Main/Home/HomePage.cpp", "    // never onClick.UnsubscribeAll() here", False),
+    ("Scripts/Services/HubService/HubEvent.hpp", "    void UnsubscribeAll() { slots.clear(); }", False),
+    ("engine/ui/Button.cpp", "    onClick.UnsubscribeAll();", False),
+    ("Scripts/Services/Network/MafiaNetworkManager.cpp", "    onClientConnect.UnsubscribeAll();", False),
+]
+
+
+def run(tree):
+    result = subprocess.run([sys.executable, SCRIPT, tree], capture_output=True, text=True)
+    return result.returncode, result.stdout
+
+
+def plant(tree, path, text):
+    full = os.path.join(tree, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main():
+    failures = []
+    for path, code_line, flagged in CASES:
+        with tempfile.TemporaryDirectory() as tree:
+            plant(tree, path, "#include <vector>\n\nvoid F() {\n" + code_line + "\n}\n")
+            code, out = run(tree)
+            if flagged and (code != 1 or f"{path}:4:" not in out):
+                failures.append(f"{path}: {code_line!r}: expected a failure naming line 4, got {code}: {out!r}")
+            if not flagged and code != 0:
+                failures.append(f"{path}: {code_line!r}: expected a pass, got {code}: {out!r}")
+    # Every clearing call of a tree is reported, not only the first.
+    with tempfile.TemporaryDirectory() as tree:
+        plant(tree, "Scripts/A.cpp", "a.UnsubscribeAll();\nb->UnsubscribeAll();\n")
+        plant(tree, "Scripts/B.cpp", "c.UnsubscribeAll();\n")
+        code, out = run(tree)
+        if code != 1 or out.count("clears") != 3:
+            failures.append(f"three clearing calls in two files, expected all reported: {code} {out!r}")
+    code, _ = run(os.path.join(tempfile.gettempdir(), "no-such-source-tree-for-the-callbacks-check"))
+    if code != 2:
+        failures.append(f"a missing source folder must be a usage error (2), got {code}")
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
