@@ -158,7 +158,7 @@ TEST(LobbyRoom, ThreadedALikeMarkSurvivesAnUpdateAndLeavesWithItsMemberAndLiking
     }));
 }
 
-TEST(LobbyRoom, ThreadedAKickOrTheLobbysRemovalLeavesTheRoomButAnotherLobbysRemovalDoesNot) {
+TEST(LobbyRoom, ThreadedTheLobbysRemovalLeavesTheRoomButAnotherLobbysRemovalDoesNot) {
     RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player)}));
     ASSERT_TRUE(r.Push("LobbyRemoved", R"(["other","gone"])", [] { return true; }));
     r.client.t.Step(10);
@@ -170,6 +170,18 @@ TEST(LobbyRoom, ThreadedAKickOrTheLobbysRemovalLeavesTheRoomButAnotherLobbysRemo
     EXPECT_FALSE(r.room->controller()->lobbyDetailsModel.has_value());
     EXPECT_FALSE(r.page->controller()->activeLobbyId().has_value()) << "the lobby's voice session ended";
     EXPECT_EQ(r.client.RequestsTo("FriendlyGames/LeaveLobby"), 1u);
+}
+
+TEST(LobbyRoom, ThreadedAKickLeavesTheRoomAndItsVoiceSession) {
+    RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player)}));
+    ASSERT_TRUE(r.Push("KickedFromLobby", "[]", [&] { return !r.room->gameObject().activeSelf(); }));
+    EXPECT_TRUE(r.list->opened());
+    EXPECT_FALSE(r.page->controller()->activeLobbyId().has_value());
+    // The hub's later lobby messages no longer reach the room.
+    ASSERT_TRUE(r.Push("LobbyDetailsUpdated", "[" + Details(10, {Member(1, Owner), Member(kMe, Player)}) + "]",
+                       [] { return true; }));
+    r.client.t.Step(5);
+    EXPECT_FALSE(r.room->controller()->lobbyDetailsModel.has_value());
 }
 
 TEST(LobbyRoom, ThreadedAFailedLeaveOffersRetryOrCancelAndCancelStillClosesTheRoom) {

@@ -469,7 +469,14 @@ void LobbyPagePanelController::RemoveHubActions() {
 
 // ---- voice
 
-void LobbyPagePanelController::MuteMySelf() { _voiceChatService->Mute(_voiceChatService->myUser()); }
+void LobbyPagePanelController::MuteMySelf() {
+    // The room opens before the voice client connects, so there is no local voice player yet:
+    // the broadcast itself is muted, so that nobody hears the player before a press.
+    if (auto me = _voiceChatService->myUser())
+        _voiceChatService->Mute(me);
+    else if (auto* broadcast = _voiceChatService->broadcast())
+        broadcast->set_mute(true);
+}
 
 void LobbyPagePanelController::ActiveVoice() {
     if (!_networkService->clientIsConnected()) return;
