@@ -30,6 +30,8 @@ std::shared_ptr<engine::ui::ComponentRegistry> SignInRegistry() {
 }
 
 const char* const kLayouts[] = {"LoginPage.json", "Registration.json"};
+// The template of their input fields.
+const char* const kFieldTemplate = "signin/InputField.json";
 
 void CollectNames(const engine::GameObject& object, std::map<std::string, int>& names) {
     ++names[object.name()];
@@ -44,6 +46,7 @@ TEST(SignInLayouts, LoadAndBindWithTheirComponentTypes) {
     // Only these two files: the check loads a whole folder.
     PersistenceTest::TemporaryDirectory folder;
     for (const char* file : kLayouts) fs::copy_file(assets / "layouts" / "pages" / file, folder.path() / file);
+    fs::copy_file(assets / "layouts" / kFieldTemplate, folder.path() / "InputField.json");
     enginetest::TestEngine t;
     const auto problems = engine::ui::CheckLayoutFolder(folder.path(), SignInRegistry(), t.scene());
     std::string all;
@@ -55,6 +58,7 @@ TEST(SignInLayouts, EveryObjectNameIsUniqueAcrossBothPages) {
     const auto assets = UtilitiesTest::ShippedAssets();
     ASSERT_FALSE(assets.empty());
     engine::ui::LayoutLibrary library(SignInRegistry());
+    ASSERT_TRUE(library.AddFromFile(assets / "layouts" / kFieldTemplate).empty());
     for (const char* file : kLayouts) {
         const auto problems = library.AddFromFile(assets / "layouts" / "pages" / file);
         ASSERT_TRUE(problems.empty()) << problems.front();

@@ -166,6 +166,12 @@ TEST_F(LayoutFileTest, ProblemsInTextAreReportedAndLeaveNothingBehind) {
          "unknown override key 'text'"},
         {"properties not an object", R"({"root": {"components": {"Text": "hello"}}})", "Text: properties must be an object"},
         {"duplicate name", R"({"name": "Header", "root": {}})", "layout 'Header' is declared twice"},
+        {"added children not a list", R"({"root": {"children": [{"template": "Header", "overrides": {".": {"addChildren": {}}}}]}})",
+         "\"addChildren\" must be an array"},
+        {"empty new name", R"({"root": {"children": [{"template": "Header", "overrides": {"Title": {"name": ""}}}]}})",
+         "\"name\" must be a non-empty string"},
+        {"unknown type added", R"({"root": {"children": [{"template": "Header", "overrides": {".": {"addComponents": {"Buton": {}}}}}]}})",
+         "unknown component type 'Buton'"},
     };
     for (const auto& c : parseCases) {
         SCOPED_TRACE(c.name);
@@ -186,6 +192,13 @@ TEST_F(LayoutFileTest, ProblemsInTextAreReportedAndLeaveNothingBehind) {
          "override: it has no Image (it has RectTransform, Text)"},
         {"native size without a known sprite", R"({"root": {"components": {"Image": {"sprite": "nope", "nativeSize": true}}}})",
          "no native size for sprite \"nope\""},
+        {"adding a component it has", R"({"root": {"children": [{"template": "Header", "overrides": {"Title": {"addComponents": {"Text": {}}}}}]}})",
+         "override: it already has Text; change it through \"components\""},
+        {"a bad reference in an added child",
+         R"({"root": {"children": [{"template": "Header", "overrides": {".": {"addChildren": [{"name": "b", "components": {"Image": {}, "Button": {"targetGraphic": "@nowhere"}}}]}}}]}})",
+         "Button.targetGraphic: no object named 'nowhere' below"},
+        {"a missing template as the root", R"({"root": {"template": "NoSuchLayout"}})", "no layout named 'NoSuchLayout'"},
+        {"a root that copies itself", R"({"root": {"template": "Built9"}})", "template cycle Built9 -> Built9"},  // its own name
     };
     int n = 0;
     for (const auto& c : buildCases) {
@@ -256,4 +269,60 @@ TEST_F(LayoutFileTest, AnchorsWithoutASizeCoverExactlyTheirArea) {
         EXPECT_NEAR(r.width, c.expected.width, 0.01f);
         EXPECT_NEAR(r.height, c.expected.height, 0.01f);
     }
+}
+
+// An override builds on the copy: it renames an object, gives it components it lacks and adds
+// children (plain objects or further copies). What it writes belongs to the layout that writes
+// it: references resolve there and its views bind there.
+TEST_F(LayoutFileTest, OverridesAddComponentsAndChildrenToACopy) {
+    const char* text = R"({"root": {"name": "Page", "children": [
+        {"name": "status", "components": {"Text": {"text": "ok"}}},
+        {"template": "Header", "overrides": {
+            "coins": {"name": "gems"},
+            "Title": {"addComponents": {"Button": {"targetGraphic": "@status"}}},
+            ".": {"addChildren": [
+                {"name": "badge", "active": false, "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+                                                                     "Image": {"sprite": "arrow"}}},
+                {"template": "Header", "name": "Inner", "overrides": {"Title": {"components": {"Text": {"text": "inner"}}}}}
+            ]}
+        }}
+    ]}})";
+    ASSERT_TRUE(library.AddFromText(text, "Added").empty());
+    auto& page = library.Instantiate("Added", te.scene(), &canvasObject());
+    EXPECT_EQ(page.Find("Header/coins"), nullptr);
+    ASSERT_NE(page.Find("Header/gems"), nullptr);
+    EXPECT_EQ(page.Find("Header/gems")->GetComponent<Text>()->text(), "0") << "renamed, otherwise the template's";
+
+    auto* button = page.Find("Header/Title")->GetComponent<Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->targetGraphic(), page.Find("status")->GetComponent<Graphic>()) << "resolved in the using layout";
+
+    auto* badge = page.Find("Header/badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->activeSelf());
+    EXPECT_EQ(badge->GetComponent<RectTransform>()->sizeDelta(), Vector2(0, 0)) << "anchors alone cover their area";
+    EXPECT_EQ(page.Find("Header/Inner/Title")->GetComponent<Text>()->text(), "inner");
+    EXPECT_EQ(page.Find("Header")->childCount(), 5u) << "added after the template's own children";
+}
+
+// A layout whose root is a copy: the same tree under several views, each layout adding its own.
+TEST_F(LayoutFileTest, ALayoutMayBeACopyOfAnotherWithItsOwnView) {
+    const char* frame = R"({"root": {"name": "Login", "children": [
+        {"name": "submit", "components": {"Image": {}, "Button": {"targetGraphic": "@submit"}}},
+        {"name": "userName", "components": {"Image": {}, "InputField": {}}},
+        {"template": "Header"}
+    ]}})";
+    const char* page = R"({"root": {"template": "Frame", "name": "Copied", "active": false,
+                            "overrides": {".": {"addComponents": {"LoginView": {}}}}}})";
+    ASSERT_TRUE(library.AddFromText(frame, "Frame").empty());
+    ASSERT_TRUE(library.AddFromText(page, "CopiedPage").empty());
+    auto& root = library.Instantiate("CopiedPage", te.scene(), &canvasObject());
+    EXPECT_EQ(root.path(), "Canvas/Copied");
+    EXPECT_FALSE(root.activeSelf()) << "the layout's own active flag";
+    auto* view = root.GetComponent<LoginView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->submit, root.Find("submit")->GetComponent<Button>()) << "the added view binds the copied tree";
+    EXPECT_EQ(view->title.Get(), root.Find("Header/Title")->GetComponent<Text>());
+    EXPECT_EQ(library.Instantiate("Frame", te.scene(), &canvasObject()).GetComponent<LoginView>(), nullptr)
+        << "the template itself has no view";
 }

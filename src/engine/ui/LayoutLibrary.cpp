@@ -38,10 +38,15 @@ struct ComponentSpec {
     LayoutValue::Object properties;
 };
 
+struct NodeSpec;
+
 struct OverrideSpec {
     std::string target;
+    std::optional<std::string> name;
     std::optional<bool> active;
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentSpec> components;     // changes to components the target has
+    std::vector<ComponentSpec> addComponents;  // components it gets
+    std::vector<NodeSpec> addChildren;         // objects (or template copies) added below it
 };
 
 struct NodeSpec {
@@ -188,9 +193,24 @@ public:
             return spec;
         }
         for (const auto& [key, value] : v.asObject()) {
-            if (key == "active") spec.active = Bool(value, at, "active");
-            else if (key == "components") spec.components = Components(value, at);
-            else Error(at, "unknown override key '" + key + "' (active, components)");
+            if (key == "active") {
+                spec.active = Bool(value, at, "active");
+            } else if (key == "name") {
+                if (value.isString() && !value.asString().empty()) spec.name = value.asString();
+                else Error(at, "\"name\" must be a non-empty string, got " + value.Describe());
+            } else if (key == "components") {
+                spec.components = Components(value, at);
+            } else if (key == "addComponents") {
+                spec.addComponents = Components(value, at);
+            } else if (key == "addChildren") {
+                if (!value.isArray()) {
+                    Error(at, "\"addChildren\" must be an array, got " + value.Describe());
+                    continue;
+                }
+                for (const auto& child : value.asArray()) spec.addChildren.push_back(Node(child, at));
+            } else {
+                Error(at, "unknown override key '" + key + "' (name, active, components, addComponents, addChildren)");
+            }
         }
         return spec;
     }
@@ -230,10 +250,27 @@ public:
             return nullptr;
         }
         _stack.push_back(layout.name);
-        GameObject& root = _scene.CreateObject(layout.root.name, parent);
-        root.SetActive(false);
+        GameObject* made = nullptr;
+        if (layout.root.templateName.empty()) {
+            made = &_scene.CreateObject(layout.root.name, parent);
+            made->SetActive(false);
+        } else {
+            // A layout that is a copy of another one, changed by its overrides.
+            std::string problem;
+            made = MakeCopy(layout.root, parent, problem);
+            if (!made) {
+                if (!problem.empty()) _errors.push_back("layout '" + layout.name + "': " + problem);
+                _stack.pop_back();
+                return nullptr;
+            }
+        }
+        GameObject& root = *made;
         Frame frame{layout, root, {}, {}};
-        BuildNode(frame, layout.root, root);
+        if (layout.root.templateName.empty()) {
+            BuildNode(frame, layout.root, root);
+        } else {
+            ApplyOverrides(frame, layout.root, root);
+        }
 
         LayoutContext ctx;
         ctx.registry = _state.registry.get();
@@ -284,24 +321,26 @@ private:
     }
 
     void AddComponents(Frame& f, GameObject& object, const std::vector<ComponentSpec>& specs) {
-        for (const auto& spec : specs) {
-            Component* component = nullptr;
-            if (spec.type == "RectTransform") {
-                component = &RequireRectTransform(object);
-            } else if (spec.info->add) {
-                try {
-                    component = &spec.info->add(object);
-                } catch (const std::exception& e) {
-                    Error(f, object, "adding " + spec.type + " failed: " + e.what());
-                    continue;
-                }
-            } else {
-                Error(f, object, spec.type + " cannot be added from a layout");
-                continue;
+        for (const auto& spec : specs) AddComponent(f, object, spec);
+    }
+
+    void AddComponent(Frame& f, GameObject& object, const ComponentSpec& spec) {
+        Component* component = nullptr;
+        if (spec.type == "RectTransform") {
+            component = &RequireRectTransform(object);
+        } else if (spec.info->add) {
+            try {
+                component = &spec.info->add(object);
+            } catch (const std::exception& e) {
+                Error(f, object, "adding " + spec.type + " failed: " + e.what());
+                return;
             }
-            Apply(f, object, *component, spec);
-            if (dynamic_cast<IBindable*>(component)) f.views.push_back(component);
+        } else {
+            Error(f, object, spec.type + " cannot be added from a layout");
+            return;
         }
+        Apply(f, object, *component, spec);
+        if (dynamic_cast<IBindable*>(component)) f.views.push_back(component);
     }
 
     void BuildNode(Frame& f, const NodeSpec& node, GameObject& object) {
@@ -310,42 +349,73 @@ private:
         if (AnchorsWithoutSize(node)) rect.set_sizeDelta({0, 0});
         if (node.tag) object.set_tag(*node.tag);
         AddComponents(f, object, node.components);
-        for (const auto& child : node.children) {
-            if (!child.templateName.empty()) {
-                BuildCopy(f, child, object);
-                continue;
-            }
-            GameObject& made = object.CreateChild(child.name);
-            BuildNode(f, child, made);
-            if (child.active && !*child.active) made.SetActive(false);
+        for (const auto& child : node.children) BuildChild(f, child, object);
+    }
+
+    void BuildChild(Frame& f, const NodeSpec& child, GameObject& parent) {
+        if (!child.templateName.empty()) {
+            BuildCopy(f, child, parent);
+            return;
         }
+        GameObject& made = parent.CreateChild(child.name);
+        BuildNode(f, child, made);
+        if (child.active && !*child.active) made.SetActive(false);
+    }
+
+    // A finished copy of the node's template under parent, named and tagged as the node says,
+    // inactive. Null when it cannot be made (problem says why, unless Build reported it).
+    GameObject* MakeCopy(const NodeSpec& node, GameObject* parent, std::string& problem) {
+        auto it = _state.layouts.find(node.templateName);
+        if (it == _state.layouts.end()) {
+            problem = "no layout named '" + node.templateName + "' for the template copy '" + node.name + "'";
+            return nullptr;
+        }
+        GameObject* copy = Build(*it->second, parent);
+        if (!copy) return nullptr;
+        if (node.named) copy->set_name(node.name);
+        if (node.tag) copy->set_tag(*node.tag);
+        return copy;
     }
 
     void BuildCopy(Frame& f, const NodeSpec& node, GameObject& parent) {
-        auto it = _state.layouts.find(node.templateName);
-        if (it == _state.layouts.end()) {
-            Error(f, parent, "no layout named '" + node.templateName + "' for the template copy '" + node.name + "'");
+        std::string problem;
+        GameObject* copy = MakeCopy(node, &parent, problem);
+        if (!copy) {
+            if (!problem.empty()) Error(f, parent, problem);
             return;
         }
-        const LayoutSpec& layout = *it->second;
-        GameObject* copy = Build(layout, &parent);
-        if (!copy) return;
-        if (node.named) copy->set_name(node.name);
-        if (node.tag) copy->set_tag(*node.tag);
+        const LayoutSpec& layout = *_state.layouts.find(node.templateName)->second;
         copy->SetActive(node.active.value_or(layout.root.active.value_or(true)));
+        ApplyOverrides(f, node, *copy);
+    }
+
+    // The copy is finished: what an override adds (a name, components, children) is made now,
+    // as part of the layout that writes it; what it changes waits, like every property, until
+    // that layout's whole tree exists, and its references resolve there.
+    void ApplyOverrides(Frame& f, const NodeSpec& node, GameObject& copy) {
         for (const auto& ov : node.overrides) {
-            f.pending.push_back([this, &f, copy, &ov](const LayoutContext& ctx) {
-                std::string error;
-                GameObject* target = FindInLayout(*copy, ov.target, error);
-                if (!target) {
-                    Error(f, *copy, "override: " + error);
-                    return;
+            std::string error;
+            GameObject* target = FindInLayout(copy, ov.target, error);
+            if (!target) {
+                Error(f, copy, "override: " + error);
+                continue;
+            }
+            if (ov.name) target->set_name(*ov.name);
+            for (const auto& spec : ov.addComponents) {
+                if (spec.type == "RectTransform" || spec.info->find(*target) != nullptr) {
+                    Error(f, *target, "override: it already has " + spec.type + "; change it through \"components\"");
+                    continue;
                 }
+                AddComponent(f, *target, spec);
+            }
+            for (const auto& child : ov.addChildren) BuildChild(f, child, *target);
+            f.pending.push_back([this, &f, target, &ov](const LayoutContext& ctx) {
                 if (ov.active) target->SetActive(*ov.active);
                 for (const auto& spec : ov.components) {
                     Component* component = spec.type == "RectTransform" ? &RequireRectTransform(*target) : spec.info->find(*target);
                     if (!component) {
-                        Error(f, *target, "override: it has no " + spec.type + " (it has " + ComponentListOf(*target) + ")");
+                        Error(f, *target, "override: it has no " + spec.type + " (it has " + ComponentListOf(*target) +
+                                              "); add it through \"addComponents\"");
                         continue;
                     }
                     Frame scratch{f.layout, f.root, {}, {}};

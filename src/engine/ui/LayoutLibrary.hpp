@@ -19,11 +19,21 @@
 //           "active": true,
 //           "overrides": {                                      // path or name below the copy -> changes
 //             "Title": { "components": { "Text": { "text": "ورود" } } },
-//             ".": { "active": false }
+//             "coins": { "name": "gems" },
+//             ".": { "active": false,
+//                    "addComponents": { "Button": { "targetGraphic": "@Title" } },
+//                    "addChildren": [ { "name": "badge", "components": { "Image": {} } } ] }
 //           } }
 //       ]
 //     }
 //   }
+// An override changes what the copy has ("components": properties of components it has,
+// "active") and adds to it: "name" renames the object, "addComponents" gives it components it
+// does not have yet, "addChildren" adds objects or further template copies after its own
+// children. What an override writes belongs to the layout that writes it: its references
+// resolve there and the views it adds bind there. The root itself may be a template copy
+// ({ "root": { "template": "Dialogs/MessageBoxFrame", "overrides": { ... } } }): a layout that
+// is another layout plus its own view or parts.
 // Every object gets a RectTransform. One that sets anchors and no size (sizeDelta, offsets)
 // covers exactly its anchors' area (sizeDelta 0; one made in code starts 100 by 100 units
 // larger). References ("@name", "@path") are resolved in the
