@@ -12,6 +12,8 @@
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
 #include "Scripts/Services/Startup/Models/GetGameDataServiceOutput.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 
 namespace Mafia::Presentation::Main::Game::Table {
 
@@ -61,6 +63,21 @@ void CentreTableSkeleton::ShowBox(const CentreResultBox& box) {
     if (!_messageBoxService) return;
     auto& shown = _messageBoxService->Simple(CloseColourTags(box.text), box.caption, kOk, nullptr, false);
     _messageBox = engine::MakeRef(shown);
+}
+
+void CentreTableSkeleton::ShowResultBox(const CentreResultBox& box, bool remembered) {
+    if (remembered) {
+        ShowBox(box);
+        return;
+    }
+    if (_messageBoxService) _messageBoxService->Simple(CloseColourTags(box.text), box.caption, kOk, nullptr, false);
+}
+
+void CentreTableSkeleton::LogError(const std::string& text) const {
+    if (_debugger)
+        _debugger->LogError(text);
+    else
+        engine().log().Error(text);
 }
 
 void CentreTableSkeleton::HideBox() {

@@ -94,6 +94,13 @@ public:
 
     Dialogs::MessageBox* messageBox() const { return _messageBox.Get(); }
 
+    // For a mode's reactions to the hub between two states: a result box (a remembered one is
+    // closed by the phases that close the table's boxes), a clip, the music paused, an error.
+    void ShowResultBox(const CentreResultBox& box, bool remembered);
+    void PlayClip(const std::string& clip) { Play(clip); }
+    void PauseMusicNow() { PauseMusic(); }
+    void LogError(const std::string& text) const;
+
     LightsTable* _lights = nullptr;
     engine::GameObject* _nightBackground = nullptr;
     engine::GameObject* _moderatorWindows = nullptr;

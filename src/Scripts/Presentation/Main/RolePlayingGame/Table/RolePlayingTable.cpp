@@ -1,5 +1,8 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Table/RolePlayingTable.hpp"
 
+#include "Scripts/Presentation/Main/RolePlayingGame/Table/RolePlayingTableReactions.hpp"
+#include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
+
 #include <random>
 
 namespace Mafia::Presentation::Main::RolePlayingGame::Table {
@@ -71,7 +74,27 @@ std::optional<CentrePhase> RolePlayingTable::Phase(const Model& model, const Rol
     return phase;
 }
 
+RolePlayingTable::RolePlayingTable() = default;
+RolePlayingTable::~RolePlayingTable() = default;
+
+void RolePlayingTable::InjectDependencies(engine::DiContainer& container) {
+    CentreTableSkeleton::InjectDependencies(container);
+    _gameHubService = container.TryResolve<Services::HubService::IRolePlayingGameHubService>();
+}
+
+void RolePlayingTable::Awake() {
+    _reactions.reset();
+    if (_gameHubService) _reactions = std::make_unique<RolePlayingTableReactions>(*this, *_gameHubService);
+}
+
+void RolePlayingTable::OnDestroy() { _reactions.reset(); }
+
 std::optional<CentrePhase> RolePlayingTable::Decide(const Model& model) {
+    // A night start restarts the moderator's night log; no line of the night before stays shown.
+    if (_reactions && model.events && (model.events->type == T::IntroductionNightStarted || model.events->type == T::NightStarted)) {
+        _reactions->SetNewPlayerActivites();
+        _reactions->UpdateModeratorWindows();
+    }
     if (random) return Phase(model, random);
     std::mt19937 fallback{std::random_device{}()};
     return Phase(model, [&fallback](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(fallback); });
