@@ -5,6 +5,7 @@
 
 #include "Scripts/Services/HubService/Models/RolePlayingGameNightEventSignalrActionModel.hpp"
 #include "Scripts/Services/HubService/Models/RolePlayingGameSignalrModel.hpp"
+#include "Scripts/Services/HubService/Models/UserVoiceDataSignalrModel.hpp"
 #include "Scripts/Services/Serialization/JsonCodec.hpp"
 #include "engine/hub/HubConnection.hpp"
 #include "fakeserver/FakeGameServer.hpp"
@@ -282,3 +283,49 @@ TEST(ScriptedGame, TheDemoGameAnswersTheModeratorsPauseAndResume) {
     EXPECT_EQ(types, (std::vector<int>{0, 35, 36, 1}));
     EXPECT_EQ(game.stepsPlayed(), 2u);
 }
+
+// During the pause the moderator's controls are answered on the hubs they were sent on: a kill
+// and a restoration on the game hub, a voice closed on the main hub with the main hub's voice
+// data (the pause itself brings every seat open).
+TEST(ScriptedGame, TheDemoGameAnswersTheModeratorsControlsDuringThePause) {
+    fakeserver::FakeGameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(0, &error)) << error;
+    server.AddHub("/signalr/main");
+    fakeserver::ScriptedGame game(server, nullptr,
+                                  fakeserver::RolePlayingDemoGame({.gameId = "g-3", .ownUserId = 42, .seats = 6,
+                                                                   .phase = 30s, .ownModerates = true}));
+    game.Start();
+    GameClient client(server, {"GameUpdated", "PlayerKilled", "PlayerRestored"});
+    ASSERT_TRUE(client.Start());
+    Inbox mainInbox;
+    engine::hub::HubConnectionBuilder builder;
+    builder.WithUrl(server.baseUrl() + "/signalr/main").WithTransport(engine::hub::TransportType::WebSockets);
+    auto mainHub = builder.Build();
+    mainHub->On("UsersVoiceDataReceived", mainInbox.For("UsersVoiceDataReceived"));
+    auto started = mainHub->StartAsync();
+    ASSERT_TRUE(WaitTask(started));
+
+    ASSERT_TRUE(client.Send("RequestToPauseTheGame"));
+    ASSERT_TRUE(mainInbox.WaitFor("UsersVoiceDataReceived", 1));
+    ASSERT_TRUE(client.Send("KillPlayer", {1003}));
+    ASSERT_TRUE(client.Send("RestorePlayer", {1004}));
+    ASSERT_TRUE(WaitTask(mainHub->SendAsync("SetVoiceStatus", boost::json::array{1003, false})));
+    ASSERT_TRUE(client.inbox.WaitFor("PlayerKilled", 1));
+    ASSERT_TRUE(client.inbox.WaitFor("PlayerRestored", 1));
+    ASSERT_TRUE(mainInbox.WaitFor("UsersVoiceDataReceived", 2));
+    WaitTask(mainHub->StopAsync());
+
+    EXPECT_EQ(client.inbox.Get("PlayerKilled"), (std::vector<std::string>{"[1003]"}));
+    EXPECT_EQ(client.inbox.Get("PlayerRestored"), (std::vector<std::string>{"[1004]"}));
+    const auto lists = mainInbox.Get("UsersVoiceDataReceived");
+    const auto read = [](const std::string& arguments) {
+        return Read<std::vector<Models::UserVoiceDataSignalrModel>>(arguments);
+    };
+    for (const auto& entry : read(lists[0])) EXPECT_TRUE(entry.isOpen) << entry.userId;
+    const auto changed = read(lists[1]);
+    ASSERT_EQ(changed.size(), 6u);
+    for (const auto& entry : changed) EXPECT_EQ(entry.isOpen, entry.userId != 1003) << entry.userId;
+    EXPECT_EQ(changed[2].voiceId, "seat-3");
+}
+

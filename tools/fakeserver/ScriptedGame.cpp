@@ -43,8 +43,8 @@ struct ScriptedGame::State {
     void EndPhase(Clock::time_point now) {
         if (start && !heldAt && next < script.timeline.size() && Due(next) > now) shift -= Due(next) - now;
     }
-    void Push(const std::string& target, const std::string& arguments) {
-        server.HubInvoke(script.hub, target, arguments);
+    void Push(const std::string& target, const std::string& arguments, const std::string& hub = {}) {
+        server.HubInvoke(hub.empty() ? script.hub : hub, target, arguments);
         std::lock_guard lock(mutex);
         latestPushes[target] = arguments;
     }
@@ -60,14 +60,22 @@ struct ScriptedGame::State {
     void Play(const ScriptedStep& step) {
         for (const auto& move : step.voice)
             if (voice) voice->SetScriptedPeer(move.voiceId, move.room);
-        for (const auto& push : step.pushes) Push(push.target, push.argumentsJson);
+        for (const auto& push : step.pushes) Push(push.target, push.argumentsJson, push.hub);
         currentStep = step.label;
         Note("step " + step.label, true);
     }
-    void Answer(const HubMessage& call) {
+    static std::string FirstArgument(const std::string& arguments) {
+        boost::json::error_code error;
+        const auto parsed = boost::json::parse(arguments, error);
+        if (error || !parsed.is_array() || parsed.as_array().empty()) return {};
+        return boost::json::serialize(parsed.as_array().front());
+    }
+    void Answer(const HubMessage& call, const std::string& hub) {
         Note("call " + call.target + " " + call.arguments, false);
         for (const auto& reaction : script.reactions) {
             if (reaction.on != call.target) continue;
+            if ((reaction.hub.empty() ? script.hub : reaction.hub) != hub) continue;
+            if (reaction.firstArgument && *reaction.firstArgument != FirstArgument(call.arguments)) continue;
             if (!reaction.during.empty() &&
                 std::find(reaction.during.begin(), reaction.during.end(), currentStep) == reaction.during.end())
                 continue;
@@ -76,7 +84,7 @@ struct ScriptedGame::State {
                 (reaction.timeline == ScriptedTimeline::Release && !heldAt))
                 continue;
             for (const auto& push : reaction.pushes)
-                Push(push.target, SubstituteArguments(push.argumentsJson, call.arguments, script.ownUserId));
+                Push(push.target, SubstituteArguments(push.argumentsJson, call.arguments, script.ownUserId), push.hub);
             const auto now = Clock::now();
             switch (reaction.timeline) {
                 case ScriptedTimeline::Unchanged: break;
@@ -90,8 +98,17 @@ struct ScriptedGame::State {
             }
         }
     }
+    // The game's hub and every other hub whose calls a reaction answers.
+    std::vector<std::string> Hubs() const {
+        std::vector<std::string> hubs{script.hub};
+        for (const auto& reaction : script.reactions)
+            if (!reaction.hub.empty() && std::find(hubs.begin(), hubs.end(), reaction.hub) == hubs.end())
+                hubs.push_back(reaction.hub);
+        return hubs;
+    }
     void Run() {
-        std::size_t seen = 0;
+        const auto hubs = Hubs();
+        std::map<std::string, std::size_t> seen;
         while (true) {
             {
                 std::unique_lock lock(mutex);
@@ -106,9 +123,11 @@ struct ScriptedGame::State {
             if (!start && server.HubClientCount(script.hub) > 0) start = Clock::now();
             if (start && !heldAt)
                 while (next < script.timeline.size() && Clock::now() >= Due(next)) Play(script.timeline[next++]);
-            const auto messages = server.hubMessages(script.hub);
-            for (; seen < messages.size(); ++seen)
-                if (messages[seen].type == kHubInvocation) Answer(messages[seen]);
+            for (const auto& hub : hubs) {
+                const auto messages = server.hubMessages(hub);
+                for (auto& i = seen[hub]; i < messages.size(); ++i)
+                    if (messages[i].type == kHubInvocation) Answer(messages[i], hub);
+            }
         }
     }
 };
@@ -120,7 +139,7 @@ ScriptedGame::~ScriptedGame() { Stop(); }
 
 void ScriptedGame::Start() {
     if (_state->thread.joinable()) return;
-    _state->server.AddHub(_state->script.hub);
+    _state->server.AddHub(_state->script.hub);  // the other hubs a reaction names are the server's own
     {
         std::lock_guard lock(_state->mutex);
         _state->stopRequested = false;
@@ -336,7 +355,56 @@ ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options) {
     for (auto& answer : RolePlayingFooterAnswers(moderates ? "" : "turn of seat 1", moderates, state(1, event(35), 0, 0),
                                                  state(1, event(36), 0, 0)))
         script.reactions.push_back(std::move(answer));
+    // The night: every role family's choice confirmed; a moderator's pause controls answered.
+    for (auto& step : script.timeline)
+        if (step.label == "night started")
+            for (auto& push : RolePlayingNightOfEveryFamily(ids)) step.pushes.push_back(std::move(push));
+    if (moderates)
+        for (auto& answer : RolePlayingModeratorAnswers(ids)) script.reactions.push_back(std::move(answer));
     return script;
+}
+
+std::vector<ScriptedPush> RolePlayingNightOfEveryFamily(const std::vector<std::int64_t>& seatIds) {
+    if (seatIds.size() < 6) return {};
+    const auto id = [&](int seat) { return std::to_string(seatIds[static_cast<std::size_t>(seat - 1)]); };
+    return {
+        {"MarkedAsShotByMafia", "[" + id(5) + ",1,true]"},
+        {"MarkedAsShotBySerialKiller", "[" + id(6) + ",1,true]"},
+        {"MarkedAsProtectAgainstShot", "[" + id(5) + ",true]"},
+        {"MarkedAsProtectAgainstRoleblocker", "[" + id(4) + ",true]"},
+        {"InvestigatedByCop", "[" + id(4) + ",false]"},
+        {"InvestigatedByMentalist", "[" + id(2) + "," + id(5) + ",false]"},
+        {"MarkedAsSilence", "[" + id(3) + ",true]"},
+        {"MarkedAsLinkByCupid", "[" + id(2) + "," + id(3) + "]"},
+        {"Tracked", "[" + id(4) + ",[" + id(2) + "]]"},
+        {"PlayersSelectedByNostradamus", "[" + id(2) + "," + id(3) + "," + id(4) + ",true]"},
+        {"MarkedAsGiveGun", "[" + id(5) + ",true]"},
+        {"MarkedAsGuessRole", "[" + id(4) + ",0]"},
+    };
+}
+
+std::vector<ScriptedReaction> RolePlayingModeratorAnswers(const std::vector<std::int64_t>& seatIds,
+                                                          const std::string& mainHub) {
+    // The voice data with every seat open but the one given (none: all open); its open flag
+    // is the call's second argument.
+    const auto voiceData = [&](std::optional<std::size_t> changed) {
+        std::string list;
+        for (std::size_t i = 0; i < seatIds.size(); ++i)
+            list += std::string(i ? "," : "") + R"({"userId":)" + std::to_string(seatIds[i]) + R"(,"voiceId":"seat-)" +
+                    std::to_string(i + 1) + R"(","isOpen":)" + (changed == i ? "$2" : "true") + "}";
+        return "[[" + list + "]]";
+    };
+    std::vector<ScriptedReaction> answers{
+        {.on = "KillPlayer", .pushes = {{"PlayerKilled", "[$1]"}}},
+        {.on = "RestorePlayer", .pushes = {{"PlayerRestored", "[$1]"}}},
+        {.on = "RequestToPauseTheGame", .pushes = {{"UsersVoiceDataReceived", voiceData(std::nullopt), mainHub}}},
+    };
+    for (std::size_t i = 0; i < seatIds.size(); ++i)
+        answers.push_back({.on = "SetVoiceStatus",
+                           .pushes = {{"UsersVoiceDataReceived", voiceData(i), mainHub}},
+                           .hub = mainHub,
+                           .firstArgument = std::to_string(seatIds[i])});
+    return answers;
 }
 
 std::vector<ScriptedReaction> RolePlayingFooterAnswers(const std::string& ownTurn, bool moderates,

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ namespace fakeserver {
 struct ScriptedPush {
     std::string target;
     std::string argumentsJson = "[]";  // a JSON array
+    std::string hub{};                 // the hub it goes to; empty: the game's hub
 };
 
 // A scripted seat's voice: the room its voice id talks in from this step on.
@@ -58,6 +60,10 @@ struct ScriptedReaction {
     // The steps (by label) in whose phase the call is answered; empty: in every phase. A call
     // outside them is ignored, as a server ignores a call its phase does not allow.
     std::vector<std::string> during{};
+    // The hub whose calls it answers (its own pushes name their hub); empty: the game's hub.
+    std::string hub{};
+    // Only calls whose first argument is this (compact JSON); none: any call.
+    std::optional<std::string> firstArgument{};
 };
 
 struct ScriptedGameScript {
@@ -117,12 +123,25 @@ struct RolePlayingDemoOptions {
 // A short RolePlaying game: roles shown, the introduction day, the day with each seat's speaking turn (seat 2 asks
 // for a challenge in seat 1's turn and speaks in it), a vote on seat 2 that the client's
 // VoteToGoOut takes part in, seat 2's defence and the vote after it (nobody leaves), the night
-// (the mafia's voices move to their team room, the client is told its night action), the
+// (the mafia's voices move to their team room, the client is told its night action, every role
+// family's choice is confirmed: RolePlayingNightOfEveryFamily), the
 // night's result and the end. The footer's calls are answered as the server answers them
 // (RolePlayingFooterAnswers).
 // Seat n's scripted voice id is "seat-n"; day rooms are the game id, the mafia's night room
 // is "<game id>-mafia".
 ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options);
+
+// The demo night's choices of every role family (mafia and serial killer aims, doctor and guard
+// protections, the investigators' answers, the silencer, cupid, tracker, Nostradamus, gunsmith
+// and role guesser), as the server confirms them, for the seats of these ids (at least six).
+std::vector<ScriptedPush> RolePlayingNightOfEveryFamily(const std::vector<std::int64_t>& seatIds);
+
+// A moderator's controls during the pause, answered as the server answers them: a kill or a
+// restoration confirmed on the game hub; a voice opened or closed (the main hub's
+// SetVoiceStatus) answered with the main hub's voice data, every seat open but the one changed,
+// and the pause's start answered with every seat open. Seat n's voice id is "seat-n".
+std::vector<ScriptedReaction> RolePlayingModeratorAnswers(const std::vector<std::int64_t>& seatIds,
+                                                          const std::string& mainHub = "/signalr/main");
 
 // The answers of the demo game to the day's footer calls: votes, challenges and likes come back
 // as the server's confirmations with the caller's id (a challenge accepted with the requester's);
