@@ -907,19 +907,20 @@ void RolePlayingPlayers::GamePauseFinished() {
 }
 
 void RolePlayingPlayers::OnPlayerStartedSpeaking(const engine::voice::VoicePlayerPtr& player) {
-    if (!player) return;
-    for (auto* m : _moderators)
-        if (m->voiceId() == player->name()) {
-            m->Talking(true);
-            return;
-        }
+    ModeratorTalking(player, true);
 }
 
 void RolePlayingPlayers::OnPlayerStopedSpeaking(const engine::voice::VoicePlayerPtr& player) {
+    ModeratorTalking(player, false);
+}
+
+// The one moderator seat of the voice player's id shows it talking; player seats follow the
+// users' voice data instead.
+void RolePlayingPlayers::ModeratorTalking(const engine::voice::VoicePlayerPtr& player, bool talking) {
     if (!player) return;
     for (auto* m : _moderators)
         if (m->voiceId() == player->name()) {
-            m->Talking(false);
+            m->Talking(talking);
             return;
         }
 }

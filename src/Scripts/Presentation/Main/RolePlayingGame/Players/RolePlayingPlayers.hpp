@@ -186,6 +186,7 @@ private:
     void SkipButton(std::int64_t playerId);
     void GamePauseStarted();
     void GamePauseFinished();
+    void ModeratorTalking(const engine::voice::VoicePlayerPtr& player, bool talking);
     void EmptyStaleModerators(std::size_t rows);
     void AddPageClick(RolePlayingPlayer& seat);
 
