@@ -7,10 +7,12 @@
 // "_transferOwnershipButton", "_profileButton", "_reportButton".
 
 #include "Scripts/Services/Dialogs/DialogBox.hpp"
+#include "engine/Event.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Plugins::PersianSupport {
 class PersianText;
@@ -45,6 +47,7 @@ private:
     engine::ui::Button* _transferOwnershipButton = nullptr;
     engine::ui::Button* _profileButton = nullptr;
     engine::ui::Button* _reportButton = nullptr;
+    std::vector<engine::ScopedSubscription> _actionClicks;  // the actions SetActions gave
 };
 
 }  // namespace Mafia::Presentation::Main::Dialogs

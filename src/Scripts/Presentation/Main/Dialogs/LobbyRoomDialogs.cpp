@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <cctype>
 #include <utility>
+#include <vector>
 
 namespace Mafia::Presentation::Main::Dialogs {
 
 namespace {
 
-void Replace(engine::ui::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick.UnsubscribeAll();
-    if (action) button->onClick.Subscribe(std::move(action));
+// Adds the button's action to the dialog's clicks (which its SetActions empties first).
+void Wire(std::vector<engine::ScopedSubscription>& clicks, engine::ui::Button* button, std::function<void()> action) {
+    if (button && action) clicks.push_back(button->onClick.SubscribeScoped(std::move(action)));
 }
 
 void ShowButton(engine::ui::Button* button, bool shown) {
@@ -63,14 +63,15 @@ LobbyManagerOptionsDialogBox& LobbyManagerOptionsDialogBox::SetActions(Action up
                                                                        Action downgradeFromModerator, Action kick,
                                                                        Action addToBanneList, Action transferOwnership,
                                                                        Action profile, Action report) {
-    Replace(_upgradeToModerator1Button, std::move(upgradeToModerator1));
-    Replace(_upgradeToModerator2Button, std::move(upgradeToModerator2));
-    Replace(_downgradeFromModeratorButton, std::move(downgradeFromModerator));
-    Replace(_kickButton, std::move(kick));
-    Replace(_addToBanneListButton, std::move(addToBanneList));
-    Replace(_transferOwnershipButton, std::move(transferOwnership));
-    Replace(_profileButton, std::move(profile));
-    Replace(_reportButton, std::move(report));
+    _actionClicks.clear();
+    Wire(_actionClicks, _upgradeToModerator1Button, std::move(upgradeToModerator1));
+    Wire(_actionClicks, _upgradeToModerator2Button, std::move(upgradeToModerator2));
+    Wire(_actionClicks, _downgradeFromModeratorButton, std::move(downgradeFromModerator));
+    Wire(_actionClicks, _kickButton, std::move(kick));
+    Wire(_actionClicks, _addToBanneListButton, std::move(addToBanneList));
+    Wire(_actionClicks, _transferOwnershipButton, std::move(transferOwnership));
+    Wire(_actionClicks, _profileButton, std::move(profile));
+    Wire(_actionClicks, _reportButton, std::move(report));
     return *this;
 }
 
@@ -86,8 +87,9 @@ UserInLobbyDialogBox& UserInLobbyDialogBox::SetCaption(const std::string& text) 
 }
 
 UserInLobbyDialogBox& UserInLobbyDialogBox::SetActions(Action profile, Action report) {
-    Replace(_profileButton, std::move(profile));
-    Replace(_reportButton, std::move(report));
+    _actionClicks.clear();
+    Wire(_actionClicks, _profileButton, std::move(profile));
+    Wire(_actionClicks, _reportButton, std::move(report));
     return *this;
 }
 

@@ -3,10 +3,12 @@
 // the profile and a report. Its parts: "_caption", "_profileButton", "_reportButton".
 
 #include "Scripts/Services/Dialogs/DialogBox.hpp"
+#include "engine/Event.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Plugins::PersianSupport {
 class PersianText;
@@ -27,6 +29,7 @@ private:
     Plugins::PersianSupport::PersianText* _caption = nullptr;
     engine::ui::Button* _profileButton = nullptr;
     engine::ui::Button* _reportButton = nullptr;
+    std::vector<engine::ScopedSubscription> _actionClicks;  // the actions SetActions gave
 };
 
 }  // namespace Mafia::Presentation::Main::Dialogs

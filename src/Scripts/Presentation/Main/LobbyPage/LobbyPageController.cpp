@@ -61,12 +61,11 @@ void LobbyPageController::StartNetworkClient(const std::string& hostAddress, std
     auto* manager = _networkService->mafiaNetworkManager();
     if (!manager) return;
     manager->set_NetworkAddress({hostAddress, port});
-    manager->onStopClient.UnsubscribeAll();
     if (_runVoiceToken) manager->onClientConnect.Unsubscribe(_runVoiceToken);
     _runVoiceToken = manager->onClientConnect.Subscribe([weak = weak_from_this()] {
         if (auto self = weak.lock()) self->RunVoice();
     });
-    manager->onClientDisconnect.UnsubscribeAll();
+    if (_voiceErrorToken) manager->onClientDisconnect.Unsubscribe(_voiceErrorToken);
     _voiceErrorToken = manager->onClientDisconnect.Subscribe([weak = weak_from_this()] {
         if (auto self = weak.lock()) self->ShowVoiceError();
     });
