@@ -1,10 +1,14 @@
 #include "Scripts/Presentation/Main/Dialogs/DialogComponents.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ChangeDisplayNameDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ChangePasswordDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ProgressDialog.hpp"
 #include "Scripts/Presentation/Main/Dialogs/PromptDialog.hpp"
+#include "Scripts/Presentation/Main/Dialogs/RateDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/SettingDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/UserInLobbyDialogBox.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
@@ -34,6 +38,12 @@ void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<PromptDialog>("PromptDialog");
     registry.Register<LobbyManagerOptionsDialogBox>("LobbyManagerOptionsDialogBox");
     registry.Register<UserInLobbyDialogBox>("UserInLobbyDialogBox");
+    registry.Register<SettingDialogBox>("SettingDialogBox");
+    registry.Register<ChangePasswordDialogBox>("ChangePasswordDialogBox");
+    registry.Register<ChangeDisplayNameDialogBox>("ChangeDisplayNameDialogBox");
+    registry.Register<RateDialogBox>("RateDialogBox")
+        .Field("_completeStar", &RateDialogBox::_completeStar)
+        .Field("_emptyStar", &RateDialogBox::_emptyStar);
 }
 
 }  // namespace Mafia::Presentation::Main::Dialogs

@@ -3,6 +3,7 @@
 #include "Scripts/Domain/Enums/ApiResultCode.hpp"
 #include "Scripts/Domain/Enums/GameType.hpp"
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ChangeDisplayNameDialogBox.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
@@ -30,6 +31,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Job.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -388,6 +390,47 @@ void MainMenuController::GetLiveGames() {
     };
     ServiceRunners::RunStep<Response>(
         _serviceRunner, "GetLiveGames", false, [service = _gameService](auto callback) { return service->GetLiveGames(callback); },
+        std::move(decide));
+}
+
+// ---- renaming
+
+void MainMenuController::ShowChangeDisplayNameDialogBox() {
+    const auto account = GetAccountData();
+    const auto settings = GetSettingData();
+    if (!account || !_dialogBoxService) return;
+    auto* dialog = _dialogBoxService->Get<Dialogs::ChangeDisplayNameDialogBox>(Dialogs::ChangeDisplayNameDialogBox::DialogKey);
+    if (!dialog) return;
+    _changeDisplayNameDialogBox = engine::MakeRef(*dialog);
+    dialog->SetData(account->renameAbilityCount, settings ? settings->buyingRenameAbilityCoin : 0,
+                    [weak = weak_from_this()](const std::string& name) {
+                        if (auto self = weak.lock()) self->ChangeDisplayName(name);
+                    });
+    dialog->Show();
+}
+
+void MainMenuController::ChangeDisplayName(const std::string& displayName) {
+    if (auto* dialog = _changeDisplayNameDialogBox.Get(); dialog && !dialog->isHiding()) dialog->Hide();
+    using Response = Services::Infrastructure::ServiceResponse<>;
+    auto decide = [weak = weak_from_this(), displayName](const Response& response) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!response.isSucceeded) {
+            self->_serviceRunner->PrompRetryOrCancell(
+                response, self->Guarded([displayName](MainMenuController& c) { c.ChangeDisplayName(displayName); }));
+            return;
+        }
+        const auto account = self->GetAccountData();
+        if (!account) return;
+        account->set_displayName(displayName);
+        const auto settings = self->GetSettingData();
+        if (account->renameAbilityCount <= 0 && settings) account->set_coins(account->coins() - settings->buyingRenameAbilityCoin);
+        // A paid rename uses no free one: the count stays at zero.
+        account->renameAbilityCount = std::max(0, account->renameAbilityCount - 1);
+    };
+    ServiceRunners::RunStep<Response>(
+        _serviceRunner, "ChangeDisplayName", false,
+        [service = _accountService, displayName](auto callback) { return service->ChangeDisplayName(displayName, callback); },
         std::move(decide));
 }
 

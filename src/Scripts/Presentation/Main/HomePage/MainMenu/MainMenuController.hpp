@@ -21,6 +21,7 @@
 #include "Scripts/Services/Startup/Models/GetGameDataServiceOutput.hpp"
 #include "engine/Container.hpp"
 #include "engine/Event.hpp"
+#include "engine/Ref.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -74,6 +75,10 @@ class IAndroidPermissionService;
 }
 namespace Mafia::Services::Platform {
 class IPlatformService;
+}
+
+namespace Mafia::Presentation::Main::Dialogs {
+class ChangeDisplayNameDialogBox;
 }
 
 namespace Mafia::Presentation::Main::HomePage {
@@ -163,6 +168,12 @@ public:
     void GetSetups();
     void GetLiveGames();
 
+    // The rename dialog with the free renames left and the price of a paid rename.
+    void ShowChangeDisplayNameDialogBox();
+    // Hides the dialog and sends the rename; once the server took it the account has the new
+    // name and either one free rename less (never below zero) or the price fewer coins.
+    void ChangeDisplayName(const std::string& displayName);
+
     void ShowYouAreDissconectedMessageBox();
     // Every listener of the voice client's events removed, the client stopped.
     void StopNetwork();
@@ -222,6 +233,7 @@ private:
     std::shared_ptr<Services::Platform::IPlatformService> _platformService;
 
     Action _onMicrophonePermissionGranted;
+    engine::Ref<Dialogs::ChangeDisplayNameDialogBox> _changeDisplayNameDialogBox;
     std::function<void(std::int32_t)> _newInboxMessageCountChanged;
     engine::SubscriptionToken _inboxCountToken;
     std::function<void(std::int32_t)> _achievementCountChanged;

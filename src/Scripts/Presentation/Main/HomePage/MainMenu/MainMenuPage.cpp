@@ -92,6 +92,10 @@ void MainMenuPage::BindButtons() {
         Click();
     });
     bind(_offersButton, [this] { OpenShop(); });
+    bind(_changeDisplayNameButton, [this] {
+        if (_controller) _controller->ShowChangeDisplayNameDialogBox();
+        Click();
+    });
 }
 
 void MainMenuPage::OpenPage(PageType type) {

@@ -1,0 +1,53 @@
+#include "Scripts/Presentation/Main/Dialogs/ChangeDisplayNameDialogBox.hpp"
+
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Components/ErrorableInputField.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+
+namespace Mafia::Presentation::Main::Dialogs {
+
+namespace {
+std::string WithCount(std::string text, std::int32_t count) {
+    const auto at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(count));
+    return text;
+}
+}  // namespace
+
+void ChangeDisplayNameDialogBox::BindFields(engine::ui::FieldBinder& binder) {
+    binder.Bind("_changedButton", _changedButton);
+    binder.Bind("_buyRenameButton", _buyRenameButton);
+    binder.Bind("_displayNameInputField", _displayNameInputField);
+    binder.Bind("_renameAbilityCountText", _renameAbilityCountText);
+    binder.Bind("_buyingRenameAbilityGemText", _buyingRenameAbilityGemText);
+    binder.BindOptional("cancel", _cancellButton);
+    binder.BindOptional("backdrop", _backdrop);
+    set_animator(binder.viewObject().GetComponent<engine::anim::Animator>());
+}
+
+ChangeDisplayNameDialogBox& ChangeDisplayNameDialogBox::SetData(std::int32_t renameAbilityCount, std::int32_t price,
+                                                                std::function<void(const std::string&)> onChange) {
+    _count = renameAbilityCount;
+    const bool free = _count > 0;
+    _renameAbilityCountText->set_persianText(free ? WithCount(FreeRenamesText, _count) : NoFreeRenameText);
+    _changedButton->gameObject().SetActive(free);
+    _buyRenameButton->gameObject().SetActive(!free);
+    // Both rebound: a second SetData replaces the action, never adds to it.
+    _onChange = std::move(onChange);
+    _changedClicked = _changedButton->onClick.SubscribeScoped([this] { Send(); });
+    _buyClicked = _buyRenameButton->onClick.SubscribeScoped([this] { Send(); });
+    _buyingRenameAbilityGem = price;
+    _buyingRenameAbilityGemText->set_persianText(std::to_string(price));
+    return *this;
+}
+
+void ChangeDisplayNameDialogBox::Send() {
+    // A field in error shows its own message; nothing is sent.
+    if (_displayNameInputField->HasError()) return;
+    const std::string name = _displayNameInputField->text();
+    if (_onChange) _onChange(name);
+}
+
+}  // namespace Mafia::Presentation::Main::Dialogs

@@ -1,0 +1,322 @@
+// The account and settings dialogs on the composed client, against the fake game server: the
+// sound settings upload on closing, the password change's checks and its restart, the rename
+// with its coin accounting, and the rate dialog's low-vote description.
+
+#include "client_support.hpp"
+
+#include "Scripts/Core/Time/DateTime.hpp"
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ChangeDisplayNameDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ChangePasswordDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/RateDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/SettingDialogBox.hpp"
+#include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/Services/Dialogs/DialogBoxService.hpp"
+#include "Scripts/Services/UserToken/IUserTokenService.hpp"
+#include "engine/platform/bridges/UrlOpener.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Slider.hpp"
+
+#include <boost/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Mafia::Core::Time::DateTime;
+using Mafia::Presentation::Main::Dialogs::ChangeDisplayNameDialogBox;
+using Mafia::Presentation::Main::Dialogs::ChangePasswordDialogBox;
+using Mafia::Presentation::Main::Dialogs::RateDialogBox;
+using Mafia::Presentation::Main::Dialogs::SettingDialogBox;
+
+constexpr const char* kHome = "=== HomePage / panel MainMenuPage ===";
+
+std::string Envelope(const std::string& model, int code = 0, const std::string& message = "null") {
+    return R"({"code":)" + std::to_string(code) + R"(,"message":)" + message + R"(,"model":)" + model + "}";
+}
+
+struct Account {
+    int renameAbilityCount = 0;
+    bool rated = false;
+};
+
+std::string Scenario(const Account& account) {
+    const std::string startup = R"({"minVersion":"1.0.0","targetVersion":"1.0.0","tokenVersion":null,)"
+                                R"("tokenPlatform":null,"serverTime":")" +
+                                DateTime::Now().ToIsoString() + R"("})";
+    const std::string shop = R"({"dailyRewards":[],"dailyRewardClaimableDay":0,"dailyRewardLastClaimedDay":0})";
+    const std::string gameData =
+        R"({"accountDetails":{"userId":5001,"displayName":"بازیکن","isProfileCompleted":true,"coins":500,)"
+        R"("mobileNumber":"09120000002","musicVolume":0.5,"soundEffectVolume":0.75,"narratorVolume":1,)"
+        R"("renameAbilityCount":)" +
+        std::to_string(account.renameAbilityCount) + R"(,"rate":)" + (account.rated ? "true" : "false") +
+        R"(},"settings":{"buyingRenameAbilityCoin":200}})";
+    return R"({"routes":[{"method":"GET","path":"/api/v1/Startup/GetStartupData","body":)" + Envelope(startup) +
+           R"(},{"method":"GET","path":"/api/v1/Shops/GetAll","body":)" + Envelope(shop) +
+           R"(},{"method":"GET","path":"/api/v1/Startup/GetGameData","body":)" + Envelope(gameData) +
+           R"(}],"default":{"status":404}})";
+}
+
+class AccountDialogs : public ::testing::Test {
+protected:
+    void Arrive(const Account& account = {}) {
+        client = std::make_unique<ClientTest::Client>(ClientTest::ClientConfig{
+            .scenarioJson = Scenario(account), .seed = [](engine::DiContainer& c) {
+                c.Resolve<Mafia::Services::UserToken::IUserTokenService>()->Set("access", "refresh", DateTime::Now(), 864000);
+            }});
+        ASSERT_TRUE(client->WaitForScreen(kHome)) << client->output();
+        // The main hub's wait box goes once the hub has connected.
+        if (!account.rated) {
+            ASSERT_TRUE(client->StepUntil([&] { return !HasPopup(); })) << client->Screen();
+        }
+    }
+    bool HasPopup() { return client->Screen().find("--- popup") != std::string::npos; }
+    template <class T>
+    T* Open(const char* key) {
+        auto* dialog = client->Resolve<Mafia::Services::Dialogs::DialogBoxService>()->Get<T>(key);
+        if (dialog) dialog->Show();
+        client->t.Step(2);
+        return dialog;
+    }
+    template <class T>
+    T* Find() {
+        return client->t.scene().FindObjectOfType<T>();
+    }
+    template <class T>
+    T& Part(engine::Component& dialog, const char* name) {
+        auto* object = dialog.gameObject().FindDescendant(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object->GetComponent<T>();
+    }
+    // The bodies the server received on a path, in order.
+    std::vector<boost::json::value> Bodies(const std::string& path) const {
+        std::vector<boost::json::value> out;
+        for (const auto& r : client->server.requests())
+            if (r.path == "/api/v1/" + path) out.push_back(boost::json::parse(r.body));
+        return out;
+    }
+    std::shared_ptr<Mafia::Services::Startup::Models::AccountDetailsServiceOutput> AccountData() {
+        return client->Resolve<Mafia::Services::Account::IAccountService>()->data();
+    }
+    std::unique_ptr<ClientTest::Client> client;
+};
+
+// ---- sound settings
+
+TEST_F(AccountDialogs, TheSettingsDialogUploadsChangedVolumesOnceWhenItCloses) {
+    Arrive();
+    client->server.AddRoute("POST", "/api/v1/Settings/SetSoundsVolume", {.body = Envelope("null")});
+    struct Case {
+        const char* name;
+        float music;  // the music slider when the dialog closes (the account's is 0.5); < 0: untouched
+        std::size_t uploads;
+    };
+    const Case cases[] = {
+        {"untouched", -1, 0},
+        {"moved and moved back to exactly the account's value", 0.5f, 0},
+        {"moved", 0.25f, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        client->server.ClearRequests();
+        auto* dialog = Open<SettingDialogBox>(SettingDialogBox::DialogKey);
+        ASSERT_NE(dialog, nullptr);
+        auto& music = Part<engine::ui::Slider>(*dialog, "_musicSlider");
+        EXPECT_FLOAT_EQ(music.value(), 0.5f);
+        EXPECT_FLOAT_EQ(Part<engine::ui::Slider>(*dialog, "_soundEffectSlider").value(), 0.75f);
+        if (c.music >= 0) {
+            music.set_value(0.9f);
+            music.set_value(c.music);
+        }
+        // The cancel button closes through the closing animation.
+        ASSERT_TRUE(client->Run({"press cancel"}));
+        ASSERT_TRUE(client->StepUntil([&] { return Find<SettingDialogBox>() == nullptr; }));
+        if (c.uploads) {
+            ASSERT_TRUE(client->StepUntil([&] { return Bodies("Settings/SetSoundsVolume").size() == c.uploads; }));
+        }
+        client->t.Step(10);
+        const auto bodies = Bodies("Settings/SetSoundsVolume");
+        ASSERT_EQ(bodies.size(), c.uploads);
+        if (c.uploads) {
+            EXPECT_EQ(bodies[0].at("musicVolume").to_number<double>(), 0.25);
+            EXPECT_EQ(bodies[0].at("soundEffectVolume").to_number<double>(), 0.75);
+            EXPECT_EQ(bodies[0].at("narratorVolume").to_number<double>(), 1.0);
+            EXPECT_FLOAT_EQ(AccountData()->musicVolume, 0.25f) << "the account takes the values the server stored";
+        }
+    }
+}
+
+// A failed upload offers a retry; the dialog is gone by then, and the retry sends the volumes
+// it had when it closed.
+TEST_F(AccountDialogs, ARetriedUploadSendsTheVolumesOfTheClosedDialog) {
+    Arrive();
+    client->server.AddSequence("POST", "/api/v1/Settings/SetSoundsVolume", {{.status = 500}, {.body = Envelope("null")}});
+    auto* dialog = Open<SettingDialogBox>(SettingDialogBox::DialogKey);
+    ASSERT_NE(dialog, nullptr);
+    Part<engine::ui::Slider>(*dialog, "_narratorSlider").set_value(0.125f);
+    dialog->Close();
+    ASSERT_TRUE(client->WaitForScreen("--- popup MessageBox")) << client->Screen();
+    EXPECT_EQ(Find<SettingDialogBox>(), nullptr);
+    ASSERT_TRUE(client->Run({"press button1"}));
+    ASSERT_TRUE(client->StepUntil([&] { return Bodies("Settings/SetSoundsVolume").size() == 2; })) << client->Screen();
+    const auto bodies = Bodies("Settings/SetSoundsVolume");
+    EXPECT_EQ(bodies[1], bodies[0]);
+    EXPECT_EQ(bodies[1].at("narratorVolume").to_number<double>(), 0.125);
+    ASSERT_TRUE(client->StepUntil([&] { return AccountData()->narratorVolume == 0.125f; }));
+}
+
+// ---- change password
+
+TEST_F(AccountDialogs, ThePasswordChecksRunInOrderBeforeAnythingIsSent) {
+    Arrive();
+    struct Case {
+        const char* name;
+        const char* current;
+        const char* next;
+        const char* repeat;
+        const char* box;  // the error box's text, or none when a field's own rule stops it
+    };
+    const Case cases[] = {
+        {"a field's own rule first, even with a mismatch", "", "abcdef", "abcdeg", nullptr},
+        {"a new password too short", "secret1", "abc", "abc", nullptr},
+        {"a mismatch before the blank check", "secret1", "      ", "abcdef", ChangePasswordDialogBox::RepeatMismatchText},
+        {"only spaces, equal to the repetition", "secret1", "      ", "      ", ChangePasswordDialogBox::EmptyPasswordText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* dialog = Open<ChangePasswordDialogBox>(ChangePasswordDialogBox::DialogKey);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_NE(client->Screen().find("_mobileNumberText: 09120000002"), std::string::npos) << client->Screen();
+        Part<engine::ui::InputField>(*dialog, "_currentPasswordInputField").set_text(c.current);
+        Part<engine::ui::InputField>(*dialog, "_newPasswordInputField").set_text(c.next);
+        Part<engine::ui::InputField>(*dialog, "_PasswordRepeatInputField").set_text(c.repeat);
+        ASSERT_TRUE(client->Run({"press _submitButton"}));
+        const std::string screen = client->Screen();
+        if (c.box) {
+            EXPECT_NE(screen.find("--- popup MessageBox ---\n  text    caption: خطا \n  text    message: " + std::string(c.box)),
+                      std::string::npos)
+                << screen;
+        } else {
+            EXPECT_EQ(screen.find("--- popup MessageBox"), std::string::npos) << screen;
+        }
+        EXPECT_EQ(client->RequestsTo("Auth/ChangePassword"), 0u);
+        // The dialog stays open under the box.
+        EXPECT_NE(Find<ChangePasswordDialogBox>(), nullptr);
+        for (auto* popup : client->t.scene().FindObjectsOfType<Mafia::Services::Dialogs::DialogBox>()) popup->Close();
+        client->t.Step(2);
+    }
+}
+
+TEST_F(AccountDialogs, AnAcceptedPasswordRestartsTheClientAndARejectedOneShowsTheServersText) {
+    Arrive();
+    client->server.AddSequence("POST", "/api/v1/Auth/ChangePassword",
+                               {{.body = Envelope("null", 56, R"("کلمه عبور فعلی درست نیست")")}, {.body = Envelope("null")}});
+    auto* dialog = Open<ChangePasswordDialogBox>(ChangePasswordDialogBox::DialogKey);
+    ASSERT_NE(dialog, nullptr);
+    Part<engine::ui::InputField>(*dialog, "_currentPasswordInputField").set_text("secret1");
+    Part<engine::ui::InputField>(*dialog, "_newPasswordInputField").set_text("secret22");
+    Part<engine::ui::InputField>(*dialog, "_PasswordRepeatInputField").set_text("secret22");
+    ASSERT_TRUE(client->Run({"press _submitButton"}));
+    ASSERT_TRUE(client->WaitForScreen("text    message: کلمه عبور فعلی درست نیست")) << client->Screen();
+    const auto bodies = Bodies("Auth/ChangePassword");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0].at("oldPassword").as_string(), "secret1");
+    EXPECT_EQ(bodies[0].at("newPassword").as_string(), "secret22");
+
+    auto* before = &client->container();
+    ASSERT_TRUE(client->Run({"press button1", "press _submitButton"}, 1));
+    ASSERT_TRUE(client->StepUntil([&] { return &client->container() != before; })) << client->Screen();
+    EXPECT_EQ(client->RequestsTo("Auth/ChangePassword"), 2u);
+    ASSERT_TRUE(client->StepUntil([&] { return client->RequestsTo("Startup/GetStartupData") == 2; }))
+        << "everything runs again from the start";
+}
+
+// ---- rename
+
+TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
+    struct Case {
+        const char* name;
+        int freeRenames;
+        const char* countText;
+        const char* button;
+        int coinsAfter;
+        int freeRenamesAfter;
+    };
+    const Case cases[] = {
+        {"three free renames", 3, "حداکثر 3 بار امکان تغییر نام داری", "_changedButton", 500, 2},
+        {"no free rename", 0, "امکان تغییر نام رایگان نداری", "_buyRenameButton", 300, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrive({.renameAbilityCount = c.freeRenames});
+        client->server.AddRoute("POST", "/api/v1/Accounts/ChangeDisplayName", {.body = Envelope("null")});
+        ASSERT_TRUE(client->Run({"press _changeDisplayNameButton"}));
+        ASSERT_TRUE(client->WaitForScreen("--- popup ChangeDisplayNameDialogBox")) << client->Screen();
+        const std::string screen = client->Screen();
+        EXPECT_NE(screen.find(std::string("_renameAbilityCountText: ") + c.countText), std::string::npos) << screen;
+        // Only the button of the case is there; the buy button shows the price.
+        const bool free = c.freeRenames > 0;
+        EXPECT_EQ(screen.find("_changedButton") != std::string::npos, free) << screen;
+        EXPECT_EQ(screen.find("_buyRenameButton") != std::string::npos, !free) << screen;
+        if (!free) {
+            EXPECT_EQ(Part<Plugins::PersianSupport::PersianText>(*Find<ChangeDisplayNameDialogBox>(), "_buyingRenameAbilityGemText")
+                          .persianText(),
+                      "200");
+        }
+
+        // A name the field refuses sends nothing.
+        ASSERT_TRUE(client->Run({"type _displayNameInputField ab", std::string("press ") + c.button}));
+        EXPECT_EQ(client->RequestsTo("Accounts/ChangeDisplayName"), 0u);
+        ASSERT_TRUE(client->Run({"type _displayNameInputField abc", std::string("press ") + c.button}));
+        ASSERT_TRUE(client->StepUntil([&] { return AccountData()->displayName() == "abc"; })) << client->Screen();
+        const auto bodies = Bodies("Accounts/ChangeDisplayName");
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_EQ(bodies[0].at("displayName").as_string(), "abc");
+        EXPECT_EQ(AccountData()->coins(), c.coinsAfter);
+        EXPECT_EQ(AccountData()->renameAbilityCount, c.freeRenamesAfter);
+        EXPECT_TRUE(client->StepUntil([&] { return client->Screen().find("ChangeDisplayNameDialogBox") == std::string::npos; }));
+    }
+}
+
+// ---- rate
+
+TEST_F(AccountDialogs, LowVotesAskWhyBeforeTheyAreSent) {
+    struct Case {
+        int star;  // the index tapped, 0 to 4
+        bool sentAtOnce;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.star + 1);
+        engine::platform::UrlOpener::Instance().Reset();
+        Arrive({.rated = true});
+        client->server.AddRoute("POST", "/api/v1/Supports/Rate", {.body = Envelope("null")});
+        ASSERT_TRUE(client->WaitForScreen("--- popup RateDialogBox")) << client->Screen();
+        auto* dialog = Find<RateDialogBox>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->starCount(), 5) << "the dialog opens with five stars";
+        ASSERT_TRUE(client->Run({"press star" + std::to_string(c.star), "press _submitVoteButton"}));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Part<engine::ui::Image>(*dialog, ("star" + std::to_string(i)).c_str()).sprite(),
+                      i <= c.star ? dialog->_completeStar : dialog->_emptyStar)
+                << i;
+        if (!c.sentAtOnce) {
+            EXPECT_EQ(client->RequestsTo("Supports/Rate"), 0u);
+            const std::string screen = client->Screen();
+            EXPECT_NE(screen.find("_descriptionInputField"), std::string::npos) << screen;
+            EXPECT_EQ(screen.find("_submitVoteButton"), std::string::npos) << screen;
+            ASSERT_TRUE(client->Run({"type _descriptionInputField کند است", "press _sendButton"}));
+        }
+        ASSERT_TRUE(client->StepUntil([&] { return Find<RateDialogBox>() == nullptr; })) << client->Screen();
+        const auto bodies = Bodies("Supports/Rate");
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_EQ(bodies[0].at("stars").to_number<int>(), c.star + 1);
+        EXPECT_EQ(bodies[0].at("description").as_string(), c.sentAtOnce ? "" : "کند است");
+        EXPECT_FALSE(AccountData()->rated());
+        EXPECT_EQ(engine::platform::UrlOpener::Instance().opened().size(), 1u) << "the store's review page opens";
+    }
+}
+
+}  // namespace
