@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/Dialogs/DialogComponents.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Components/UiComponents.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ChangeDisplayNameDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ChangePasswordDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
@@ -32,6 +33,8 @@ void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
                 animator.SetController(std::make_shared<const engine::anim::AnimatorDescription>(std::move(*parsed.description)));
                 return {};
             });
+    // The account dialogs' validated fields.
+    if (!registry.Find("ErrorableInputField")) Components::RegisterUiComponents(registry);
     registry.Register<MessageBox>("MessageBox");
     registry.Register<ColorfulMessageBox>("ColorfulMessageBox");
     registry.Register<ProgressDialog>("ProgressDialog");
