@@ -108,6 +108,7 @@ TEST(DemoSignUp, TheReturningPlayerOfTheDemoGameSignsInIntoItsRunningTable) {
                            "press mobileSubmitButton\n"
                            "type passwordField demo1234\n"
                            "press passwordSubmitButton\n"
+                           "press _rateLaterButton\n"  // the home page asks this player to rate the app
                            "press _nextButton\n"  // the role card's next role: the table is open
                            "wait 5\n"
                            "show\n";
