@@ -23,6 +23,8 @@
 #include "engine/SceneContext.hpp"
 #include "engine/Engine.hpp"
 #include "Scripts/Services/Infrastructure/ServerTime.hpp"
+#include "engine/platform/bridges/PushNotifications.hpp"
+#include "engine/platform/bridges/ShareSheet.hpp"
 #include "engine/platform/bridges/UrlOpener.hpp"
 #include "engine/ui/Screen.hpp"
 #include "engine/ui/terminal/Terminal.hpp"
@@ -73,6 +75,8 @@ public:
         // Process-wide state that an earlier test may have left behind.
         engine::ui::Screen::Reset();
         engine::platform::UrlOpener::Instance().Reset();
+        engine::platform::PushNotifications::Instance().Reset();
+        engine::platform::ShareSheet::Instance().Reset();
         Mafia::Services::Infrastructure::ServerTime::Reset();
         assets = UtilitiesTest::ShippedAssets();
         EXPECT_FALSE(assets.empty()) << "the shipped assets folder is not found";

@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Installers/MafiaGameSettingsInstaller.hpp"
 
 #include "Scripts/Presentation/Settings/AppSettings.hpp"
+#include "Scripts/Presentation/Settings/LinkSettings.hpp"
 #include "Scripts/Presentation/Settings/MarketSettings.hpp"
 #include "Scripts/Services/Cryptography/CryptographySettings.hpp"
 #include "Scripts/Services/Serialization/DefaultJsonSerializerService.hpp"
@@ -18,8 +19,9 @@ struct GameSettingsFile {
     Settings::AppSettings appSettings;
     WebApi::Infrastructure::ServerSettings serverSettings;
     Settings::MarketSettings marketSettings;  // may be left out: no store page
+    Settings::LinkSettings linkSettings;      // may be left out: no links
 };
-BOOST_DESCRIBE_STRUCT(GameSettingsFile, (), (appSettings, serverSettings, marketSettings))
+BOOST_DESCRIBE_STRUCT(GameSettingsFile, (), (appSettings, serverSettings, marketSettings, linkSettings))
 }  // namespace
 
 void MafiaGameSettingsInstaller::InstallBindings(engine::DiContainer& container) {
@@ -37,6 +39,7 @@ void MafiaGameSettingsInstaller::InstallBindings(engine::DiContainer& container)
         std::make_shared<WebApi::Infrastructure::ServerSettings>(settings->serverSettings));
     container.Bind<Settings::MarketSettings>().FromInstance(
         std::make_shared<Settings::MarketSettings>(settings->marketSettings));
+    container.Bind<Settings::LinkSettings>().FromInstance(std::make_shared<Settings::LinkSettings>(settings->linkSettings));
 
     // The values are secrets: the error names the file and the reason only.
     auto cryptography = Services::Cryptography::CryptographySettings::LoadFromAssets(*directory, &error);

@@ -5,6 +5,9 @@
 #include "Scripts/Presentation/Main/HomePage/MainMenu/GameButton.hpp"
 #include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuPage.hpp"
 #include "Scripts/Presentation/Main/HomePage/NavigationBar.hpp"
+#include "Scripts/Presentation/Main/HomePage/PushTokenInitializer.hpp"
+#include "Scripts/Presentation/Main/Header/BallonBox.hpp"
+#include "Scripts/Presentation/Main/Header/SettingMenu.hpp"
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
@@ -32,6 +35,9 @@ void RegisterHomePageComponents(engine::ui::ComponentRegistry& registry) {
         .Field("_button", &NavigationButton::_button)
         .Field("_icon", &NavigationButton::_icon)
         .Field("_text", &NavigationButton::_text);
+    registry.Register<PushTokenInitializer>("PushTokenInitializer");
+    registry.Register<Header::SettingMenu>("SettingMenu");
+    registry.Register<Header::BallonBox>("BallonBox");
     registry.Register<NavigationBar>("NavigationBar")
         .Property("_groupPage", &NavigationBar::set_groupPage)
         .Property("_mainMenuPage", &NavigationBar::set_mainMenuPage)

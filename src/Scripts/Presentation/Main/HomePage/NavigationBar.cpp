@@ -5,8 +5,13 @@
 #include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuPage.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "engine/Container.hpp"
+#include "engine/Engine.hpp"
+#include "engine/anim/TweenDriver.hpp"
+#include "engine/anim/TweenManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace Mafia::Presentation::Main::HomePage {
 
@@ -22,9 +27,32 @@ void NavigationButton::Select() {
     if (onSelect) onSelect();
 }
 
+void NavigationButton::Animate(float iconHeight, float labelAlpha) {
+    auto& tweens = engine::anim::Tweens(engine());
+    tweens.Kill(*this);
+    if (auto* rect = _icon ? _icon->GetComponent<engine::ui::RectTransform>() : nullptr) {
+        engine::anim::Property<float> height{[rect] { return rect->anchoredPosition().y; },
+                                             [rect](float y) {
+                                                 auto position = rect->anchoredPosition();
+                                                 position.y = y;
+                                                 rect->set_anchoredPosition(position);
+                                             }};
+        tweens.To<float>(*this, std::move(height), iconHeight, MoveDuration);
+    }
+    if (auto* label = _text) {
+        engine::anim::Property<float> alpha{[label] { return label->color().a; },
+                                            [label](float a) {
+                                                auto colour = label->color();
+                                                colour.a = a;
+                                                label->set_color(colour);
+                                            }};
+        tweens.To<float>(*this, std::move(alpha), labelAlpha, MoveDuration);
+    }
+}
+
 void NavigationButton::MoveToUp() {
     _raised = true;
-    if (_text) _text->SetActive(true);
+    Animate(_firstpos + RaisedOffset, 1.0f);
     if (_backgroundImage) {
         _backgroundImage->set_sprite(_activeSprite);
         _backgroundImage->set_color({1, 1, 1, 1});
@@ -33,8 +61,7 @@ void NavigationButton::MoveToUp() {
 
 void NavigationButton::MoveToDown() {
     _raised = false;
-    // The label fades out: hidden.
-    if (_text) _text->SetActive(false);
+    Animate(_firstpos, 0.0f);
     if (_backgroundImage) {
         _backgroundImage->set_sprite(_deactiveSprite);
         _backgroundImage->set_color({1, 1, 1, 0});

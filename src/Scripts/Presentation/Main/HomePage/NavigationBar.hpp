@@ -18,6 +18,7 @@
 namespace engine::ui {
 class Button;
 class Image;
+class Text;
 }  // namespace engine::ui
 namespace Mafia::Services::Navigation {
 class INavigationService;
@@ -34,6 +35,7 @@ class NavigationButton : public engine::Component {
 public:
     static constexpr float FirstPosition = 78.0f;
     static constexpr float RaisedOffset = 35.0f;
+    static constexpr double MoveDuration = 0.1;  // seconds, for the icon and the label
 
     std::string _activeSprite;
     std::string _deactiveSprite;
@@ -41,7 +43,7 @@ public:
     engine::ui::Button* _button = nullptr;
     engine::ScopedSubscription _clicked;  // the button's click, wired once by Awake
     engine::GameObject* _icon = nullptr;
-    engine::GameObject* _text = nullptr;
+    engine::ui::Text* _text = nullptr;
     std::function<void()> onSelect;
 
     void MoveToUp();
@@ -53,6 +55,10 @@ protected:
     void Awake() override;
 
 private:
+    // Moves the icon to the height and fades the label to the alpha; a move under way is
+    // replaced.
+    void Animate(float iconHeight, float labelAlpha);
+
     float _firstpos = FirstPosition;
     bool _raised = false;
 };

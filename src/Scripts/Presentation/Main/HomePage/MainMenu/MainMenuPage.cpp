@@ -1,7 +1,10 @@
 #include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuPage.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Core/Extensions/ComponentExtensions.hpp"
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
+#include "Scripts/Presentation/Settings/LinkSettings.hpp"
+#include "Scripts/Services/Platform/IExternalLinkService.hpp"
 #include "Scripts/Presentation/Components/Counter.hpp"
 #include "Scripts/Presentation/Components/FillImage.hpp"
 #include "Scripts/Presentation/Main/HomePage/MainMenu/GameButton.hpp"
@@ -13,7 +16,12 @@
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Scripts/Services/Shops/IShopService.hpp"
 #include "engine/Engine.hpp"
+#include "engine/anim/TweenDriver.hpp"
+#include "engine/anim/TweenManager.hpp"
+#include "engine/platform/DataDirectory.hpp"
+#include "engine/platform/bridges/ShareSheet.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,7 +39,15 @@ void Click() {
 
 }  // namespace
 
-void MainMenuPage::Inject(std::shared_ptr<MainMenuController> controller) { _controller = std::move(controller); }
+void MainMenuPage::Inject(std::shared_ptr<MainMenuController> controller,
+                          std::shared_ptr<engine::platform::DataDirectory> directory,
+                          std::shared_ptr<Settings::LinkSettings> links,
+                          std::shared_ptr<Services::Platform::IExternalLinkService> externalLinkService) {
+    _controller = std::move(controller);
+    _directory = std::move(directory);
+    _links = std::move(links);
+    _externalLinkService = std::move(externalLinkService);
+}
 
 void MainMenuPage::InjectDependencies(engine::DiContainer& container) {
     PagePanel::InjectDependencies(container);
@@ -39,6 +55,7 @@ void MainMenuPage::InjectDependencies(engine::DiContainer& container) {
 }
 
 void MainMenuPage::BindFields(engine::ui::FieldBinder& binder) {
+    binder.BindOptional("_background", _background);
     binder.Bind("_myUserItemView", _myUserItemView);
     binder.BindOptional("_levelText", _levelText);
     binder.BindOptional("_scoreText", _scoreText);
@@ -92,6 +109,8 @@ void MainMenuPage::BindButtons() {
         Click();
     });
     bind(_offersButton, [this] { OpenShop(); });
+    bind(_shareButton, [this] { Share(); });
+    bind(_telegramButton, [this] { Telegram(); });
     bind(_changeDisplayNameButton, [this] {
         if (_controller) _controller->ShowChangeDisplayNameDialogBox();
         Click();
@@ -109,6 +128,7 @@ void MainMenuPage::OpenPage(PageType type) {
 void MainMenuPage::OnOpen() {
     RunHub();
     SetValues();
+    PlayAnimation();
     if (onOpen) onOpen(*this);
     ShowDailyRewardButton();
 }
@@ -247,6 +267,37 @@ void MainMenuPage::RankedGame() {
 void MainMenuPage::FriendlyGame() {
     OpenPage(PageType::Lobby);
     Click();
+}
+
+void MainMenuPage::PlayAnimation() {
+    auto* rect = _background ? _background->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect) return;
+    auto& tweens = engine::anim::Tweens(engine());
+    tweens.Kill(*_background);
+    rect->set_localScale({0.95f, 0.95f, 1});
+    engine::anim::Property<engine::ui::Vector3> scale{[rect] { return rect->localScale(); },
+                                                      [rect](engine::ui::Vector3 v) { rect->set_localScale(v); }};
+    tweens.Scale(*_background, std::move(scale), engine::ui::Vector3{1, 1, 1}, 0.2);
+}
+
+void MainMenuPage::Share() {
+    Click();
+    if (!_directory) return;
+    std::string text = ShareText;
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, _links ? _links->storePage : "");
+    Core::Extensions::ComponentExtensions::CopyStreamingAssetToPersistence(
+        *this, *_directory, PosterFileName, [text](const std::filesystem::path& poster, bool copied) {
+            // Without its poster (the copy failed, and said why) the text is still shared.
+            if (copied)
+                engine::platform::ShareSheet::Instance().ShareTextWithFile(text, poster, PosterMimeType);
+            else
+                engine::platform::ShareSheet::Instance().ShareTextWithFile(text, {}, {});
+        });
+}
+
+void MainMenuPage::Telegram() {
+    Click();
+    if (_externalLinkService && _links) _externalLinkService->OpenUrl(_links->telegramChannel);
 }
 
 void MainMenuPage::OpenShop() {

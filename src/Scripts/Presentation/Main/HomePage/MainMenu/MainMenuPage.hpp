@@ -4,7 +4,7 @@
 // model that a table left for joining as moderator; the main hub's connection resumes the
 // game the player is still in (or connects the group hub); a game hub's connection runs the
 // game road into its table.
-// Parts: "_myUserItemView" (a UserItemView), "_levelText", "_scoreText", "_experience" (a
+// Parts: "_background" (scaled in on every opening), "_myUserItemView" (a UserItemView), "_levelText", "_scoreText", "_experience" (a
 // FillImage), "_friendlyGameButton", "_rankedGameButton" (GameButtons), the buttons
 // "_changeDisplayNameButton", "_shareButton", "_telegramButton", "_tutorialButton",
 // "_inboxesButton", "_levelLeaderboardButton", "_rankLeaderboardButton", "_liveGamesButton",
@@ -34,6 +34,15 @@ class FillImage;
 namespace Mafia::Presentation::Main::User {
 class UserItemView;
 }
+namespace Mafia::Presentation::Settings {
+struct LinkSettings;
+}
+namespace Mafia::Services::Platform {
+class IExternalLinkService;
+}
+namespace engine::platform {
+class DataDirectory;
+}
 
 namespace Mafia::Presentation::Main::HomePage {
 
@@ -43,7 +52,14 @@ class MainMenuPage : public Services::Navigation::PagePanel,
                      public engine::ui::IBindable,
                      public Core::MVC::IView<MainMenuController> {
 public:
-    void Inject(std::shared_ptr<MainMenuController> controller);
+    static constexpr const char* PosterFileName = "SharingPoster.jpg";
+    static constexpr const char* PosterMimeType = "image/jpg";
+    // {0}: the link of the application's page in the store.
+    static constexpr const char* ShareText = "بیاید مافیا بازی  \n  لینک مایکت {0}";
+
+    void Inject(std::shared_ptr<MainMenuController> controller, std::shared_ptr<engine::platform::DataDirectory> directory,
+                std::shared_ptr<Settings::LinkSettings> links,
+                std::shared_ptr<Services::Platform::IExternalLinkService> externalLinkService);
     void InjectDependencies(engine::DiContainer& container) override;
     void BindFields(engine::ui::FieldBinder& binder) override;
 
@@ -70,6 +86,10 @@ public:
     void RankedGame();
     void FriendlyGame();
     void OpenShop();
+    void PlayAnimation();
+    // The poster copied out of the read-only assets once, then the share sheet with the text.
+    void Share();
+    void Telegram();
 
     bool canShowDailyReward() const { return _canShowDailyReward; }
     Components::Counter* inboxesCounter() const { return _inboxesCounter; }
@@ -86,6 +106,7 @@ private:
     void OpenPage(Services::Enums::PageType type);
     void DetachGameHubs();
 
+    engine::GameObject* _background = nullptr;
     User::UserItemView* _myUserItemView = nullptr;
     Plugins::PersianSupport::PersianText* _levelText = nullptr;
     Plugins::PersianSupport::PersianText* _scoreText = nullptr;
@@ -107,6 +128,9 @@ private:
     bool _canShowDailyReward = true;
 
     std::shared_ptr<MainMenuController> _controller;
+    std::shared_ptr<engine::platform::DataDirectory> _directory;
+    std::shared_ptr<Settings::LinkSettings> _links;
+    std::shared_ptr<Services::Platform::IExternalLinkService> _externalLinkService;
     engine::SubscriptionToken _mainHubConnected;
     engine::SubscriptionToken _disconnect;
     engine::SubscriptionToken _inboxNotified;
