@@ -24,8 +24,10 @@ function(mafia_add_test name)
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} mafia_options GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS ${name})
+  # A test's own waits bound its hangs; this limit only ends a test that never returns. The
+  # sanitizer builds run the end-to-end roads several times slower on a busy machine.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${name})
   # A second discovery of the threaded tests only, so the ThreadSanitizer preset can select them by label.
   gtest_discover_tests(${name} TEST_FILTER "*Threaded*" TEST_PREFIX "tsan." DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 LABELS threaded)
+    PROPERTIES TIMEOUT 300 LABELS threaded)
 endfunction()
