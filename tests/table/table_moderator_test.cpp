@@ -10,6 +10,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModeratorDialogBox.hpp"
 #include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,34 @@ TEST_F(ModeratorTest, RepeatedPauseStatesHoldTheSpeakingHandlersOnce) {
     EXPECT_FALSE(ModeratorSeat(0)->isOnline());
     comms->playerStartedSpeaking.Invoke(speaker);
     EXPECT_FALSE(ModeratorSeat(0)->isTaking());
+}
+
+TEST_F(ModeratorTest, TheDialogPointsAtTheSeatFromItsSizesListsAndStaysPutOutsideSixToSixteen) {
+    Push(WithModerators(Snapshot(8, 35, "", kModerating), Moderators({Moderator(2001)})));
+    Tap(1002);
+    auto* dialog = Dialog();
+    auto* box = dialog->gameObject().Find("_dialogBox")->GetComponent<engine::ui::RectTransform>();
+    struct Case {
+        int count, number;
+        const char* places;  // the placeholder list the dialog moves to
+    };
+    const Case cases[] = {{12, 8, "_12Places"}, {13, 13, "_12_13_14Places"}, {14, 4, "_12_13_14Places"},
+                          {15, 15, "_15_16Places"}, {6, 1, "_6Places"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        dialog->Init(c.count, 1002, c.number);
+        EXPECT_TRUE(dialog->places().Arrow(c.count, c.number)->activeSelf());
+        EXPECT_FALSE(dialog->places().Arrow(c.count == 6 ? 7 : 6, 1)->activeSelf()) << "one arrow only";
+        auto* place = dialog->gameObject().Find(std::string(c.places) + "/place" + std::to_string(c.number));
+        ASSERT_NE(place, nullptr);
+        EXPECT_FLOAT_EQ(box->position().y, place->GetComponent<engine::ui::RectTransform>()->position().y);
+    }
+    const auto before = box->position();
+    dialog->Init(17, 1002, 2);
+    for (int size = 6; size <= 16; ++size)
+        for (int n = 1; n <= size; ++n) ASSERT_FALSE(dialog->places().Arrow(size, n)->activeSelf()) << size << " " << n;
+    EXPECT_EQ(box->position().y, before.y);
+    EXPECT_EQ(box->position().x, before.x);
 }
 
 }  // namespace
