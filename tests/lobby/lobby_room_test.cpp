@@ -5,11 +5,16 @@
 
 #include "lobby/lobby_room_support.hpp"
 
+#include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/UserInLobbyDialogBox.hpp"
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanelController.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/ProfilePagePanel.hpp"
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "engine/Log.hpp"
+#include "engine/Scene.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <gtest/gtest.h>
@@ -197,6 +202,81 @@ TEST(LobbyRoom, ThreadedAFailedLeaveOffersRetryOrCancelAndCancelStillClosesTheRo
     EXPECT_FALSE(r.room->controller()->lobbyDetailsModel.has_value());
     EXPECT_TRUE(r.room->controller()->players.empty());
     EXPECT_EQ(r.client.RequestsTo("FriendlyGames/LeaveLobby"), 1u) << "cancel sends nothing more";
+}
+
+
+TEST(LobbyRoom, ThreadedTheOwnerModeratesFromASeatAndOthersGetProfileAndReport) {
+    using Mafia::Presentation::Main::Dialogs::LobbyManagerOptionsDialogBox;
+    using Mafia::Presentation::Main::Dialogs::UserInLobbyDialogBox;
+    RoomClient r(Details(10, {Member(kMe, Owner), Member(5, Player), Member(8, Moderator, false, 2)}));
+    r.client.server.AddRoute("POST", "/api/v1/FriendlyGames/KickFromLobby", {.body = Envelope("null", 51)});
+    auto click = [&](std::size_t seat) {
+        r.room->seats()[seat]->gameObject().FindChild("_button")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    };
+    auto dialog = [&]() -> LobbyManagerOptionsDialogBox* {
+        auto all = r.client.engine().scene().FindObjectsOfType<LobbyManagerOptionsDialogBox>(false);
+        return all.empty() ? nullptr : all.front();
+    };
+    auto shown = [&](const char* name) {
+        auto* d = dialog();
+        auto* o = d ? d->gameObject().FindDescendant(name) : nullptr;
+        return o && o->activeInHierarchy();
+    };
+    click(0);  // an empty moderator seat
+    r.client.t.Step(3);
+    EXPECT_EQ(dialog(), nullptr);
+
+    click(1);  // the moderator
+    ASSERT_TRUE(r.client.StepUntil([&] { return dialog() != nullptr; }));
+    EXPECT_FALSE(shown("_upgradeToModerator1Button"));
+    EXPECT_TRUE(shown("_downgradeFromModeratorButton"));
+    ASSERT_TRUE(r.client.Run({"press cancel"}, 30));
+    ASSERT_TRUE(r.client.StepUntil([&] { return dialog() == nullptr; }));
+
+    click(3);  // a player
+    ASSERT_TRUE(r.client.StepUntil([&] { return dialog() != nullptr; }));
+    EXPECT_TRUE(shown("_upgradeToModerator1Button"));
+    EXPECT_TRUE(shown("_upgradeToModerator2Button"));
+    EXPECT_FALSE(shown("_downgradeFromModeratorButton"));
+    EXPECT_TRUE(shown("_kickButton") && shown("_addToBanneListButton") && shown("_transferOwnershipButton"));
+    // A kick answered "the member already left" counts as done: no box.
+    ASSERT_TRUE(r.client.Run({"press _kickButton"}, 30));
+    ASSERT_TRUE(r.client.StepUntil([&] { return r.client.RequestsTo("FriendlyGames/KickFromLobby") == 1; }));
+    r.client.t.Step(20);
+    EXPECT_EQ(dialog(), nullptr) << "the action hid its dialog";
+    EXPECT_EQ(r.client.Resolve<Mafia::Services::Dialogs::IMessageBoxService>()->lastMessageBox(), nullptr);
+    const auto requests = r.client.server.requests();
+    const auto kick = std::find_if(requests.begin(), requests.end(),
+                                   [](const auto& q) { return q.path == "/api/v1/FriendlyGames/KickFromLobby"; });
+    ASSERT_NE(kick, requests.end());
+    EXPECT_NE(kick->body.find("\"userId\":5"), std::string::npos) << kick->body;
+
+    click(2);  // oneself: the actions everybody gets
+    ASSERT_TRUE(r.client.StepUntil([&] {
+        return !r.client.engine().scene().FindObjectsOfType<UserInLobbyDialogBox>(false).empty();
+    }));
+    EXPECT_EQ(dialog(), nullptr);
+}
+
+
+TEST(LobbyRoom, ThreadedAKickWhileTheProfileIsOpenLeavesOnlyOnceTheProfileCloses) {
+    RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player)}));
+    r.client.server.AddRoute("GET", "/api/v1/Users/GetStats",
+                             {.body = Envelope(R"({"displayName":"عضو1","uniqueCode":"U-1","userId":1})")});
+    auto* profile = r.page->gameObject().GetComponentInChildren<Mafia::Presentation::Main::LobbyPage::ProfilePagePanel>(true);
+    ASSERT_NE(profile, nullptr);
+    r.room->controller()->GetStats(*r.room->seats()[2]->data());
+    ASSERT_TRUE(r.client.StepUntil([&] { return profile->opened(); })) << r.client.Screen();
+    EXPECT_FALSE(r.room->opened());
+    EXPECT_TRUE(r.room->controller()->lobbyDetailsModel.has_value()) << "the lobby is kept under the profile";
+    EXPECT_EQ(r.client.RequestsTo("FriendlyGames/LeaveLobby"), 0u);
+
+    ASSERT_TRUE(r.Push("KickedFromLobby", "[]", [&] { return r.room->controller()->isActiveBack; }));
+    EXPECT_TRUE(profile->opened()) << "the profile stays until it is closed";
+    r.navigation->Back();
+    ASSERT_TRUE(r.client.StepUntil([&] { return r.list->opened() && !r.room->gameObject().activeSelf(); }));
+    EXPECT_FALSE(r.room->controller()->isActiveBack);
+    EXPECT_TRUE(r.client.StepUntil([&] { return r.client.RequestsTo("FriendlyGames/LeaveLobby") == 1; }));
 }
 
 }  // namespace

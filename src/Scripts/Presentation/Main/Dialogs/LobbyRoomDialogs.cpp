@@ -1,7 +1,9 @@
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/UserInLobbyDialogBox.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +17,16 @@ namespace {
 // Adds the button's action to the dialog's clicks (which its SetActions empties first).
 void Wire(std::vector<engine::ScopedSubscription>& clicks, engine::ui::Button* button, std::function<void()> action) {
     if (button && action) clicks.push_back(button->onClick.SubscribeScoped(std::move(action)));
+}
+
+// The parts every dialog has: the cancel button, the backdrop and the closing animation.
+void BindDialogParts(Services::Dialogs::DialogBox& dialog, engine::ui::FieldBinder& binder, engine::ui::Button*& cancel,
+                     engine::ui::Image*& backdrop) {
+    binder.BindOptional("cancel", cancel);
+    binder.BindOptional("backdrop", backdrop);
+    engine::anim::Animator* animator = nullptr;
+    binder.BindOptional(".", animator);
+    dialog.set_animator(animator);
 }
 
 void ShowButton(engine::ui::Button* button, bool shown) {
@@ -31,6 +43,7 @@ void SetDialogCaption(Plugins::PersianSupport::PersianText* caption, const std::
 }
 
 void LobbyManagerOptionsDialogBox::BindFields(engine::ui::FieldBinder& binder) {
+    BindDialogParts(*this, binder, _cancellButton, _backdrop);
     binder.BindOptional("_caption", _caption);
     binder.Bind("_upgradeToModerator1Button", _upgradeToModerator1Button);
     binder.Bind("_upgradeToModerator2Button", _upgradeToModerator2Button);
@@ -76,6 +89,7 @@ LobbyManagerOptionsDialogBox& LobbyManagerOptionsDialogBox::SetActions(Action up
 }
 
 void UserInLobbyDialogBox::BindFields(engine::ui::FieldBinder& binder) {
+    BindDialogParts(*this, binder, _cancellButton, _backdrop);
     binder.BindOptional("_caption", _caption);
     binder.Bind("_profileButton", _profileButton);
     binder.Bind("_reportButton", _reportButton);
