@@ -39,7 +39,6 @@ public:
 
 private:
     Plugins::PersianSupport::PersianText* _caption = nullptr;
-    engine::ScopedSubscription _actions[8];  // one per button, in the order of SetActions
     engine::ui::Button* _upgradeToModerator1Button = nullptr;
     engine::ui::Button* _upgradeToModerator2Button = nullptr;
     engine::ui::Button* _downgradeFromModeratorButton = nullptr;

@@ -27,7 +27,6 @@ public:
 
 private:
     Plugins::PersianSupport::PersianText* _caption = nullptr;
-    engine::ScopedSubscription _actions[2];  // one per button, in the order of SetActions
     engine::ui::Button* _profileButton = nullptr;
     engine::ui::Button* _reportButton = nullptr;
     std::vector<engine::ScopedSubscription> _actionClicks;  // the actions SetActions gave

@@ -78,8 +78,8 @@ private:
 
     std::optional<std::string> _activeLobbyId;
     engine::SubscriptionToken _voiceConnectionNeededToken;
-    engine::ScopedSubscription _runVoice;    // the voice client's connection
-    engine::ScopedSubscription _voiceError;  // the voice client's drop
+    engine::SubscriptionToken _runVoiceToken;
+    engine::SubscriptionToken _voiceErrorToken;
     float _voiceRetryDelay = kFirstVoiceRetryDelay;
     bool _voiceRetryPending = false;
     unsigned _voiceRetryGeneration = 0;  // a pending request of an ended session does nothing
