@@ -2,9 +2,11 @@
 """The callbacks check against small planted source trees: each case writes one file and
 expects the check to pass or to name the offending line."""
 import os
-import subprocess
 import sys
 import tempfile
+
+from planted_tree import plant
+from planted_tree import run as run_check
 
 SCRIPT = sys.argv[1]
 
@@ -22,15 +24,7 @@ CASES = [
 
 
 def run(tree):
-    result = subprocess.run([sys.executable, SCRIPT, tree], capture_output=True, text=True)
-    return result.returncode, result.stdout
-
-
-def plant(tree, path, text):
-    full = os.path.join(tree, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        f.write(text)
+    return run_check(SCRIPT, tree)
 
 
 def main():
