@@ -53,7 +53,9 @@ TEST_F(PasswordSignIn, ARefusedPasswordShowsTheServersMessageThenTheRightOneOpen
     EXPECT_NE(signIns[1].body.find(R"("mobileNumber":"09123456789")"), std::string::npos) << signIns[1].body;
     EXPECT_NE(signIns[1].body.find(R"("password":"right-one")"), std::string::npos) << signIns[1].body;
     std::vector<std::string> order;
-    for (const auto& r : server.requests()) order.push_back(r.path);
+    // The REST calls of the sign-in; the home page may already be connecting its main hub.
+    for (const auto& r : server.requests())
+        if (r.path.rfind("/api/", 0) == 0) order.push_back(r.path);
     EXPECT_EQ(order, (std::vector<std::string>{Api("Auth/RequestLogin"), Api("Auth/LoginByPassword"),
                                                Api("Auth/LoginByPassword"), Api("Shops/GetAll"),
                                                Api("Startup/GetGameData")}));
