@@ -1,0 +1,170 @@
+// The composed client's frame while a 16-seat RolePlaying game runs: each second of game time
+// (60 frames) the fake game server pushes one game state and 20 per-action messages (likes,
+// dislikes, challenge requests and votes of the seats) over the loopback hub. The figure is
+// the main thread's CPU time per frame (us_per_frame); the messages are pushed, and given the
+// time to reach the main thread's queue, outside the measured time.
+
+#include "Scripts/Presentation/Installers/ClientScene.hpp"
+#include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
+#include "Scripts/Domain/Account/OAuthTokens.hpp"
+#include "Scripts/Services/UserToken/IUserTokenService.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneContext.hpp"
+#include "engine/net/HttpClient.hpp"
+#include "fakeserver/FakeGameServer.hpp"
+#include "fakeserver/Scenario.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Mafia::Services::Enums::PageType;
+
+constexpr const char* kHub = "/signalr/CustomGame";
+constexpr std::int64_t kMe = 1001;
+constexpr int kSeats = 16;
+constexpr int kFramesPerSecond = 60;
+constexpr int kMessagesPerSecond = 20;
+
+fs::path Assets() {
+    if (const char* dir = std::getenv("MAFIA_ASSETS_DIR"); dir && *dir) return dir;
+    for (fs::path dir = fs::path(__FILE__).parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::is_directory(dir / "assets" / "layouts")) return dir / "assets";
+        if (dir == dir.parent_path()) break;
+    }
+    throw std::runtime_error("the assets folder is not found; set MAFIA_ASSETS_DIR");
+}
+
+// A folder of its own under the system's temporary folder, removed at the end.
+struct TemporaryFolder {
+    TemporaryFolder() : path(fs::temp_directory_path() / ("table-frame-bench-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(path);
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
+// The second `second` of the day: a speaking turn with challenge requests, every third a vote.
+std::string State(int second) {
+    const int speaker = second % kSeats;
+    std::string players;
+    for (int i = 0; i < kSeats; ++i) {
+        players += std::string(i ? "," : "") + R"({"id":)" + std::to_string(kMe + i) + R"(,"number":)" +
+                   std::to_string(i + 1) + R"(,"displayName":"player )" + std::to_string(i + 1) +
+                   R"(","isConnected":true,"talkative":true,"isNextTurn":)" + (i == (speaker + 1) % kSeats ? "true" : "false") +
+                   R"(,"voteCount":)" + std::to_string(i % 3) + R"(,"avatarDetails":{"avatar":1,"crown":0,"frame":0}})";
+    }
+    std::string others = "[";
+    for (int i = 0; i < kSeats; ++i)
+        if (i != speaker) others += std::string(others.size() > 1 ? "," : "") + std::to_string(kMe + i);
+    others += "]";
+    const std::string id = std::to_string(kMe + speaker);
+    const std::string event =
+        second % 3 == 2
+            ? R"("type":16,"votingStartedEvent":{"playerId":)" + id + R"(,"isFirstPlayer":true,"quorum":8,"voteAvailableForPlayerIds":)" +
+                  others + R"(,"voterPlayerIds":[]})"
+            : R"("type":10,"playerTurnStartedEvent":{"playerId":)" + id + R"(,"challengeAvailableForPlayerIds":)" + others +
+                  R"(,"challengeRequesters":[{"accepted":false,"playerId":)" + std::to_string(kMe + (speaker + 2) % kSeats) +
+                  "}]}";
+    return R"([{"player":{"role":127},"game":{"id":"bench-game","dayNumber":1,"viewerCount":3,"trustedViewerCount":1,)"
+           R"("event":{"remainingSeconds":30,"totalSeconds":30,)" +
+           event + R"(},"moderators":[],"players":[)" + players + R"(],"roles":[0,40,127],"gifts":[]}}])";
+}
+
+void Step(engine::Engine& engine, int frames) { engine.StepFrames(frames, 1.0 / kFramesPerSecond); }
+
+bool StepUntil(engine::Engine& engine, const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        Step(engine, 1);
+        engine.http().WaitForActivity(5);
+    }
+    return true;
+}
+
+void BM_ClientFrameWithASixteenSeatGame(benchmark::State& state) {
+    const fs::path assets = Assets();
+    TemporaryFolder data;
+    fakeserver::FakeGameServer server;
+    const auto scenario = fakeserver::LoadScenarioFile((assets / "demo" / "scenario.json").string());
+    if (!scenario) throw std::runtime_error(scenario.error);
+    fakeserver::ApplyScenario(server, *scenario.scenario);
+    server.AddHub(kHub);
+    server.AddHub("/signalr/main");
+    std::string error;
+    if (!server.Start(0, &error)) throw std::runtime_error(error);
+
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    Mafia::Presentation::Installers::ClientOptions options;
+    options.paths = {data.path, assets};
+    options.hostAddress = server.baseUrl();
+    options.pages = std::vector<std::string>{"Pages/HomePage", "Pages/RolePlayingGamePage"};
+    options.startPage = PageType::HomePage;
+    options.printStack = false;
+    Mafia::Presentation::Installers::LoadClientScene(engine, options);
+    auto& container = *engine::SceneContext::Of(engine);
+    Step(engine, 1);
+
+    // A signed-in player in seat 1 of the table, as a road into the game leaves it.
+    auto tokens = std::make_shared<Mafia::Domain::Account::OAuthTokens>();
+    tokens->accessToken = "token-1";
+    container.Resolve<Mafia::Services::UserToken::IUserTokenService>()->set_tokens(tokens);
+    auto account = std::make_shared<Mafia::Services::Startup::Models::AccountDetailsServiceOutput>();
+    account->userId = kMe;
+    container.Resolve<Mafia::Services::Account::IAccountService>()->set_data(account);
+    auto hub = container.Resolve<Mafia::Services::HubService::IRolePlayingGameHubService>();
+    int states = 0;
+    auto counted = hub->gameUpdated.SubscribeScoped([&states](const auto&) { ++states; });
+    container.Resolve<Mafia::Services::Navigation::INavigationService>()->OpenAsPrimary(PageType::RolePlayingGame);
+    Step(engine, 2);
+    hub->StartHub(nullptr);
+    if (!StepUntil(engine, [&] { return server.HubClientCount(kHub) == 1; }))
+        throw std::runtime_error("the table's hub did not connect");
+
+    const char* actions[] = {"Liked", "Disliked", "ChallengeRequested", "VotedToGoOut"};
+    int second = 0;
+    auto pushSecond = [&] {
+        server.HubInvoke(kHub, "GameUpdated", State(second));
+        for (int i = 0; i < kMessagesPerSecond; ++i)
+            server.HubInvoke(kHub, actions[i % 4], "[" + std::to_string(kMe + (second + i) % kSeats) + "]");
+        ++second;
+    };
+    pushSecond();
+    if (!StepUntil(engine, [&] { return states == 1; })) throw std::runtime_error("the first state did not arrive");
+    Step(engine, kFramesPerSecond);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        pushSecond();
+        std::this_thread::sleep_for(20ms);  // the pushes reach the main thread's queue
+        state.ResumeTiming();
+        Step(engine, kFramesPerSecond);
+    }
+    if (!StepUntil(engine, [&] { return states == second; }))
+        throw std::runtime_error("the table took " + std::to_string(states) + " of " + std::to_string(second) + " states");
+    state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFramesPerSecond,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    server.Stop();
+}
+BENCHMARK(BM_ClientFrameWithASixteenSeatGame)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+}  // namespace
