@@ -17,6 +17,8 @@
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/Scenario.hpp"
 
+#include "BenchAssets.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -40,15 +42,6 @@ constexpr std::int64_t kMe = 1001;
 constexpr int kSeats = 16;
 constexpr int kFramesPerSecond = 60;
 constexpr int kMessagesPerSecond = 20;
-
-fs::path Assets() {
-    if (const char* dir = std::getenv("MAFIA_ASSETS_DIR"); dir && *dir) return dir;
-    for (fs::path dir = fs::path(__FILE__).parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "assets" / "layouts")) return dir / "assets";
-        if (dir == dir.parent_path()) break;
-    }
-    throw std::runtime_error("the assets folder is not found; set MAFIA_ASSETS_DIR");
-}
 
 // A folder of its own under the system's temporary folder, removed at the end.
 struct TemporaryFolder {
@@ -102,7 +95,7 @@ bool StepUntil(engine::Engine& engine, const std::function<bool()>& condition) {
 }
 
 void BM_ClientFrameWithASixteenSeatGame(benchmark::State& state) {
-    const fs::path assets = Assets();
+    const fs::path assets = bench::Assets();
     TemporaryFolder data;
     fakeserver::FakeGameServer server;
     const auto scenario = fakeserver::LoadScenarioFile((assets / "demo" / "scenario.json").string());

@@ -8,6 +8,8 @@
 #include "engine/Engine.hpp"
 #include "engine/ui/LayoutLibrary.hpp"
 
+#include "BenchAssets.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,15 +23,6 @@ namespace fs = std::filesystem;
 using Mafia::Presentation::Main::RolePlayingGame::Players::RolePlayingPlayers;
 using Model = Mafia::Services::Game::Models::RolePlayingGameModelService;
 using Mafia::Services::HubService::Models::RolePlayingGameEventType;
-
-fs::path Assets() {
-    if (const char* dir = std::getenv("MAFIA_ASSETS_DIR"); dir && *dir) return dir;
-    for (fs::path dir = fs::path(__FILE__).parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "assets" / "layouts")) return dir / "assets";
-        if (dir == dir.parent_path()) break;
-    }
-    throw std::runtime_error("the assets folder is not found; set MAFIA_ASSETS_DIR");
-}
 
 std::shared_ptr<Model> SixteenSeats() {
     auto model = std::make_shared<Model>();
@@ -60,7 +53,7 @@ std::shared_ptr<Model> SixteenSeats() {
 
 void BM_SeatManagerTakesASixteenSeatState(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
-    auto layouts = Mafia::Presentation::Installers::LoadClientLayouts(Assets());
+    auto layouts = Mafia::Presentation::Installers::LoadClientLayouts(bench::Assets());
     auto& page = layouts.library->Instantiate("Pages/RolePlayingGamePage", engine.scene());
     auto* players = page.GetComponentInChildren<RolePlayingPlayers>(true);
     if (!players) throw std::runtime_error("the page has no seat manager");

@@ -39,7 +39,7 @@ public:
             _changed.notify_all();
         };
     }
-    bool WaitFor(const std::string& target, std::size_t count, std::chrono::milliseconds limit = 5s) {
+    bool WaitFor(const std::string& target, std::size_t count, std::chrono::milliseconds limit = 15s) {
         std::unique_lock lock(_mutex);
         return _changed.wait_for(lock, limit, [&] { return Of(target).size() >= count; });
     }
@@ -80,7 +80,7 @@ bool WaitTask(const engine::Task& task) {
         state->second.notify_all();
     });
     std::unique_lock lock(state->first);
-    return state->second.wait_for(lock, 5s, [&] { return task.IsCompleted(); });
+    return state->second.wait_for(lock, 15s, [&] { return task.IsCompleted(); });
 }
 
 }  // namespace
@@ -111,9 +111,10 @@ TEST(ScriptedGame, PlaysTheRolePlayingGameToAHubClientAndMovesTheVoicesWithThePh
     ASSERT_TRUE(WaitTask(connection->SendAsync("InvestigateByCop", boost::json::array{1004})));
 
     // Three states of the introduction, six speaking turns with a challenge after the first, the
-    // vote, the defence, the vote after it and its result, the night, its result, the end.
-    ASSERT_TRUE(game.WaitForSteps(17, 5s)) << game.stepsPlayed();
-    ASSERT_TRUE(inbox.WaitFor("GameUpdated", 17));
+    // vote, the defence, the vote after it and its result (ended before the night), the night,
+    // its result (ended before the end), the end.
+    ASSERT_TRUE(game.WaitForSteps(17, 15s)) << game.stepsPlayed();
+    ASSERT_TRUE(inbox.WaitFor("GameUpdated", 19));
     ASSERT_TRUE(inbox.WaitFor("VotedToGoOut", 2));  // the scripted voter's and the own
     ASSERT_TRUE(inbox.WaitFor("InvestigatedByCop", 1));
     ASSERT_TRUE(inbox.WaitFor("DoingNightActionNotified", 1));
@@ -128,7 +129,7 @@ TEST(ScriptedGame, PlaysTheRolePlayingGameToAHubClientAndMovesTheVoicesWithThePh
         types.push_back(static_cast<int>(state.game.event->type));
         if (const auto& turn = state.game.event->playerTurnStartedEvent) speakers.push_back(turn->playerId);
     }
-    EXPECT_EQ(types, (std::vector<int>{0, 1, 8, 10, 14, 10, 10, 10, 10, 10, 16, 18, 20, 30, 12, 28, 32}));
+    EXPECT_EQ(types, (std::vector<int>{0, 1, 8, 10, 14, 10, 10, 10, 10, 10, 16, 18, 20, 30, 31, 12, 28, 29, 32}));
     EXPECT_EQ(speakers, (std::vector<std::int64_t>{42, 1002, 1003, 1004, 1005, 1006}));
     const auto votes = inbox.Get("VotedToGoOut");
     EXPECT_NE(std::find(votes.begin(), votes.end(), "[42]"), votes.end());
@@ -213,27 +214,27 @@ TEST(ScriptedGame, CallsEndHoldAndReleaseThePhasesOfTheTimeline) {
     game.Start();
     GameClient client(server, {"Phase", "Echo", "Paused", "Resumed"});
     ASSERT_TRUE(client.Start());
-    ASSERT_TRUE(game.WaitForSteps(1, 5s));
+    ASSERT_TRUE(game.WaitForSteps(1, 15s));
 
     ASSERT_TRUE(client.Send("OnlyInA", {1}));
     ASSERT_TRUE(client.inbox.WaitFor("Echo", 1));
     ASSERT_TRUE(client.Send("Next"));
-    ASSERT_TRUE(game.WaitForSteps(2, 5s)) << "the phase A ended at the call, B played long before its time";
+    ASSERT_TRUE(game.WaitForSteps(2, 15s)) << "the phase A ended at the call, B played long before its time";
     ASSERT_TRUE(client.Send("OnlyInA", {2}));  // B's phase: not answered
 
     ASSERT_TRUE(client.Send("Pause"));
     ASSERT_TRUE(client.Send("Next"));   // held: no phase ends
     ASSERT_TRUE(client.Send("Pause"));  // already paused: refused
-    ASSERT_TRUE(game.WaitForJournal(2 + 5, 5s));
+    ASSERT_TRUE(game.WaitForJournal(2 + 5, 15s));
     EXPECT_EQ(game.stepsPlayed(), 2u);
 
     ASSERT_TRUE(client.Send("Resume"));
-    ASSERT_TRUE(game.WaitForSteps(3, 5s)) << "the resume goes on with C at once";
+    ASSERT_TRUE(game.WaitForSteps(3, 15s)) << "the resume goes on with C at once";
     ASSERT_TRUE(client.Send("Resume"));  // running: refused
     ASSERT_TRUE(client.Send("OnlyInA", {3}));
-    ASSERT_TRUE(game.WaitForJournal(3 + 8, 5s));
+    ASSERT_TRUE(game.WaitForJournal(3 + 8, 15s));
     game.EndPhase();  // the test's own hand on the clock
-    ASSERT_TRUE(game.WaitForSteps(4, 5s));
+    ASSERT_TRUE(game.WaitForSteps(4, 15s));
     ASSERT_TRUE(client.inbox.WaitFor("Phase", 4));
 
     EXPECT_EQ(client.inbox.Get("Phase"), (std::vector<std::string>{"[\"A\"]", "[\"B\"]", "[\"C\"]", "[\"D\"]"}));

@@ -331,7 +331,7 @@ void ApplyScenario(FakeGameServer& server, const Scenario& scenario) {
         server.AddHandler(method, path, [routes](const RecordedRequest& request) { return routes->Answer(request); });
     }
     if (scenario.defaultReply) server.SetDefaultReply(*scenario.defaultReply);
-    for (const auto& hub : scenario.hubs) server.AddHub(hub);
+    for (const auto& hub : scenario.hubs) server.AddHub(hub, {.pingInterval = std::chrono::seconds(15)});
 }
 
 void ApplyScenario(FakeVoiceServer& server, const Scenario& scenario) {

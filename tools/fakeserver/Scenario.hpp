@@ -31,7 +31,8 @@
 // never answers) and every other token with the default.
 //
 // The hubs served: "hubs": [ "/signalr/main", "/signalr/group" ] opens each path as a hub that
-// accepts every client.
+// accepts every client and pings it every 15 s, as a server keeps a quiet connection alive (a
+// client gives a connection up after 30 s without a message).
 
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
@@ -58,7 +59,7 @@ struct Scenario {
     std::optional<Reply> defaultReply;
     std::vector<std::pair<std::string, VoiceAuthenticationReply>> voiceAuthentication;
     std::optional<VoiceAuthenticationReply> voiceDefault;
-    std::vector<std::string> hubs;  // the hub paths served, each with the default options
+    std::vector<std::string> hubs;  // the hub paths served, each with the scenario's keep-alive
 };
 
 struct ScenarioResult {

@@ -139,7 +139,7 @@ ScriptedGame::~ScriptedGame() { Stop(); }
 
 void ScriptedGame::Start() {
     if (_state->thread.joinable()) return;
-    _state->server.AddHub(_state->script.hub);  // the other hubs a reaction names are the server's own
+    _state->server.AddHub(_state->script.hub, {.pingInterval = std::chrono::seconds(15)});  // the other hubs a reaction names are the server's own
     {
         std::lock_guard lock(_state->mutex);
         _state->stopRequested = false;
@@ -332,7 +332,9 @@ ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options) {
     std::vector<ScriptedVoiceMove> night;
     for (int n = moderates ? 1 : 2; n <= seats; ++n)
         night.push_back({"seat-" + std::to_string(n), isMafia(n) ? mafiaRoom : std::string()});
+    // A result phase ends with its own state, which closes its box, just before the next phase.
     std::vector<ScriptedPush> nightPushes{
+        {"GameUpdated", state(1, event(31), 0, 0)},
         {"GameUpdated", state(1, event(12, R"("nightStartedEvent":{"virginActionActivated":false})"), 0, 0)}};
     if (!moderates)
         nightPushes.push_back({"DoingNightActionNotified", R"([{"remainingSeconds":)" + seconds +
@@ -340,7 +342,7 @@ ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options) {
                                                                R"(,"type":0,"cop":{"blocked":false}}])"});
     add("night started", std::move(nightPushes), night);
     add("night result", {{"GameUpdated", state(2, event(28), 4, 0)}}, dayRooms());
-    add("game finished", {{"GameUpdated", state(2, event(32), 4, 0)}});
+    add("game finished", {{"GameUpdated", state(2, event(29), 4, 0)}, {"GameUpdated", state(2, event(32), 4, 0)}});
 
     // The client's own calls come back as the server's confirmations, with the caller's id.
     script.reactions = {

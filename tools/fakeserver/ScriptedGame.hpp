@@ -81,7 +81,9 @@ public:
     ScriptedGame(const ScriptedGame&) = delete;
     ScriptedGame& operator=(const ScriptedGame&) = delete;
 
-    // Adds the hub when the server lacks it and starts the game's thread; again: nothing.
+    // Serves the hub (pinging its clients every 15 s, as a server keeps a quiet connection
+    // alive; options given to the hub before are replaced) and starts the game's thread; again:
+    // nothing.
     void Start();
     void Stop();
 
