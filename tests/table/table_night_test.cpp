@@ -8,7 +8,14 @@
 #include "Scripts/Presentation/Components/Timer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
+#include "Scripts/Core/Extensions/DisplayNameAttributeExtentions.hpp"
+#include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingGunDialogBox.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingNatoChooseDialogBox.hpp"
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Services/Infrastructure/ServerTime.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +250,182 @@ TEST_F(NightTest, AModeratorsTableShowsNoNightMarks) {
     ASSERT_TRUE(client->server.HubInvoke(kHub, "MarkedAsSilence", "[1004,true]"));
     ASSERT_TRUE(client->server.HubInvoke(kHub, "InvestigatedByCop", "[1003,true]"));
     EXPECT_FALSE(client->StepUntil([&] { return Shows(1004, Icon::silence) || Shows(1003, Icon::detectiveTrue); }, 500ms));
+}
+
+
+// ---- the gunsmith's and the role guesser's dialogs ---------------------------------------------
+
+using Mafia::Presentation::Main::RolePlayingGame::Players::RolePlayingGunDialogBox;
+using Mafia::Presentation::Main::RolePlayingGame::Players::RolePlayingNatoChooseDialogBox;
+using Mafia::Services::Infrastructure::ServerTime;
+
+class NightDialogTest : public NightTest {
+public:
+    void TearDown() override { ServerTime::Reset(); }
+    RolePlayingGunDialogBox* Gun() { return players->nightPlayers()->gunDialogBox(); }
+    RolePlayingNatoChooseDialogBox* Nato() { return players->nightPlayers()->natoDialogBox(); }
+    // Which of the gun dialog's three buttons may be pressed: "cancel", "real", "blank".
+    std::vector<std::string> Offered() {
+        std::vector<std::string> out;
+        if (Gun()->cancellOffered() && Gun()->cancellButton()->button()->interactable()) out.push_back("cancel");
+        if (Gun()->Bullet(true)->clickable()) out.push_back("real");
+        if (Gun()->Bullet(false)->clickable()) out.push_back("blank");
+        return out;
+    }
+    void AfterServerSeconds(double seconds) {
+        ServerTime::set_now(ServerTime::now() + Mafia::Core::Time::TimeSpan::FromSeconds(seconds));
+        client->t.Step(3);
+    }
+};
+
+TEST_F(NightDialogTest, TheGunsmithsDialogOffersWhatTheGunsGivenTonightAllow) {
+    ASSERT_NE(Gun(), nullptr);
+    struct Case {
+        const char* name;
+        std::string given;
+        std::int64_t tap;
+        std::vector<std::string> offered;
+    };
+    const std::string blankToA = R"({"playerId": 1004, "hasBullet": false})";
+    const std::string realToB = R"({"playerId": 1005, "hasBullet": true})";
+    // Each message draws its guns on seats that the one before left without guns.
+    const Case cases[] = {
+        {"one blank given, another seat: the real one still free", blankToA, 1003, {"real", "blank"}},
+        {"one blank given, its holder: taken back, changed, or given the real one", blankToA, 1004,
+         {"cancel", "real", "blank"}},
+        {"nothing given, the own seat: only a blank", "", kMe, {"blank"}},
+        {"nothing given, another seat: a real or a blank", "", 1003, {"real", "blank"}},
+        {"two guns given, a third seat: nothing", blankToA + "," + realToB, 1006, {}},
+        {"two guns given, a holder: taken back or changed to a blank", blankToA + "," + realToB, 1004,
+         {"cancel", "blank"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Push(Snapshot(8, 12));  // a new night: the seats drawn afresh
+        Seat(kDead)->playerData()->isDead = true;
+        Night(8, R"("gunsmith": {"givedGunPlayers": [)" + c.given + "]}");
+        EXPECT_FALSE(Gun()->gameObject().activeSelf());
+        Tap(c.tap);
+        ASSERT_TRUE(Gun()->gameObject().activeSelf());
+        EXPECT_EQ(Offered(), c.offered);
+    }
+    // A dead player's seat opens nothing.
+    Night(8, R"("gunsmith": {})");
+    Tap(kDead);
+    EXPECT_FALSE(Gun()->gameObject().activeSelf());
+}
+
+TEST_F(NightDialogTest, TheGunsmithsChoicesReachTheServerAndCloseTheDialog) {
+    Night(8, R"("gunsmith": {"givedGunPlayers": [{"playerId": 1004, "hasBullet": false}]})");
+    const auto from = HubCalls().size();
+    Tap(1003);
+    PressObject(&Gun()->Bullet(true)->gameObject());
+    EXPECT_FALSE(Gun()->gameObject().activeSelf());
+    Tap(1006);
+    PressObject(&Gun()->cancellButton()->gameObject());  // not offered: nothing sent
+    Tap(1004);
+    PressObject(&Gun()->cancellButton()->gameObject());
+    EXPECT_FALSE(Gun()->gameObject().activeSelf());
+    EXPECT_EQ(WaitForHubCalls(from, 2), (std::vector<std::string>{"MarkAsGiveGun [1003,true]", "UnMarkAsGiveGun [1004]"}));
+
+    // The action's time over on the server's clock: the dialog and tonight's guns go.
+    Tap(1003);
+    AfterServerSeconds(21);
+    EXPECT_FALSE(Gun()->gameObject().activeSelf());
+    EXPECT_FALSE(Shows(1004, Icon::fakeBullet));
+}
+
+TEST_F(NightDialogTest, TheRoleGuessersDialogOffersTheRolesOfTheNightAndSendsTheChoice) {
+    ASSERT_NE(Nato(), nullptr);
+    // Godfather, role guesser, silencer; a guess already made on 1005 drawn on arrival.
+    Night(32, R"("roleGuesser": {"availableRoles": [0, 3, 15], "targetPlayerId": 1005, "guessedRole": 1})");
+    EXPECT_TRUE(Shows(1005, Icon::natoActionView));
+    const auto& buttons = Nato()->natoButtons();
+    ASSERT_GT(buttons.size(), 3u);
+    std::vector<std::string> shown;
+    for (auto* b : buttons)
+        if (b->gameObject().activeSelf()) shown.push_back(b->title()->persianText());
+    const auto name = [](Mafia::Domain::Enums::RolePlayingGameRole r) {
+        return Mafia::Core::Extensions::DisplayNameAttributeExtentions::GetDisplayName(r).value_or("");
+    };
+    using R = Mafia::Domain::Enums::RolePlayingGameRole;
+    ASSERT_FALSE(name(R::RoleGuesser).empty());
+    EXPECT_EQ(shown, (std::vector<std::string>{name(R::Godfather), name(R::RoleGuesser), name(R::Silencer)}));
+
+    const auto from = HubCalls().size();
+    Tap(kMe);
+    Tap(kDead);
+    EXPECT_FALSE(Nato()->gameObject().activeSelf()) << "the own and the dead seats open nothing";
+    Tap(1003);
+    ASSERT_TRUE(Nato()->gameObject().activeSelf());
+    buttons[0]->Select();
+    PressObject(&buttons[2]->gameObject());
+    EXPECT_FALSE(Nato()->gameObject().activeSelf());
+    EXPECT_FALSE(buttons[0]->selected()) << "the other roles deselected";
+    Tap(1004);
+    PressObject(&Nato()->unmarkButton()->gameObject());
+    EXPECT_FALSE(Nato()->gameObject().activeSelf());
+    EXPECT_EQ(WaitForHubCalls(from, 2), (std::vector<std::string>{"MarkAsGuessRole [1003,15]", "UnmarkAsGuessRole []"}));
+
+    // More roles than buttons: the first that fit, the rest logged.
+    std::string many;
+    for (std::size_t i = 0; i <= buttons.size(); ++i) many += (i ? "," : "") + std::to_string(i == 0 ? 0 : 15);
+    Night(32, R"("roleGuesser": {"availableRoles": [)" + many + "]}");
+    std::size_t active = 0;
+    for (auto* b : buttons) active += b->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(active, buttons.size());
+    EXPECT_TRUE(LogContains("no button for role"));
+
+    // The dialog closes when the action's time is over on the server's clock; a newer message
+    // (here one that is not the guesser's) closes it at once.
+    Tap(1003);
+    AfterServerSeconds(21);
+    EXPECT_FALSE(Nato()->gameObject().activeSelf());
+    Night(32, R"("roleGuesser": {"availableRoles": [0]})");
+    Tap(1003);
+    Night(0, R"("cop": {})");
+    EXPECT_FALSE(Nato()->gameObject().activeSelf());
+}
+
+TEST_F(NightDialogTest, TheDialogsStandAtTheTappedSeatsPlaceForTheTableSize) {
+    struct Case {
+        int size;
+        std::int64_t tap;  // seat number tap - 1000
+        const char* natoPlaces;
+        const char* gunPlaces;
+    };
+    const Case cases[] = {
+        {6, 1002, "_6Places", "_6Places"},
+        {13, 1009, "_13laces", "_12_13_14Places"},
+        {15, 1012, "_15_16Places", "_15_16Places"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        Push(Snapshot(c.size, 8));
+        const int number = static_cast<int>(c.tap - 1000);
+        const auto place = "place" + std::to_string(number);
+        Night(32, R"("roleGuesser": {"availableRoles": [0]})");
+        Tap(c.tap);
+        auto* natoPlace = Nato()->gameObject().Find(std::string(c.natoPlaces) + "/" + place);
+        ASSERT_NE(natoPlace, nullptr);
+        const auto want = natoPlace->GetComponent<engine::ui::RectTransform>()->anchoredPosition();
+        const auto got = Nato()->dialogBox()->anchoredPosition();
+        EXPECT_EQ(got.x, want.x);
+        EXPECT_EQ(got.y, want.y);
+        std::vector<std::string> arrows;
+        for (int size = 6; size <= 16; ++size)
+            for (int k = 1; k <= size; ++k)
+                if (auto* a = Nato()->places().Arrow(size, k); a && a->activeSelf())
+                    arrows.push_back(std::to_string(size) + ":" + std::to_string(k));
+        EXPECT_EQ(arrows, std::vector<std::string>{std::to_string(c.size) + ":" + std::to_string(number)});
+
+        Night(8, R"("gunsmith": {})");
+        Tap(c.tap);
+        auto* gunPlace = Gun()->gameObject().Find(std::string(c.gunPlaces) + "/" + place);
+        ASSERT_NE(gunPlace, nullptr);
+        EXPECT_NEAR(Gun()->dialogBox()->position().y, gunPlace->GetComponent<engine::ui::RectTransform>()->position().y,
+                    0.01);
+    }
 }
 
 }  // namespace

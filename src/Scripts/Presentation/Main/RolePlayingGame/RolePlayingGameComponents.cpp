@@ -3,6 +3,9 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/GamePagePanel/RolePlayingGamePagePanel.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingDeclarationButtons.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingGunDialogBox.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingNatoActionView.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingNatoChooseDialogBox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
@@ -40,6 +43,12 @@ void RegisterRolePlayingGameComponents(engine::ui::ComponentRegistry& registry) 
     registry.Register<RolePlayingSamuraiButton>("RolePlayingSamuraiButton");
     registry.Register<RolePlayingModerator>("RolePlayingModerator");
     registry.Register<RolePlayingModeratorDialogBox>("RolePlayingModeratorDialogBox");
+    registry.Register<RolePlayingNatoChooseDialogBox>("RolePlayingNatoChooseDialogBox");
+    registry.Register<RolePlayingNatoRoleButton>("RolePlayingNatoRoleButton");
+    registry.Register<RolePlayingNatoActionView>("RolePlayingNatoActionView");
+    registry.Register<RolePlayingGunDialogBox>("RolePlayingGunDialogBox");
+    registry.Register<RolePlayingGunButtonDialogBox>("RolePlayingGunButtonDialogBox")
+        .Field("_hasBullet", &RolePlayingGunButtonDialogBox::_hasBullet);
 }
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame

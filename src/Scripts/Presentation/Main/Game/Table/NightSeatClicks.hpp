@@ -5,6 +5,7 @@
 // taps or the marks of a newer one. Only the taps bound here are removed; other handlers on a
 // seat's onClick stay.
 
+#include "Scripts/Core/Extensions/ComponentExtensions.hpp"
 #include "Scripts/Presentation/Main/Game/Table/StateGeneration.hpp"
 #include "engine/Event.hpp"
 #include "engine/Object.hpp"
@@ -41,6 +42,17 @@ public:
                           if (_generation.IsCurrent(stamp)) work();
                       },
                       seconds < 0 ? 0 : seconds);
+    }
+
+    // The same counted in server time (a dialog's closing).
+    void ScheduleByServerTime(double seconds, std::function<void()> work) {
+        const auto stamp = _generation.current();
+        Core::Extensions::ComponentExtensions::RunAfterTimeByServerTime(
+            _owner,
+            [this, stamp, work = std::move(work)] {
+                if (_generation.IsCurrent(stamp)) work();
+            },
+            static_cast<float>(seconds));
     }
 
 private:

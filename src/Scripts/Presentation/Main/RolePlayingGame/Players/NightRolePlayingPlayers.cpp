@@ -1,5 +1,8 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
 
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingGunDialogBox.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingNatoChooseDialogBox.hpp"
+
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
@@ -47,6 +50,14 @@ std::optional<Icon> ShotIcon(std::int32_t rank) {
 
 NightRolePlayingPlayers::NightRolePlayingPlayers() : _clicks(*this) {}
 
+void NightRolePlayingPlayers::Awake() {
+    auto* page = gameObject().parent();
+    auto* gun = page ? page->FindChild("_gunDialogBox") : nullptr;
+    auto* nato = page ? page->FindChild("_natoDialogBox") : nullptr;
+    _gunDialogBox = gun ? gun->GetComponent<RolePlayingGunDialogBox>() : nullptr;
+    _natoDialogBox = nato ? nato->GetComponent<RolePlayingNatoChooseDialogBox>() : nullptr;
+}
+
 void NightRolePlayingPlayers::InjectDependencies(engine::DiContainer& container) {
     InjectServices(container.TryResolve<Hub>(), container.TryResolve<Services::Account::IAccountService>(),
                    container.TryResolve<Services::Debugger::IDebuggerService>());
@@ -84,6 +95,8 @@ bool NightRolePlayingPlayers::IsMine(const DataModel& data) const {
 
 void NightRolePlayingPlayers::ResetValues() {
     _clicks.Clear();
+    if (_natoDialogBox) _natoDialogBox->SetActive(false);
+    if (_gunDialogBox) _gunDialogBox->SetActive(false);
 }
 
 void NightRolePlayingPlayers::ResetAllToDefault() {
@@ -158,6 +171,38 @@ NightRolePlayingPlayers::Tap NightRolePlayingPlayers::ShotToggle(std::function<v
     return [this, send = std::move(send), rank](const DataModel& data) {
         const auto icon = rank ? ShotIcon(*rank) : std::nullopt;
         send(data.id, !(icon && Shows(data, *icon)));
+    };
+}
+
+// A gunsmith hands out at most two guns a night, at most one with a real bullet and never a real
+// bullet to himself; a seat that holds a gun may be changed or emptied.
+NightRolePlayingPlayers::Tap NightRolePlayingPlayers::GunDialog() {
+    return [this](const DataModel& data) {
+        if (data.isDead || !_gunDialogBox) return;
+        const auto holds = [](RolePlayingPlayer* seat) {
+            return seat && seat->actionView() &&
+                   (seat->actionView()->isActive(Icon::fakeBullet) || seat->actionView()->isActive(Icon::realBullet));
+        };
+        std::size_t holding = 0;
+        bool realGiven = false;
+        for (auto* seat : _players) {
+            if (holds(seat)) ++holding;
+            if (seat->actionView() && seat->actionView()->isActive(Icon::realBullet)) realGiven = true;
+        }
+        const bool tappedHolds = holds(GetPlayer(data.id));
+        const bool cancel = tappedHolds;
+        const bool blank = tappedHolds || holding < 2;
+        const bool real = !IsMine(data) && !realGiven && (holding < 2 || tappedHolds);
+        _gunDialogBox->Init(static_cast<int>(_players.size()), data.id, data.number, cancel, real, blank);
+        _gunDialogBox->SetActive(true);
+    };
+}
+
+NightRolePlayingPlayers::Tap NightRolePlayingPlayers::GuessRoleDialog() {
+    return [this](const DataModel& data) {
+        if (IsMine(data) || data.isDead || !_natoDialogBox) return;
+        _natoDialogBox->Init(data.id, data.number, static_cast<int>(_players.size()));
+        _natoDialogBox->SetActive(true);
     };
 }
 
@@ -272,12 +317,19 @@ void NightRolePlayingPlayers::RunType() {
         case T::CorruptGun: return toggleRow(m.saboteur, &Hub::MarkAsCorruptGun, Icon::corruptGun, true, false);
         case T::GiveArmor: return toggleRow(m.armorsmith, &Hub::MarkAsGiveArmor, Icon::armor, true, true);
         case T::GiveGun:
-            // The gift of a gun is chosen in the gunsmith's dialog; here only what was given.
             if (!Begin(BlockedOf(m.gunsmith))) return;
+            BindTaps(Clickable::Living, GunDialog());
             if (m.gunsmith)
                 for (const auto& given : m.gunsmith->givedGunPlayers)
                     Draw(given.playerId, given.hasBullet ? Icon::realBullet : Icon::fakeBullet, false);
-            return CleanUp({Icon::realBullet, Icon::fakeBullet});
+            return _clicks.ScheduleByServerTime(m.remainingSeconds, [this] {
+                if (_gunDialogBox) _gunDialogBox->SetActive(false);
+                for (auto* seat : _players)
+                    if (seat->actionView()) {
+                        seat->actionView()->SetIcon(Icon::realBullet, false);
+                        seat->actionView()->SetIcon(Icon::fakeBullet, false);
+                    }
+            });
         case T::Hypnotize: return toggleRow(m.hypnotist, &Hub::MarkAsHypnotize, Icon::hypnotize, true, true);
         case T::Imprison: return toggleRow(m.jailkeeper, &Hub::MarkAsImprison, Icon::imprison, true, true);
         case T::LinkByCupid:
@@ -313,9 +365,17 @@ void NightRolePlayingPlayers::RunType() {
         case T::Convert: return toggleRow(m.converter, &Hub::MarkAsConvert, Icon::converter, true, false);
         case T::Priest: return toggleRow(m.priest, &Hub::MarkAsPriest, Icon::priest, true, true);
         case T::GuessRole:
-            // The role is chosen in the role guesser's dialog.
-            Begin(BlockedOf(m.roleGuesser));
-            return;
+            if (!Begin(BlockedOf(m.roleGuesser))) return;
+            BindTaps(Clickable::Living, GuessRoleDialog());
+            if (m.roleGuesser && m.roleGuesser->targetPlayerId && m.roleGuesser->guessedRole)
+                if (auto* seat = GetPlayer(*m.roleGuesser->targetPlayerId); seat && seat->actionView())
+                    seat->actionView()->ShowIdentifyTheRole(*m.roleGuesser->guessedRole);
+            if (_natoDialogBox)
+                _natoDialogBox->SetAvailableRoles(m.roleGuesser ? m.roleGuesser->availableRoles
+                                                                : std::vector<Domain::Enums::RolePlayingGameRole>{});
+            return _clicks.ScheduleByServerTime(m.remainingSeconds, [this] {
+                if (_natoDialogBox) _natoDialogBox->SetActive(false);
+            });
         case T::ShotByCommando: return toggleRow(m.commando, &Hub::MarkAsShotByCommando, Icon::commando, false, false);
         case T::ProtectAgainstRoleblocker:
             Begin(false);

@@ -34,6 +34,9 @@ class IDebuggerService;
 
 namespace Mafia::Presentation::Main::RolePlayingGame::Players {
 
+class RolePlayingGunDialogBox;
+class RolePlayingNatoChooseDialogBox;
+
 class NightRolePlayingPlayers : public engine::Component {
 public:
     using NightModel = Models::RolePlayingGameNightActionModel;
@@ -51,8 +54,9 @@ public:
 
     void SetData(std::vector<RolePlayingPlayer*> players, std::shared_ptr<const NightModel> model,
                  std::optional<Domain::Enums::RolePlayingGameRole> myRole);
-    // The taps of this selection removed. The seat manager drops its own clicks itself, before
-    // each night message and at the night's end, until its next snapshot binds them again.
+    // The taps of this selection removed and both dialogs closed (a dialog left open would outlive
+    // the clean-up of its message). The seat manager drops its own clicks itself, before each night
+    // message and at the night's end, until its next snapshot binds them again.
     void ResetValues();
     void ResetAllToDefault();
 
@@ -60,6 +64,12 @@ public:
     std::vector<RolePlayingPlayer*> GetAlivePlayers() const;
     RolePlayingPlayer* GetPlayer(std::int64_t userId) const;
     const std::shared_ptr<const NightModel>& nightModel() const { return _nightModel; }
+    RolePlayingGunDialogBox* gunDialogBox() const { return _gunDialogBox; }
+    RolePlayingNatoChooseDialogBox* natoDialogBox() const { return _natoDialogBox; }
+
+protected:
+    // The two dialogs are objects of the table page beside the seats (drawn above the table).
+    void Awake() override;
 
 private:
     enum class Clickable { Living, Every };
@@ -77,10 +87,14 @@ private:
     Tap Toggle(std::function<void(std::int64_t, bool)> send, Icon icon) const;
     Tap PairPick(Icon icon, std::function<void(std::int64_t, std::int64_t)> send, std::function<void()> withdraw);
     Tap TriplePick();
+    Tap GunDialog();
+    Tap GuessRoleDialog();
     Tap ShotToggle(std::function<void(std::int64_t, bool)> send, std::optional<std::int32_t> rank) const;
     void RunType();
     void Log(const std::string& text) const;
 
+    RolePlayingGunDialogBox* _gunDialogBox = nullptr;
+    RolePlayingNatoChooseDialogBox* _natoDialogBox = nullptr;
     std::shared_ptr<Services::HubService::IRolePlayingGameHubService> _gameHubService;
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::Debugger::IDebuggerService> _debugger;

@@ -1,5 +1,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingNatoActionView.hpp"
+
 namespace Mafia::Presentation::Main::RolePlayingGame::Players {
 
 void RolePlayingPlayerActionViewer::BindFields(engine::ui::FieldBinder& binder) {
@@ -22,6 +24,12 @@ void RolePlayingPlayerActionViewer::SetActiveShootIcon(bool value, int rank) {
     const Icon icon = rank == 1 ? firstShoot : rank == 2 ? secondShoot : rank == 3 ? thirdShoot
                                  : rank == 4 ? forthShoot : fifthShoot;
     SetIcon(icon, value);
+}
+
+void RolePlayingPlayerActionViewer::ShowIdentifyTheRole(Domain::Enums::RolePlayingGameRole role) {
+    SetIcon(natoActionView, true);
+    if (auto* view = _icons[natoActionView] ? _icons[natoActionView]->GetComponent<RolePlayingNatoActionView>() : nullptr)
+        view->ShowIdentifyTheRole(role);
 }
 
 void RolePlayingPlayerActionViewer::SetIcon(Icon icon, bool value) {

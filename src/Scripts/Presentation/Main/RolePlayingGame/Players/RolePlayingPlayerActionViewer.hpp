@@ -3,6 +3,7 @@
 // first shows the whole viewer; the icons stay until the seat's reset (every game state), a
 // DeactiveIcons at the start of a night, or the night selection's clean-up.
 
+#include "Scripts/Domain/Enums/RolePlayingGameRole.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
@@ -39,6 +40,8 @@ public:
     void ActiveDislikeIconForDetactive() { SetIcon(detectiveFalse, true); }
     // Ranks 1 to 4 have their own icons; every other rank is the fifth.
     void SetActiveShootIcon(bool value, int rank);
+    // Shows the viewer and the guessed-role view with that role's icon.
+    void ShowIdentifyTheRole(Domain::Enums::RolePlayingGameRole role);
     // Shows the viewer, then shows or hides the icon.
     void SetIcon(Icon icon, bool value);
     bool isActive(Icon icon) const;

@@ -187,10 +187,13 @@ RolePlayingSeatReactions::RolePlayingSeatReactions(RolePlayingPlayers& seats, Hu
             marks.Show(target, shownAsMafia ? Icon::detectiveTrue : Icon::detectiveFalse, true, true);
         }));
 
-    subs.push_back(hub.markedAsGuessRole.SubscribeScoped([marks](Id target, Domain::Enums::RolePlayingGameRole) {
+    subs.push_back(hub.markedAsGuessRole.SubscribeScoped([marks, &seats](Id target, Domain::Enums::RolePlayingGameRole role) {
         if (marks.Hidden()) return;
         marks.Clear(Icon::natoActionView);
-        marks.Show(target, Icon::natoActionView, true, true);
+        if (auto* seat = seats.GetPlayer(target); seat && seat->actionView()) {
+            seat->actionView()->ShowIdentifyTheRole(role);
+            seat->Big();
+        }
     }));
     subs.push_back(hub.unmarkedAsGuessRole.SubscribeScoped(removal(Icon::natoActionView)));
 
