@@ -8,7 +8,7 @@
 #include "Scripts/Presentation/Components/Timer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
-#include "Scripts/Core/Extensions/DisplayNameAttributeExtentions.hpp"
+#include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingGunDialogBox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingNatoChooseDialogBox.hpp"
@@ -345,8 +345,11 @@ TEST_F(NightDialogTest, TheRoleGuessersDialogOffersTheRolesOfTheNightAndSendsThe
     std::vector<std::string> shown;
     for (auto* b : buttons)
         if (b->gameObject().activeSelf()) shown.push_back(b->title()->persianText());
-    const auto name = [](Mafia::Domain::Enums::RolePlayingGameRole r) {
-        return Mafia::Core::Extensions::DisplayNameAttributeExtentions::GetDisplayName(r).value_or("");
+    // Each with its name from the role catalogue.
+    const auto catalogue = client->Resolve<Mafia::Presentation::Descriptors::RoleIconDescriptor>();
+    const auto name = [&](Mafia::Domain::Enums::RolePlayingGameRole r) {
+        const auto* part = catalogue->FindRolePlayingRole(r);
+        return part ? part->name : std::string();
     };
     using R = Mafia::Domain::Enums::RolePlayingGameRole;
     ASSERT_FALSE(name(R::RoleGuesser).empty());

@@ -267,10 +267,17 @@ ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options) {
         moderates ? R"([{"id":)" + std::to_string(options.ownUserId) +
                         R"(,"displayName":"moderator","isConnected":true,"number":1}])"
                   : "[]";
+    // The gift shop of the table: nine gifts in coins or gems by turns, and the mystery gift.
+    std::string gifts = "[";
+    for (int id = 1; id <= 10; ++id)
+        gifts += std::string(id > 1 ? "," : "") + R"({"id":)" + std::to_string(id) +
+                 (id % 2 ? R"(,"requiredCoins":)" + std::to_string(10 * id) : R"(,"requiredGems":)" + std::to_string(id)) +
+                 "}";
+    gifts += "]";
     const auto state = [&](int day, const std::string& event, int deadSeat, int nextSeat) {
         return "[{" + own() + R"(,"game":{"id":")" + options.gameId + R"(","dayNumber":)" + std::to_string(day) +
                R"(,"viewerCount":0,"trustedViewerCount":0,"event":)" + event + R"(,"moderators":)" + moderators +
-               R"(,"players":)" + players(deadSeat, nextSeat) + R"(,"roles":[0,40,127],"gifts":[]}}])";
+               R"(,"players":)" + players(deadSeat, nextSeat) + R"(,"roles":[0,40,127],"gifts":)" + gifts + "}}]";
     };
     const auto event = [&](int type, const std::string& body = {}) {
         return R"({"remainingSeconds":)" + seconds + R"(,"totalSeconds":)" + seconds + R"(,"type":)" +
@@ -308,6 +315,11 @@ ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options) {
         std::vector<ScriptedPush> pushes{{"GameUpdated", state(1, event(10, turn), 0, n < seats ? n + 1 : 0)}};
         // Seat 2 asks for a challenge in the first turn and is granted it.
         if (n == 1) pushes.push_back({"ChallengeRequested", "[" + seatId(2) + "]"});
+        // While seat 2 speaks, seat 3 sends it a gift and seat 4 shows a sticker.
+        if (n == 2) {
+            pushes.push_back({"GiftReceived", "[" + seatId(3) + "," + seatId(2) + ",4]"});
+            pushes.push_back({"StickerReceived", "[" + seatId(4) + ",3]"});
+        }
         add("turn of seat " + std::to_string(n), std::move(pushes));
         if (n == 1)
             add("challenge of seat 2",
@@ -363,6 +375,9 @@ ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options) {
             for (auto& push : RolePlayingNightOfEveryFamily(ids)) step.pushes.push_back(std::move(push));
     if (moderates)
         for (auto& answer : RolePlayingModeratorAnswers(ids)) script.reactions.push_back(std::move(answer));
+    // A gift or a sticker the client sends reaches the table as the server's message.
+    script.reactions.push_back({.on = "SendGift", .pushes = {{"GiftReceived", "[$caller,$1,$2]"}}});
+    script.reactions.push_back({.on = "SendSticker", .pushes = {{"StickerReceived", "[$caller,$1]"}}});
     return script;
 }
 

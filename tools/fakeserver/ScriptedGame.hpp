@@ -128,7 +128,9 @@ struct RolePlayingDemoOptions {
 // (the mafia's voices move to their team room, the client is told its night action, every role
 // family's choice is confirmed: RolePlayingNightOfEveryFamily), the
 // night's result and the end. The footer's calls are answered as the server answers them
-// (RolePlayingFooterAnswers).
+// (RolePlayingFooterAnswers). The table sells ten gifts; in seat 2's turn seat 3 sends it a
+// gift and seat 4 shows a sticker, and the client's own gifts and stickers come back as the
+// server's messages.
 // Seat n's scripted voice id is "seat-n"; day rooms are the game id, the mafia's night room
 // is "<game id>-mafia".
 ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options);

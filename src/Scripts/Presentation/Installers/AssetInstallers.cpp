@@ -4,6 +4,8 @@
 #include "Scripts/Presentation/Descriptors/AvatarDescriptor.hpp"
 #include "Scripts/Presentation/Descriptors/DescriptorFile.hpp"
 #include "Scripts/Presentation/Descriptors/DialogBoxDescriptor.hpp"
+#include "Scripts/Presentation/Descriptors/GiftDescriptor.hpp"
+#include "Scripts/Presentation/Descriptors/StickerDescriptor.hpp"
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "engine/platform/DataDirectory.hpp"
 #include "engine/platform/Files.hpp"
@@ -20,6 +22,12 @@ std::shared_ptr<T> LoadDescriptor(engine::DiContainer& container) {
     return std::make_shared<T>(std::move(*loaded));
 }
 }  // namespace
+
+void GameDescriptorsInstaller::InstallBindings(engine::DiContainer& container) {
+    container.Bind<Descriptors::GiftDescriptor>().FromInstance(LoadDescriptor<Descriptors::GiftDescriptor>(container));
+    container.Bind<Descriptors::StickerDescriptor>().FromInstance(
+        LoadDescriptor<Descriptors::StickerDescriptor>(container));
+}
 
 void AudioDatabaseInstaller::InstallBindings(engine::DiContainer& container) {
     auto directory = container.Resolve<engine::platform::DataDirectory>();

@@ -58,4 +58,10 @@ public:
     void InstallBindings(engine::DiContainer& container) override;
 };
 
+// The game tables' gift and sticker catalogues.
+class GameDescriptorsInstaller : public engine::Installer {
+public:
+    void InstallBindings(engine::DiContainer& container) override;
+};
+
 }  // namespace Mafia::Presentation::Installers

@@ -178,6 +178,7 @@ void BuildClientScene(engine::Scene& scene, const ClientOptions& options) {
     context.AddInstaller<AudioDatabaseInstaller>();
     context.AddInstaller<AvatarDescriptorInstaller>();
     context.AddInstaller<DialogBoxInstaller>();
+    context.AddInstaller<GameDescriptorsInstaller>();
     context.AddInstaller<RoleIconDescriptorInstaller>();
     context.AddInstaller(std::shared_ptr<engine::Installer>(std::shared_ptr<void>(), &uiContext));
     context.AddInstaller<ServicesInstaller>(std::move(services));

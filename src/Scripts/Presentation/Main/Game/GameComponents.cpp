@@ -1,6 +1,9 @@
 #include "Scripts/Presentation/Main/Game/GameComponents.hpp"
 
 #include "Scripts/Presentation/Components/UiComponents.hpp"
+#include "Scripts/Presentation/Main/Game/GiftPlayer.hpp"
+#include "Scripts/Presentation/Main/Game/GiftThrower.hpp"
+#include "Scripts/Presentation/Main/Game/Stickers.hpp"
 #include "Scripts/Presentation/Main/Game/BaseVoteButton.hpp"
 #include "Scripts/Presentation/Main/Game/CoverTargetButton.hpp"
 #include "Scripts/Presentation/Main/Game/GameButtons.hpp"
@@ -92,6 +95,31 @@ void RegisterGameComponents(engine::ui::ComponentRegistry& registry) {
         Field(type, "_deactiveSprite", &CancellButton::_deactiveSprite);
     }
     registry.Register<CommandoProtectionCounter>("CommandoProtectionCounter");
+    {
+        auto type = registry.Register<GiftSprite>("GiftSprite");
+        Field(type, "isRandom", &GiftSprite::isRandom);
+        Field(type, "coinSprite", &GiftSprite::coinSprite);
+        Field(type, "gemSprite", &GiftSprite::gemSprite);
+    }
+    registry.Register<GiftPlayer>("GiftPlayer")
+        .Property<int>("_setupType", std::function<void(GiftPlayer&, int)>(
+                                         [](GiftPlayer& g, int v) { g._setupType = static_cast<GiftSetupType>(v); }));
+    {
+        auto type = registry.Register<GiftVisual>("GiftVisual");
+        Field(type, "_id", &GiftVisual::_id);
+        Field(type, "_audio", &GiftVisual::_audio);
+    }
+    {
+        auto type = registry.Register<GiftThrower>("GiftThrower");
+        Field(type, "_duration", &GiftThrower::_duration);
+    }
+    registry.Register<StickerViewer>("StickerViewer");
+    registry.Register<StickerBallonBox>("StickerBallonBox");
+    registry.Register<StickerClass>("StickerClass")
+        .Property<int>("id", std::function<void(StickerClass&, int)>([](StickerClass& s, int v) { s.id = v; }))
+        .Property<float>("animationClip",
+                         std::function<void(StickerClass&, float)>([](StickerClass& s, float v) { s.animationClip = v; }));
+    registry.Register<StickerItemView>("StickerItemView");
     registry.Register<Interrogated>("Interrogated");
 }
 

@@ -1,6 +1,8 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 
 #include "Scripts/Presentation/Main/Game/CoverTargetButton.hpp"
+#include "Scripts/Presentation/Main/Game/GiftPlayer.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooter.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingHeader.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/Models/RolePlayingGameNightActionModel.hpp"
@@ -34,6 +36,13 @@ void RolePlayingGamePage::RegisterOnClick() {
         _footer->onClickShowingRole = [this](bool active) {
             if (_players) _players->ShowRoles(active);
         };
+        const auto gifts = [this](bool selected) {
+            if (!_players) return;
+            for (auto* seat : _players->GetAllPlayers())
+                if (auto* gift = seat->giftPlayer()) gift->SetInteractable(selected);
+        };
+        if (_footer->coverButton()) _footer->coverButton()->onSelectChanged = gifts;
+        if (_footer->targetButton()) _footer->targetButton()->onSelectChanged = gifts;
     }
     if (!_players) return;
     _players->set_playerOnClick([this](const Players::Models::RolePlayingPlayerDataModel& data) {

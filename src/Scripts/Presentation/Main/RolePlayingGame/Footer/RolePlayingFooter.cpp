@@ -4,6 +4,7 @@
 #include "Scripts/Presentation/Components/Counter.hpp"
 #include "Scripts/Presentation/Main/Game/BaseVoteButton.hpp"
 #include "Scripts/Presentation/Main/Game/CoverTargetButton.hpp"
+#include "Scripts/Presentation/Main/Game/Stickers.hpp"
 #include "Scripts/Presentation/Main/Game/GameButtons.hpp"
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
@@ -48,6 +49,7 @@ void RolePlayingFooter::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_coverButton", _coverButton);
     binder.Bind("_requestToPauseTheGameButton", _requestToPauseTheGameButton);
     binder.Bind("_stickerButton", _stickerButton);
+    binder.BindOptional("_stickerBallonBox", _stickerBallonBox);
     binder.Bind("_stickerCounter", _stickerCounter);
     binder.Bind("_joinAsModeratorButton", _joinAsModeratorButton);
     binder.Bind("_firstPlayerInVotingButton", _firstPlayerInVotingButton);
@@ -103,6 +105,21 @@ void RolePlayingFooter::RegisterOnClickButtons() {
         _dislikeButton->onClick = [this, hub] {
             if (auto* h = hub()) h->Dislike();
             if (_likeButton) _likeButton->StartTimer();
+            if (_stickerButton) _stickerButton->StartTimer();
+        };
+    if (_stickerButton) {
+        _stickerButton->onClick = [this] {
+            if (_stickerBallonBox) _stickerBallonBox->SetActive(true);
+        };
+        _stickerButton->onReset = [this] {
+            if (_stickerBallonBox) _stickerBallonBox->SetActive(false);
+        };
+    }
+    if (_stickerBallonBox)
+        _stickerBallonBox->onClickSticker = [this, hub](std::int32_t id) {
+            if (auto* h = hub()) h->SendSticker(id);
+            if (_likeButton) _likeButton->StartTimer();
+            if (_dislikeButton) _dislikeButton->StartTimer();
             if (_stickerButton) _stickerButton->StartTimer();
         };
     if (_coverButton)

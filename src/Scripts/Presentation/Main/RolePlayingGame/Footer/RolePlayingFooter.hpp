@@ -52,6 +52,7 @@ class CoverButton;
 class RequestToPauseTheGameButton;
 class StickerButton;
 class InterrogatorVoteButton;
+class StickerBallonBox;
 }  // namespace Mafia::Presentation::Main::Game
 namespace Mafia::Services::Account {
 class IAccountService;
@@ -121,6 +122,7 @@ public:
     Game::CoverButton* _coverButton = nullptr;
     Game::RequestToPauseTheGameButton* _requestToPauseTheGameButton = nullptr;
     Game::StickerButton* _stickerButton = nullptr;
+    Game::StickerBallonBox* _stickerBallonBox = nullptr;
     Components::Counter* _stickerCounter = nullptr;
     engine::ui::Button* _joinAsModeratorButton = nullptr;
     Game::InterrogatorVoteButton* _firstPlayerInVotingButton = nullptr;

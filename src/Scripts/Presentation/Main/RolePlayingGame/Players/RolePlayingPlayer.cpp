@@ -2,6 +2,8 @@
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Components/Timer.hpp"
+#include "Scripts/Presentation/Main/Game/GiftPlayer.hpp"
+#include "Scripts/Presentation/Main/Game/Stickers.hpp"
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
@@ -30,6 +32,9 @@ using Services::HubService::Models::VotingStatus;
 
 void RolePlayingPlayer::BindFields(engine::ui::FieldBinder& b) {
     b.Bind("_actionView", _actionView);
+    b.BindOptional("_giftPlayer", _giftPlayer);
+    b.BindOptional("_giftRectTransform", _giftRectTransform);
+    b.BindOptional("_stickerItemView", _stickerItemView);
     b.Bind("_audioObject", _audioObject);
     b.Bind("_button", _button);
     b.Bind("_ignoreButton", _ignoreButton);
@@ -127,6 +132,10 @@ void RolePlayingPlayer::SetDataPlayer(std::shared_ptr<DataModel> dataPlayer, boo
     set_traded(traded);
     set_nostradamusAsMafia(nostradamusAsMafia);
     SetVotingStatus(d.votingStatus);
+    if (_giftPlayer) {
+        _giftPlayer->set_playerId(d.id);
+        _giftPlayer->SetGiftSprite(d.giftId);
+    }
     set_inInterrogatorVoting(d.inInterrogatorVoting);
 }
 
@@ -172,6 +181,10 @@ void RolePlayingPlayer::SetVotingStatus(VotingStatus status) {
             return;
     }
     throw std::invalid_argument(kVotingStatusNotFound);
+}
+
+void RolePlayingPlayer::ShowSticker(std::int32_t id) {
+    if (_stickerItemView) _stickerItemView->PlayAnimationSticker(id);
 }
 
 void RolePlayingPlayer::Like(bool value) {

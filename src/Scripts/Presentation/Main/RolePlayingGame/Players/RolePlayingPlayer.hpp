@@ -20,6 +20,7 @@
 
 namespace engine::ui {
 class Button;
+class RectTransform;
 }
 namespace Plugins::PersianSupport {
 class PersianText;
@@ -43,6 +44,8 @@ namespace Mafia::Presentation::Main::User {
 class UserItemView;
 }
 namespace Mafia::Presentation::Main::Game {
+class GiftPlayer;
+class StickerItemView;
 class Interrogated;
 class PlayerDislike;
 class PlayerLike;
@@ -81,6 +84,8 @@ public:
     void EndVoting();
     void SetVotingStatus(Services::HubService::Models::VotingStatus status);
     void Like(bool value);
+    // Plays the received sticker on the seat.
+    void ShowSticker(std::int32_t id);
     void DisLike(bool value);
     void Cover(bool value) { set_cover(value); }
     void Target(bool value) { set_target(value); }
@@ -123,6 +128,9 @@ public:
     Game::PlayerVote* vote() const { return _vote; }
     Game::PlayerLike* like() const { return _like; }
     Game::PlayerDislike* dislike() const { return _dislike; }
+    Game::GiftPlayer* giftPlayer() const { return _giftPlayer; }
+    engine::ui::RectTransform* giftRectTransform() const { return _giftRectTransform; }
+    Game::StickerItemView* stickerItemView() const { return _stickerItemView; }
     Game::Interrogated* interrogated() const { return _interrogated; }
     float _coverTargetTime = 1.5f;
 
@@ -210,6 +218,9 @@ private:
     Game::Interrogated* _interrogated = nullptr;
     Game::PlayerLike* _like = nullptr;
     Game::PlayerDislike* _dislike = nullptr;
+    Game::GiftPlayer* _giftPlayer = nullptr;
+    engine::ui::RectTransform* _giftRectTransform = nullptr;
+    Game::StickerItemView* _stickerItemView = nullptr;
     engine::GameObject* _coverObject = nullptr;
     engine::GameObject* _targetObject = nullptr;
     engine::GameObject* _detailsObject = nullptr;

@@ -1,6 +1,8 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
 
 #include "Scripts/Core/Extensions/ComponentExtensions.hpp"
+#include "Scripts/Presentation/Main/Game/GiftPlayer.hpp"
+#include "Scripts/Presentation/Main/Game/GiftThrower.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
@@ -112,6 +114,9 @@ void RolePlayingPlayers::InjectServices(std::shared_ptr<Services::HubService::IR
 void RolePlayingPlayers::Awake() {
     _hubSubscriptions.clear();
     _night = gameObject().GetComponent<NightRolePlayingPlayers>();
+    // The flying gifts pass above the centre table: the thrower is an object of the page.
+    if (auto* page = gameObject().parent())
+        if (auto* thrower = page->FindChild("_giftThrower")) _giftThrower = thrower->GetComponent<Game::GiftThrower>();
     _reactions.reset();
     if (!_gameHubService) return;
     _reactions = std::make_unique<RolePlayingSeatReactions>(*this, *_gameHubService);
@@ -230,6 +235,7 @@ void RolePlayingPlayers::SetDataPlayers(const std::shared_ptr<Model>& model) {
     SetSeats(model->players.size());
     _giftsBlocked = ConditionForGift();
     for (std::size_t i = 0; i < _players.size(); ++i) FillSeat(*_players[i], i, model->players, type != ET::ShowingRole);
+    SetGifts();
     HideRoles();
     MuteAll();
     HideModeratorDialogBox();
@@ -340,6 +346,18 @@ bool RolePlayingPlayers::ConditionForGift() const {
         default:
             return false;
     }
+}
+
+void RolePlayingPlayers::SetGifts() {
+    // Read from this state's seats: whether I am out is in the rows just filled.
+    _giftsBlocked = ConditionForGift();
+    const auto* mine = mySeat();
+    const bool iAmDead = !mine || !mine->playerData() || mine->playerData()->isDead;
+    for (auto* seat : _players)
+        if (auto* gift = seat->giftPlayer()) {
+            gift->SetInteractable(_giftsBlocked);
+            gift->set_iAmDead(iAmDead);
+        }
 }
 
 void RolePlayingPlayers::HideRoles() {
@@ -483,6 +501,7 @@ void RolePlayingPlayers::ResetValues() {
         if (c) c->SetActive(false);
     for (const auto& layout : _layoutSeats)
         for (auto* seat : layout) {
+            if (seat->giftPlayer()) seat->giftPlayer()->SetGiftSprite(std::nullopt);
             seat->SetActiveIgnore(false);
             if (seat->role()) seat->role()->set_role(std::nullopt);
             seat->Like(false);

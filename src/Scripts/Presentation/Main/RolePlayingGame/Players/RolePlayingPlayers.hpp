@@ -52,6 +52,11 @@ namespace Mafia::Presentation::Main::RolePlayingGame::Players {
 class RolePlayingPlayer;
 class NightRolePlayingPlayers;
 class RolePlayingSeatReactions;
+}  // namespace Mafia::Presentation::Main::RolePlayingGame::Players
+namespace Mafia::Presentation::Main::Game {
+class GiftThrower;
+}
+namespace Mafia::Presentation::Main::RolePlayingGame::Players {
 class RolePlayingSeatDayReactions;
 class RolePlayingModerator;
 class RolePlayingModeratorDialogBox;
@@ -108,6 +113,7 @@ public:
     // True when gifts are blocked for the local player now.
     bool ConditionForGift() const;
     const std::shared_ptr<Model>& model() const { return _model; }
+    Game::GiftThrower* giftThrower() const { return _giftThrower; }
     Game::Table::TableVoiceRouting& voice() { return *_voice; }
 
     // The moderator seats in display order, found by the moderator's user id like the seats.
@@ -161,6 +167,8 @@ private:
     void FillSeat(RolePlayingPlayer& seat, std::size_t i, const std::vector<Model::PlayerModel>& rows,
                   bool detailsShown);
     void HideRoles();
+    // Each seat's gift sender: blocked by the gift condition, told whether I am out.
+    void SetGifts();
     void MuteAll();
     void SetDataModerators();
     void HideButtons();
@@ -212,6 +220,7 @@ private:
     std::array<std::vector<RolePlayingPlayer*>, 8> _layoutSeats{};
     std::vector<RolePlayingPlayer*> _players;
     NightRolePlayingPlayers* _night = nullptr;
+    Game::GiftThrower* _giftThrower = nullptr;
     std::unique_ptr<RolePlayingSeatReactions> _reactions;
     std::unique_ptr<RolePlayingSeatDayReactions> _dayReactions;
     std::vector<RolePlayingModerator*> _moderators;

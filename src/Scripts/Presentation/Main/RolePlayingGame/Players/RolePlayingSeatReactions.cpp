@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingSeatReactions.hpp"
 
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingGiftReactions.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
@@ -101,6 +102,7 @@ RolePlayingSeatReactions::RolePlayingSeatReactions(RolePlayingPlayers& seats, Hu
     subs.push_back(hub.targeted.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Target(true); })));
     subs.push_back(hub.playerKilled.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Dead(true); })));
     subs.push_back(hub.playerRestored.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Dead(false); })));
+    AddGiftAndStickerReactions(subs, seats, hub);
 
     for (const auto& [event, icon] : kOneTarget)
         subs.push_back((hub.*event).SubscribeScoped([marks, icon = icon](Id id, bool active) {
