@@ -42,10 +42,7 @@ void GiftPlayer::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_coinText", _coinText);
     engine::GameObject* slots = nullptr;
     binder.Bind("_gifts", slots);
-    _gifts.clear();
-    if (slots)
-        for (auto* child : slots->children())
-            if (auto* slot = child->GetComponent<GiftSprite>()) _gifts.push_back(slot);
+    _gifts = slots ? slots->GetComponentsInChildren<GiftSprite>(true) : std::vector<GiftSprite*>{};
 }
 
 void GiftPlayer::InjectDependencies(engine::DiContainer& container) {

@@ -98,9 +98,7 @@ void StickerBallonBox::OnSticker(std::int32_t id) {
 // ---- a seat's sticker ------------------------------------------------------------------------
 
 void StickerItemView::BindFields(engine::ui::FieldBinder&) {
-    _stickers.clear();
-    for (auto* child : gameObject().children())
-        if (auto* sticker = child->GetComponent<StickerClass>()) _stickers.push_back(sticker);
+    _stickers = gameObject().GetComponentsInChildren<StickerClass>(true);
 }
 
 std::optional<std::int32_t> StickerItemView::shown() const {

@@ -45,10 +45,8 @@ void RolePlayingGunDialogBox::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_dialogBox", _dialogBox);
     engine::GameObject* buttons = nullptr;
     binder.Bind("_gunButtons", buttons);
-    _gunButtons.clear();
-    if (buttons)
-        for (auto* child : buttons->children())
-            if (auto* b = child->GetComponent<RolePlayingGunButtonDialogBox>()) _gunButtons.push_back(b);
+    _gunButtons = buttons ? buttons->GetComponentsInChildren<RolePlayingGunButtonDialogBox>(true)
+                          : std::vector<RolePlayingGunButtonDialogBox*>{};
 }
 
 void RolePlayingGunDialogBox::InjectDependencies(engine::DiContainer& container) {

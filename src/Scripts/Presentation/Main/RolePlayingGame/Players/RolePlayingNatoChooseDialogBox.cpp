@@ -65,10 +65,8 @@ void RolePlayingNatoChooseDialogBox::BindFields(engine::ui::FieldBinder& binder)
     binder.Bind("_unmarkButton", _unmarkButton);
     engine::GameObject* buttons = nullptr;
     binder.Bind("_natoButtons", buttons);
-    _natoButtons.clear();
-    if (buttons)
-        for (auto* child : buttons->children())
-            if (auto* b = child->GetComponent<RolePlayingNatoRoleButton>()) _natoButtons.push_back(b);
+    _natoButtons = buttons ? buttons->GetComponentsInChildren<RolePlayingNatoRoleButton>(true)
+                           : std::vector<RolePlayingNatoRoleButton*>{};
 }
 
 void RolePlayingNatoChooseDialogBox::InjectDependencies(engine::DiContainer& container) {
