@@ -36,19 +36,43 @@ void GiftSprite::BindFields(engine::ui::FieldBinder& binder) {
 
 void GiftPlayer::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_giftImage", _giftImage);
-    binder.Bind("_giftContainer", _giftContainer);
     binder.Bind("_openButton", _openButton);
-    binder.Bind("_gemText", _gemText);
-    binder.Bind("_coinText", _coinText);
-    engine::GameObject* slots = nullptr;
-    binder.Bind("_gifts", slots);
-    _gifts = slots ? slots->GetComponentsInChildren<GiftSprite>(true) : std::vector<GiftSprite*>{};
+    binder.BindOptional("_giftContainer", _giftContainer);
+    if (_giftContainer) TakePicker(*_giftContainer);
+}
+
+void GiftPlayer::TakePicker(engine::GameObject& container) {
+    _giftContainer = &container;
+    const auto text = [&](const char* name) -> Plugins::PersianSupport::PersianText* {
+        auto* object = container.FindDescendant(name);
+        return object ? object->GetComponent<Plugins::PersianSupport::PersianText>() : nullptr;
+    };
+    _gemText = text("_gemText");
+    _coinText = text("_coinText");
+    _gifts = container.GetComponentsInChildren<GiftSprite>(true);
+}
+
+// Every seat has a picker but few are ever opened: each is made on its first opening.
+bool GiftPlayer::MakePicker() {
+    if (_giftContainer) return true;
+    if (!_layouts || !_layouts->Contains(kPicker)) return false;
+    std::vector<std::string> errors;
+    auto* made = _layouts->TryInstantiate(kPicker, gameObject().scene(), &gameObject(), errors);
+    if (!made) {
+        for (const auto& e : errors) Log(e);
+        return false;
+    }
+    made->SetActive(false);
+    if (_container) _container->InjectGameObject(*made);
+    TakePicker(*made);
+    return true;
 }
 
 void GiftPlayer::InjectDependencies(engine::DiContainer& container) {
     _giftDescriptor = container.TryResolve<Descriptors::GiftDescriptor>();
     _uIFactoryService = container.TryResolve<Services::UIFactory::UIFactoryService>();
     _layouts = container.TryResolve<engine::ui::LayoutLibrary>();
+    _container = container.TryResolve<engine::DiContainer>();
     _rolePlayingGameHubService = container.TryResolve<Services::HubService::IRolePlayingGameHubService>();
     _commandoGameHubService = container.TryResolve<Services::HubService::ICommandoGameHubService>();
     _interrogatorGameHubService = container.TryResolve<Services::HubService::IInterrogatorGameHubService>();
@@ -184,7 +208,7 @@ void GiftPlayer::SetGifts() {
 }
 
 void GiftPlayer::OpenGiftsContainer() {
-    if (!_canOpenGifts) return;
+    if (!_canOpenGifts || !MakePicker()) return;
     WriteBalances();
     if (!_clickCatcher.IsAlive() && _uIFactoryService && _layouts && _layouts->Contains(kClickCatcher))
         if (auto* catcher = _uIFactoryService->Create(_layouts->PrefabFor(kClickCatcher))) {

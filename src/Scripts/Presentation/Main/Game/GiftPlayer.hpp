@@ -82,6 +82,7 @@ enum class GiftSetupType : std::int32_t { Commando = 0, Interrogator = 1, RolePl
 class GiftPlayer final : public engine::Component, public engine::ui::IBindable {
 public:
     static constexpr const char* kClickCatcher = "Game/GiftClickCatcher";
+    static constexpr const char* kPicker = "Game/GiftPicker";
 
     GiftSetupType _setupType = GiftSetupType::RolePlaying;
 
@@ -117,6 +118,8 @@ private:
     void SetGifts();
     void Fill(GiftSprite& slot, const Services::Game::Models::GiftModel& gift);
     void WriteBalances();
+    bool MakePicker();
+    void TakePicker(engine::GameObject& container);
     void Lift(engine::GameObject* top);
     void Lower();
     Services::HubService::IGameHubService* Hub() const;
@@ -131,6 +134,7 @@ private:
     std::shared_ptr<const Descriptors::GiftDescriptor> _giftDescriptor;
     std::shared_ptr<Services::UIFactory::UIFactoryService> _uIFactoryService;
     std::shared_ptr<engine::ui::LayoutLibrary> _layouts;
+    std::shared_ptr<engine::DiContainer> _container;
     std::shared_ptr<Services::HubService::IRolePlayingGameHubService> _rolePlayingGameHubService;
     std::shared_ptr<Services::HubService::ICommandoGameHubService> _commandoGameHubService;
     std::shared_ptr<Services::HubService::IInterrogatorGameHubService> _interrogatorGameHubService;

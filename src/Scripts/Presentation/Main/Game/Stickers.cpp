@@ -101,6 +101,21 @@ void StickerItemView::BindFields(engine::ui::FieldBinder&) {
     _stickers = gameObject().GetComponentsInChildren<StickerClass>(true);
 }
 
+void StickerItemView::InjectDependencies(engine::DiContainer& container) {
+    _layouts = container.TryResolve<engine::ui::LayoutLibrary>();
+    _container = container.TryResolve<engine::DiContainer>();
+}
+
+// Few seats ever show a sticker: a view without its stickers makes them on its first one.
+void StickerItemView::MakeStickers() {
+    if (!_stickers.empty() || !_layouts || !_layouts->Contains(kStickers)) return;
+    std::vector<std::string> errors;
+    if (auto* made = _layouts->TryInstantiate(kStickers, gameObject().scene(), &gameObject(), errors)) {
+        if (_container) _container->InjectGameObject(*made);
+        _stickers = made->GetComponentsInChildren<StickerClass>(true);
+    }
+}
+
 std::optional<std::int32_t> StickerItemView::shown() const {
     if (!gameObject().activeSelf()) return std::nullopt;
     for (auto* s : _stickers)
@@ -109,6 +124,7 @@ std::optional<std::int32_t> StickerItemView::shown() const {
 }
 
 void StickerItemView::PlayAnimationSticker(std::int32_t stickerId) {
+    MakeStickers();
     for (auto* s : _stickers) s->gameObject().SetActive(false);
     StickerClass* record = nullptr;
     for (auto* s : _stickers)

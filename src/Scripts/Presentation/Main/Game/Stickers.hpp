@@ -91,15 +91,21 @@ public:
 class StickerItemView final : public engine::Component, public engine::ui::IBindable {
 public:
     static constexpr double kDefaultSeconds = 2.5;
+    static constexpr const char* kStickers = "Game/SeatStickers";
 
     void BindFields(engine::ui::FieldBinder& binder) override;
+    void InjectDependencies(engine::DiContainer& container) override;
     void PlayAnimationSticker(std::int32_t stickerId);
     void DeactiveSticker() { gameObject().SetActive(false); }
     // The sticker shown now; none while hidden.
     std::optional<std::int32_t> shown() const;
 
 private:
+    void MakeStickers();
+
     std::vector<StickerClass*> _stickers;
+    std::shared_ptr<engine::ui::LayoutLibrary> _layouts;
+    std::shared_ptr<engine::DiContainer> _container;
 };
 
 }  // namespace Mafia::Presentation::Main::Game
