@@ -37,4 +37,9 @@ std::optional<std::string> StringUtils::StripSurrogatePairs(const std::optional<
     return out;
 }
 
+std::string StringUtils::Format(std::string format, std::string_view value) {
+    if (const auto at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, value);
+    return format;
+}
+
 }  // namespace Mafia::Core::Utilities

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Mafia::Core::Utilities {
 
@@ -16,6 +17,9 @@ public:
     // unchanged, malformed ones included. nullopt for an absent or empty text; a text made only
     // of such characters gives an empty text.
     static std::optional<std::string> StripSurrogatePairs(const std::optional<std::string>& value);
+
+    // `format` with its first "{0}" replaced by `value` (unchanged when it has none).
+    static std::string Format(std::string format, std::string_view value);
 };
 
 }  // namespace Mafia::Core::Utilities

@@ -1,20 +1,13 @@
 #include "Scripts/Presentation/Main/Dialogs/ChangeDisplayNameDialogBox.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Core/Utilities/StringUtils.hpp"
 #include "Scripts/Presentation/Components/ErrorableInputField.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace Mafia::Presentation::Main::Dialogs {
-
-namespace {
-std::string WithCount(std::string text, std::int32_t count) {
-    const auto at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(count));
-    return text;
-}
-}  // namespace
 
 void ChangeDisplayNameDialogBox::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_changedButton", _changedButton);
@@ -31,7 +24,8 @@ ChangeDisplayNameDialogBox& ChangeDisplayNameDialogBox::SetData(std::int32_t ren
                                                                 std::function<void(const std::string&)> onChange) {
     _count = renameAbilityCount;
     const bool free = _count > 0;
-    _renameAbilityCountText->set_persianText(free ? WithCount(FreeRenamesText, _count) : NoFreeRenameText);
+    _renameAbilityCountText->set_persianText(free ? Core::Utilities::StringUtils::Format(FreeRenamesText, std::to_string(_count))
+                                              : std::string(NoFreeRenameText));
     _changedButton->gameObject().SetActive(free);
     _buyRenameButton->gameObject().SetActive(!free);
     // Both rebound: a second SetData replaces the action, never adds to it.

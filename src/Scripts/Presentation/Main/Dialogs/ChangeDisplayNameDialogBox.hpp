@@ -6,6 +6,7 @@
 // ErrorableInputField), "_renameAbilityCountText", "_buyingRenameAbilityGemText", "cancel" and
 // "backdrop" (optional).
 
+#include "Scripts/Presentation/Components/Strings.hpp"
 #include "Scripts/Services/Dialogs/DialogBox.hpp"
 #include "engine/Event.hpp"
 #include "engine/ui/FieldBinder.hpp"
@@ -28,7 +29,7 @@ namespace Mafia::Presentation::Main::Dialogs {
 
 class ChangeDisplayNameDialogBox : public Services::Dialogs::DialogBox, public engine::ui::IBindable {
 public:
-    static constexpr const char* DialogKey = "ChangeDisplayNameDialogBox";
+    static constexpr const char* DialogKey = Components::Strings::ChangeDisplayNameDialogBox;
     static constexpr const char* NoFreeRenameText = "امکان تغییر نام رایگان نداری";
     // {0}: the free renames left.
     static constexpr const char* FreeRenamesText = "حداکثر {0} بار امکان تغییر نام داری";

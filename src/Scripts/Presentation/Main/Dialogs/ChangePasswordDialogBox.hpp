@@ -7,6 +7,7 @@
 // "_newPasswordInputField", "_PasswordRepeatInputField" (ErrorableInputFields), "cancel" and
 // "backdrop" (optional).
 
+#include "Scripts/Presentation/Components/Strings.hpp"
 #include "Scripts/Services/Dialogs/DialogBox.hpp"
 #include "engine/Event.hpp"
 #include "engine/ui/FieldBinder.hpp"
@@ -43,7 +44,7 @@ namespace Mafia::Presentation::Main::Dialogs {
 
 class ChangePasswordDialogBox : public Services::Dialogs::DialogBox, public engine::ui::IBindable {
 public:
-    static constexpr const char* DialogKey = "ChangePasswordDialogBox";
+    static constexpr const char* DialogKey = Components::Strings::ChangePasswordDialogBox;
     static constexpr const char* ErrorCaption = "خطا ";
     static constexpr const char* RepeatMismatchText = "کلمه عبور با تکرار آن مطابقت ندارد";
     static constexpr const char* EmptyPasswordText = "کلمه عبور جدیدی که وارد کردی قابل قبول نیست";

@@ -7,6 +7,7 @@
 // "_submitVoteButton", "_descriptionInputField", "_sendButton", "_rateLaterButton", "cancel"
 // and "backdrop" (optional). The sprites: `_completeStar`, `_emptyStar` (set by the layout).
 
+#include "Scripts/Presentation/Components/Strings.hpp"
 #include "Scripts/Services/Dialogs/DialogBox.hpp"
 #include "engine/Event.hpp"
 #include "engine/ui/FieldBinder.hpp"
@@ -34,7 +35,7 @@ namespace Mafia::Presentation::Main::Dialogs {
 
 class RateDialogBox : public Services::Dialogs::DialogBox, public engine::ui::IBindable {
 public:
-    static constexpr const char* DialogKey = "RateDialogBox";
+    static constexpr const char* DialogKey = Components::Strings::RateDialogBox;
     static constexpr std::int32_t StarTotal = 5;
     // Votes above this many stars are sent without a description.
     static constexpr std::int32_t DescriptionAskedUpTo = 2;

@@ -6,6 +6,7 @@
 // Parts: "_musicSlider", "_soundEffectSlider", "_narratorSlider", "_changePasswordButton",
 // "cancel" and "backdrop" (optional).
 
+#include "Scripts/Presentation/Components/Strings.hpp"
 #include "Scripts/Services/Dialogs/DialogBox.hpp"
 #include "engine/Event.hpp"
 #include "engine/ui/FieldBinder.hpp"
@@ -35,8 +36,8 @@ namespace Mafia::Presentation::Main::Dialogs {
 
 class SettingDialogBox : public Services::Dialogs::DialogBox, public engine::ui::IBindable {
 public:
-    static constexpr const char* DialogKey = "SettingDialogBox";
-    static constexpr const char* ChangePasswordDialogKey = "ChangePasswordDialogBox";
+    static constexpr const char* DialogKey = Components::Strings::SettingDialogBox;
+    static constexpr const char* ChangePasswordDialogKey = Components::Strings::ChangePasswordDialogBox;
 
     // The volumes the dialog uploads, as read when it closed.
     struct Volumes {

@@ -42,7 +42,7 @@ void SettingMenu::BindFields(engine::ui::FieldBinder& binder) {
 void SettingMenu::Entry(engine::ui::Button* button, std::function<void()> action) {
     _wiring.push_back(button->onClick.SubscribeScoped([this, action = std::move(action)] {
         _ballonBox->DeactiveBallonImedietly();
-        if (auto* player = Audios::AudioPlayer::instance()) player->Play("ClickAudioSFX");
+        if (auto* player = Audios::AudioPlayer::instance()) player->Play(Components::Strings::ClickAudioSFX);
         action();
     }));
 }

@@ -6,6 +6,7 @@
 // the balloon "_setttingButton", "_contactUsButton", "_profileButton",
 // "_menuLevelLeaderboardButton".
 
+#include "Scripts/Presentation/Components/Strings.hpp"
 #include "Scripts/Services/Enums/PageType.hpp"
 #include "engine/Event.hpp"
 #include "engine/Object.hpp"
@@ -36,8 +37,8 @@ class BallonBox;
 
 class SettingMenu : public engine::Component, public engine::ui::IBindable {
 public:
-    static constexpr const char* SettingDialogKey = "SettingDialogBox";
-    static constexpr const char* ContactUsBoxKey = "ContactUsMessageBox";
+    static constexpr const char* SettingDialogKey = Components::Strings::SettingDialogBox;
+    static constexpr const char* ContactUsBoxKey = Components::Strings::ContactUsMessageBox;
     static constexpr const char* TelegramText = "تلگرام";
     static constexpr const char* InstagramText = "اینستاگرام";
     static constexpr const char* RubikaText = "روبیکا";

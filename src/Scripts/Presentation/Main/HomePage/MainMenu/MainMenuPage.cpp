@@ -2,6 +2,7 @@
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Core/Extensions/ComponentExtensions.hpp"
+#include "Scripts/Core/Utilities/StringUtils.hpp"
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Settings/LinkSettings.hpp"
 #include "Scripts/Services/Platform/IExternalLinkService.hpp"
@@ -283,8 +284,7 @@ void MainMenuPage::PlayAnimation() {
 void MainMenuPage::Share() {
     Click();
     if (!_directory) return;
-    std::string text = ShareText;
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, _links ? _links->storePage : "");
+    const std::string text = Core::Utilities::StringUtils::Format(ShareText, _links ? _links->storePage : "");
     Core::Extensions::ComponentExtensions::CopyStreamingAssetToPersistence(
         *this, *_directory, PosterFileName, [text](const std::filesystem::path& poster, bool copied) {
             // Without its poster (the copy failed, and said why) the text is still shared.
