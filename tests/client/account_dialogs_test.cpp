@@ -232,6 +232,9 @@ TEST_F(AccountDialogs, AnAcceptedPasswordRestartsTheClientAndARejectedOneShowsTh
     EXPECT_EQ(client->RequestsTo("Auth/ChangePassword"), 2u);
     ASSERT_TRUE(client->StepUntil([&] { return client->RequestsTo("Startup/GetStartupData") == 2; }))
         << "everything runs again from the start";
+    // The restart keeps the player signed in: the new start-up reads the token pair the
+    // old composition stored.
+    EXPECT_TRUE(client->WaitForScreen(kHome)) << client->Screen();
 }
 
 // ---- rename

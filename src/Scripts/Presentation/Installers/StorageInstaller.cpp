@@ -11,6 +11,8 @@
 #include "Scripts/DataAccess/PreferencesStoreDataService.hpp"
 #include "Scripts/DataAccess/Repository.hpp"
 #include "Scripts/DataAccess/SharedPreferencesService.hpp"
+#include "Scripts/Services/Application/PreferencesRestartHook.hpp"
+#include "engine/Log.hpp"
 #include "Scripts/Services/Settings/SettingsService.hpp"
 #include "Scripts/Services/UserToken/UserTokenService.hpp"
 
@@ -25,6 +27,10 @@ void StorageInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Data::IRepository>().To<Data::Repository>().AsSingle();
     c.Bind<Data::DataAccessConfiguration>().AsSingle();
     c.Bind<Mafia::Services::UserToken::IUserTokenService>().To<Mafia::Services::UserToken::UserTokenService>().AsSingle();
+    // A restart writes what this run stored (the sign-in among it) before the new start-up reads it.
+    c.BindInterfacesTo<Mafia::Services::Application::PreferencesRestartHook,
+                       Mafia::Services::Application::IApplicationRestartHook>()
+        .AsSingle();
 }
 
 }  // namespace Mafia::Presentation::Installers
