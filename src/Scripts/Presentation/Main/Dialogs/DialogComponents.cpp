@@ -11,6 +11,12 @@
 #include "Scripts/Presentation/Main/Dialogs/RateDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/SettingDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/UserInLobbyDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyPasswordDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/RolesDialogBox.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Toggle.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
 
@@ -47,6 +53,10 @@ void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<RateDialogBox>("RateDialogBox")
         .Field("_completeStar", &RateDialogBox::_completeStar)
         .Field("_emptyStar", &RateDialogBox::_emptyStar);
+    registry.Register<LobbyPasswordDialogBox>("LobbyPasswordDialogBox");
+    registry.Register<RolesDialogBox>("RolesDialogBox").Property("roles", &RolesDialogBox::set_roles);
+    registry.Register<LobbyLevelsDialogBox>("LobbyLevelsDialogBox").Property("fillAmounts", &LobbyLevelsDialogBox::set_fillAmounts);
+    registry.Register<ReportDialogBox>("ReportDialogBox").Property("reasonToggles", &ReportDialogBox::set_reasonToggles);
 }
 
 }  // namespace Mafia::Presentation::Main::Dialogs

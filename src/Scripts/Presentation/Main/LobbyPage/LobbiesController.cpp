@@ -1,6 +1,11 @@
 #include "Scripts/Presentation/Main/LobbyPage/LobbiesController.hpp"
 
 #include "Scripts/Domain/Enums/ApiResultCode.hpp"
+#include "Scripts/Presentation/Components/ErrorableInputField.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyPasswordDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/RolesDialogBox.hpp"
+#include "Scripts/Services/Dialogs/DialogBoxService.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
@@ -38,12 +43,14 @@ void RunDecided(ServiceRunners::ServiceRunner& runner, const std::string& tag, S
 LobbiesController::LobbiesController(
     std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
     std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
+    std::shared_ptr<Services::Dialogs::DialogBoxService> dialogBoxService,
     std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService> friendlyGamesService,
     std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
     std::shared_ptr<Services::Network::INetworkService> networkService,
     std::shared_ptr<Services::Application::IApplicationService> applicationService)
     : _serviceRunner(std::move(serviceRunner)),
       _messageBoxService(std::move(messageBoxService)),
+      _dialogBoxService(std::move(dialogBoxService)),
       _friendlyGamesService(std::move(friendlyGamesService)),
       _mainHubService(std::move(mainHubService)),
       _networkService(std::move(networkService)),
@@ -123,6 +130,61 @@ void LobbiesController::GetLobbyDetails(DetailsCallback onDone) {
             if (!response.isSucceeded && response.resultCode == ApiResultCode::TheLobbyNotFound) return;
             controller->_serviceRunner->PrompRetry(response, [self, onDone] {
                 if (auto c = self.lock()) c->GetLobbyDetails(onDone);
+            });
+        });
+}
+
+void LobbiesController::ShowInfoSetup(const Lobby& lobby) {
+    if (lobby.setupType != Domain::Enums::SetupType::RolePlaying || !_dialogBoxService) return;
+    auto* dialog = _dialogBoxService->Get<Main::Dialogs::RolesDialogBox>(kRolesDialog);
+    if (!dialog) return;
+    dialog->Set(lobby.customGameTitle, lobby.customGameRoles);
+    dialog->Show();
+}
+
+void LobbiesController::ShowPasswordLobbyMessageBox(const Lobby& lobby, DetailsCallback onDone) {
+    _create_JoinOnDone = std::move(onDone);
+    if (!_dialogBoxService) return;
+    auto* dialog = _dialogBoxService->Get<Main::Dialogs::LobbyPasswordDialogBox>(kPasswordDialog);
+    if (!dialog) return;
+    std::weak_ptr<LobbiesController> self = weak_from_this();
+    auto ref = engine::MakeRef(*dialog);
+    dialog->SetValues(lobby.title, lobby.creatorDisplayName, lobby.setupType).SetButton([self, ref, id = lobby.id] {
+        if (auto* d = ref.Get()) d->Hide();
+        if (auto c = self.lock()) c->RequestJoiningByPassword(id);
+    });
+    dialog->Show();
+    _passwordDialogBox = ref;
+}
+
+void LobbiesController::RequestJoiningByPassword(const std::string& id) {
+    auto* dialog = _passwordDialogBox.Get();
+    auto* field = dialog ? dialog->passwordField() : nullptr;
+    if (!field || field->HasError()) return;
+    Join(id, field->text(), _create_JoinOnDone);
+}
+
+void LobbiesController::GetLobbyLevels(const std::string& lobbyId) {
+    using Levels = Services::FriendlyGames::Models::LobbyLevelServiceOutput;
+    std::weak_ptr<LobbiesController> self = weak_from_this();
+    RunDecided<Levels>(
+        *_serviceRunner, "GetLobbyLevels",
+        [&](auto keep) { return _friendlyGamesService->GetLobbyLevels(lobbyId, std::move(keep)); },
+        [self, lobbyId](const ServiceResponse<Levels>& response) {
+            auto controller = self.lock();
+            if (!controller) return;
+            if (response.isSucceeded && response.output) {
+                auto* dialog = controller->_dialogBoxService
+                                   ? controller->_dialogBoxService->Get<Main::Dialogs::LobbyLevelsDialogBox>(kLevelsDialog)
+                                   : nullptr;
+                if (!dialog) return;
+                dialog->Show();
+                auto levels = *response.output;
+                dialog->SetLevelsInof(levels);
+                return;
+            }
+            controller->_serviceRunner->PrompRetry(response, [self, lobbyId] {
+                if (auto c = self.lock()) c->GetLobbyLevels(lobbyId);
             });
         });
 }

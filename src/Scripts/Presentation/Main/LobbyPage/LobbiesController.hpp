@@ -6,7 +6,8 @@
 // already has a lobby) fetches that lobby and goes on with it; code 43 (already in a game)
 // restarts; a join answered 46 or 48 shows its error box, whose button fetches the list again;
 // any other failure offers retry (the list) or retry-or-cancel (a join), the retry repeating
-// the same request.
+// the same request. A wrong password (45) or a ban (47) ends in retry-or-cancel like any other
+// failure; the levels dialog's failures all offer retry.
 
 #include "Scripts/Core/MVC/Controller.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
@@ -19,12 +20,20 @@
 #include "Scripts/Services/FriendlyGames/Models/LobbyServiceOutput.hpp"
 #include "engine/Container.hpp"
 #include "engine/Event.hpp"
+#include "engine/Ref.hpp"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Mafia::Services::Dialogs {
+class DialogBoxService;
+}
+namespace Mafia::Presentation::Main::Dialogs {
+class LobbyPasswordDialogBox;
+}
 
 namespace Mafia::Presentation::Main::LobbyPage {
 
@@ -38,12 +47,17 @@ public:
     static constexpr const char* LobbyIsFullText = "لابی مورد نظر پر است";
     static constexpr const char* LobbyNotFoundText = "لابی مورد نظر یافت نشد";
 
+    static constexpr const char* kRolesDialog = "RolesDialogBox";
+    static constexpr const char* kPasswordDialog = "LobbyPasswordDialogBox";
+    static constexpr const char* kLevelsDialog = "LobbyLevelsDialogBox";
+
     using Inject = engine::Inject<ServiceRunners::ServiceRunner, Services::Dialogs::IMessageBoxService,
-                                  Services::FriendlyGames::IFriendlyGamesService,
+                                  Services::Dialogs::DialogBoxService, Services::FriendlyGames::IFriendlyGamesService,
                                   Services::HubService::IMainHubService, Services::Network::INetworkService,
                                   Services::Application::IApplicationService>;
     LobbiesController(std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
                       std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
+                      std::shared_ptr<Services::Dialogs::DialogBoxService> dialogBoxService,
                       std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService> friendlyGamesService,
                       std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
                       std::shared_ptr<Services::Network::INetworkService> networkService,
@@ -55,6 +69,15 @@ public:
     void Join(const std::string& id, std::optional<std::string> password, DetailsCallback onDone);
     void JoinAsGhost(const std::string& id, DetailsCallback onDone);
     void GetLobbyDetails(DetailsCallback onDone);
+    // A RolePlaying lobby's own roles in the roles dialog; the other modes have none to show.
+    void ShowInfoSetup(const Lobby& lobby);
+    // The password prompt of a locked lobby; its button hides it and joins with the password.
+    void ShowPasswordLobbyMessageBox(const Lobby& lobby, DetailsCallback onDone);
+    // Joins with the prompt's password unless the field is in error (then nothing is sent).
+    void RequestJoiningByPassword(const std::string& id);
+    // The levels dialog, shown first and then given the lobby's levels; failures offer retry.
+    void GetLobbyLevels(const std::string& lobbyId);
+    Main::Dialogs::LobbyPasswordDialogBox* passwordDialogBox() const { return _passwordDialogBox.Get(); }
 
     // Stores the panel's two handlers and listens to the hub's lobby messages with them (each
     // listener removed before it is added).
@@ -74,6 +97,7 @@ private:
 
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
+    std::shared_ptr<Services::Dialogs::DialogBoxService> _dialogBoxService;
     std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService> _friendlyGamesService;
     std::shared_ptr<Services::HubService::IMainHubService> _mainHubService;
     std::shared_ptr<Services::Network::INetworkService> _networkService;
@@ -82,6 +106,8 @@ private:
     std::function<void(const std::string&, const std::string&)> _lobbyDeleted;
     engine::ScopedSubscription _addedOrUpdatedForwarder;
     engine::ScopedSubscription _removedForwarder;
+    DetailsCallback _create_JoinOnDone;
+    engine::Ref<Main::Dialogs::LobbyPasswordDialogBox> _passwordDialogBox;
 };
 
 }  // namespace Mafia::Presentation::Main::LobbyPage

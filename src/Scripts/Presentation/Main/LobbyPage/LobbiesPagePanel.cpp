@@ -52,6 +52,12 @@ void LobbiesPagePanel::Awake() {
     _searchInputField->onValueChanged.Subscribe([this](std::string text) { OnValueChange(text); });
     _scroll->joinOnClick = [this](const Lobby& lobby) { JoinToLobby(lobby); };
     _scroll->joinAsGhostOnClick = [this](const Lobby& lobby) { JoinToLobbyAsGhost(lobby); };
+    _scroll->infoOnClick = [this](const Lobby& lobby) {
+        if (_controller) _controller->ShowInfoSetup(lobby);
+    };
+    _scroll->lobbyLevelOnClick = [this](const Lobby& lobby) {
+        if (_controller) _controller->GetLobbyLevels(lobby.id);
+    };
 }
 
 void LobbiesPagePanel::OnEnable() {
@@ -121,9 +127,10 @@ void LobbiesPagePanel::JoinToLobby(const Lobby& lobby) {
     auto onDone = [ref = engine::MakeRef(*this)](const LobbyDetails& details) {
         if (auto* panel = ref.Get()) panel->GoToLobbyPage(details);
     };
-    // The password prompt is not built yet: a locked lobby is joined without one, and the
-    // server's answer (a wrong password) offers retry or cancel.
-    _controller->Join(lobby.id, std::nullopt, onDone);
+    if (lobby.hasPassword)
+        _controller->ShowPasswordLobbyMessageBox(lobby, onDone);
+    else
+        _controller->Join(lobby.id, std::nullopt, onDone);
 }
 
 void LobbiesPagePanel::JoinToLobbyAsGhost(const Lobby& lobby) {

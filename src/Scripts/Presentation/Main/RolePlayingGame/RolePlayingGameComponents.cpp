@@ -13,7 +13,13 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModeratorDialogBox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerRole.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingHistoryItemView.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGameScrollController.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingScoreDetailsDialogbox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
+#include "Scripts/Presentation/Main/User/AvatarItemView.hpp"
+#include "Scripts/Presentation/Main/User/DisplayName.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
 
 #include <functional>
@@ -49,6 +55,22 @@ void RegisterRolePlayingGameComponents(engine::ui::ComponentRegistry& registry) 
     registry.Register<RolePlayingGunDialogBox>("RolePlayingGunDialogBox");
     registry.Register<RolePlayingGunButtonDialogBox>("RolePlayingGunButtonDialogBox")
         .Field("_hasBullet", &RolePlayingGunButtonDialogBox::_hasBullet);
+    {
+        using namespace ResultGamePagePanel;
+        registry.Register<RolePlayingResultGamePagePanel>("RolePlayingResultGamePagePanel")
+            .Property("moderatorsAvatar", &RolePlayingResultGamePagePanel::set_moderatorsAvatar)
+            .Property("moderatorsDisplayName", &RolePlayingResultGamePagePanel::set_moderatorsDisplayName)
+            .Property("administratorUserId", &RolePlayingResultGamePagePanel::set_administratorUserId);
+        registry.Register<RolePlayingResultGameScrollController>("RolePlayingResultGameScrollController");
+        registry.Register<RolePlayingHistoryItemView>("RolePlayingHistoryItemView")
+            .Property("citizenSprites", &RolePlayingHistoryItemView::set_citizenSprites)
+            .Property("mafiaSprites", &RolePlayingHistoryItemView::set_mafiaSprites)
+            .Property("independentSprites", &RolePlayingHistoryItemView::set_independentSprites)
+            .Property("themeColors", &RolePlayingHistoryItemView::set_themeColors)
+            .Property("activeSprite", &RolePlayingHistoryItemView::set_activeSprite)
+            .Property("deactiveSprite", &RolePlayingHistoryItemView::set_deactiveSprite);
+        registry.Register<RolePlayingScoreDetailsDialogbox>("RolePlayingScoreDetailsDialogbox");
+    }
 }
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame

@@ -8,6 +8,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/Models/RolePlayingGameNightActionModel.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Table/RolePlayingTable.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGamePagePanel.hpp"
 
 namespace Mafia::Presentation::Main::RolePlayingGame {
 
@@ -18,6 +19,11 @@ void RolePlayingGamePage::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_header", _header);
     binder.Bind("_footer", _footer);
     binder.Bind("_table", _table);
+    binder.BindOptional("_rolePlayingResultGamePagePanel", _rolePlayingResultGamePagePanel);
+}
+
+bool RolePlayingGamePage::ResultShown() const {
+    return _rolePlayingResultGamePagePanel && _rolePlayingResultGamePagePanel->setResulted();
 }
 
 std::vector<Game::Table::ITablePart<RolePlayingGamePage::Model>*> RolePlayingGamePage::Parts() {
@@ -30,6 +36,13 @@ std::vector<Game::Table::ITablePart<RolePlayingGamePage::Model>*> RolePlayingGam
 }
 
 void RolePlayingGamePage::RegisterOnClick() {
+    if (_table)
+        _table->onGameFinished = [this](const std::shared_ptr<Model>& model) {
+            // The result page opens and asks for the finished game's history.
+            if (!_rolePlayingResultGamePagePanel || !navigationService) return;
+            navigationService->OpenPagePanel(*_rolePlayingResultGamePagePanel);
+            _rolePlayingResultGamePagePanel->GetRolePlayingGameHistory(model);
+        };
     if (_footer) {
         coverSelected = [this] { return _footer->coverButton() && _footer->coverButton()->isActive(); };
         targetSelected = [this] { return _footer->targetButton() && _footer->targetButton()->isActive(); };

@@ -26,6 +26,9 @@ class RolePlayingFooter;
 namespace Table {
 class RolePlayingTable;
 }
+namespace ResultGamePagePanel {
+class RolePlayingResultGamePagePanel;
+}
 
 class RolePlayingGamePage
     : public Game::Table::GameTablePage<RolePlayingTableTraits, RolePlayingGamePageController>,
@@ -42,6 +45,9 @@ public:
     Header::RolePlayingHeader* header() const { return _header; }
     Footer::RolePlayingFooter* footer() const { return _footer; }
     Table::RolePlayingTable* table() const { return _table; }
+    ResultGamePagePanel::RolePlayingResultGamePagePanel* resultGamePagePanel() const {
+        return _rolePlayingResultGamePagePanel;
+    }
     // The footer's cover and target toggles: whether each is on.
     std::function<bool()> coverSelected;
     std::function<bool()> targetSelected;
@@ -51,12 +57,14 @@ protected:
     void RegisterOnClick() override;
     void SetHubEvent() override;
     void RemoveHubEvent() override;
+    bool ResultShown() const override;
 
 private:
     Players::RolePlayingPlayers* _players = nullptr;
     Header::RolePlayingHeader* _header = nullptr;
     Footer::RolePlayingFooter* _footer = nullptr;
     Table::RolePlayingTable* _table = nullptr;
+    ResultGamePagePanel::RolePlayingResultGamePagePanel* _rolePlayingResultGamePagePanel = nullptr;
     engine::ScopedSubscription _nightAction;
 };
 

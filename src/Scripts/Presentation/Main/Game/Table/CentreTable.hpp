@@ -145,8 +145,12 @@ public:
             return;
         }
         Draw(*phase, model->events->remainingSeconds, model->events->totalSeconds);
+        if (phase->gameFinished && onGameFinished) onGameFinished(model);
     }
     void ResetValues() override { ResetTable(); }
+
+    // The game's end, once its state is drawn: the page opens its result page here.
+    std::function<void(const std::shared_ptr<TModel>&)> onGameFinished;
 
 protected:
     // What the state does; none for a phase the mode's table does not know.

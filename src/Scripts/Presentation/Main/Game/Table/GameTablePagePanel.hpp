@@ -8,6 +8,7 @@
 
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableExit.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableLeave.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Domain/Enums/ApiResultCode.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
@@ -100,21 +101,9 @@ public:
     }
 
     void Leave() {
-        auto holder = std::make_shared<std::optional<Services::Infrastructure::ServiceResponse<>>>();
-        auto task = _serviceRunner->Run(
-            _gameService->Leave([holder](const Services::Infrastructure::ServiceResponse<>& r) { *holder = r; }),
-            false, ServiceRunners::AsyncTaskPriority::High, "Leave");
-        task->onFinish = [self = engine::MakeRef(*this), holder] {
-            auto* panel = self.Get();
-            if (!panel) return true;
-            const auto response = holder->value_or(Services::Infrastructure::ServiceResponse<>());
-            if (response.isHandled) return true;
-            if (response.isSucceeded || response.resultCode == Domain::Enums::ApiResultCode::NotFound)
-                panel->CloseTable();
-            else
-                panel->OfferRetryOrClose(response);
-            return true;
-        };
+        LeaveGame(_serviceRunner, _gameService, [self = engine::MakeRef(*this)] {
+            if (auto* p = self.Get()) p->CloseTable();
+        });
     }
     // The exit after a leave: the table's exit steps and fresh game data for the home page.
     void CloseTable() {
@@ -125,33 +114,7 @@ public:
         GetGameData();
         NullVoiceConnectionNeeded();
     }
-    void OfferRetryOrClose(const Services::Infrastructure::ServiceResponse<>& response) {
-        auto self = engine::MakeRef(*this);
-        _serviceRunner->PrompRetryOrCancell(
-            response,
-            [self] {
-                if (auto* p = self.Get()) p->Leave();
-            },
-            [self] {
-                if (auto* p = self.Get()) p->CloseTable();
-            });
-    }
-    void GetGameData() {
-        using Response = Services::Startup::IStartupService::GameDataResponse;
-        auto holder = std::make_shared<std::optional<Response>>();
-        auto task = _serviceRunner->Run(_startupService->GetGameData([holder](const Response& r) { *holder = r; }),
-                                        true, ServiceRunners::AsyncTaskPriority::High, "GetGameData");
-        task->onFinish = [self = engine::MakeRef(*this), holder] {
-            auto* panel = self.Get();
-            if (!panel) return true;
-            const Response response = holder->value_or(Response());
-            if (!response.isHandled && !response.isSucceeded)
-                panel->_serviceRunner->PrompRetryOrCancell(response, [self] {
-                    if (auto* p = self.Get()) p->GetGameData();
-                });
-            return true;
-        };
-    }
+    void GetGameData() { RefreshGameData(_serviceRunner, _startupService); }
 
     void OpenHomePage() { _exit->OpenHomePage(); }
     void SetNullCurrentGame() { _exit->SetNullCurrentGame(); }

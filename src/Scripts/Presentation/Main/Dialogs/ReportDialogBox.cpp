@@ -1,0 +1,95 @@
+#include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
+
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
+#include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
+#include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/Services/Support/ISupportService.hpp"
+#include "engine/Container.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/Ref.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Toggle.hpp"
+
+#include <charconv>
+#include <optional>
+
+namespace Mafia::Presentation::Main::Dialogs {
+
+void ReportDialogBox::InjectDependencies(engine::DiContainer& container) {
+    DialogBox::InjectDependencies(container);
+    _serviceRunner = container.TryResolve<ServiceRunners::ServiceRunner>();
+    _accountService = container.TryResolve<Services::Account::IAccountService>();
+    _supportService = container.TryResolve<Services::Support::ISupportService>();
+}
+
+void ReportDialogBox::BindFields(engine::ui::FieldBinder& binder) {
+    binder.Bind("_displayNameText", _displayNameText);
+    binder.Bind("_userIdText", _userIdText);
+    binder.Bind("_ageToggle", _ageToggle);
+    binder.BindOptional("_ageInputField", _ageInputField);
+    binder.Bind("_sendButton", _sendButton);
+    binder.BindOptional("cancel", _cancellButton);
+    binder.BindOptional("backdrop", _backdrop);
+    set_animator(binder.viewObject().GetComponent<engine::anim::Animator>());
+}
+
+void ReportDialogBox::Awake() {
+    _sendButton->onClick.Subscribe([this] { Send(); });
+}
+
+ReportDialogBox& ReportDialogBox::SetMessage(const std::string& displayName, std::int64_t userId) {
+    _displayNameText->set_persianText(displayName);
+    const auto account = _accountService ? _accountService->data() : nullptr;
+    const bool showId = account && (account->isTrusted || account->isModerator);
+    _userIdText->gameObject().SetActive(showId);
+    if (showId) _userIdText->set_persianText(std::to_string(userId));
+    _userId = userId;
+    return *this;
+}
+
+ReportDialogBox& ReportDialogBox::SetToggles(bool isAdmin, const std::vector<int>& reasonIndexes) {
+    for (auto* toggle : _reasonToggles)
+        if (toggle) toggle->gameObject().SetActive(false);
+    for (int index : reasonIndexes)
+        if (index >= 0 && static_cast<std::size_t>(index) < _reasonToggles.size() && _reasonToggles[index])
+            _reasonToggles[index]->gameObject().SetActive(true);
+    _ageToggle->gameObject().SetActive(isAdmin);
+    return *this;
+}
+
+void ReportDialogBox::Send() {
+    if (!_supportService || !_serviceRunner) return;
+    std::vector<std::int32_t> reasons;
+    for (std::size_t i = 0; i < _reasonToggles.size(); ++i) {
+        auto* toggle = _reasonToggles[i];
+        if (toggle && toggle->gameObject().activeSelf() && toggle->isOn()) reasons.push_back(static_cast<std::int32_t>(i));
+    }
+    std::optional<std::int32_t> age;
+    if (_ageToggle->gameObject().activeSelf() && _ageToggle->isOn() && _ageInputField) {
+        const auto& text = _ageInputField->text();
+        std::int32_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size()) age = value;
+    }
+    using Response = Services::Infrastructure::ServiceResponse<>;
+    const auto userId = _userId;
+    ServiceRunners::RunStep<Response>(
+        _serviceRunner, "ReportUser", false,
+        [&](auto keep) { return _supportService->ReportUser(userId, age, reasons, std::move(keep)); },
+        [self = engine::MakeRef(*this), runner = _serviceRunner](const Response& response) {
+            auto* dialog = self.Get();
+            if (!dialog) return;
+            if (response.isSucceeded) {
+                dialog->Hide();
+                return;
+            }
+            runner->PrompRetryOrCancell(response, [self] {
+                if (auto* d = self.Get()) d->Send();
+            });
+        });
+}
+
+}  // namespace Mafia::Presentation::Main::Dialogs

@@ -1,0 +1,66 @@
+#pragma once
+// Reports a player: the reported player's name (and, for a trusted or moderator account, the
+// user id), the reason toggles the opener chooses, the age toggle only for an admin, and the
+// send button, which reports the player through the support service (the reasons ticked, the
+// age when its toggle is on and its field holds a number) and closes the dialog.
+// Parts: "_displayNameText", "_userIdText", "_ageToggle", "_ageInputField", "_sendButton";
+// editor list "reasonToggles" (reason i is toggle i).
+
+#include "Scripts/Services/Dialogs/DialogBox.hpp"
+#include "engine/ui/FieldBinder.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Button;
+class InputField;
+class Toggle;
+}  // namespace engine::ui
+namespace Plugins::PersianSupport {
+class PersianText;
+}
+namespace Mafia::Presentation::ServiceRunners {
+class ServiceRunner;
+}
+namespace Mafia::Services::Account {
+class IAccountService;
+}
+namespace Mafia::Services::Support {
+class ISupportService;
+}
+
+namespace Mafia::Presentation::Main::Dialogs {
+
+class ReportDialogBox : public Services::Dialogs::DialogBox, public engine::ui::IBindable {
+public:
+    void InjectDependencies(engine::DiContainer& container) override;
+    void BindFields(engine::ui::FieldBinder& binder) override;
+
+    ReportDialogBox& SetMessage(const std::string& displayName, std::int64_t userId);
+    ReportDialogBox& SetToggles(bool isAdmin, const std::vector<int>& reasonIndexes);
+    void Send();
+
+    void set_reasonToggles(std::vector<engine::ui::Toggle*> value) { _reasonToggles = std::move(value); }
+    std::int64_t userId() const { return _userId; }
+
+    Plugins::PersianSupport::PersianText* _displayNameText = nullptr;
+    Plugins::PersianSupport::PersianText* _userIdText = nullptr;
+    engine::ui::Toggle* _ageToggle = nullptr;
+    engine::ui::InputField* _ageInputField = nullptr;
+    engine::ui::Button* _sendButton = nullptr;
+    std::vector<engine::ui::Toggle*> _reasonToggles;
+
+protected:
+    void Awake() override;
+
+private:
+    std::int64_t _userId = 0;
+    std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
+    std::shared_ptr<Services::Account::IAccountService> _accountService;
+    std::shared_ptr<Services::Support::ISupportService> _supportService;
+};
+
+}  // namespace Mafia::Presentation::Main::Dialogs
