@@ -9,9 +9,17 @@ namespace Mafia::Presentation::Main::RolePlayingGame::ResultGamePagePanel {
 
 void RolePlayingResultGameScrollController::InjectDependencies(engine::DiContainer& container) {
     _accountService = container.TryResolve<Services::Account::IAccountService>();
-    if (auto layouts = container.TryResolve<engine::ui::LayoutLibrary>(); layouts && layouts->Contains(kCellLayout))
-        _cellTemplate = std::make_unique<engine::ui::CellTemplate>(
-            engine::ui::CellTemplate{kCellLayout, layouts->PrefabFor(kCellLayout)});
+    auto layouts = container.TryResolve<engine::ui::LayoutLibrary>();
+    if (!layouts || !layouts->Contains(kCellLayout)) return;
+    // A row's avatar, name and role icon need their services: every new row is injected as the
+    // container injects what it makes.
+    _cellTemplate = std::make_unique<engine::ui::CellTemplate>(engine::ui::CellTemplate{
+        kCellLayout, [prefab = layouts->PrefabFor(kCellLayout), &container](engine::Scene& scene,
+                                                                            engine::GameObject* parent) -> engine::GameObject& {
+            auto& row = prefab(scene, parent);
+            container.InjectGameObject(row);
+            return row;
+        }});
 }
 
 void RolePlayingResultGameScrollController::Awake() {
