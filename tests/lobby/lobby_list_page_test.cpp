@@ -4,7 +4,12 @@
 
 #include "client/client_support.hpp"
 
+#include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Core/Time/DateTime.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyPasswordDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/RolesDialogBox.hpp"
+#include "engine/ui/Image.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbiesPagePanel.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/Scroller/LobbiesScrollController.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/Scroller/LobbyItemView.hpp"
@@ -38,7 +43,8 @@ std::string LobbyJson(const std::string& id, const std::string& title, int mode,
            (vip ? "true" : "false") + "}";
 }
 
-std::string Scenario(bool trusted) {
+// `lobbies` and `routes` come before the scenario's own (a route listed first wins).
+std::string Scenario(bool trusted, const std::string& lobbies = "", const std::string& routes = "") {
     const std::string startup = R"({"minVersion":"1.0.0","targetVersion":"1.0.0","serverTime":")" +
                                 DateTime::Now().ToIsoString() + R"("})";
     const std::string shop = R"({"dailyRewards":[],"dailyRewardClaimableDay":0,"dailyRewardLastClaimedDay":0})";
@@ -46,12 +52,12 @@ std::string Scenario(bool trusted) {
                                  R"("userId":77,"isTrusted":)" +
                                  std::string(trusted ? "true" : "false") +
                                  R"(},"settings":{},"isCafeBazaarOfferActive":false})";
-    const std::string lobbies = "[" + LobbyJson("A", "VipOne", 0, true) + "," + LobbyJson("x", "Plain", 2, false) +
-                                "," + LobbyJson("y", "Other", 1, false) + "]";
-    return R"({"routes":[{"method":"GET","path":"/api/v1/Startup/GetStartupData","body":)" + Envelope(startup) +
+    const std::string list = "[" + LobbyJson("A", "VipOne", 0, true) + "," + LobbyJson("x", "Plain", 2, false) +
+                             "," + LobbyJson("y", "Other", 1, false) + lobbies + "]";
+    return R"({"routes":[)" + routes + R"({"method":"GET","path":"/api/v1/Startup/GetStartupData","body":)" + Envelope(startup) +
            R"(},{"method":"GET","path":"/api/v1/Shops/GetAll","body":)" + Envelope(shop) +
            R"(},{"method":"GET","path":"/api/v1/Startup/GetGameData","body":)" + Envelope(gameData) +
-           R"(},{"method":"GET","path":"/api/v1/FriendlyGames/GetLobbies","body":)" + Envelope(lobbies) +
+           R"(},{"method":"GET","path":"/api/v1/FriendlyGames/GetLobbies","body":)" + Envelope(list) +
            R"(},{"method":"POST","path":"/api/v1/FriendlyGames/JoinLobby","when":{"body":{"id":"x"}},"body":)" +
            Envelope("null", 46) +
            R"(},{"method":"POST","path":"/api/v1/FriendlyGames/JoinLobby","body":)" + Envelope("null", 48) +
@@ -61,8 +67,8 @@ std::string Scenario(bool trusted) {
 // The composed client signed in, on the lobby page with its list fetched and the main hub up.
 class LobbyClient {
 public:
-    explicit LobbyClient(bool trusted = false)
-        : client({.scenarioJson = Scenario(trusted), .seed = [](engine::DiContainer& c) {
+    explicit LobbyClient(bool trusted = false, const std::string& lobbies = "", const std::string& routes = "")
+        : client({.scenarioJson = Scenario(trusted, lobbies, routes), .seed = [](engine::DiContainer& c) {
                       c.Resolve<Mafia::Services::UserToken::IUserTokenService>()->Set("access", "refresh",
                                                                                        DateTime::Now(), 3 * 86400);
                   }}) {
@@ -182,6 +188,92 @@ TEST(LobbyListPage, ThreadedOnlyATrustedPlayerSeesTheGhostButton) {
             EXPECT_EQ(ghost->activeSelf(), trusted);
         }
     }
+}
+
+// A locked RolePlaying lobby "p" with its own setup, and its levels.
+std::string DialogLobbies() {
+    return R"(,{"creatorDisplayName":"مینا","hasPassword":true,"id":"p","requiredUserCount":10,"setupType":2,)"
+           R"("title":"Locked","userCount":3,"moderatorCount":1,"level":1,"customGameRoles":[0,100,200],)"
+           R"("customGameTitle":"سناریو","isVip":false})";
+}
+std::string DialogRoutes() {
+    return R"({"method":"POST","path":"/api/v1/FriendlyGames/JoinLobby","when":{"body":{"id":"p","password":"1234"}},)"
+           R"("body":)" + Envelope(R"({"id":"p","setupType":2})") + "}," +
+           R"({"method":"GET","path":"/api/v1/FriendlyGames/GetLobbyLevels","body":)" +
+           Envelope(R"({"playedHours":20,"levels":[{"level":3,"maxHours":60},{"level":1,"maxHours":10},)"
+                    R"({"level":2,"maxHours":30}]})") + "},";
+}
+
+const Mafia::Services::FriendlyGames::Models::LobbyServiceOutput& LobbyById(const LobbiesPagePanel& panel,
+                                                                            const std::string& id) {
+    for (const auto& lobby : *panel.allData())
+        if (lobby.id == id) return lobby;
+    throw std::out_of_range(id);
+}
+
+template <class T>
+T* Dialog(ClientTest::Client& client) {
+    auto dialogs = client.t.scene().FindObjectsOfType<T>(false);
+    return dialogs.empty() ? nullptr : dialogs.back();
+}
+
+TEST(LobbyListPage, ThreadedALockedLobbyAsksForItsPasswordAndJoinsWithIt) {
+    LobbyClient l(false, DialogLobbies(), DialogRoutes());
+    std::vector<std::string> joined;
+    auto subscription = l.panel->lobbyJoined.SubscribeScoped([&](const auto& details) { joined.push_back(details.id); });
+    using Mafia::Presentation::Main::Dialogs::LobbyPasswordDialogBox;
+
+    // The prompt names the lobby; its button with an empty password hides it and sends nothing.
+    l.panel->JoinToLobby(LobbyById(*l.panel, "p"));
+    ASSERT_TRUE(l.client.StepUntil([&] { return Dialog<LobbyPasswordDialogBox>(l.client) != nullptr; }));
+    auto* prompt = Dialog<LobbyPasswordDialogBox>(l.client);
+    EXPECT_EQ(prompt->_lobbyNameText->persianText(), "Locked");
+    EXPECT_EQ(prompt->_creatorText->persianText(), "مینا");
+    EXPECT_NE(l.client.Screen().find("اختصاصی"), std::string::npos) << l.client.Screen();
+    ASSERT_TRUE(l.client.Run({"press _requestJoiningButton"}, 30));
+    EXPECT_EQ(Dialog<LobbyPasswordDialogBox>(l.client), nullptr);
+    EXPECT_EQ(l.client.RequestsTo("FriendlyGames/JoinLobby"), 0u);
+
+    // Typed, the password goes with the join, whose details go on to the lobby room.
+    l.panel->JoinToLobby(LobbyById(*l.panel, "p"));
+    ASSERT_TRUE(l.client.Run({"type _passwordField 1234", "press _requestJoiningButton"}, 30)) << l.client.output();
+    ASSERT_TRUE(l.client.StepUntil([&] { return !joined.empty(); })) << l.client.Screen();
+    EXPECT_EQ(joined, std::vector<std::string>{"p"});
+    EXPECT_EQ(l.client.RequestsTo("FriendlyGames/JoinLobby"), 1u);
+}
+
+TEST(LobbyListPage, ThreadedTheModeShowsARolePlayingLobbysRolesAndTheBadgeItsLevels) {
+    LobbyClient l(false, DialogLobbies(), DialogRoutes());
+    using Mafia::Presentation::Main::Dialogs::LobbyLevelsDialogBox;
+    using Mafia::Presentation::Main::Dialogs::RolesDialogBox;
+    auto* scroll = l.panel->scroll();
+
+    scroll->infoOnClick(LobbyById(*l.panel, "A"));  // a Commando lobby has no roles to show
+    l.client.t.Step(5);
+    EXPECT_EQ(Dialog<RolesDialogBox>(l.client), nullptr);
+
+    scroll->infoOnClick(LobbyById(*l.panel, "p"));
+    ASSERT_TRUE(l.client.StepUntil([&] { return Dialog<RolesDialogBox>(l.client) != nullptr; }));
+    auto* roles = Dialog<RolesDialogBox>(l.client);
+    EXPECT_EQ(roles->_captionText->persianText(), "سناریو");
+    std::size_t shown = 0;
+    for (auto* view : roles->roles()) shown += view->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 3u);
+    EXPECT_EQ(roles->roles().front()->sprite(), "roles/role-playing/godfather-icon");
+    roles->Close();
+
+    // Levels 10, 30 and 60 hours (sent out of order) with 20 played.
+    scroll->lobbyLevelOnClick(LobbyById(*l.panel, "p"));
+    ASSERT_TRUE(l.client.StepUntil([&] { return Dialog<LobbyLevelsDialogBox>(l.client) != nullptr; }));
+    l.client.t.Step(2);
+    std::vector<float> fills;
+    for (auto* bar : Dialog<LobbyLevelsDialogBox>(l.client)->fillAmounts()) fills.push_back(bar->fillAmount());
+    EXPECT_EQ(fills, (std::vector<float>{1.0f, 0.5f, 0.0f, 0.0f, 0.0f}));
+    const auto requests = l.client.server.requests();
+    const auto asked = std::find_if(requests.begin(), requests.end(),
+                                    [](const auto& r) { return r.path == "/api/v1/FriendlyGames/GetLobbyLevels"; });
+    ASSERT_NE(asked, requests.end());
+    EXPECT_EQ(asked->queryValue("lobbyId"), std::string("p"));
 }
 
 }  // namespace

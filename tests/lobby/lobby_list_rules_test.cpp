@@ -1,5 +1,6 @@
 // How the lobby list filters and where a pushed lobby lands.
 
+#include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyListRules.hpp"
 
 #include <gtest/gtest.h>
@@ -121,3 +122,26 @@ TEST(LobbyListRules, AnUpdateChangesTitleAndCountsButKeepsDeletedMarkAndRoles) {
 }
 
 }  // namespace
+
+TEST(LobbyLevels, EachBarFillsWithTheHoursPlayedWithinItsLevel) {
+    using Mafia::Presentation::Main::Dialogs::LevelFills;
+    using Mafia::Services::FriendlyGames::Models::LobbyLevelServiceOutput;
+    struct Case {
+        std::int32_t played;
+        // Four bars, the fourth beyond the three levels (editor fill 0.25): emptied with the
+        // others after the level reached, kept when every level is reached.
+        std::vector<float> fills;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 0, 0}},
+        {5, {0.5f, 0, 0, 0}},
+        {20, {1, 0.5f, 0, 0}},
+        {59, {1, 1, 29.0f / 30.0f, 0}},
+        {75, {1, 1, 1, 0.25f}},
+    };
+    for (const auto& c : cases) {
+        LobbyLevelServiceOutput levels{.playedHours = c.played, .levels = {{3, 60}, {1, 10}, {2, 30}}};
+        EXPECT_EQ(LevelFills(levels, {0.25f, 0.25f, 0.25f, 0.25f}), c.fills) << c.played;
+        EXPECT_EQ(levels.levels.front().level, 1) << "the levels are sorted in place";
+    }
+}
