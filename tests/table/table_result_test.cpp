@@ -9,6 +9,7 @@
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/HomePage/HomePage.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/MicrophoneButton.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingHistoryItemView.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGamePagePanel.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGameScrollController.hpp"
@@ -225,7 +226,7 @@ TEST_F(ResultTest, TheMicrophoneIsForThoseWhoTookPartAndTheAdministrator) {
         if (c.player) model->player.emplace();
         if (c.moderator) model->moderator.emplace();
         result->GetRolePlayingGameHistory(model);
-        EXPECT_EQ(result->microphoneButton()->activeSelf(), c.shown);
+        EXPECT_EQ(result->microphoneButton()->gameObject().activeSelf(), c.shown);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/MicrophoneButton.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGameScrollController.hpp"
 #include "Scripts/Presentation/Main/User/AvatarItemView.hpp"
 #include "Scripts/Presentation/Main/User/DisplayName.hpp"
@@ -22,7 +23,7 @@ void RolePlayingResultGamePagePanel::BindFields(engine::ui::FieldBinder& binder)
     binder.Bind("_scroll", _scroll);
     binder.Bind("_winnerText", _winnerText);
     binder.Bind("_timer", _timer);
-    binder.BindOptional("_microphoneButton", _microphoneButton);
+    binder.Bind("_microphoneButton", _microphoneButton);
 }
 
 void RolePlayingResultGamePagePanel::HideModerators() {
@@ -42,6 +43,9 @@ void RolePlayingResultGamePagePanel::OnOpen() {
     if (_timer) _timer->ResetValues();
     if (_scroll) _scroll->Clear();
     HideModerators();
+    _microphoneButton->ResetToStart();
+    _microphoneButton->onSelect = [this] { OnMicrophoneSelect(); };
+    _microphoneButton->onDeselect = [this] { OnMicrophoneDeselect(); };
     if (_scroll) {
         _scroll->onClickInfoButton = [this](const Row& row) {
             if (_controller) _controller->ShowScoreDetailsDialogBox(row);
@@ -70,7 +74,7 @@ void RolePlayingResultGamePagePanel::GetRolePlayingGameHistory(const std::shared
         if (auto* panel = self.Get()) panel->SetResult(h);
     });
     const bool tookPart = model->player.has_value() || model->moderator.has_value();
-    if (_microphoneButton) _microphoneButton->SetActive(_controller->MyUserId() == _administratorUserId || tookPart);
+    _microphoneButton->gameObject().SetActive(_controller->MyUserId() == _administratorUserId || tookPart);
 }
 
 void RolePlayingResultGamePagePanel::SetResult(const RolePlayingHistory& history) {

@@ -35,6 +35,9 @@ class IDebuggerService;
 namespace Mafia::Presentation::Main::Game {
 class ResultGameTimer;
 }
+namespace Mafia::Presentation::Main::LobbyPage {
+class MicrophoneButton;
+}
 namespace Mafia::Presentation::Main::User {
 class AvatarItemView;
 class DisplayName;
@@ -71,7 +74,7 @@ public:
     bool setResulted() const { return _setResulted; }
     std::optional<Domain::Enums::GameResult> mafiaWin() const { return _mafiaWin; }
     RolePlayingResultGameScrollController* scroll() const { return _scroll; }
-    engine::GameObject* microphoneButton() const { return _microphoneButton; }
+    LobbyPage::MicrophoneButton* microphoneButton() const { return _microphoneButton; }
 
     void set_moderatorsAvatar(std::vector<User::AvatarItemView*> value) { _moderatorsAvatar = std::move(value); }
     void set_moderatorsDisplayName(std::vector<User::DisplayName*> value) { _moderatorsDisplayName = std::move(value); }
@@ -80,7 +83,7 @@ public:
     RolePlayingResultGameScrollController* _scroll = nullptr;
     Plugins::PersianSupport::PersianText* _winnerText = nullptr;
     Game::ResultGameTimer* _timer = nullptr;
-    engine::GameObject* _microphoneButton = nullptr;
+    LobbyPage::MicrophoneButton* _microphoneButton = nullptr;
     std::vector<User::AvatarItemView*> _moderatorsAvatar;
     std::vector<User::DisplayName*> _moderatorsDisplayName;
 
