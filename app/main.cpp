@@ -11,12 +11,14 @@
 #include "Scripts/Presentation/Settings/AppSettings.hpp"
 #include "engine/Engine.hpp"
 #include "engine/platform/DataDirectory.hpp"
+#include "engine/platform/bridges/RuntimePermissions.hpp"
 #include "engine/ui/render/CanvasRenderer.hpp"
 #include "engine/ui/render/Window.hpp"
 #include "engine/ui/terminal/Terminal.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
 #include "fakeserver/Scenario.hpp"
+#include "fakeserver/DemoFriendlyRoad.hpp"
 #include "fakeserver/ScriptedGame.hpp"
 
 #include <poll.h>
@@ -48,10 +50,12 @@ constexpr const char* kUsage =
     "usage: mafia-client [options]\n"
     "  --demo           start the fake game server with the demo scenario and play against it,\n"
     "                   and the fake voice server beside it\n"
-    "                   (a fresh data directory unless --data-dir is given)\n"
+    "                   (a fresh data directory unless --data-dir is given); without\n"
+    "                   --demo-game it serves a friendly lobby whose owner starts the game\n"
+    "                   once the returning player (09120000002) is ready\n"
     "  --demo-game      with --demo: the returning player (09120000002) is in a running\n"
     "                   RolePlaying game that the demo server plays; signing in opens its table\n"
-    "  --demo-seats N   the size of that game's table, 6 to 16 (default 10)\n"
+    "  --demo-seats N   the size of that game's table (or of the lobby), 6 to 16 (default 10)\n"
     "  --host URL       the game server (replaces the configured host address)\n"
     "  --data-dir DIR   the persistent data directory\n"
     "  --assets DIR     the assets directory\n"
@@ -236,6 +240,10 @@ int main(int argc, char** argv) {
     Arguments args;
     if (auto code = Parse(argc, argv, args)) return *code;
 
+    // A desktop has no runtime permissions to ask for: the microphone is the program's to use,
+    // so the game roads that need it do not wait on a phone's permission dialog.
+    engine::platform::RuntimePermissions::Instance().Grant("android.permission.RECORD_AUDIO");
+
     ClientOptions options;
     options.paths.assets = FindAssets(args);
     std::optional<TemporaryFolder> demoData;
@@ -262,6 +270,7 @@ int main(int argc, char** argv) {
     fakeserver::FakeGameServer server;
     fakeserver::FakeVoiceServer voiceServer;
     std::unique_ptr<fakeserver::ScriptedGame> demoGame;  // stops before the servers it plays on
+    std::unique_ptr<fakeserver::DemoFriendlyRoad> friendlyRoad;  // stops before the game
     if (args.demo) {
         const auto scenarioPath = options.paths.assets / "demo" / "scenario.json";
         auto loaded = fakeserver::LoadScenarioFile(scenarioPath.string());
@@ -289,6 +298,17 @@ int main(int argc, char** argv) {
                 server, &voiceServer,
                 fakeserver::RolePlayingDemoGame({.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats}));
             fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port());
+            demoGame->Start();
+        } else {
+            // The friendly road: the lobby's game is the same scripted game, reached by the
+            // owner's start instead of a resumed snapshot.
+            demoGame = std::make_unique<fakeserver::ScriptedGame>(
+                server, &voiceServer,
+                fakeserver::RolePlayingDemoGame({.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats}));
+            friendlyRoad = std::make_unique<fakeserver::DemoFriendlyRoad>(
+                server, &voiceServer,
+                fakeserver::DemoFriendlyRoadOptions{.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats});
+            friendlyRoad->Start();
             demoGame->Start();
         }
     }

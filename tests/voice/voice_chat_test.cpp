@@ -16,63 +16,6 @@ using engine::voice::SilentVoiceInput;
 using engine::voice::VoiceChatSystem;
 using engine::voice::VoicePlayerPtr;
 
-constexpr double kToneAmplitude = 8000;  // an RMS of about 5700
-
-// One client with its voice-chat system and triggers.
-struct Party {
-    Party(enginetest::TestEngine& t, const std::string& name, int port)
-        : client(std::make_shared<engine::net::NetworkClient>(*t.engine)), authenticator("token-" + name) {
-        auto& object = t.scene().CreateObject("Voice-" + name);
-        this->object = &object;
-        this->engine = t.engine.get();
-        voice = &object.AddComponent<VoiceChatSystem>();
-        voice->set_output(std::make_unique<RecordingVoiceOutput>(100000));  // keeps every frame of a test
-        voice->broadcast = &object.AddComponent<engine::voice::VoiceBroadcastTrigger>();
-        voice->receipt = &object.AddComponent<engine::voice::VoiceReceiptTrigger>();
-        client->set_networkAddress("127.0.0.1");
-        client->set_transport(std::make_unique<engine::net::ReliableUdpTransport>(port));
-        client->set_authenticator(&authenticator);
-        voice->Attach(client);
-        voice->playerStartedSpeaking.Subscribe([this](const VoicePlayerPtr& p) { speaking.push_back("+" + p->name()); });
-        voice->playerStoppedSpeaking.Subscribe([this](const VoicePlayerPtr& p) { speaking.push_back("-" + p->name()); });
-        voice->playerEnteredRoom.Subscribe(
-            [this](const VoicePlayerPtr& p, const std::string& room) { entered.push_back(p->name() + "@" + room); });
-    }
-    ~Party() {
-        client->set_authenticator(nullptr);
-        engine->Destroy(*object);
-    }
-    void SetRoom(const std::string& room) {
-        voice->broadcast->set_roomName(room);
-        voice->receipt->set_roomName(room);
-    }
-    void Say(double seconds) {
-        auto* input = dynamic_cast<SilentVoiceInput*>(voice->input());
-        const auto tone = Tone(440, kToneAmplitude, seconds);
-        input->Queue(tone);
-    }
-    RecordingVoiceOutput& output() const { return *dynamic_cast<RecordingVoiceOutput*>(voice->output()); }
-    // Frames played with at least a third of the tone's RMS in them.
-    std::size_t LoudFramesPlayed() const {
-        std::size_t n = 0;
-        for (const auto& f : output().frames()) n += engine::voice::FrameRms(f) > kToneAmplitude / 3 ? 1 : 0;
-        return n;
-    }
-    VoicePlayerPtr local() const {
-        for (const auto& p : voice->players())
-            if (p->isLocal()) return p;
-        return nullptr;
-    }
-
-    engine::Engine* engine = nullptr;
-    engine::GameObject* object = nullptr;
-    std::shared_ptr<engine::net::NetworkClient> client;
-    TokenAuthenticator authenticator;
-    VoiceChatSystem* voice = nullptr;
-    std::vector<std::string> speaking;
-    std::vector<std::string> entered;
-};
-
 class VoiceChatThreadedTest : public VoiceServerTest {
 public:
     void SetUp() override {

@@ -6,6 +6,8 @@
 #include "engine/net/NetworkClient.hpp"
 #include "Scripts/Services/Network/AuthenticationMessages.hpp"
 #include "engine/voice/VoiceChatSystem.hpp"
+#include "engine/voice/VoiceDevices.hpp"
+#include "engine/voice/VoiceCodec.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,64 @@ inline std::vector<std::int16_t> Tone(double hertz, double amplitude, double sec
                                                                     engine::voice::kSampleRate));
     return samples;
 }
+
+inline constexpr double kToneAmplitude = 8000;  // an RMS of about 5700
+
+// One voice client on the test's engine with its own voice-chat system and triggers, which
+// records what it plays.
+struct Party {
+    Party(enginetest::TestEngine& t, const std::string& name, int port)
+        : client(std::make_shared<engine::net::NetworkClient>(*t.engine)), authenticator("token-" + name) {
+        auto& object = t.scene().CreateObject("Voice-" + name);
+        this->object = &object;
+        this->engine = t.engine.get();
+        voice = &object.AddComponent<engine::voice::VoiceChatSystem>();
+        voice->set_output(std::make_unique<engine::voice::RecordingVoiceOutput>(100000));  // keeps every frame of a test
+        voice->broadcast = &object.AddComponent<engine::voice::VoiceBroadcastTrigger>();
+        voice->receipt = &object.AddComponent<engine::voice::VoiceReceiptTrigger>();
+        client->set_networkAddress("127.0.0.1");
+        client->set_transport(std::make_unique<engine::net::ReliableUdpTransport>(port));
+        client->set_authenticator(&authenticator);
+        voice->Attach(client);
+        voice->playerStartedSpeaking.Subscribe([this](const engine::voice::VoicePlayerPtr& p) { speaking.push_back("+" + p->name()); });
+        voice->playerStoppedSpeaking.Subscribe([this](const engine::voice::VoicePlayerPtr& p) { speaking.push_back("-" + p->name()); });
+        voice->playerEnteredRoom.Subscribe(
+            [this](const engine::voice::VoicePlayerPtr& p, const std::string& room) { entered.push_back(p->name() + "@" + room); });
+    }
+    ~Party() {
+        client->set_authenticator(nullptr);
+        engine->Destroy(*object);
+    }
+    void SetRoom(const std::string& room) {
+        voice->broadcast->set_roomName(room);
+        voice->receipt->set_roomName(room);
+    }
+    void Say(double seconds) {
+        auto* input = dynamic_cast<engine::voice::SilentVoiceInput*>(voice->input());
+        const auto tone = Tone(440, kToneAmplitude, seconds);
+        input->Queue(tone);
+    }
+    engine::voice::RecordingVoiceOutput& output() const { return *dynamic_cast<engine::voice::RecordingVoiceOutput*>(voice->output()); }
+    // Frames played with at least a third of the tone's RMS in them.
+    std::size_t LoudFramesPlayed() const {
+        std::size_t n = 0;
+        for (const auto& f : output().frames()) n += engine::voice::FrameRms(f) > kToneAmplitude / 3 ? 1 : 0;
+        return n;
+    }
+    engine::voice::VoicePlayerPtr local() const {
+        for (const auto& p : voice->players())
+            if (p->isLocal()) return p;
+        return nullptr;
+    }
+
+    engine::Engine* engine = nullptr;
+    engine::GameObject* object = nullptr;
+    std::shared_ptr<engine::net::NetworkClient> client;
+    TokenAuthenticator authenticator;
+    engine::voice::VoiceChatSystem* voice = nullptr;
+    std::vector<std::string> speaking;
+    std::vector<std::string> entered;
+};
 
 // A fake voice server started on an ephemeral port for the test.
 class VoiceServerTest : public ::testing::Test {
