@@ -7,6 +7,8 @@
 #include "client_support.hpp"
 #include "voice/voice_support.hpp"
 
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanel.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/MicrophoneButton.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGamePagePanel.hpp"
@@ -102,20 +104,20 @@ TEST(FriendlyRoad, ThreadedTheDemoPlayerJoinsALobbyPlaysItsGameToTheResultAndGoe
         ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, step); }, 30s)) << step;
     }
     ASSERT_TRUE(client.WaitForScreen("panel _rolePlayingResultGamePagePanel", 10s)) << client.Screen();
-    ASSERT_TRUE(client.WaitForScreen("مافیا", 10s)) << client.Screen();
     auto* result = client.t.scene()
                        .FindObjectsOfType<Mafia::Presentation::Main::RolePlayingGame::ResultGamePagePanel::
                                               RolePlayingResultGamePagePanel>(true)
                        .front();
-    EXPECT_TRUE(result->setResulted());
+    ASSERT_TRUE(client.StepUntil([&] { return result->setResulted(); }, 10s)) << client.Screen();
+    EXPECT_EQ(result->_winnerText->persianText(), "تبریک به تیم <color=red>مافیا</color>");
     EXPECT_EQ(result->scroll()->playerModels().size(), 6u);
     EXPECT_EQ(result->scroll()->playerModels().front().id, kPlayer);
 
-    // The back key leaves the game and the player is home again (a result box the script left
-    // open is closed first).
-    if (client.Screen().find("--- popup MessageBox") != std::string::npos) {
-        ASSERT_TRUE(client.Run({"press button1"}, 60)) << client.output();
-    }
+    // The back key leaves the game and the player is home again (the boxes the game's phases
+    // left open are closed first).
+    for (auto* box : client.t.scene().FindObjectsOfType<Mafia::Presentation::Main::Dialogs::MessageBox>(false))
+        box->Close();
+    client.t.Step(5);
     ASSERT_TRUE(client.Run({"back"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen(kHome, 10s)) << client.Screen();
     EXPECT_TRUE(road.WaitForJournal("left", 1s));
