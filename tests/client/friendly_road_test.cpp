@@ -50,6 +50,9 @@ TEST(FriendlyRoad, ThreadedTheDemoPlayerJoinsALobbyPlaysItsGameToTheResultAndGoe
     ASSERT_TRUE(client.WaitForScreen("passwordField")) << client.Screen();
     ASSERT_TRUE(client.Run({"type passwordField demo1234", "press passwordSubmitButton"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen(kHome, 10s)) << client.Screen();
+    // The returning player has not rated the game: the rate prompt comes first.
+    ASSERT_TRUE(client.WaitForScreen("--- popup RateDialogBox ---")) << client.Screen();
+    ASSERT_TRUE(client.Run({"press cancel"}, 30)) << client.output();
 
     // The friendly button opens the lobby list (the microphone granted, as the demo program
     // grants it); the search finds the demo lobby, which lets the player in.
