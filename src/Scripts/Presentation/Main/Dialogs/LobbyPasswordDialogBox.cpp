@@ -29,8 +29,7 @@ LobbyPasswordDialogBox& LobbyPasswordDialogBox::SetValues(const std::string& lob
 }
 
 LobbyPasswordDialogBox& LobbyPasswordDialogBox::SetButton(std::function<void()> action) {
-    _requestJoiningButton->onClick.UnsubscribeAll();
-    _requestJoiningButton->onClick.Subscribe(std::move(action));
+    _requestJoining = _requestJoiningButton->onClick.SubscribeScoped(std::move(action));
     return *this;
 }
 

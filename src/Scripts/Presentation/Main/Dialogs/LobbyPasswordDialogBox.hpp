@@ -7,6 +7,7 @@
 
 #include "Scripts/Domain/Enums/SetupType.hpp"
 #include "Scripts/Services/Dialogs/DialogBox.hpp"
+#include "engine/Event.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
 #include <functional>
@@ -33,7 +34,7 @@ public:
 
     LobbyPasswordDialogBox& SetValues(const std::string& lobbyName, const std::string& creator,
                                       Domain::Enums::SetupType setupType);
-    // The request button's listeners are replaced by the action.
+    // The request button does the action (and no earlier one).
     LobbyPasswordDialogBox& SetButton(std::function<void()> action);
 
     Components::ErrorableInputField* passwordField() const { return _passwordField; }
@@ -43,6 +44,9 @@ public:
     Components::ErrorableInputField* _passwordField = nullptr;
     engine::ui::Button* _requestJoiningButton = nullptr;
     LobbyPage::SetupTypeItemView* _setupTypeItemViewo = nullptr;
+
+private:
+    engine::ScopedSubscription _requestJoining;
 };
 
 }  // namespace Mafia::Presentation::Main::Dialogs
