@@ -15,9 +15,9 @@ std::atomic<Engine*> g_current{nullptr};
 Engine* Engine::current() { return g_current.load(); }
 
 Engine::Engine(std::unique_ptr<IClock> clock)
-    : _queue(std::make_shared<MainThreadQueue>(_log)),
+    : _queue(std::make_shared<MainThreadQueue>(*_log)),
       _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()),
-      _jobs(_time, _log),
+      _jobs(_time, *_log),
       _http(std::make_unique<net::HttpClient>()),
       _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
       _scene(std::make_unique<Scene>(*this, "Empty")) {
@@ -38,7 +38,7 @@ Engine::~Engine() {
 }
 
 void Engine::LogFailure(Component& component, const char* what, const char* message) {
-    _log.Error(std::string("Exception in ") + what + " of '" + component.gameObject().path() + "': " + message);
+    _log->Error(std::string("Exception in ") + what + " of '" + component.gameObject().path() + "': " + message);
 }
 
 // --- scenes ------------------------------------------------------------------------------
@@ -220,7 +220,7 @@ void Engine::RunTimers() {
         try {
             if (action) action();
         } catch (const std::exception& e) {
-            _log.Error(std::string("Exception in a timed call") + (owner ? " of '" + owner->gameObject().path() + "'" : "") +
+            _log->Error(std::string("Exception in a timed call") + (owner ? " of '" + owner->gameObject().path() + "'" : "") +
                        ": " + e.what());
         }
     }
@@ -260,7 +260,7 @@ void Engine::Step(double deltaSeconds) {
     try {
         _http->Poll();
     } catch (const std::exception& e) {
-        _log.Error(std::string("Exception in an HTTP completion callback: ") + e.what());
+        _log->Error(std::string("Exception in an HTTP completion callback: ") + e.what());
     }
     inputPhase();
     RunTimers();

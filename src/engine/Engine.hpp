@@ -40,7 +40,10 @@ public:
     // The engine of this process, for the few patterns that have no object to start from.
     static Engine* current();
 
-    EngineLog& log() { return _log; }
+    EngineLog& log() { return *_log; }
+    // The log as shared ownership, for what may write from another thread after the engine is
+    // gone (a network thread that is still winding down).
+    const std::shared_ptr<EngineLog>& logShared() { return _log; }
     MainThreadQueue& mainThread() { return *_queue; }
     // Shared with the container, so a network thread still ending after the engine is gone
     // finds a closed queue instead of a destroyed one.
@@ -153,7 +156,7 @@ private:
         bool cancelled = false;
     };
 
-    EngineLog _log;
+    std::shared_ptr<EngineLog> _log = std::make_shared<EngineLog>();
     std::shared_ptr<MainThreadQueue> _queue;
     std::unique_ptr<IClock> _clock;
     FrameTime _time;

@@ -9,7 +9,7 @@ void SceneContext::Compose() {
     _container = std::make_unique<DiContainer>(&scene());
     auto& c = *_container;
     c.Bind<Engine>().FromInstance(engine());
-    c.Bind<EngineLog>().FromInstance(engine().log());
+    c.Bind<EngineLog>().FromInstance(engine().logShared());
     c.Bind<MainThreadQueue>().FromInstance(engine().mainThreadShared());
     c.Bind<JobScheduler>().FromInstance(engine().jobs());
     c.Bind<net::HttpClient>().FromInstance(engine().http());

@@ -213,8 +213,9 @@ TEST_F(App, ThreadedDebuggerWithTheSwitchOffWritesOnlyForcedFormsButStillWaits) 
 }
 
 TEST(EngineLogger, LevelsMapToPlainOrWarningAndExceptionsAreDescribed) {
-    engine::EngineLog log;
-    Mafia::Core::Logging::EngineLoggerProvider provider(log);
+    auto shared = std::make_shared<engine::EngineLog>();
+    auto& log = *shared;
+    Mafia::Core::Logging::EngineLoggerProvider provider(shared);
     auto logger = provider.CreateLogger("any category");
     auto format = [](const std::string& state, const std::exception_ptr&) { return "[" + state + "]"; };
     using engine::logging::LogLevel;
@@ -237,4 +238,18 @@ TEST(EngineLogger, LevelsMapToPlainOrWarningAndExceptionsAreDescribed) {
     auto scope = logger->BeginScope("scope");
     ASSERT_NE(scope, nullptr);
     scope->Dispose();
+}
+
+// A hub's thread may still log while it winds down after the engine that made its logger is
+// gone (a test's engine, a reloaded scene): the logger keeps the log alive.
+TEST(EngineLogger, ThreadedALoggerOutlivesItsEngine) {
+    auto engine = std::make_unique<engine::Engine>(std::make_unique<engine::ManualClock>());
+    Mafia::Core::Logging::EngineLoggerProvider provider(engine->logShared());
+    auto logger = provider.CreateLogger("hub");
+    std::weak_ptr<engine::EngineLog> log = engine->logShared();
+    engine.reset();
+    std::thread late([&] { logger->Log(engine::logging::LogLevel::Information, {}, "stopping", nullptr, nullptr); });
+    late.join();
+    ASSERT_FALSE(log.expired());
+    EXPECT_TRUE(log.lock()->Contains("stopping"));
 }

@@ -28,7 +28,7 @@ void EngineLogger::Log(engine::logging::LogLevel level, const engine::logging::E
     if (exception) text += DescribeException(exception);
     using engine::logging::LogLevel;
     const bool warning = level == LogLevel::Warning || level == LogLevel::Error || level == LogLevel::Critical;
-    _log.Write(warning ? engine::LogLevel::Warning : engine::LogLevel::Plain, std::move(text));
+    _log->Write(warning ? engine::LogLevel::Warning : engine::LogLevel::Plain, std::move(text));
 }
 
 bool EngineLogger::IsEnabled(engine::logging::LogLevel /*level*/) { return true; }

@@ -17,24 +17,26 @@ public:
 // entry. Nothing is filtered and nothing is written as an engine error.
 class EngineLogger final : public engine::logging::ILogger {
 public:
-    explicit EngineLogger(engine::EngineLog& log) : _log(log) {}
+    explicit EngineLogger(std::shared_ptr<engine::EngineLog> log) : _log(std::move(log)) {}
     void Log(engine::logging::LogLevel level, const engine::logging::EventId& eventId, const std::string& state,
              const std::exception_ptr& exception, const engine::logging::Formatter& formatter) override;
     bool IsEnabled(engine::logging::LogLevel level) override;
     std::shared_ptr<engine::IDisposable> BeginScope(const std::string& state) override;
 
 private:
-    engine::EngineLog& _log;
+    std::shared_ptr<engine::EngineLog> _log;
 };
 
 class EngineLoggerProvider final : public engine::logging::ILoggerProvider {
 public:
-    explicit EngineLoggerProvider(engine::EngineLog& log) : _log(log) {}
+    // Loggers share the log: a hub's thread may still write while it winds down after the
+    // engine that made it is gone.
+    explicit EngineLoggerProvider(std::shared_ptr<engine::EngineLog> log) : _log(std::move(log)) {}
     std::shared_ptr<engine::logging::ILogger> CreateLogger(const std::string& categoryName) override;
     void Dispose() override {}
 
 private:
-    engine::EngineLog& _log;
+    std::shared_ptr<engine::EngineLog> _log;
 };
 
 }  // namespace Mafia::Core::Logging

@@ -166,7 +166,7 @@ struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<Stat
             .WithHeader("Authorization", "Bearer " + token.value_or(""))
             .WithHeader("UniqueId", deviceId)
             .WithTransport(engine::hub::TransportType::WebSockets);
-        if (deps.engine) builder.AddLoggerProvider(std::make_shared<Core::Logging::EngineLoggerProvider>(deps.engine->log()));
+        if (deps.engine) builder.AddLoggerProvider(std::make_shared<Core::Logging::EngineLoggerProvider>(deps.engine->logShared()));
         auto next = builder.Build();
         const auto id = ++generation;
         std::weak_ptr<State> weak = weak_from_this();
