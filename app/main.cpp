@@ -62,14 +62,15 @@ constexpr const char* kUsage =
     "  --script FILE    commands, one a line; the client quits after the last one\n"
     "  --seconds N      quit after N seconds (the end of standard input does not quit then)\n"
     "  --pages A,B      make only these page layouts (e.g. Pages/HomePage), to try pages alone\n"
-    "  --wait-timeout N how long press, type and choose wait for their object (seconds, default 5)\n"
+    "  --wait-timeout N how long press, hold, type and choose wait for their object (seconds, default 5)\n"
     "  --log FILE       write the log lines to FILE instead of standard error\n"
     "  --voice-in FILE  the voice chat's microphone: a 16-bit 48 kHz WAV file (default: silence)\n"
     "  --voice-out FILE write what the voice chat plays into a WAV file\n"
     "  --window         also draw the client in a window (mouse, keyboard; Escape is back)\n"
     "  --screenshot F   write the canvas to the PNG file F at the end (no display needed)\n"
     "Without --script, commands are read from standard input:\n"
-    "  press NAME | type NAME TEXT | choose NAME INDEX | back | wait SECONDS | show | quit\n";
+    "  press NAME | hold NAME | release NAME | type NAME TEXT | choose NAME INDEX\n"
+    "  back | wait SECONDS | show | quit\n";
 
 // The returning player of assets/demo/scenario.json, who sits in the demo game's seat 1.
 constexpr std::int64_t kDemoReturningPlayer = 4815162342;

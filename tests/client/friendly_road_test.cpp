@@ -90,10 +90,12 @@ TEST(FriendlyRoad, ThreadedTheDemoPlayerJoinsALobbyPlaysItsGameToTheResultAndGoe
     auto* comms = client.Resolve<Mafia::Services::VoiceChat::IVoiceChatService>()->comms();
     auto* input = dynamic_cast<engine::voice::SilentVoiceInput*>(comms->input());
     ASSERT_NE(input, nullptr);
-    microphone->Press();
+    const auto failuresBefore = client.session->failures().size();
+    ASSERT_TRUE(client.Run({"hold _microphoneButton"})) << client.output();
     input->Queue(voicetest::Tone(440, 8000, 1.0));
     EXPECT_TRUE(client.StepUntil([&] { return member.LoudFramesPlayed() > 0; }, 10s)) << "the member hears the player";
-    microphone->Release();
+    ASSERT_TRUE(client.Run({"release _microphoneButton"})) << client.output();
+    EXPECT_EQ(client.session->failures().size(), failuresBefore) << client.output();
 
     // Ready; the owner starts the game, and the room hands the player over to the table.
     ASSERT_TRUE(client.Run({"press _readyButton"})) << client.output();

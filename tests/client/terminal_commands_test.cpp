@@ -5,6 +5,8 @@
 
 #include "Scripts/Services/Dialogs/IPromptDialogService.hpp"
 #include "Scripts/Presentation/Main/Dialogs/PromptDialog.hpp"
+#include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/InputDriver.hpp"
 #include "engine/ui/InputField.hpp"
 
 namespace {
@@ -28,6 +30,14 @@ TEST(TerminalCommands, CommandsThatCannotActFailWithAClearMessage) {
         {"press title", "nothing on it or above it handles a click"},
         {"press \"title", "closing quote"},
         {"press title extra", "one name only"},
+        {"hold", "which object? (hold NAME)"},
+        {"hold NoSuchButton", "no object named 'NoSuchButton'"},
+        {"hold _offersButton", "inactive"},
+        {"hold title", "nothing on it or above it handles a click"},
+        {"release", "which object? (release NAME)"},
+        {"release NoSuchButton", "no object named 'NoSuchButton'"},
+        {"release title", "nothing is held"},
+        {"release title extra", "one name only"},
         {"type title hello", "has no InputField"},
         {"type", "which field?"},
         {"wait", "give the seconds"},
@@ -53,6 +63,43 @@ TEST(TerminalCommands, CommandsThatCannotActFailWithAClearMessage) {
     EXPECT_EQ(interpreter.Execute("wait 1.5").seconds, 1.5);
     EXPECT_EQ(interpreter.Execute("show").kind, CommandOutcome::Kind::Show);
     EXPECT_EQ(interpreter.Execute("quit").kind, CommandOutcome::Kind::Quit);
+}
+
+// Counts the pointer events that reach it.
+struct PressRecorder : engine::Component, engine::ui::IPointerDownHandler, engine::ui::IPointerUpHandler {
+    int downs = 0;
+    int ups = 0;
+    void OnPointerDown(engine::ui::PointerEventData&) override { ++downs; }
+    void OnPointerUp(engine::ui::PointerEventData&) override { ++ups; }
+};
+
+// A hold keeps the object pressed across frames and commands until its release; one object
+// is held at a time, and only the held one can be released.
+TEST(TerminalCommands, HoldKeepsAnObjectPressedUntilItsRelease) {
+    ClientTest::Client client(ClientTest::HomePageOnly());
+    engine::ui::InputDriver driver(client.engine());
+    auto& recorder = driver.Find("title")->AddComponent<PressRecorder>();
+
+    ASSERT_TRUE(client.Run({"hold title", "wait 0.5"}));
+    EXPECT_EQ(recorder.downs, 1);
+    EXPECT_EQ(recorder.ups, 0) << "still held after the frames of a wait";
+
+    CommandInterpreter interpreter(client.engine());
+    const auto again = interpreter.Execute("hold _friendlyGameButton");
+    EXPECT_EQ(again.kind, CommandOutcome::Kind::Failed);
+    EXPECT_NE(again.message.find("title' is held already; release it first"), std::string::npos) << again.message;
+    const auto wrong = interpreter.Execute("release _friendlyGameButton");
+    EXPECT_EQ(wrong.kind, CommandOutcome::Kind::Failed);
+    EXPECT_NE(wrong.message.find("it is not held"), std::string::npos) << wrong.message;
+    client.t.Step(3);
+    EXPECT_EQ(recorder.ups, 0);
+
+    const auto failures = client.session->failures().size();
+    ASSERT_TRUE(client.Run({"release title"}));
+    EXPECT_EQ(client.session->failures().size(), failures) << client.output();
+    EXPECT_EQ(recorder.downs, 1);
+    EXPECT_EQ(recorder.ups, 1);
+    EXPECT_NE(interpreter.Execute("release title").message.find("nothing is held"), std::string::npos);
 }
 
 TEST(TerminalCommands, TheSessionTypesPressesWaitsAndQuitsInOrder) {

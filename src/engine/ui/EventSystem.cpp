@@ -117,6 +117,13 @@ void EventSystem::QueueClickOn(GameObject& target) {
     a.target = MakeRef(target);
     Tail().push_back(a);
 }
+void EventSystem::QueueHoldOn(GameObject& target) {
+    Action a = Make(Action::HoldOn);
+    a.target = MakeRef(target);
+    Tail().push_back(a);
+}
+void EventSystem::QueueReleaseHeld() { Tail().push_back(Make(Action::ReleaseHeld)); }
+GameObject* EventSystem::heldObject() const { return _aimedHold ? _aimedHoldTarget.Get() : nullptr; }
 void EventSystem::QueueText(std::string text) {
     Action a = Make(Action::Text);
     a.text = std::move(text);
@@ -406,6 +413,34 @@ void EventSystem::Run(const Action& a) {
         HandleEnterExit(data, target);
         Press(data, target);
         Release(data, target);
+        return;
+    }
+    case Action::HoldOn: {
+        GameObject* target = a.target.Get();
+        if (!target || !target->activeInHierarchy()) {
+            engine().log().Error("A hold aimed at an object that is gone or inactive was dropped");
+            return;
+        }
+        if (_aimedHold) {
+            engine().log().Error("A hold was dropped: another object is held");
+            return;
+        }
+        PointerEventData& data = _aimedHold.emplace(this);
+        _aimedHoldTarget = a.target;
+        data.pointerId = -3;
+        if (auto* rect = target->GetComponent<RectTransform>()) data.position = rect->TransformPoint(rect->rect().center());
+        data.pointerCurrentRaycast = {MakeRef(*target), data.position, 0, 0};
+        HandleEnterExit(data, target);
+        Press(data, target);
+        return;
+    }
+    case Action::ReleaseHeld: {
+        if (!_aimedHold) return;
+        PointerEventData data = std::move(*_aimedHold);
+        _aimedHold.reset();
+        GameObject* target = _aimedHoldTarget.Get();
+        _aimedHoldTarget = {};
+        Release(data, target && target->activeInHierarchy() ? target : nullptr);
         return;
     }
     case Action::Down: {

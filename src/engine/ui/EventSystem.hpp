@@ -67,6 +67,14 @@ public:
     void QueueKeyPress(KeyCode key);
     // A press and release aimed at the object itself, not at what lies on top of it.
     void QueueClickOn(GameObject& target);
+    // The press of that click alone, held until QueueReleaseHeld: one object at a time (a
+    // second hold while one is held is dropped).
+    void QueueHoldOn(GameObject& target);
+    // Lifts the held press over the object it was aimed at (pointer-up, then a click when
+    // it is still the click handler there).
+    void QueueReleaseHeld();
+    // The object a hold aimed at, while it is held (null when none is held or it is gone).
+    GameObject* heldObject() const;
     // Text typed into the focused input field, one code point after another.
     void QueueText(std::string text);
     // Clears the focused input field's text.
@@ -95,7 +103,7 @@ protected:
 
 private:
     struct Action {
-        enum Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, ClickOn, Text, ClearText, Select, Submit, Call } kind = Down;
+        enum Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, ClickOn, HoldOn, ReleaseHeld, Text, ClearText, Select, Submit, Call } kind = Down;
         int pointerId = 0;
         Vector2 position{};
         Vector2 delta{};
@@ -126,6 +134,8 @@ private:
 
     std::deque<std::vector<Action>> _batches;
     std::map<int, Pointer> _pointers;
+    std::optional<PointerEventData> _aimedHold;  // the press of a hold, while it is held
+    Ref<GameObject> _aimedHoldTarget;
     Ref<GameObject> _selected;
     bool _selecting = false;
     float _dragThreshold = 10;

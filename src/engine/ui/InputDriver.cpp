@@ -83,19 +83,56 @@ DriveResult InputDriver::CheckReachable(GameObject& object, std::string_view act
     return {};
 }
 
-DriveResult InputDriver::Click(std::string_view pathOrName) {
+GameObject* InputDriver::FindPressable(std::string_view pathOrName, std::string_view action, DriveResult& result) const {
+    const std::string act(action);
     std::string reason;
     GameObject* object = Find(pathOrName, &reason);
-    if (!object) return DriveResult::Fail("Click: " + reason);
-    if (auto r = CheckReachable(*object, "Click", true); !r) return r;
+    if (!object) {
+        result = DriveResult::Fail(act + ": " + reason);
+        return nullptr;
+    }
+    if (auto r = CheckReachable(*object, action, true); !r) {
+        result = r;
+        return nullptr;
+    }
     GameObject* handler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(object);
     if (!handler) handler = ExecuteEvents::GetEventHandler<IPointerDownHandler>(object);
-    if (!handler) return DriveResult::Fail("Click " + Quoted(*object) + ": nothing on it or above it handles a click");
+    if (!handler) {
+        result = DriveResult::Fail(act + " " + Quoted(*object) + ": nothing on it or above it handles a click");
+        return nullptr;
+    }
     if (auto* selectable = handler->GetComponent<Selectable>(); selectable && !selectable->IsInteractable()) {
         const std::string why = selectable->interactable() ? " (a canvas group above it is not interactable)" : "";
-        return DriveResult::Fail("Click " + Quoted(*object) + ": " + Quoted(*handler) + " is not interactable" + why);
+        result = DriveResult::Fail(act + " " + Quoted(*object) + ": " + Quoted(*handler) + " is not interactable" + why);
+        return nullptr;
     }
-    eventSystem().QueueClickOn(*object);
+    return object;
+}
+
+DriveResult InputDriver::Click(std::string_view pathOrName) {
+    DriveResult result;
+    GameObject* object = FindPressable(pathOrName, "Click", result);
+    if (object) eventSystem().QueueClickOn(*object);
+    return result;
+}
+
+DriveResult InputDriver::Hold(std::string_view pathOrName) {
+    if (GameObject* held = eventSystem().heldObject())
+        return DriveResult::Fail("Hold: " + Quoted(*held) + " is held already; release it first");
+    DriveResult result;
+    GameObject* object = FindPressable(pathOrName, "Hold", result);
+    if (object) eventSystem().QueueHoldOn(*object);
+    return result;
+}
+
+DriveResult InputDriver::Release(std::string_view pathOrName) {
+    std::string reason;
+    GameObject* object = Find(pathOrName, &reason);
+    if (!object) return DriveResult::Fail("Release: " + reason);
+    GameObject* held = eventSystem().heldObject();
+    if (!held) return DriveResult::Fail("Release " + Quoted(*object) + ": nothing is held");
+    if (held != object) return DriveResult::Fail("Release " + Quoted(*object) + ": it is not held (" + Quoted(*held) + " is)");
+    eventSystem().QueueReleaseHeld();
     return {};
 }
 

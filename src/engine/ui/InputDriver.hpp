@@ -48,6 +48,12 @@ public:
 
     // A press and release on the object (a button, a toggle, any click handler above it).
     DriveResult Click(std::string_view pathOrName);
+    // The press of a click alone, aimed at the object like Click, held until Release: a
+    // push-to-talk button. One object is held at a time.
+    DriveResult Hold(std::string_view pathOrName);
+    // Lifts the held press (pointer-up, and a click when it still counts as one); fails
+    // when nothing is held or the object is not the held one.
+    DriveResult Release(std::string_view pathOrName);
     // Focuses the field, types the text one code point at a time (after clearing it when
     // `replace`), then ends the edit (onEndEdit).
     DriveResult Type(std::string_view pathOrName, std::string_view text, bool replace = true);
@@ -69,6 +75,8 @@ public:
     static Vector2 CenterOf(const GameObject& object);
 
 private:
+    // The object, when it can take a press: found, reachable, with an interactable handler.
+    GameObject* FindPressable(std::string_view pathOrName, std::string_view action, DriveResult& result) const;
     DriveResult CheckReachable(GameObject& object, std::string_view action, bool needsHitTest) const;
 
     Engine& _engine;

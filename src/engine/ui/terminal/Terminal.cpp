@@ -141,7 +141,7 @@ CommandOutcome Fail(std::string message) { return {CommandOutcome::Kind::Failed,
 // The object the command acts on is not there or not usable (now).
 CommandOutcome NotReady(std::string message) { return {CommandOutcome::Kind::Failed, std::move(message), 0, true}; }
 
-constexpr const char* kCommands = "press NAME, type NAME TEXT, choose NAME INDEX, back, wait SECONDS, show, quit";
+constexpr const char* kCommands = "press NAME, hold NAME, release NAME, type NAME TEXT, choose NAME INDEX, back, wait SECONDS, show, quit";
 
 }  // namespace
 
@@ -179,14 +179,18 @@ CommandOutcome CommandInterpreter::Execute(std::string_view line) {
     InputDriver driver(_engine);
     auto needsNothingMore = [&]() { return TrimSpaces(rest).empty(); };
 
-    if (command == "press") {
+    // press, hold and release: one object by name or path.
+    auto onOne = [&](std::string_view what, DriveResult (InputDriver::*act)(std::string_view)) -> CommandOutcome {
         std::string name;
-        if (!NextToken(rest, name)) return Fail("press: the name's closing quote is missing");
-        if (name.empty()) return Fail("press: which button? (press NAME)");
-        if (!needsNothingMore()) return Fail("press: one name only (write a name with spaces in quotes)");
-        if (auto r = driver.Click(name); !r) return NotReady(r.reason);
+        if (!NextToken(rest, name)) return Fail(command + ": the name's closing quote is missing");
+        if (name.empty()) return Fail(command + ": which " + std::string(what) + "? (" + command + " NAME)");
+        if (!needsNothingMore()) return Fail(command + ": one name only (write a name with spaces in quotes)");
+        if (auto r = (driver.*act)(name); !r) return NotReady(r.reason);
         return {};
-    }
+    };
+    if (command == "press") return onOne("button", &InputDriver::Click);
+    if (command == "hold") return onOne("object", &InputDriver::Hold);
+    if (command == "release") return onOne("object", &InputDriver::Release);
     if (command == "type") {
         std::string name;
         if (!NextToken(rest, name)) return Fail("type: the name's closing quote is missing");

@@ -24,6 +24,8 @@
 //
 // Commands, one a line (blank lines and lines starting with '#' are skipped):
 //   press NAME        click a button (or anything clickable) by object name or path
+//   hold NAME         press it down and keep it down (push-to-talk), one object at a time
+//   release NAME      lift the held object
 //   type NAME TEXT    type TEXT into an input field (replacing its text), then end the edit
 //   choose NAME N     choose option N (from 0) of a drop-down
 //   back              the device's back key
@@ -33,7 +35,7 @@
 // A NAME with spaces is written in double quotes. A command that cannot act (an unknown
 // name, an inactive or covered button, a field that is not an input) fails with a message
 // and changes nothing. In a session, a command whose object is not there or not usable yet
-// (press, type, choose) is tried again every frame until it acts or its time-out runs out
+// (press, hold, release, type, choose) is tried again every frame until it acts or its time-out runs out
 // (5 seconds unless set); only then is it reported as failed, and the next command runs.
 
 #include "engine/Object.hpp"
