@@ -89,3 +89,23 @@ TEST_F(CentreTest, AResultBoxStaysUntilItsPhaseEnds) {
     client->t.Step(60);
     EXPECT_EQ(table->messageBox(), nullptr);
 }
+
+// A box opened while an earlier one is still up is remembered too: the phase end closes both, so
+// none is left on the table (the governor's box has no closing phase of its own).
+TEST_F(CentreTest, EveryRememberedBoxIsHiddenWhenTheResultPhaseEnds) {
+    const auto openBoxes = [this] {
+        return client->t.scene().FindObjectsOfType<Mafia::Presentation::Main::Dialogs::MessageBox>(false).size();
+    };
+    Push(Snapshot(8, 40, R"("governorDecisionFinishedEvent": {"canceledTheVote": false})"));
+    client->t.Step(2);
+    ASSERT_EQ(table->rememberedBoxCount(), 1u);
+    Push(Snapshot(8, 28, R"("lastNightResultStartedEvent": {"killedPlayerIds": [], "hypnotizedPlayers": []})"));
+    client->t.Step(2);
+    ASSERT_EQ(table->rememberedBoxCount(), 2u);
+    ASSERT_EQ(openBoxes(), 2u);
+    Push(Snapshot(8, 29));
+    client->t.Step(60);
+    EXPECT_EQ(table->rememberedBoxCount(), 0u);
+    EXPECT_EQ(table->messageBox(), nullptr);
+    EXPECT_EQ(openBoxes(), 0u) << client->Screen();
+}

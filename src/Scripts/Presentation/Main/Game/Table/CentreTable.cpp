@@ -15,6 +15,8 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 
+#include <algorithm>
+
 namespace Mafia::Presentation::Main::Game::Table {
 
 namespace {
@@ -62,16 +64,22 @@ void CentreTableSkeleton::Lights(CentrePhase::Lights lights) {
 void CentreTableSkeleton::ShowBox(const CentreResultBox& box) {
     if (!_messageBoxService) return;
     auto& shown = _messageBoxService->Simple(CloseColourTags(box.text), box.caption, kOk, nullptr, false);
-    _messageBox = engine::MakeRef(shown);
+    std::erase_if(_messageBoxes, [](const auto& ref) { return !ref.IsAlive(); });
+    _messageBoxes.push_back(engine::MakeRef(shown));
 }
 
-void CentreTableSkeleton::ShowResultBox(const CentreResultBox& box, bool remembered) {
-    if (remembered) {
-        ShowBox(box);
-        return;
-    }
-    if (_messageBoxService) _messageBoxService->Simple(CloseColourTags(box.text), box.caption, kOk, nullptr, false);
+Dialogs::MessageBox* CentreTableSkeleton::messageBox() const {
+    for (auto it = _messageBoxes.rbegin(); it != _messageBoxes.rend(); ++it)
+        if (auto* box = it->Get()) return box;
+    return nullptr;
 }
+
+std::size_t CentreTableSkeleton::rememberedBoxCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_messageBoxes.begin(), _messageBoxes.end(), [](const auto& ref) { return ref.IsAlive(); }));
+}
+
+void CentreTableSkeleton::ShowResultBox(const CentreResultBox& box) { ShowBox(box); }
 
 void CentreTableSkeleton::LogError(const std::string& text) const {
     if (_debugger)
@@ -81,8 +89,10 @@ void CentreTableSkeleton::LogError(const std::string& text) const {
 }
 
 void CentreTableSkeleton::HideBox() {
-    if (auto* box = _messageBox.Get()) box->Hide();
-    _messageBox = {};
+    auto boxes = std::move(_messageBoxes);
+    _messageBoxes.clear();
+    for (auto& ref : boxes)
+        if (auto* box = ref.Get(); box && !box->isHiding()) box->Hide();
 }
 
 void CentreTableSkeleton::BeginState(int viewerCount, int trustedViewerCount) {

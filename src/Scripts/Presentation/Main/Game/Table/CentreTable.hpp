@@ -1,7 +1,8 @@
 #pragma once
 // The centre of a game table, shared by the modes: day or night (the four lights and the
 // night picture), the viewer badges, the pause countdown, the status-query counter, the
-// moderator's panel and the result box it remembers until the box's phase ends. A mode gives
+// moderator's panel and the result boxes it remembers until their phase ends (every one of
+// them: a box opened while an earlier one is still up is tracked too). A mode gives
 // its phase table (`Decide`: what one state does, as a CentrePhase) and the text it logs for a
 // phase it does not know; the skeleton does the rest the same way for every mode:
 //
@@ -18,6 +19,7 @@
 #include "engine/Ref.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,7 +69,7 @@ struct CentrePhase {
     bool lightsTurnOnAnimation = false;
     std::optional<bool> moderatorWindows{};  // shown or hidden; none: left as it is
     bool pauseMusic = false;
-    bool hideBox = false;                    // the remembered box hidden (its phase has ended)
+    bool hideBox = false;                    // every remembered box hidden (their phase has ended)
     std::optional<CentreResultBox> box{};    // opened and remembered
     bool pauseCountdown = false;             // the pause countdown shown, counting the phase's time
     struct StatusCounter {
@@ -92,11 +94,15 @@ public:
     std::function<void(const std::string&)> play;
     std::function<void()> pauseMusic;
 
-    Dialogs::MessageBox* messageBox() const { return _messageBox.Get(); }
+    // The newest box the table opened that is still up, or none.
+    Dialogs::MessageBox* messageBox() const;
+    // How many boxes the table opened are still up.
+    std::size_t rememberedBoxCount() const;
 
-    // For a mode's reactions to the hub between two states: a result box (a remembered one is
-    // closed by the phases that close the table's boxes), a clip, the music paused, an error.
-    void ShowResultBox(const CentreResultBox& box, bool remembered);
+    // For a mode's reactions to the hub between two states: a result box (tracked like the
+    // phases' boxes and closed by the phases that close them, so none outlives its phase), a
+    // clip, the music paused, an error.
+    void ShowResultBox(const CentreResultBox& box);
     void PlayClip(const std::string& clip) { Play(clip); }
     void PauseMusicNow() { PauseMusic(); }
     void LogError(const std::string& text) const;
@@ -123,7 +129,9 @@ private:
     void Play(const std::string& clip);
     void PauseMusic();
 
-    engine::Ref<Dialogs::MessageBox> _messageBox;
+    // Every box the table opened and has not hidden yet, oldest first; a box the user closed
+    // drops out.
+    std::vector<engine::Ref<Dialogs::MessageBox>> _messageBoxes;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
     std::shared_ptr<Services::Startup::IStartupService> _startupService;
     std::shared_ptr<Services::Debugger::IDebuggerService> _debugger;

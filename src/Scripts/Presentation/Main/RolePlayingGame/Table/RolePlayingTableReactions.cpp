@@ -107,7 +107,7 @@ RolePlayingTableReactions::RolePlayingTableReactions(RolePlayingTable& table, Hu
                            : corrupted ? "به<color=green> بازیکن {0}</color> شلیک شد و تیر <color=red>جنگی</color> بود ولی تفنگ <color=red>خراب کاری</color> شده بود"
                                        : "به<color=green> بازیکن {0}</color> شلیک شد و تیر <color=red>جنگی</color> بود";
         _table.PlayClip(realBullet ? "AudioRealBullet" : "AudioFakeBullet");
-        _table.ShowResultBox({Format(text, {Number(id)}), kResult}, true);
+        _table.ShowResultBox({Format(text, {Number(id)}), kResult});
     }));
 
     // The private night results, for a user who does not moderate (a moderator reads the log).
@@ -115,8 +115,7 @@ RolePlayingTableReactions::RolePlayingTableReactions(RolePlayingTable& table, Hu
         if (Moderates()) return;
         _table.ShowResultBox({isMafia ? "در ساید <color=red> مافیا </color>بازی میکنی"
                                       : "در ساید <color=green> شهروند </color>بازی میکنی",
-                              "عنوان"},
-                             false);
+                              "عنوان"});
     }));
     subs.push_back(hub.investigatedByMortician.SubscribeScoped([this](Id, Role role, Side side) {
         if (Moderates()) return;
@@ -124,14 +123,13 @@ RolePlayingTableReactions::RolePlayingTableReactions(RolePlayingTable& table, Hu
                            : side == Side::Mafia       ? "نقش {0} با ساید <color=red>{1}</color>"
                            : side == Side::Independent ? "نقش {0} با ساید <color=yellow>{1}</color>"
                                                        : "";
-        _table.ShowResultBox({Format(text, {DisplayName(role), DisplayName(side)}), kResult}, false);
+        _table.ShowResultBox({Format(text, {DisplayName(role), DisplayName(side)}), kResult});
     }));
     subs.push_back(hub.investigatedByMentalist.SubscribeScoped([this](Id, Id, bool inOneSide) {
         if (Moderates()) return;
         _table.ShowResultBox({inOneSide ? "بازیکنان انتخابی در <color=yellow> یک ساید </color> قرار دارند"
                                         : "بازیکنان انتخابی در <color=red> دو ساید </color> مختلف هستند",
-                              kResult},
-                             false);
+                              kResult});
     }));
 
     // The moderator's night log.
