@@ -58,6 +58,14 @@ struct CentreResultBox {
     std::string caption;
 };
 
+// The status-query counter a phase shows. A complete type ahead of the phase, so that
+// `std::optional` of it is default-constructible everywhere (a nested type with member
+// initialisers is not, to some compilers, inside its enclosing class).
+struct CentreStatusCounter {
+    int alivePlayerCount = 0;
+    int voteCount = 0;
+};
+
 // What the centre table does for one state.
 struct CentrePhase {
     enum class Lights {
@@ -72,10 +80,7 @@ struct CentrePhase {
     bool hideBox = false;                    // every remembered box hidden (their phase has ended)
     std::optional<CentreResultBox> box{};    // opened and remembered
     bool pauseCountdown = false;             // the pause countdown shown, counting the phase's time
-    struct StatusCounter {
-        int alivePlayerCount = 0;
-        int voteCount = 0;
-    };
+    using StatusCounter = CentreStatusCounter;
     std::optional<StatusCounter> statusCounter{};  // shown, reset and counting the phase's time
     bool hideStatusCounter = false;
     bool gameFinished = false;  // the start-up data's current game mode cleared
