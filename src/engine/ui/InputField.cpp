@@ -140,7 +140,7 @@ void InputField::Backspace() {
 }
 
 void InputField::Refresh() {
-    if (auto* t = _textComponent.Get()) t->set_text(shownText());
+    if (auto* t = _textComponent.Get()) t->SetShownText(shownText());
     if (auto* p = _placeholder.Get()) p->set_enabled(_text.empty());
 }
 

@@ -30,8 +30,17 @@ void Show(engine::GameObject* object, bool shown) {
 
 void ErrorableInputField::Awake() {
     InputField::Awake();
-    onValueChanged.Subscribe([this](const std::string& value) { UpdateDisplayedText(value); });
-    onValueChanged.Subscribe([this](const std::string&) { ValidateInput(); });
+    AdoptShownText();
+    onValueChanged.Subscribe([this](const std::string&) {
+        AdoptShownText();
+        ValidateInput();
+    });
+}
+
+// The field's own text shows what is typed (shaped, with the caret), as every input does; the
+// shown text may be given after the field woke.
+void ErrorableInputField::AdoptShownText() {
+    if (m_textPersian && textComponent() != m_textPersian) set_textComponent(m_textPersian);
 }
 
 void ErrorableInputField::UpdateDisplayedText(const std::string& value) {

@@ -52,6 +52,7 @@ protected:
     void Awake() override;
 
 private:
+    void AdoptShownText();
     void UpdateDisplayedText(const std::string& value);
     void ValidateInput();
     bool Matches(const std::string& pattern, const std::string& text);
