@@ -35,6 +35,7 @@ public:
 
     // Set from the first Hide on: the closing animation is playing.
     bool isHiding() const { return _hiding; }
+    bool isClosing() const override { return _hiding; }
 
     // Set by the template (or its view binding).
     void set_cancellButton(engine::ui::Button* button) { _cancellButton = button; }

@@ -15,6 +15,8 @@ public:
     ~Popup() override;
 
     bool isNavigationClosable = false;  // whether the back key may close it
+    // On its way out (a closing animation playing): the back key passes it by.
+    virtual bool isClosing() const { return false; }
     Navigation& navigation() { return _navigation; }
 
     void Construct(std::shared_ptr<INavigationService> navigationService);
