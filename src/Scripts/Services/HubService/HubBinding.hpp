@@ -38,7 +38,13 @@ bool ReadArgument(const boost::json::value& json, T& out, std::size_t index, std
     }
     std::vector<std::string> places;
     if (!Serialization::ReadJson(json, out, &error, &places)) return false;
-    for (auto& place : places) nulls.push_back("[" + std::to_string(index) + "]" + place.substr(1));
+    for (auto& place : places) {
+        std::string where = "[";
+        where += std::to_string(index);
+        where += "]";
+        where.append(place, 1);
+        nulls.push_back(std::move(where));
+    }
     return true;
 }
 

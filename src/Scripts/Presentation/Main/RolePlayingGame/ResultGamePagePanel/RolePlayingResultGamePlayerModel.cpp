@@ -51,7 +51,9 @@ std::optional<std::string> WinnerText(GameResult result) {
 }
 
 std::string SignedText(std::int32_t value) {
-    return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+    std::string text = value > 0 ? "+" : "";
+    text += std::to_string(value);
+    return text;
 }
 
 ResultTheme ThemeFor(std::optional<RolePlayingSide> side, std::optional<bool> traded,
