@@ -4,6 +4,7 @@
 // closes the room.
 
 #include "lobby/lobby_room_support.hpp"
+#include "client/report_support.hpp"
 
 #include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/UserInLobbyDialogBox.hpp"
@@ -277,6 +278,37 @@ TEST(LobbyRoom, ThreadedAKickWhileTheProfileIsOpenLeavesOnlyOnceTheProfileCloses
     ASSERT_TRUE(r.client.StepUntil([&] { return r.list->opened() && !r.room->gameObject().activeSelf(); }));
     EXPECT_FALSE(r.room->controller()->isActiveBack);
     EXPECT_TRUE(r.client.StepUntil([&] { return r.client.RequestsTo("FriendlyGames/LeaveLobby") == 1; }));
+}
+
+// A member's report from the room names that member and offers the lobby's three reasons (the
+// age only to a trusted account); the report reaches the server.
+TEST(LobbyRoom, ThreadedAMembersReportOffersTheLobbysReasonsAndReachesTheServer) {
+    using Mafia::Presentation::Main::Dialogs::UserInLobbyDialogBox;
+    RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player), Member(5, Player)}));
+    r.client.server.AddRoute("POST", "/api/v1/Supports/ReportUser", {.body = Envelope("null")});
+    auto report = [&](std::int64_t member) -> Mafia::Presentation::Main::Dialogs::ReportDialogBox* {
+        for (auto* seat : r.room->seats())
+            if (seat->data() && seat->data()->id == member)
+                seat->gameObject().FindChild("_button")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+        if (!r.client.StepUntil([&] {
+                return !r.client.engine().scene().FindObjectsOfType<UserInLobbyDialogBox>(false).empty();
+            }))
+            return nullptr;
+        if (!r.client.Run({"press _reportButton"}, 30)) return nullptr;
+        return ReportTest::WaitForReport(r.client);
+    };
+    auto* dialog = report(5);
+    ASSERT_NE(dialog, nullptr) << r.client.Screen();
+    ReportTest::ExpectShows(ReportTest::Read(*dialog), "عضو5", 5, {1, 2, 4}, false);
+    const auto body = ReportTest::Send(r.client, *dialog, {2});
+    EXPECT_NE(body.find(R"("types":[2])"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("userId":5)"), std::string::npos) << body;
+    ASSERT_TRUE(r.client.StepUntil([&] { return ReportTest::CurrentReport(r.client) == nullptr; }));
+
+    r.client.Resolve<Mafia::Services::Account::IAccountService>()->data()->isTrusted = true;
+    dialog = report(1);
+    ASSERT_NE(dialog, nullptr) << r.client.Screen();
+    ReportTest::ExpectShows(ReportTest::Read(*dialog), "عضو1", 1, {1, 2, 4}, true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/UserInLobbyDialogBox.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPlayerItemView.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
@@ -185,11 +186,9 @@ void LobbyPagePanelController::ClickOnPlayer(const std::optional<User>& clicked)
     };
     auto profile = Guarded([member](LobbyPagePanelController& c) { c.GetStats(member); });
     auto report = Guarded([member](LobbyPagePanelController& c) {
-        // The report dialog belongs to the profile pages; without its catalogue entry nothing opens.
-        if (auto* dialog = c._dialogBoxService->Get<Services::Dialogs::DialogBox>("ReportDialogBox")) {
-            c._reportDialog = engine::MakeRef(*dialog);
-            dialog->Show();
-        }
+        if (auto* dialog = Dialogs::ReportDialogBox::Open(*c._dialogBoxService, member.displayName, member.id,
+                                                          Dialogs::ReportDialogBox::kLobbyReasons))
+            c._reportDialog = engine::MakeRef(static_cast<Services::Dialogs::DialogBox&>(*dialog));
     });
     if (me && me->type == LobbyUserType::LobbyManager && member.id != me->id) {
         auto* dialog = _dialogBoxService->Get<Dialogs::LobbyManagerOptionsDialogBox>("LobbyManagerOptionsDialogBox");
