@@ -6,7 +6,9 @@
 #include "lobby/lobby_room_support.hpp"
 #include "client/report_support.hpp"
 
+#include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
+#include "engine/ui/Image.hpp"
 #include "Scripts/Presentation/Main/Dialogs/UserInLobbyDialogBox.hpp"
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
@@ -309,6 +311,34 @@ TEST(LobbyRoom, ThreadedAMembersReportOffersTheLobbysReasonsAndReachesTheServer)
     dialog = report(1);
     ASSERT_NE(dialog, nullptr) << r.client.Screen();
     ReportTest::ExpectShows(ReportTest::Read(*dialog), "عضو1", 1, {1, 2, 4}, true);
+}
+
+// The room's level badge asks for this lobby's levels and shows them in the levels dialog: 10, 30
+// and 60 hours (sent out of order) with 20 played fill the first bar and half the second.
+TEST(LobbyRoom, ThreadedTheLevelBadgeShowsTheLobbysLevels) {
+    using Mafia::Presentation::Main::Dialogs::LobbyLevelsDialogBox;
+    RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player)}));
+    r.client.server.AddRoute("GET", "/api/v1/FriendlyGames/GetLobbyLevels",
+                             {.body = Envelope(R"({"playedHours":20,"levels":[{"level":3,"maxHours":60},)"
+                                               R"({"level":1,"maxHours":10},{"level":2,"maxHours":30}]})")});
+    auto* badge = r.room->gameObject().FindDescendant("_lobbyLevel");
+    ASSERT_NE(badge, nullptr);
+    badge->GetComponentInChildren<engine::ui::Button>()->onClick.Invoke();
+    LobbyLevelsDialogBox* dialog = nullptr;
+    ASSERT_TRUE(r.client.StepUntil([&] {
+        const auto all = r.client.engine().scene().FindObjectsOfType<LobbyLevelsDialogBox>(false);
+        dialog = all.empty() ? nullptr : all.front();
+        return dialog != nullptr;
+    })) << r.client.RequestsTo("FriendlyGames/GetLobbyLevels") << r.client.Screen();
+    r.client.t.Step(2);
+    std::vector<float> fills;
+    for (auto* bar : dialog->fillAmounts()) fills.push_back(bar->fillAmount());
+    EXPECT_EQ(fills, (std::vector<float>{1.0f, 0.5f, 0.0f, 0.0f, 0.0f}));
+    for (const auto& q : r.client.server.requests()) {
+        if (q.path == "/api/v1/FriendlyGames/GetLobbyLevels") {
+            EXPECT_EQ(q.queryValue("lobbyId"), std::string("L1"));
+        }
+    }
 }
 
 }  // namespace

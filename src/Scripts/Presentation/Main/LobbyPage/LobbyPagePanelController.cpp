@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanelController.hpp"
 
+#include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
@@ -368,12 +369,15 @@ void LobbyPagePanelController::GetLobbyLevels(const std::string& lobbyId) {
     RunOperation<Levels>(
         "GetLobbyLevels", [service = _friendlyGamesService, lobbyId](auto callback) { return service->GetLobbyLevels(lobbyId, callback); },
         {.on52 = On52::Retry, .on43 = On43::Retry, .prompt = Prompt::Retry},
-        [weak = weak_from_this()](const ServiceResponse<Levels>&) {
+        [weak = weak_from_this()](const ServiceResponse<Levels>& response) {
             auto self = weak.lock();
             if (!self) return;
-            if (auto* dialog = self->_dialogBoxService->Get<Services::Dialogs::DialogBox>("LobbyLevelsDialogBox")) {
-                self->_lobbyLevelsDialogBox = engine::MakeRef(*dialog);
+            if (auto* dialog = self->_dialogBoxService->Get<Dialogs::LobbyLevelsDialogBox>("LobbyLevelsDialogBox")) {
+                self->_lobbyLevelsDialogBox = engine::MakeRef(static_cast<Services::Dialogs::DialogBox&>(*dialog));
                 dialog->Show();
+                // Shown first, then given the levels.
+                auto levels = response.output.value_or(Levels{});
+                dialog->SetLevelsInof(levels);
             }
         },
         Guarded([lobbyId](LobbyPagePanelController& c) { c.GetLobbyLevels(lobbyId); }));
