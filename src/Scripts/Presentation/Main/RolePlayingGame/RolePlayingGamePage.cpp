@@ -73,7 +73,9 @@ void RolePlayingGamePage::SetHubEvent() {
         [this](const Services::HubService::Models::RolePlayingGameNightEventSignalrActionModel& message) {
             auto model = std::make_shared<const Players::Models::RolePlayingGameNightActionModel>(
                 Players::Models::ConverToRolePlayingGameModel(message));
+            // The seats, then the centre table, then the footer; the header takes no part.
             if (_players) _players->SetNightDataPlayers(model);
+            if (_table) _table->SetNightData(*model);
             if (_footer) _footer->SetNightData(*model);
         });
 }

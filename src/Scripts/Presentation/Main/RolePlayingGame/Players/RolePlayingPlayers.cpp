@@ -109,6 +109,7 @@ void RolePlayingPlayers::InjectServices(std::shared_ptr<Services::HubService::IR
     _mainHubService = std::move(mainHubService);
     _voice = std::make_unique<Game::Table::TableVoiceRouting>(VoicePhases(), _voiceChatService, _mainHubService,
                                                               static_cast<IVoiceSeats&>(*this));
+    _soundEffectsController = std::make_unique<Game::GameplaySoundEffectsController>(_voiceChatService);
 }
 
 void RolePlayingPlayers::Awake() {
@@ -148,6 +149,7 @@ void RolePlayingPlayers::SetNightDataPlayers(
 }
 
 void RolePlayingPlayers::OnEnable() {
+    if (_soundEffectsController) _soundEffectsController->UpdateMicrophoneState();
     _voiceData.Reset();
     _enteredRoom.Reset();
     if (_mainHubService)
@@ -163,8 +165,13 @@ void RolePlayingPlayers::OnEnable() {
 }
 
 void RolePlayingPlayers::OnDisable() {
+    if (_soundEffectsController) _soundEffectsController->ResetVolume();
     _voiceData.Reset();
     _enteredRoom.Reset();
+}
+
+void RolePlayingPlayers::LateUpdate() {
+    if (_soundEffectsController) _soundEffectsController->UpdateMicrophoneState();
 }
 
 void RolePlayingPlayers::Log(const std::string& text) const {
