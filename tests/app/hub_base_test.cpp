@@ -327,7 +327,7 @@ TEST_F(Hubs, ThreadedAStopEndsAsClosedAnyOtherEndAsFailed) {
     EXPECT_EQ(Count(LogLevel::Plain, "Stopping Connection"), 1u);
 }
 
-TEST_F(Hubs, ThreadedMessagesReachTheMainThreadInOrderOneHandOffPerSubscriber) {
+TEST_F(Hubs, ThreadedMessagesAreQueuedWithoutWaitingAndRunInOrder) {
     Compose();
     ASSERT_TRUE(StartAndWait());
     std::vector<std::string> seen;
@@ -335,19 +335,20 @@ TEST_F(Hubs, ThreadedMessagesReachTheMainThreadInOrderOneHandOffPerSubscriber) {
     // Unreadable ones (a text, a null, a missing argument) raise nothing and do not stop the rest.
     for (const char* arguments : {"[1]", R"(["x"])", "[2]", "[null]", "[]", "[3]"})
         ASSERT_TRUE(server.HubInvoke(kPath, "Counted", arguments));
-    ASSERT_TRUE(StepUntil([&] { return seen.size() == 6; }));
 
-    std::uint64_t previous = 0;
+    // No frame runs meanwhile: the receive thread queues every subscriber's call and every
+    // log line of the six messages without waiting for the main thread (three readable ones
+    // with two subscribers and a received line each, three unreadable lines).
+    auto& queue = t.engine->mainThread();
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (queue.pending() < 12 && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+    ASSERT_EQ(queue.pending(), 12u);
+    t.Step(1, 0.0);
+    ASSERT_EQ(seen.size(), 6u) << "one frame takes the whole burst";
+
+    const auto frame = "@" + std::to_string(t.engine->time().frameCount);
     const std::vector<std::string> order = {"first:1", "second:1", "first:2", "second:2", "first:3", "second:3"};
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-        const auto at = seen[i].find('@');
-        EXPECT_EQ(seen[i].substr(0, at), order[i]);
-        // The receive thread hands over the next subscriber only after the last has run, so
-        // each one runs in a later drain than the one before.
-        const auto frame = std::stoull(seen[i].substr(at + 1));
-        EXPECT_GT(frame, previous) << seen[i];
-        previous = frame;
-    }
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], order[i] + frame);
     EXPECT_EQ(Count(LogLevel::Plain, "SSE Received: Counted params: [2]"), 1u);
     EXPECT_EQ(CountStarting(LogLevel::Plain, "SSE Received: "), 3u);
     EXPECT_EQ(CountStarting(LogLevel::Error, "SSE Unreadable: Counted"), 3u);

@@ -126,7 +126,17 @@ struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<Stat
         }
     }
 
-    void HandOff(std::function<void()> call) override { deps.dispatcher->Send(std::move(call)); }
+    // Queued for the main thread without waiting: the connection's threads never wait for a
+    // frame, and the one queue keeps the order of everything a connection hands over.
+    void HandOff(std::function<void()> call) override { deps.dispatcher->Post(std::move(call)); }
+
+    // The log lines of the connection's threads travel the same way, in order with the rest.
+    void Log(std::string line) {
+        HandOff([debugger = deps.debugger, line = std::move(line)] { debugger->Log(line); });
+    }
+    void LogError(std::string line) {
+        HandOff([debugger = deps.debugger, line = std::move(line)] { debugger->LogError(line); });
+    }
 
     bool debug() const { return deps.settings && deps.settings->debug; }
 
@@ -135,17 +145,17 @@ struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<Stat
         if (!debug()) return;
         boost::json::value clean(arguments);
         RemoveVoiceTokens(clean);
-        deps.debugger->LogOnMainThread("SSE Received: " + event.name + " params: " + boost::json::serialize(clean));
+        Log("SSE Received: " + event.name + " params: " + boost::json::serialize(clean));
     }
 
     void LogUnreadable(const HubEvent& event, const std::string& error) override {
-        deps.debugger->LogErrorOnMainThread("SSE Unreadable: " + event.name + ": " + error);
+        LogError("SSE Unreadable: " + event.name + ": " + error);
     }
 
     void LogNullsReadAsDefault(const HubEvent& event, const std::vector<std::string>& places) override {
         std::string line = "SSE Null read as default: " + event.name + ":";
         for (const auto& place : places) line += " " + place;
-        deps.debugger->LogErrorOnMainThread(line);
+        LogError(std::move(line));
     }
 
     void FinishStart(TaskStatus status, const std::string& reason = {}) {
@@ -202,10 +212,10 @@ struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<Stat
 
     // The connection's thread.
     void Opened(std::uint64_t id) {
-        deps.debugger->LogOnMainThread("Started connection");
+        Log("Started connection");
         Task hook = onConnected ? onConnected(std::nullopt) : Task::Completed();
         hook.ContinueWith([self = shared_from_this(), id](const Task&) {
-            self->HandOff([&self, id] {
+            self->HandOff([self, id] {
                 if (id != self->generation || self->closing) return self->FinishStart(TaskStatus::Canceled);
                 self->connectedMain.Invoke();
                 self->FinishStart(TaskStatus::RanToCompletion);
@@ -249,10 +259,10 @@ struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<Stat
     // The connection's thread.
     void Closed(std::uint64_t id, const std::exception_ptr& error) {
         const bool asked = closing;
-        deps.debugger->LogOnMainThread(asked ? "Connection closed" : "Connection failed...");
+        Log(asked ? "Connection closed" : "Connection failed...");
         Task hook = onClosed ? onClosed(error) : Task::Completed();
         hook.ContinueWith([self = shared_from_this(), id, asked](const Task&) {
-            self->HandOff([&self, id, asked] {
+            self->HandOff([self, id, asked] {
                 if (id != self->generation) return;
                 (asked ? self->closedMain : self->failedMain).Invoke();
             });

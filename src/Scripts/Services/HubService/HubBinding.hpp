@@ -8,6 +8,7 @@
 #include <boost/json/array.hpp>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -67,8 +68,10 @@ void Hub<THub>::BindEvent(HubEvent event, HubMessageEvent<Args...>& target) {
         if (!nulls.empty()) context.LogNullsReadAsDefault(event, nulls);
         if (event.PrintEventReceived) context.LogReceived(event, arguments);
         auto slots = core->Get();
+        if (slots->empty()) return;
+        auto shared = std::make_shared<const std::tuple<std::decay_t<Args>...>>(std::move(decoded));
         for (const auto& slot : *slots)
-            context.HandOff([&slot, &decoded] { std::apply(slot.handler, decoded); });
+            context.HandOff([slots, &slot, shared] { std::apply(slot.handler, *shared); });
     });
 }
 
