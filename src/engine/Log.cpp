@@ -6,11 +6,8 @@
 
 namespace engine {
 
-namespace {
-
-// Cuts the text to at most `limit` bytes, at the start of a UTF-8 character, and notes the
-// whole length.
-void CutToLimit(std::string& text, std::size_t limit) {
+// At most `limit` bytes, cut at the start of a UTF-8 character, with the whole length noted.
+void EngineLog::Cut(std::string& text, std::size_t limit) {
     if (text.size() <= limit) return;
     const std::string note = "... [cut: " + std::to_string(text.size()) + " bytes]";
     std::size_t keep = limit > note.size() ? limit - note.size() : 0;
@@ -18,8 +15,6 @@ void CutToLimit(std::string& text, std::size_t limit) {
     text.resize(keep);
     text += note;
 }
-
-}  // namespace
 
 void EngineLog::TrimLocked() {
     while (_entries.size() > 1 && (_entries.size() > _capacity || _bytes > _byteCapacity)) {
@@ -30,7 +25,7 @@ void EngineLog::TrimLocked() {
 
 void EngineLog::Write(LogLevel level, std::string text) {
     std::lock_guard lock(_mutex);
-    CutToLimit(text, _entryLimit);
+    Cut(text, _entryLimit);
     if (_echo) {
         const char* tag = level == LogLevel::Error ? "E " : level == LogLevel::Warning ? "W " : "  ";
         std::FILE* stream = _echoStream ? _echoStream : stderr;

@@ -55,6 +55,9 @@ public:
     void set_entryLimit(std::size_t bytes);
     // The bytes of text the kept entries hold.
     std::size_t Bytes() const;
+    // Cuts a text as the log cuts a long entry (for lines made far from the log that wait
+    // before they are written).
+    static void Cut(std::string& text, std::size_t limit = kDefaultEntryLimit);
 
 private:
     void TrimLocked();

@@ -62,11 +62,13 @@ class TestHub : public Hub<TestHub> {
 public:
     HubMessageEvent<std::int32_t> counted;
     HubMessageEvent<Team> teamIntroduced;
+    HubMessageEvent<std::int32_t> stated;  // a whole state: consecutive ones may be taken as the last
 
     TestHub(std::string address, std::string deviceId, AccessTokenSource token, HubDependencies dependencies)
         : Hub(std::move(address), std::move(deviceId), std::move(token), std::move(dependencies)) {
         BindEvent(HubEvent{"Counted"}, counted);
         BindEvent(HubEvent{"TeamIntroduced"}, teamIntroduced);
+        BindEvent(HubEvent{"Stated", true, true}, stated);
     }
 };
 
@@ -103,6 +105,7 @@ public:
     using HubService::HubService;
     engine::Event<std::string> counted;  // "first:N" and "second:N", with the frame it ran in
     engine::Event<Team> teamIntroduced;
+    engine::Event<std::int32_t> stated;
     std::function<std::uint64_t()> frame;
 
     void Call(std::string method, boost::json::array arguments) { CallServer(std::move(method), std::move(arguments)); }
@@ -112,6 +115,7 @@ private:
         hub.counted.Subscribe([this](std::int32_t n) { counted.Invoke("first:" + std::to_string(n) + "@" + std::to_string(frame())); });
         hub.counted.Subscribe([this](std::int32_t n) { counted.Invoke("second:" + std::to_string(n) + "@" + std::to_string(frame())); });
         hub.teamIntroduced.Subscribe([this](const Team& team) { teamIntroduced.Invoke(team); });
+        hub.stated.Subscribe([this](std::int32_t n) { stated.Invoke(n); });
     }
 };
 
@@ -352,6 +356,30 @@ TEST_F(Hubs, ThreadedMessagesAreQueuedWithoutWaitingAndRunInOrder) {
     EXPECT_EQ(Count(LogLevel::Plain, "SSE Received: Counted params: [2]"), 1u);
     EXPECT_EQ(CountStarting(LogLevel::Plain, "SSE Received: "), 3u);
     EXPECT_EQ(CountStarting(LogLevel::Error, "SSE Unreadable: Counted"), 3u);
+}
+
+// Whole states still waiting for the main thread are taken as the last alone, but only while
+// nothing else came between: a per-action message keeps its place, and every state is logged.
+TEST_F(Hubs, ThreadedConsecutiveStatesWaitingAreTakenAsTheLastInOrderWithTheRest) {
+    Compose();
+    ASSERT_TRUE(StartAndWait());
+    std::vector<std::string> seen;
+    service->stated.Subscribe([&](std::int32_t n) { seen.push_back("state " + std::to_string(n)); });
+    service->counted.Subscribe([&](const std::string& line) {
+        if (line.rfind("first:", 0) == 0) seen.push_back(line.substr(0, line.find('@')));
+    });
+    for (const char* state : {"[1]", "[2]"}) ASSERT_TRUE(server.HubInvoke(kPath, "Stated", state));
+    ASSERT_TRUE(server.HubInvoke(kPath, "Counted", "[9]"));
+    for (const char* state : {"[3]", "[4]"}) ASSERT_TRUE(server.HubInvoke(kPath, "Stated", state));
+    ASSERT_TRUE(server.HubInvoke(kPath, "Counted", "[10]"));
+    // Two state items and two messages of three items each (a line, two subscribers).
+    auto& queue = t.engine->mainThread();
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (queue.pending() < 8 && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+    ASSERT_EQ(queue.pending(), 8u);
+    t.Step(1, 0.0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"state 2", "first:9", "state 4", "first:10"}));
+    EXPECT_EQ(CountStarting(LogLevel::Plain, "SSE Received: Stated"), 4u);
 }
 
 TEST_F(Hubs, ThreadedVoiceTokensAreDeliveredButNeverLogged) {

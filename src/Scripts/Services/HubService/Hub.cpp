@@ -9,6 +9,7 @@
 #include "Scripts/Services/Infrastructure/IResponsePreprocessor.hpp"
 #include "engine/Container.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 #include "engine/hub/HubConnection.hpp"
 
 #include <boost/json/array.hpp>
@@ -17,6 +18,8 @@
 
 #include <atomic>
 #include <charconv>
+#include <mutex>
+#include <optional>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -100,6 +103,9 @@ struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<Stat
     ConnectedHook onConnected;
     ClosedHook onClosed;
     std::atomic<bool> closing{false};
+    // Every hand-off of the connection's threads, counted under the lock.
+    std::mutex handOffMutex;
+    std::uint64_t handOffs = 0;
 
     // Main thread only.
     std::unique_ptr<engine::hub::HubConnection> connection;
@@ -128,11 +134,23 @@ struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<Stat
 
     // Queued for the main thread without waiting: the connection's threads never wait for a
     // frame, and the one queue keeps the order of everything a connection hands over.
-    void HandOff(std::function<void()> call) override { deps.dispatcher->Post(std::move(call)); }
+    std::uint64_t HandOff(std::function<void()> call) override {
+        std::lock_guard lock(handOffMutex);
+        deps.dispatcher->Post(std::move(call));
+        return ++handOffs;
+    }
+
+    bool WhileLast(std::uint64_t place, const std::function<bool()>& update) override {
+        std::lock_guard lock(handOffMutex);
+        return place == handOffs && update();
+    }
 
     // The log lines of the connection's threads travel the same way, in order with the rest.
     void Log(std::string line) {
         HandOff([debugger = deps.debugger, line = std::move(line)] { debugger->Log(line); });
+    }
+    std::function<void(const std::string&)> LineWriter() override {
+        return [debugger = deps.debugger](const std::string& line) { debugger->Log(line); };
     }
     void LogError(std::string line) {
         HandOff([debugger = deps.debugger, line = std::move(line)] { debugger->LogError(line); });
@@ -140,12 +158,19 @@ struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<Stat
 
     bool debug() const { return deps.settings && deps.settings->debug; }
 
-    void LogReceived(const HubEvent& event, const boost::json::array& arguments) override {
+    std::optional<std::string> ReceivedLine(const HubEvent& event, const boost::json::array& arguments) override {
         // Consulted first: with the switch off, nothing is serialised.
-        if (!debug()) return;
+        if (!debug()) return std::nullopt;
         boost::json::value clean(arguments);
         RemoveVoiceTokens(clean);
-        Log("SSE Received: " + event.name + " params: " + boost::json::serialize(clean));
+        // Cut at once: a line may wait in the queue, and no server text grows memory there.
+        std::string line = "SSE Received: " + event.name + " params: " + boost::json::serialize(clean);
+        engine::EngineLog::Cut(line);
+        return line;
+    }
+
+    void LogReceived(const HubEvent& event, const boost::json::array& arguments) override {
+        if (auto line = ReceivedLine(event, arguments)) Log(std::move(*line));
     }
 
     void LogUnreadable(const HubEvent& event, const std::string& error) override {

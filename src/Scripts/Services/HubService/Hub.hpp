@@ -23,6 +23,7 @@
 
 #include <boost/json/fwd.hpp>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -76,8 +77,16 @@ class HubRouteContext {
 public:
     virtual ~HubRouteContext() = default;
     // Queues the call for the main thread and returns at once; the calls of one connection
-    // run in the order handed over.
-    virtual void HandOff(std::function<void()> call) = 0;
+    // run in the order handed over. Returns the call's place among them.
+    virtual std::uint64_t HandOff(std::function<void()> call) = 0;
+    // Runs `update` while no other call has been handed over after the one at `place`, and
+    // returns its answer; false when another came since.
+    virtual bool WhileLast(std::uint64_t place, const std::function<bool()>& update) = 0;
+    // The "SSE Received" line, when the debug switch is on, tokens left out.
+    virtual std::optional<std::string> ReceivedLine(const HubEvent& event, const boost::json::array& arguments) = 0;
+    // What writes a line of the debug log when called on the main thread; it may outlive the
+    // hub.
+    virtual std::function<void(const std::string&)> LineWriter() = 0;
     // The "SSE Received" line, when the debug switch is on, tokens left out.
     virtual void LogReceived(const HubEvent& event, const boost::json::array& arguments) = 0;
     virtual void LogUnreadable(const HubEvent& event, const std::string& error) = 0;
