@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -31,9 +32,37 @@ bool MainThreadQueue::IsMainThread() const {
 }
 
 void MainThreadQueue::Post(std::function<void()> work) {
+    {
+        std::lock_guard lock(_mutex);
+        if (_closed) return;
+        _items.push_back({std::move(work), nullptr});
+    }
+    Wake();
+}
+
+void MainThreadQueue::Wake() {
+    std::shared_ptr<const std::function<void()>> wake;
+    {
+        std::lock_guard lock(_mutex);
+        wake = _wake;
+    }
+    if (wake && *wake) (*wake)();
+}
+
+void MainThreadQueue::set_wakeHook(std::function<void()> hook) {
+    auto next = hook ? std::make_shared<const std::function<void()>>(std::move(hook)) : nullptr;
     std::lock_guard lock(_mutex);
-    if (_closed) return;
-    _items.push_back({std::move(work), nullptr});
+    _wake = std::move(next);
+}
+
+void MainThreadQueue::set_drainBudget(std::chrono::microseconds budget) {
+    std::lock_guard lock(_mutex);
+    _budget = std::max(budget, std::chrono::microseconds::zero());
+}
+
+std::chrono::microseconds MainThreadQueue::drainBudget() const {
+    std::lock_guard lock(_mutex);
+    return _budget;
 }
 
 bool MainThreadQueue::Send(std::function<void()> work) {
@@ -47,6 +76,7 @@ bool MainThreadQueue::Send(std::function<void()> work) {
         if (_closed) return false;
         _items.push_back({std::move(work), completion});
     }
+    Wake();
     std::unique_lock wait(completion->mutex);
     completion->signal.wait(wait, [&] { return completion->done; });
     return completion->succeeded;
@@ -54,12 +84,16 @@ bool MainThreadQueue::Send(std::function<void()> work) {
 
 std::size_t MainThreadQueue::Drain() {
     std::deque<Item> batch;
+    std::chrono::microseconds budget;
     {
         std::lock_guard lock(_mutex);
         batch.swap(_items);
+        budget = _budget;
     }
+    const auto end = std::chrono::steady_clock::now() + budget;
     std::size_t ran = 0;
     while (!batch.empty()) {
+        if (ran > 0 && std::chrono::steady_clock::now() >= end) break;
         Item item = std::move(batch.front());
         batch.pop_front();
         ++ran;

@@ -180,6 +180,23 @@ TEST(LobbyRoom, ThreadedTheLobbysRemovalLeavesTheRoomButAnotherLobbysRemovalDoes
     EXPECT_EQ(r.client.RequestsTo("FriendlyGames/LeaveLobby"), 1u);
 }
 
+// The main hub pushes other lobbies' details too: they never take the room's seats, and the
+// room still answers its own lobby's removal afterwards.
+TEST(LobbyRoom, ThreadedAnotherLobbysDetailsLeaveTheRoomAsItIs) {
+    RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player)}));
+    const std::string before = r.Seating();
+    std::string foreign = Details(10, {Member(501, Owner), Member(502, Player), Member(503, Player)});
+    foreign.replace(foreign.find(R"("id":"L1")"), 9, R"("id":"L2")");
+    ASSERT_TRUE(r.Push("LobbyDetailsUpdated", "[" + foreign + "]", [] { return true; }));
+    r.client.t.Step(10);
+    EXPECT_EQ(r.Seating(), before);
+    EXPECT_EQ(r.room->controller()->lobbyDetailsModel->id, "L1");
+    EXPECT_TRUE(r.client.engine().log().Contains("ignored the details of another lobby (L2)"));
+
+    ASSERT_TRUE(r.Push("LobbyRemoved", R"(["L1",""])", [&] { return !r.room->gameObject().activeSelf(); }));
+    EXPECT_TRUE(r.list->opened());
+}
+
 TEST(LobbyRoom, ThreadedAKickLeavesTheRoomAndItsVoiceSession) {
     RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player)}));
     ASSERT_TRUE(r.Push("KickedFromLobby", "[]", [&] { return !r.room->gameObject().activeSelf(); }));

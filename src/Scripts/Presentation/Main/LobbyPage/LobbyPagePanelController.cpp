@@ -138,6 +138,16 @@ void LobbyPagePanelController::Refresh() {
     if (onSetButtons) onSetButtons();
 }
 
+// The main hub pushes the details of lobbies the room does not show: only its own lobby's
+// change the room.
+void LobbyPagePanelController::LobbyDetailsPushed(const LobbyDetails& details) {
+    if (!lobbyDetailsModel || lobbyDetailsModel->id != details.id) {
+        Log("The lobby room ignored the details of another lobby (" + details.id + ")");
+        return;
+    }
+    SetDataAndRefresh(details);
+}
+
 void LobbyPagePanelController::SetDataAndRefresh(const LobbyDetails& details) {
     // The marks live on the seated members; a running one survives the update.
     std::map<std::int64_t, std::pair<bool, bool>> marks;
@@ -441,7 +451,7 @@ void LobbyPagePanelController::SetHubActions() {
         if (auto self = weak.lock()) self->LobbyDeletedMessageBox(id, message);
     }));
     _hubActions.push_back(hub.lobbyDetailsUpdated.SubscribeScoped([weak](const LobbyDetails& details) {
-        if (auto self = weak.lock()) self->SetDataAndRefresh(details);
+        if (auto self = weak.lock()) self->LobbyDetailsPushed(details);
     }));
     _hubActions.push_back(hub.gameStarted.SubscribeScoped([weak](Domain::Enums::GameType gameType) {
         if (auto self = weak.lock()) self->StartGameHub(gameType);

@@ -58,6 +58,9 @@ void RolePlayingGamePage::RegisterOnClick() {
         if (_footer->targetButton()) _footer->targetButton()->onSelectChanged = gifts;
     }
     if (!_players) return;
+    _players->onOwnSeatDied = [this] {
+        if (_footer) _footer->EndNightPrompt();
+    };
     _players->set_playerOnClick([this](const Players::Models::RolePlayingPlayerDataModel& data) {
         if (!_controller) return;
         auto& hub = *_controller->gameHubService();

@@ -279,6 +279,12 @@ void RolePlayingFooter::Apply(const Game::Table::FooterDecision& d) {
     if (d.flags.defenseVote && _defenseVoteButton) _defenseVoteButton->set_clickable(d.voteClickable);
 }
 
+void RolePlayingFooter::EndNightPrompt() {
+    StopNightClear();
+    SetActiveButtons({});
+    if (_nightRolePlayingFooter) _nightRolePlayingFooter->ResetValues();
+}
+
 void RolePlayingFooter::SetNightData(const NightModel& model) {
     if (!_model || !_model->player) return;  // night actions are for seated players only
     StopNightClear();

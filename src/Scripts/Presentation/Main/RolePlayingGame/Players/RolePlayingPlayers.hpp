@@ -95,6 +95,10 @@ public:
     void SetDataPlayers(const std::shared_ptr<Model>& model);
     // One night action of the local player: the seats become its target picker.
     void SetNightDataPlayers(const std::shared_ptr<const Models::RolePlayingGameNightActionModel>& model);
+    // The own seat was marked dead: its night taps go, and onOwnSeatDied ends the night
+    // prompt elsewhere on the table.
+    void OwnSeatDied();
+    std::function<void()> onOwnSeatDied;
     NightRolePlayingPlayers* nightPlayers() const { return _night; }
     // The moderator's show-roles switch.
     void ShowRoles(bool active);
