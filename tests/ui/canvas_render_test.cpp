@@ -79,7 +79,7 @@ TEST_F(CanvasRender, ListsVisibleGraphicsInHierarchyOrderWithScreenRects) {
     EXPECT_NE(CollectDrawList(*te.engine), list);
 }
 
-TEST_F(CanvasRender, PixelsShowFillsFillAmountMasksAndPlaceholders) {
+TEST_F(CanvasRender, PixelsShowFillsFillAmountMasksAndPictures) {
     Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black());
     auto& bar = Box(canvasObject(), "bar", {100, 1000, 400, 100}, Color::FromBytes(0, 255, 0));
     bar.set_type(ImageType::Filled);
@@ -92,8 +92,11 @@ TEST_F(CanvasRender, PixelsShowFillsFillAmountMasksAndPlaceholders) {
     auto& view = Box(canvasObject(), "view", {800, 1000, 100, 100}, Color::FromBytes(0, 0, 255));
     view.gameObject().AddComponent<ScrollRect>();
     Box(view.gameObject(), "content", {0, -100, 100, 300}, Color::FromBytes(255, 0, 255));
-    auto& named = Box(canvasObject(), "named", {100, 400, 300, 120}, Color::white());
-    named.set_sprite("no-such-sprite");
+    // Sprites without files: two avatars, an icon and a name the picture table does not know.
+    Box(canvasObject(), "avatar3", {100, 400, 200, 200}, Color::white()).set_sprite("avatars/03");
+    Box(canvasObject(), "avatar4", {400, 400, 200, 200}, Color::white()).set_sprite("avatars/04");
+    Box(canvasObject(), "next", {700, 400, 200, 200}, Color::white()).set_sprite("game-next");
+    Box(canvasObject(), "unknown", {100, 100, 300, 120}, Color::white()).set_sprite("no-such-sprite");
     Step();
     OffscreenCanvas canvas(Screen::width(), Screen::height());
     canvas.Draw(CollectDrawList(*te.engine));
@@ -117,13 +120,20 @@ TEST_F(CanvasRender, PixelsShowFillsFillAmountMasksAndPlaceholders) {
         const auto got = canvas.PixelAt(p.x, p.y);
         EXPECT_EQ(std::make_tuple(got.r, got.g, got.b), std::make_tuple(p.r, p.g, p.b)) << p.what;
     }
-    // A sprite without a file is a framed placeholder with its name, not nothing.
-    const auto frame = canvas.PixelAt(101, 1459);
-    const auto inside = canvas.PixelAt(200, 1410);
-    EXPECT_NE(std::make_tuple(frame.r, frame.g, frame.b), std::make_tuple(0, 0, 0));
-    EXPECT_NE(std::make_tuple(frame.r, frame.g, frame.b), std::make_tuple(inside.r, inside.g, inside.b));
-    const auto ink = InkColumns(canvas, 1410, 1470, 110, 390, inside);
-    EXPECT_GT(ink.second - ink.first, 50) << "the sprite's name is written inside";
+    // A sprite without a file is its picture: an avatar a disc in its number's colour (the
+    // rectangle's corners stay clear), another number another colour, an icon its glyph.
+    const auto disc3 = canvas.PixelAt(115, 1420), disc4 = canvas.PixelAt(415, 1420);
+    const auto corner = canvas.PixelAt(102, 1322);
+    EXPECT_EQ(std::make_tuple(corner.r, corner.g, corner.b), std::make_tuple(0, 0, 0)) << "outside the disc";
+    EXPECT_NE(std::make_tuple(disc3.r, disc3.g, disc3.b), std::make_tuple(0, 0, 0));
+    EXPECT_NE(std::make_tuple(disc3.r, disc3.g, disc3.b), std::make_tuple(disc4.r, disc4.g, disc4.b));
+    const auto glyph = InkColumns(canvas, 1320, 1520, 700, 900, {0, 0, 0});
+    EXPECT_GT(glyph.first, 700) << "the icon is drawn";
+    EXPECT_LT(glyph.second - glyph.first, 200);
+    // A name the table does not know is a small neutral glyph in the middle, never its text.
+    const auto unknown = InkColumns(canvas, 1700, 1820, 100, 400, {0, 0, 0});
+    EXPECT_GT(unknown.first, 190);
+    EXPECT_LT(unknown.second, 310);
 }
 
 TEST_F(CanvasRender, TextsAlignByDirectionAndColour) {
