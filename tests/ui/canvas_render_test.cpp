@@ -6,6 +6,7 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Dropdown.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
@@ -134,6 +135,76 @@ TEST_F(CanvasRender, PixelsShowFillsFillAmountMasksAndPictures) {
     const auto unknown = InkColumns(canvas, 1700, 1820, 100, 400, {0, 0, 0});
     EXPECT_GT(unknown.first, 190);
     EXPECT_LT(unknown.second, 310);
+}
+
+TEST_F(CanvasRender, ADropdownOpensItsOptionsOnAClickAndTakesTheClickedOne) {
+    auto& box = Box(canvasObject(), "month", {300, 900, 400, 100}, Color::FromBytes(43, 50, 69));
+    auto& dropdown = box.gameObject().AddComponent<Dropdown>();
+    dropdown.set_targetGraphic(&box);
+    auto& caption = MakeRect(box.gameObject(), "caption", {0, 0}, {1, 1}).gameObject().AddComponent<Text>();
+    caption.set_raycastTarget(false);
+    dropdown.set_captionText(&caption);
+    std::vector<std::string> options;
+    for (int i = 0; i < 40; ++i) options.push_back("option " + std::to_string(i));
+    dropdown.AddOptions(options);
+    std::vector<int> changes;
+    auto changed = dropdown.onValueChanged.SubscribeScoped([&](int v) { changes.push_back(v); });
+    Step();
+
+    engine::ui::render::WindowInput input(*te.engine);
+    // A left click at the middle of the named object as the canvas draws it.
+    auto click = [&](const std::string& name) {
+        const auto list = CollectDrawList(*te.engine);
+        const DrawItem* drawn = nullptr;
+        for (const auto& item : list.items)
+            if (item.name == name && item.kind == DrawItem::Kind::Image) drawn = &item;
+        ASSERT_NE(drawn, nullptr) << name << " is not drawn";
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(drawn->rect.x + drawn->rect.width / 2);
+        event.button.y = static_cast<int>(drawn->rect.y + drawn->rect.height / 2);
+        input.Handle(event, *events, Screen::height());
+        Step();
+        event.type = SDL_MOUSEBUTTONUP;
+        input.Handle(event, *events, Screen::height());
+        Step(2);
+    };
+
+    click("month");
+    ASSERT_TRUE(dropdown.expanded());
+    ASSERT_NE(dropdown.list(), nullptr);
+    // Forty options do not fit one column: every one is drawn, inside the screen, none on another.
+    const auto list = CollectDrawList(*te.engine);
+    std::vector<engine::ui::render::PixelRect> placed;
+    for (const auto& item : list.items)
+        if (item.kind == DrawItem::Kind::Image && item.name.rfind("monthOption", 0) == 0) placed.push_back(item.rect);
+    ASSERT_EQ(placed.size(), 40u);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_GE(placed[i].x, 0);
+        EXPECT_GE(placed[i].y, 0);
+        EXPECT_LE(placed[i].right(), 1080);
+        EXPECT_LE(placed[i].bottom(), 1920);
+        EXPECT_GE(placed[i].height, 48);
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_TRUE(engine::ui::render::PixelRect::Intersect(placed[i], placed[j]).empty()) << i << " " << j;
+    }
+
+    click("monthOption27");
+    EXPECT_EQ(dropdown.value(), 27);
+    EXPECT_EQ(caption.text(), "option 27");
+    EXPECT_FALSE(dropdown.expanded());
+    EXPECT_EQ(dropdown.list(), nullptr);
+    Step();
+    for (const auto& item : CollectDrawList(*te.engine).items) EXPECT_EQ(item.name.find("monthOption"), std::string::npos);
+
+    // A click beside the options closes the list and keeps the value.
+    click("month");
+    ASSERT_TRUE(dropdown.expanded());
+    click("monthList");
+    EXPECT_FALSE(dropdown.expanded());
+    EXPECT_EQ(dropdown.value(), 27);
+    EXPECT_EQ(changes, (std::vector<int>{27}));
 }
 
 TEST_F(CanvasRender, TextsAlignByDirectionAndColour) {

@@ -166,6 +166,7 @@ const std::map<std::string, SpritePicture, std::less<>>& Named() {
             band.a = 0.0f;  // the title itself is the role's name, written over it
             t[std::string("role-title-") + side] = PanelOf(band);
         }
+        t["dialog-close"] = GlyphOf(Icon::Close, Color::white(), 0.7f);
         t["gifts/none"] = GlyphOf(Icon::Gift, Grey);
         t["shop/free-video"] = GlyphOf(Icon::PlayCircle, Gold);
         return t;
