@@ -94,6 +94,8 @@ void NavigationService::Back() {
         if (top->isNavigationClosable) {
             _popups.pop_back();
             top->navigation().Close();
+        } else {
+            top->CloseByBack();
         }
         return;
     }
