@@ -207,6 +207,33 @@ TEST_F(CanvasRender, ADropdownOpensItsOptionsOnAClickAndTakesTheClickedOne) {
     EXPECT_EQ(changes, (std::vector<int>{27}));
 }
 
+TEST_F(CanvasRender, TabMovesToTheNextUsableFieldAndWrapsAround) {
+    std::vector<InputField*> fields;
+    for (int i = 0; i < 4; ++i) {
+        auto& rect = MakeRect(canvasObject(), "field" + std::to_string(i), {0, 0}, {0, 0}, {400, 80},
+                              {100, 1600 - 200 * static_cast<float>(i)}, {0, 0});
+        rect.gameObject().AddComponent<Image>();
+        fields.push_back(&rect.gameObject().AddComponent<InputField>());
+    }
+    fields[2]->set_interactable(false);  // skipped
+    Step();
+    engine::ui::render::WindowInput input(*te.engine);
+    auto tab = [&] {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_TAB;
+        input.Handle(event, *events, Screen::height());
+        Step(2);
+    };
+    fields[0]->ActivateInputField();
+    Step();
+    const int expected[] = {1, 3, 0};
+    for (int next : expected) {
+        tab();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(fields[static_cast<std::size_t>(i)]->isFocused(), i == next) << next << " " << i;
+    }
+}
+
 TEST_F(CanvasRender, TextsAlignByDirectionAndColour) {
     Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black());
     struct Case {

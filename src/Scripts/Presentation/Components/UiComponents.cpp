@@ -123,6 +123,7 @@ void RegisterUiComponents(engine::ui::ComponentRegistry& registry) {
         Field(type, "m_errorField", &ErrorableInputField::m_errorField);
         Field(type, "m_errorGlow", &ErrorableInputField::m_errorGlow);
         Field(type, "m_activeGlow", &ErrorableInputField::m_activeGlow);
+        Field(type, "m_submitButton", &ErrorableInputField::m_submitButton);
     }
     {
         auto type = registry.Register<CustomButton>("CustomButton").Extends("Button");
