@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Screen.hpp"
 #include "engine/ui/Selectable.hpp"
@@ -97,6 +98,15 @@ std::vector<LayoutFinding> CheckLayout(Engine& engine, const fs::path& sprites, 
     };
     std::vector<Target> targets;
     const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const EventSystem& events = EventSystem::Ensure(engine);
+    // A target a tap at its middle reaches: not under another object (an open dialog, a list).
+    auto reachable = [&](const GameObject& object, const Rect& r) {
+        const auto hits = events.RaycastAll({r.x + r.width / 2, r.y + r.height / 2});
+        if (hits.empty() || !hits.front().object()) return false;
+        for (const GameObject* o = hits.front().object(); o; o = o->parent())
+            if (o == &object) return true;
+        return false;
+    };
     for (Scene* scene : {&engine.scene(), &engine.persistentScene()}) {
         for (Selectable* s : scene->FindObjectsOfType<Selectable>()) {
             if (!s->isActiveAndEnabled() || !s->IsInteractable()) continue;
@@ -109,6 +119,7 @@ std::vector<LayoutFinding> CheckLayout(Engine& engine, const fs::path& sprites, 
             if (r.xMax() <= screen.xMin() || r.xMin() >= screen.xMax() || r.yMax() <= screen.yMin() ||
                 r.yMin() >= screen.yMax())
                 continue;
+            if (!reachable(object, r)) continue;
             float scale = 1;
             if (const auto* canvas = object.GetComponentInParent<Canvas>()) scale = std::max(0.01f, canvas->scaleFactor());
             const float w = r.width / scale, h = r.height / scale;

@@ -2,7 +2,7 @@
 // A check of what the canvas shows, as the accessibility scanners of the phone platforms do,
 // from the scene's own rectangles and colours (never from pixels):
 //   - "contrast": a text whose colour against what is drawn under it is below 4.5:1;
-//   - "small target": a usable button, field or drop-down smaller than 48 by 48 canvas units;
+//   - "small target": a usable button (one a tap at its middle reaches), field or drop-down smaller than 48 by 48 canvas units;
 //   - "overlapping targets": two usable targets (neither inside the other) that overlap;
 //   - "sprite without picture": a sprite with no image file and no picture in the table.
 // Each finding names the object (its path for targets, its name for drawn items).

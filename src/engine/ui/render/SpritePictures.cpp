@@ -166,6 +166,8 @@ const std::map<std::string, SpritePicture, std::less<>>& Named() {
             band.a = 0.0f;  // the title itself is the role's name, written over it
             t[std::string("role-title-") + side] = PanelOf(band);
         }
+        t["lobby-ready"] = GlyphOf(Icon::Check, green);
+        t["lobby-not-ready"] = GlyphOf(Icon::TimerSand, Grey);
         t["dialog-close"] = GlyphOf(Icon::Close, Color::white(), 0.7f);
         t["gifts/none"] = GlyphOf(Icon::Gift, Grey);
         t["shop/free-video"] = GlyphOf(Icon::PlayCircle, Gold);
