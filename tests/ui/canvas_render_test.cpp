@@ -30,9 +30,7 @@ using engine::ui::render::OffscreenCanvas;
 class CanvasRender : public UiTest {
 protected:
     Image& Box(engine::GameObject& parent, const std::string& name, Rect area, Color color) {
-        auto& image = MakeTarget(parent, name, area);
-        image.set_color(color);
-        return image;
+        return MakeBox(parent, name, area, color);
     }
     const DrawItem* Item(const engine::ui::render::DrawList& list, const std::string& name) {
         for (const auto& item : list.items)

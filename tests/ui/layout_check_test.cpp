@@ -17,11 +17,6 @@ using engine::ui::render::ContrastRatio;
 
 class LayoutCheck : public UiTest {
 protected:
-    Image& Box(engine::GameObject& parent, const std::string& name, Rect area, Color color) {
-        auto& image = MakeTarget(parent, name, area);
-        image.set_color(color);
-        return image;
-    }
     Text& Label(engine::GameObject& parent, const std::string& text, Color color) {
         auto& label = Stretch(parent, parent.name() + "Label").gameObject().AddComponent<Text>();
         label.set_text(text);
@@ -45,21 +40,21 @@ TEST_F(LayoutCheck, ContrastFollowsTheStandardsFormula) {
 }
 
 TEST_F(LayoutCheck, FindsEachFaultOnceWithItsObject) {
-    Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::FromBytes(27, 31, 42)).set_raycastTarget(false);
+    MakeBox(canvasObject(), "back", {0, 0, 1080, 1920}, Color::FromBytes(27, 31, 42)).set_raycastTarget(false);
     // Readable: white on the dark page and on the blue button.
-    auto& ok = Box(canvasObject(), "ok", {100, 100, 400, 120}, Color::FromBytes(0x3B, 0x6F, 0xE0));
+    auto& ok = MakeBox(canvasObject(), "ok", {100, 100, 400, 120}, Color::FromBytes(0x3B, 0x6F, 0xE0));
     ok.gameObject().AddComponent<Button>();
     Label(ok.gameObject(), "fine", Color::white());
     // White on white; a half-transparent white over white is no better.
-    auto& field = Box(canvasObject(), "field", {100, 400, 800, 120}, Color::white());
+    auto& field = MakeBox(canvasObject(), "field", {100, 400, 800, 120}, Color::white());
     Label(field.gameObject(), "typed", Color::white());
     // A button too small, two that overlap.
-    Box(canvasObject(), "tiny", {600, 100, 30, 30}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
-    Box(canvasObject(), "left", {100, 800, 300, 120}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
-    Box(canvasObject(), "right", {350, 800, 300, 120}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
+    MakeBox(canvasObject(), "tiny", {600, 100, 30, 30}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
+    MakeBox(canvasObject(), "left", {100, 800, 300, 120}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
+    MakeBox(canvasObject(), "right", {350, 800, 300, 120}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
     // A sprite nobody can draw, and one the picture table knows.
-    Box(canvasObject(), "mystery", {100, 1200, 100, 100}, Color::white()).set_sprite("no/such-picture");
-    Box(canvasObject(), "avatar", {300, 1200, 100, 100}, Color::white()).set_sprite("avatars/03");
+    MakeBox(canvasObject(), "mystery", {100, 1200, 100, 100}, Color::white()).set_sprite("no/such-picture");
+    MakeBox(canvasObject(), "avatar", {300, 1200, 100, 100}, Color::white()).set_sprite("avatars/03");
 
     EXPECT_EQ(Lines(), (std::vector<std::string>{
                            "contrast: fieldLabel (1.00:1)",
@@ -70,12 +65,12 @@ TEST_F(LayoutCheck, FindsEachFaultOnceWithItsObject) {
 }
 
 TEST_F(LayoutCheck, TargetsInsideOneAnotherOrOffTheScreenOrUnusableAreNotFaults) {
-    Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black()).set_raycastTarget(false);
-    auto& outer = Box(canvasObject(), "outer", {100, 100, 600, 300}, Color::FromBytes(90, 90, 90));
+    MakeBox(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black()).set_raycastTarget(false);
+    auto& outer = MakeBox(canvasObject(), "outer", {100, 100, 600, 300}, Color::FromBytes(90, 90, 90));
     outer.gameObject().AddComponent<Button>();
     MakeTarget(outer.gameObject(), "inner", {10, 10, 100, 100}).gameObject().AddComponent<Button>();
-    Box(canvasObject(), "away", {2000, 100, 10, 10}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
-    auto& off = Box(canvasObject(), "off", {150, 150, 10, 10}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
+    MakeBox(canvasObject(), "away", {2000, 100, 10, 10}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
+    auto& off = MakeBox(canvasObject(), "off", {150, 150, 10, 10}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
     off.set_interactable(false);
     EXPECT_EQ(Lines(), std::vector<std::string>{});
 }
