@@ -13,6 +13,7 @@
 #include "engine/platform/DataDirectory.hpp"
 #include "engine/platform/bridges/RuntimePermissions.hpp"
 #include "engine/ui/render/CanvasRenderer.hpp"
+#include "engine/ui/render/LayoutCheck.hpp"
 #include "engine/ui/render/Window.hpp"
 #include "engine/ui/terminal/Terminal.hpp"
 #include "fakeserver/FakeGameServer.hpp"
@@ -35,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -68,6 +70,8 @@ constexpr const char* kUsage =
     "  --voice-out FILE write what the voice chat plays into a WAV file\n"
     "  --window         also draw the client in a window (mouse, keyboard; Escape is back)\n"
     "  --screenshot F   write the canvas to the PNG file F at the end (no display needed)\n"
+    "  --layout-check   check every screen shown (contrast, tap targets, sprites without a picture)\n"
+    "                   and print each finding once on standard error, \"layout: ...\"\n"
     "Without --script, commands are read from standard input:\n"
     "  press NAME | hold NAME | release NAME | type NAME TEXT | choose NAME INDEX\n"
     "  back | wait SECONDS | show | quit\n";
@@ -91,6 +95,7 @@ struct Arguments {
     std::optional<fs::path> voiceOut;
     std::optional<fs::path> screenshot;
     bool window = false;
+    bool layoutCheck = false;
 };
 
 int Usage(const std::string& problem) {
@@ -106,6 +111,10 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
+        }
+        if (arg == "--layout-check") {
+            args.layoutCheck = true;
+            continue;
         }
         if (arg == "--demo" || arg == "--window" || arg == "--demo-game") {
             (arg == "--demo" ? args.demo : arg == "--window" ? args.window : args.demoGame) = true;
@@ -185,6 +194,25 @@ private:
 
 // Reads standard input on its own thread and hands each line to the main thread; the main
 // thread never waits for it. It looks for input in short slices so it can be stopped.
+// Checks the layout of every screen the run shows and prints each finding once.
+class LayoutChecker : public engine::Component {
+public:
+    fs::path sprites;
+
+protected:
+    void LateUpdate() override {
+        const auto list = engine::ui::render::CollectDrawList(engine());
+        if (list == _last) return;
+        _last = list;
+        for (const auto& finding : engine::ui::render::CheckLayout(engine(), sprites))
+            if (_seen.insert(finding.Line()).second) std::fprintf(stderr, "layout: %s\n", finding.Line().c_str());
+    }
+
+private:
+    engine::ui::render::DrawList _last;
+    std::set<std::string> _seen;
+};
+
 class StandardInputReader {
 public:
     // At the end of the input the session ends, unless `keepRunning` (a timed run).
@@ -350,6 +378,10 @@ int main(int argc, char** argv) {
         if (!window.Open("Mafia", 900, RenderOptionsFor(options.paths.assets), &error))
             std::fprintf(stderr, "mafia-client: %s; going on in the terminal only\n", error.c_str());
     }
+
+    if (args.layoutCheck)
+        engine.persistentScene().CreateObject("LayoutChecker").AddComponent<LayoutChecker>().sprites =
+            options.paths.assets / "sprites";
 
     std::optional<StandardInputReader> reader;
     if (args.script) {

@@ -5,7 +5,9 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TouchScreenKeyboard.hpp"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace engine::ui {
 
@@ -211,6 +213,18 @@ void InputField::OnEnable() {
 void InputField::OnDisable() {
     DeactivateInputField();
     Selectable::OnDisable();
+}
+
+InputField* InputField::NextField() const {
+    const GameObject* root = &gameObject();
+    while (root->parent()) root = root->parent();
+    const auto fields = root->GetComponentsInChildren<InputField>();
+    std::vector<InputField*> usable;
+    for (InputField* f : fields)
+        if (f == this || (f->isActiveAndEnabled() && f->IsInteractable() && !f->readOnly())) usable.push_back(f);
+    const auto self = std::find(usable.begin(), usable.end(), this);
+    if (usable.size() < 2 || self == usable.end()) return nullptr;
+    return std::next(self) == usable.end() ? usable.front() : *std::next(self);
 }
 
 }  // namespace engine::ui

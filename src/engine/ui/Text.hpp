@@ -153,7 +153,7 @@ private:
     bool _autoSize = false;
     FontStyles _fontStyle = FontStyles::Normal;
     HorizontalAlignment _hAlign = HorizontalAlignment::Left;
-    VerticalAlignment _vAlign = VerticalAlignment::Top;
+    VerticalAlignment _vAlign = VerticalAlignment::Middle;  // labels sit centred in their boxes
     bool _wrap = true;
     TextOverflowModes _overflow = TextOverflowModes::Overflow;
     Vector4 _margin{};

@@ -96,6 +96,8 @@ void NavigationService::Back() {
         if (top->isNavigationClosable) {
             _popups.erase(std::next(it).base());
             top->navigation().Close();
+        } else {
+            top->CloseByBack();
         }
         return;
     }

@@ -25,6 +25,11 @@ public:
     // Moves the popup under the object tagged "MainCanvas" and makes it fill the canvas.
     void SetParentAsCanvas();
 
+    // The back key on a popup that is not navigation-closable: a popup that has a way to be
+    // closed takes it as that way does (a dialog's own close button) and answers true; the
+    // others answer false and the key does nothing.
+    virtual bool CloseByBack() { return false; }
+
 protected:
     virtual void Closed();
     virtual void OnClose() {}

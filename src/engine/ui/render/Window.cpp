@@ -61,6 +61,13 @@ bool WindowInput::Handle(const SDL_Event& event, EventSystem& events, int screen
                 case SDLK_KP_ENTER:
                     events.QueueSubmit();
                     break;
+                case SDLK_TAB:
+                    events.QueueCall([&events] {
+                        if (GameObject* selected = events.currentSelectedGameObject())
+                            if (auto* field = selected->GetComponent<InputField>())
+                                if (InputField* next = field->NextField()) next->ActivateInputField();
+                    });
+                    break;
                 default:
                     break;
             }
