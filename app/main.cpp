@@ -299,6 +299,8 @@ int main(int argc, char** argv) {
                 server, &voiceServer,
                 fakeserver::RolePlayingDemoGame({.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats}));
             fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port());
+            fakeserver::ServeDemoGameResult(
+                server, fakeserver::DemoFriendlyRoadOptions{.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats});
             demoGame->Start();
         } else {
             // The friendly road: the lobby's game is the same scripted game, reached by the

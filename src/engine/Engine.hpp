@@ -99,6 +99,7 @@ public:
     int Run(std::optional<std::uint64_t> maxFrames = std::nullopt);
     void Quit(int exitCode = 0);
     bool quitRequested() const { return _quitRequested; }
+    int exitCode() const { return _exitCode; }
     bool inFrame() const { return _inFrame; }
 
     // Hook phases for engine services (input, network polling, tweens).

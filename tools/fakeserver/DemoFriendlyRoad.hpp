@@ -62,5 +62,7 @@ private:
 std::string DemoLobbies(const DemoFriendlyRoadOptions& options);
 std::string DemoLobbyDetails(const DemoFriendlyRoadOptions& options, bool everybodyReady);
 std::string DemoGameHistory(const DemoFriendlyRoadOptions& options);
+// The finished game's result and the leave, as every road into the scripted game needs them.
+void ServeDemoGameResult(FakeGameServer& server, const DemoFriendlyRoadOptions& options);
 
 }  // namespace fakeserver
