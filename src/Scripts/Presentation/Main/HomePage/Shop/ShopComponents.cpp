@@ -2,8 +2,6 @@
 
 #include "Scripts/Presentation/Components/Counter.hpp"
 #include "Scripts/Presentation/Components/TabController.hpp"
-#include "Scripts/Presentation/Main/Dialogs/BuyAvatarDialogBox.hpp"
-#include "Scripts/Presentation/Main/Dialogs/GiftDialogBox.hpp"
 #include "Scripts/Presentation/Main/HomePage/AdManager.hpp"
 #include "Scripts/Presentation/Main/HomePage/Shop/ShopPage.hpp"
 #include "Scripts/Presentation/Main/HomePage/Shop/ShopRowViews.hpp"
@@ -33,9 +31,6 @@ void RegisterShopComponents(engine::ui::ComponentRegistry& registry) {
         .Field("_deactiveDaySprite", &DailyRewardItemCellView::_deactiveDaySprite);
     registry.Register<LimitedTimeOfferItemView>("LimitedTimeOfferItemView");
     registry.Register<AdManager>("AdManager").Field("_shopPage", &AdManager::_shopPage);
-    registry.Register<Dialogs::BuyAvatarDialogBox>("BuyAvatarDialogBox");
-    registry.Register<Dialogs::CoinGiftDialogBox>("CoinGiftDialogBox");
-    registry.Register<Dialogs::GemGiftDialogBox>("GemGiftDialogBox");
 }
 
 }  // namespace Mafia::Presentation::Main::HomePage
