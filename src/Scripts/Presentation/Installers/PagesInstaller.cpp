@@ -24,6 +24,11 @@
 #include "Scripts/Presentation/Components/LogErrorHandler.hpp"
 #include "Scripts/Presentation/Main/HomePage/HomePageController.hpp"
 #include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuController.hpp"
+#include "Scripts/Presentation/Main/HomePage/Shop/ShopController.hpp"
+#include "Scripts/Presentation/Settings/AdSettings.hpp"
+#include "Scripts/Services/Ads/IAdsService.hpp"
+#include "Scripts/Services/ExternalNavigation/IExternalNavigationService.hpp"
+#include "Scripts/Services/RewardService/IRewardsService.hpp"
 #include "Scripts/Presentation/Main/LoginPage/ConfirmPagePanelController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByCodeController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
@@ -78,6 +83,7 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::LobbyPage::LobbyPagePanelController>().AsTransient();
     c.Bind<Main::HomePage::HomePageController>().AsTransient();
     c.Bind<Main::HomePage::MainMenuController>().AsTransient();
+    c.Bind<Main::HomePage::ShopController>().AsTransient();
 }
 
 }  // namespace Mafia::Presentation::Installers

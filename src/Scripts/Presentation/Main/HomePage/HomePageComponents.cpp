@@ -26,7 +26,6 @@ void RegisterHomePageComponents(engine::ui::ComponentRegistry& registry) {
         .Property("_navigationBar", &HomePage::set_navigationBar);
     registry.Register<MainMenuPage>("MainMenuPage");
     registry.Register<GroupPage>("GroupPage");
-    registry.Register<ShopPage>("ShopPage");
     registry.Register<GameButton>("GameButton").Field("_button", &GameButton::_button).Field("_coinText", &GameButton::_coinText);
     registry.Register<NavigationButton>("NavigationButton")
         .Field("_activeSprite", &NavigationButton::_activeSprite)
