@@ -24,6 +24,9 @@
 #include "Scripts/Presentation/Components/LogErrorHandler.hpp"
 #include "Scripts/Presentation/Main/HomePage/HomePageController.hpp"
 #include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuController.hpp"
+#include "Scripts/Presentation/Main/InboxesPage/InboxesPageController.hpp"
+#include "Scripts/Presentation/Main/MyProfilePage/ProfilePageController.hpp"
+#include "Scripts/Presentation/Main/RankLeaderboardPage/RankLeaderboardPage.hpp"
 #include "Scripts/Presentation/Main/LoginPage/ConfirmPagePanelController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByCodeController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
@@ -78,6 +81,9 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::LobbyPage::LobbyPagePanelController>().AsTransient();
     c.Bind<Main::HomePage::HomePageController>().AsTransient();
     c.Bind<Main::HomePage::MainMenuController>().AsTransient();
+    c.Bind<Main::MyProfilePage::ProfilePageController>().AsTransient();
+    c.Bind<Main::InboxesPage::InboxesPageController>().AsTransient();
+    c.Bind<Main::RankLeaderboardPage::RankLeaderboardPageController>().AsTransient();
 }
 
 }  // namespace Mafia::Presentation::Installers
