@@ -5,7 +5,6 @@
 #include "Scripts/Services/Infrastructure/ServerTime.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/Text.hpp"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +44,7 @@ void InboxScrollMessageView::SetData(const InboxScrollMessageModel& model) {
         if (images[i]) images[i]->set_sprite(sprites[i]);
     if (_seeMoreImage) _seeMoreImage->gameObject().SetActive(HasLink(model.pageUrl));
     if (_titleText) _titleText->set_persianText(model.title);
-    if (_descriptionText) _descriptionText->set_text(model.description);
+    if (_descriptionText) _descriptionText->set_persianText(model.description);
     if (_createDateText)
         _createDateText->set_persianText(Core::Utilities::DateTimeUtils::ToPersianElapsedTimeString(
             model.createdDate, Services::Infrastructure::ServerTime::now()));

@@ -21,7 +21,6 @@
 namespace engine::ui {
 class Button;
 class Image;
-class Text;
 }  // namespace engine::ui
 namespace Plugins::PersianSupport {
 class PersianText;
@@ -64,7 +63,7 @@ private:
     Plugins::PersianSupport::PersianText* _titleText = nullptr;
     Plugins::PersianSupport::PersianText* _coinText = nullptr;
     Plugins::PersianSupport::PersianText* _gemText = nullptr;
-    engine::ui::Text* _descriptionText = nullptr;
+    Plugins::PersianSupport::PersianText* _descriptionText = nullptr;
     engine::ui::Image* _messageTypeImage = nullptr;
     engine::ui::Image* _titleImage = nullptr;
     engine::ui::Image* _backgroundImage = nullptr;

@@ -3,7 +3,7 @@
 // cells are copies of one cell layout. A cell type has `onClick` (called with its row) and
 // is filled by `Fill` (its `SetData(row)` unless a list says otherwise). SetData replaces the
 // rows and reloads at the current normalized scroll position, or at the top when asked.
-// A list without its cell layout shows no cells.
+// A list without its cell layout shows no cells; every new cell is injected.
 
 #include "engine/Container.hpp"
 #include "engine/Object.hpp"
@@ -24,9 +24,17 @@ public:
     RowAction onClick;
 
     void InjectDependencies(engine::DiContainer& container) override {
-        if (auto layouts = container.TryResolve<engine::ui::LayoutLibrary>(); layouts && layouts->Contains(cellLayout()))
-            _cellTemplate = std::make_unique<engine::ui::CellTemplate>(
-                engine::ui::CellTemplate{cellLayout(), layouts->PrefabFor(cellLayout())});
+        auto layouts = container.TryResolve<engine::ui::LayoutLibrary>();
+        if (!layouts || !layouts->Contains(cellLayout())) return;
+        // A cell's views (avatars, names, role icons) need their services: every new cell is
+        // injected as the container injects what it makes.
+        _cellTemplate = std::make_unique<engine::ui::CellTemplate>(engine::ui::CellTemplate{
+            cellLayout(), [prefab = layouts->PrefabFor(cellLayout()), &container](
+                              engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+                auto& cell = prefab(scene, parent);
+                container.InjectGameObject(cell);
+                return cell;
+            }});
     }
 
     int GetNumberOfCells(engine::ui::ListView&) override { return _cellTemplate ? static_cast<int>(_rows.size()) : 0; }
