@@ -138,6 +138,20 @@ TEST_F(ProfilePages, TheOwnProfileFromTheAvatarAndAnotherPlayersFromALeaderboard
     // Its copy buttons: the player's code, and nothing for a player without a group.
     Expect({"press _copyUniqcodeButton"}, "کد کاربری کپی شد");
     EXPECT_EQ(engine::ui::Clipboard::text(), "MF-2B8X1");
+
+    // A record without its league placings and some counter blocks reads as zeros and no medals.
+    ASSERT_TRUE(client.Run({"press button1"})) << Tail();
+    ASSERT_TRUE(client.StepUntil([&] { return !Shows("--- popup"); })) << client.Screen();
+    Expect({"back"}, "=== LevelLeaderboard ===");
+    ASSERT_TRUE(client.WaitForScreen("کاوه")) << client.Screen();  // the board is fetched again
+    const auto third = CellShowing<Mafia::Presentation::Main::LevelLeaderboardPage::LevelLeaderboardItemView>("کاوه");
+    ASSERT_FALSE(third.empty());
+    Expect({"press " + third + "/_button"}, "_uniqueCodeText: MF-7003");
+    const std::string bare = client.Screen();
+    for (const char* hidden : {"medalsTitle", "_seasonlyTitle", "guard:", "correctSewing:"})
+        EXPECT_EQ(bare.find(hidden), std::string::npos) << hidden << "\n" << bare;
+    for (const char* shown : {"_levelText: 23", "researcher: 2"})
+        EXPECT_NE(bare.find(shown), std::string::npos) << shown << "\n" << bare;
 }
 
 TEST_F(ProfilePages, AHistoryRowOfEachModeOpensItsResultPanelAndTheBackKeyReturnsToTheHistory) {
