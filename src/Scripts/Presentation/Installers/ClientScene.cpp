@@ -30,6 +30,7 @@
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPageComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGameComponents.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SignInComponents.hpp"
+#include "Scripts/Presentation/Main/ProfilePage/ProfileComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/FooterComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/HeaderComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Table/TableComponents.hpp"
@@ -92,6 +93,7 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     Main::RolePlayingGame::Footer::RegisterRolePlayingFooterComponents(*registry);
     Main::RolePlayingGame::Table::RegisterRolePlayingTableComponents(*registry);
     Main::LobbyPage::RegisterLobbyPageComponents(*registry);
+    Main::ProfilePage::RegisterProfileComponents(*registry);
     // ---- end of the list ----
     return registry;
 }

@@ -29,6 +29,9 @@
 #include "Scripts/Services/Ads/IAdsService.hpp"
 #include "Scripts/Services/ExternalNavigation/IExternalNavigationService.hpp"
 #include "Scripts/Services/RewardService/IRewardsService.hpp"
+#include "Scripts/Presentation/Main/InboxesPage/InboxesPageController.hpp"
+#include "Scripts/Presentation/Main/MyProfilePage/ProfilePageController.hpp"
+#include "Scripts/Presentation/Main/RankLeaderboardPage/RankLeaderboardPage.hpp"
 #include "Scripts/Presentation/Main/LoginPage/ConfirmPagePanelController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByCodeController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
@@ -84,6 +87,9 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::HomePage::HomePageController>().AsTransient();
     c.Bind<Main::HomePage::MainMenuController>().AsTransient();
     c.Bind<Main::HomePage::ShopController>().AsTransient();
+    c.Bind<Main::MyProfilePage::ProfilePageController>().AsTransient();
+    c.Bind<Main::InboxesPage::InboxesPageController>().AsTransient();
+    c.Bind<Main::RankLeaderboardPage::RankLeaderboardPageController>().AsTransient();
 }
 
 }  // namespace Mafia::Presentation::Installers

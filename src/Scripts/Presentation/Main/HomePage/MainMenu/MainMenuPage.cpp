@@ -10,6 +10,7 @@
 #include "Scripts/Presentation/Components/Counter.hpp"
 #include "Scripts/Presentation/Components/FillImage.hpp"
 #include "Scripts/Presentation/Main/HomePage/MainMenu/GameButton.hpp"
+#include "Scripts/Presentation/Main/User/AvatarItemView.hpp"
 #include "Scripts/Presentation/Main/User/UserItemView.hpp"
 #include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
@@ -110,6 +111,8 @@ void MainMenuPage::BindButtons() {
         if (_controller) _controller->GetLiveGames();
         Click();
     });
+    if (auto* avatar = _myUserItemView->avatarItemView())
+        avatar->onClick = [open = open(PageType::MyProfile)](User::AvatarItemView&) { open(); };
     bind(_offersButton, [this] { OpenShop(); });
     bind(_shareButton, [this] { Share(); });
     bind(_telegramButton, [this] { Telegram(); });
