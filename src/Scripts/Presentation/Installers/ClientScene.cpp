@@ -25,6 +25,7 @@
 #include "Scripts/Presentation/Main/Dialogs/DialogComponents.hpp"
 #include "Scripts/Presentation/Main/Game/GameComponents.hpp"
 #include "Scripts/Presentation/Main/HomePage/HomePageComponents.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/GroupComponents.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPageComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGameComponents.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SignInComponents.hpp"
@@ -82,6 +83,7 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     Main::StartPage::RegisterStartPageComponents(*registry);
     Main::LoginPage::RegisterSignInComponents(*registry);
     Main::HomePage::RegisterHomePageComponents(*registry);
+    Main::HomePage::Group::RegisterGroupComponents(*registry);
     Main::Game::RegisterGameComponents(*registry);
     Main::RolePlayingGame::RegisterRolePlayingGameComponents(*registry);
     Main::RolePlayingGame::Header::RegisterRolePlayingHeaderComponents(*registry);

@@ -22,6 +22,7 @@
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/Version/IVersionService.hpp"
 #include "Scripts/Presentation/Components/LogErrorHandler.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/GroupController.hpp"
 #include "Scripts/Presentation/Main/HomePage/HomePageController.hpp"
 #include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/ConfirmPagePanelController.hpp"
@@ -78,6 +79,7 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::LobbyPage::LobbyPagePanelController>().AsTransient();
     c.Bind<Main::HomePage::HomePageController>().AsTransient();
     c.Bind<Main::HomePage::MainMenuController>().AsTransient();
+    c.Bind<Main::HomePage::Group::GroupController>().AsTransient();
 }
 
 }  // namespace Mafia::Presentation::Installers

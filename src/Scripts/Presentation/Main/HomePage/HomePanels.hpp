@@ -1,7 +1,8 @@
 #pragma once
-// The group and shop panels of the home page, as slots: each opens as an empty panel until
-// its page is built. The shop keeps the section the bottom bar asks it to scroll to.
+// The shop panel of the home page, as a slot: it opens as an empty panel until its page is
+// built (the group panel is Group/GroupPage). The shop keeps the section the bottom bar asks it to scroll to.
 
+#include "Scripts/Presentation/Main/HomePage/Group/GroupPage.hpp"
 #include "Scripts/Services/Navigation/PagePanel.hpp"
 
 #include <cstdint>
@@ -16,8 +17,6 @@ enum class ShopScrollerType : std::int32_t {
     DailyReward = 3,
     SpecialOffer = 8,
 };
-
-class GroupPage : public Services::Navigation::PagePanel {};
 
 class ShopPage : public Services::Navigation::PagePanel {
 public:
