@@ -482,13 +482,19 @@ void GroupProfilePage::Awake() {
 
 void GroupProfilePage::OnOpen() { groupProfile->Open(groupData); }
 
+// Back to the home page, as its only page: a refusal's box may still be closing, which a
+// plain back would close instead of the page.
+void GroupProfilePage::ReturnHome() {
+    if (navigationService) navigationService->OpenAsPrimary(Services::Enums::PageType::HomePage);
+}
+
 void GroupProfilePage::OnJoinedGroup() {
-    if (navigationService) navigationService->Back();
+    ReturnHome();
     if (onJoinedGroup) onJoinedGroup();
 }
 
 void GroupProfilePage::OnYouAreInAnotherGroup() {
-    if (navigationService) navigationService->Back();
+    ReturnHome();
     if (onYouAreInAnotherGroup) onYouAreInAnotherGroup();
 }
 

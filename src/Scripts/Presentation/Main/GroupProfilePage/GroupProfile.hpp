@@ -190,6 +190,7 @@ protected:
     void OnOpen() override;
 
 private:
+    void ReturnHome();
     engine::ScopedSubscription _back;
 };
 
