@@ -346,6 +346,18 @@ TEST_F(GroupRoads, EditingSendsTheChosenScoreAndProvince) {
     ASSERT_TRUE(client->StepUntil([&] { return client->RequestsTo("Groups/GetDetails") == fetched + 1; }));
 }
 
+TEST_F(GroupRoads, ADeletedGroupShowsTheServersMessageAndTheSearch) {
+    Arrive(true);
+    ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kGroupHub) == 1; }));
+    ASSERT_TRUE(client->server.HubInvoke(kGroupHub, "OnGroupDeleted", R"(["مدیر گروه را حذف کرد"])"));
+    ASSERT_TRUE(client->WaitForScreen("مدیر گروه را حذف کرد"));
+    const auto screen = client->Screen();
+    EXPECT_NE(screen.find("caption: حذف گروه"), std::string::npos) << screen;
+    EXPECT_TRUE(Find<Group::OutOfGroup>().gameObject().activeSelf());
+    EXPECT_EQ(client->Resolve<Mafia::Services::Groups::IGroupService>()->currentGroup(), nullptr);
+    EXPECT_TRUE(client->server.WaitForNoHubClients(kGroupHub, 5s));
+}
+
 TEST(GroupMemberActions, FollowTheRanks) {
     using A = Dialogs::GroupMemberDialogBox::Action;
     struct Case {
