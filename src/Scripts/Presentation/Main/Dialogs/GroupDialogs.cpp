@@ -17,6 +17,7 @@
 #include "engine/Container.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/ComponentRegistry.hpp"
 #include "engine/ui/Clipboard.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "engine/ui/Image.hpp"
@@ -68,6 +69,16 @@ std::size_t Utf16Length(const std::string& text) {
 }
 
 }  // namespace
+
+void RegisterGroupDialogComponents(engine::ui::ComponentRegistry& registry) {
+    if (!registry.Find("BadgeItemView")) registry.Register<HomePage::Group::BadgeItemView>("BadgeItemView");
+    registry.Register<CreateGroupDialogBox>("CreateGroupDialogBox");
+    registry.Register<AddMemberCountDialogBox>("AddMemberCountDialogBox");
+    registry.Register<GroupMemberDialogBox>("GroupMemberDialogBox");
+    registry.Register<GroupChatMemberDialogBox>("GroupChatMemberDialogBox");
+    registry.Register<GroupReportDialogBox>("GroupReportDialogBox");
+    registry.Register<RequestJoiningToGroupDialogBox>("RequestJoiningToGroupDialogBox");
+}
 
 void GroupDialogServices::Resolve(engine::DiContainer& container) {
     groups = container.TryResolve<Services::Groups::IGroupService>();

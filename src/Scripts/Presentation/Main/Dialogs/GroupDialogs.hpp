@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace engine::ui {
+class ComponentRegistry;
 class Button;
 class Dropdown;
 class InputField;
@@ -70,6 +71,9 @@ struct GroupDialogServices {
     std::shared_ptr<Services::Startup::IStartupService> startup;
     void Resolve(engine::DiContainer& container);
 };
+
+// The group dialogs and the badge view they show, for the dialog catalogue's layouts.
+void RegisterGroupDialogComponents(engine::ui::ComponentRegistry& registry);
 
 // Fetches a player's statistics and opens the other player's profile page (retry or cancel
 // on a failure).

@@ -1,6 +1,5 @@
 #include "Scripts/Presentation/Main/HomePage/Group/GroupComponents.hpp"
 
-#include "Scripts/Presentation/Main/Dialogs/GroupDialogs.hpp"
 #include "Scripts/Presentation/Main/GroupProfilePage/GroupProfile.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/GroupPage.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/GroupSearch.hpp"
@@ -19,7 +18,7 @@ void RegisterGroupComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<GroupChatTab>("GroupChatTab").Field("index", &GroupChatTab::index);
     registry.Register<GroupProfileTab>("GroupProfileTab").Field("index", &GroupProfileTab::index);
     registry.Register<GroupsTab>("GroupsTab").Field("index", &GroupsTab::index);
-    registry.Register<BadgeItemView>("BadgeItemView");
+    if (!registry.Find("BadgeItemView")) registry.Register<BadgeItemView>("BadgeItemView");
     registry.Register<GroupInfoView>("GroupInfoView");
     registry.Register<GroupChatScrollController>("GroupChatScrollController");
     registry.Register<RequestJoinGroupEventView>("RequestJoinGroupEventView").Field("minHeight", &RequestJoinGroupEventView::_minHeight);
@@ -41,13 +40,6 @@ void RegisterGroupComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<GroupProfile>("GroupProfile");
     registry.Register<GroupProfileScrollController>("GroupProfileScrollController");
     registry.Register<GroupMemeberItemView>("GroupMemeberItemView");
-    using namespace Dialogs;
-    registry.Register<CreateGroupDialogBox>("CreateGroupDialogBox");
-    registry.Register<AddMemberCountDialogBox>("AddMemberCountDialogBox");
-    registry.Register<GroupMemberDialogBox>("GroupMemberDialogBox");
-    registry.Register<GroupChatMemberDialogBox>("GroupChatMemberDialogBox");
-    registry.Register<GroupReportDialogBox>("GroupReportDialogBox");
-    registry.Register<RequestJoiningToGroupDialogBox>("RequestJoiningToGroupDialogBox");
 }
 
 }  // namespace Mafia::Presentation::Main::HomePage::Group

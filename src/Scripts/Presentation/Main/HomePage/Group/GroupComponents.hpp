@@ -1,6 +1,6 @@
 #pragma once
-// The components of the group panel, the group profile page and the group dialogs, by the
-// names the layouts use.
+// The components of the group panel and the group profile page, by the names the layouts use
+// (the group dialogs register with the other dialogs).
 
 namespace engine::ui {
 class ComponentRegistry;
