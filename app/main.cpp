@@ -20,12 +20,14 @@
 #include "fakeserver/FakeVoiceServer.hpp"
 #include "fakeserver/Scenario.hpp"
 #include "fakeserver/DemoFriendlyRoad.hpp"
+#include "fakeserver/DemoGroupRoad.hpp"
 #include "fakeserver/ScriptedGame.hpp"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -300,6 +302,7 @@ int main(int argc, char** argv) {
     fakeserver::FakeVoiceServer voiceServer;
     std::unique_ptr<fakeserver::ScriptedGame> demoGame;  // stops before the servers it plays on
     std::unique_ptr<fakeserver::DemoFriendlyRoad> friendlyRoad;  // stops before the game
+    std::unique_ptr<fakeserver::DemoGroupRoad> groupRoad;
     if (args.demo) {
         const auto scenarioPath = options.paths.assets / "demo" / "scenario.json";
         auto loaded = fakeserver::LoadScenarioFile(scenarioPath.string());
@@ -317,6 +320,10 @@ int main(int argc, char** argv) {
         }
         options.hostAddress = server.baseUrl();
         std::fprintf(stderr, "demo game server on %s\n", server.baseUrl().c_str());
+        // The player's group: its chat, its members and the other groups, with live chat.
+        groupRoad = std::make_unique<fakeserver::DemoGroupRoad>(
+            server, fakeserver::DemoGroupRoadOptions{.ownUserId = kDemoReturningPlayer, .liveEvery = std::chrono::seconds(20)});
+        groupRoad->Start();
         if (!voiceServer.Start(0, &error)) {
             std::fprintf(stderr, "mafia-client: the demo voice server cannot start: %s\n", error.c_str());
             return 1;

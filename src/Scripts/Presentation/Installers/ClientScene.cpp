@@ -27,6 +27,7 @@
 #include "Scripts/Presentation/Main/HomePage/HomePageComponents.hpp"
 #include "Scripts/Presentation/Main/HomePage/Shop/ShopComponents.hpp"
 #include "Scripts/Presentation/Main/AvatarPage/AvatarPageComponents.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/GroupComponents.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPageComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGameComponents.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SignInComponents.hpp"
@@ -87,6 +88,7 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     Main::HomePage::RegisterHomePageComponents(*registry);
     Main::HomePage::RegisterShopComponents(*registry);
     Main::AvatarPage::RegisterAvatarPageComponents(*registry);
+    Main::HomePage::Group::RegisterGroupComponents(*registry);
     Main::Game::RegisterGameComponents(*registry);
     Main::RolePlayingGame::RegisterRolePlayingGameComponents(*registry);
     Main::RolePlayingGame::Header::RegisterRolePlayingHeaderComponents(*registry);

@@ -22,6 +22,7 @@
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/Version/IVersionService.hpp"
 #include "Scripts/Presentation/Components/LogErrorHandler.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/GroupController.hpp"
 #include "Scripts/Presentation/Main/HomePage/HomePageController.hpp"
 #include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuController.hpp"
 #include "Scripts/Presentation/Main/HomePage/Shop/ShopController.hpp"
@@ -90,6 +91,7 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::MyProfilePage::ProfilePageController>().AsTransient();
     c.Bind<Main::InboxesPage::InboxesPageController>().AsTransient();
     c.Bind<Main::RankLeaderboardPage::RankLeaderboardPageController>().AsTransient();
+    c.Bind<Main::HomePage::Group::GroupController>().AsTransient();
 }
 
 }  // namespace Mafia::Presentation::Installers

@@ -1,5 +1,7 @@
 #include "Scripts/Presentation/Main/Dialogs/DialogComponents.hpp"
 
+#include "Scripts/Presentation/Main/Dialogs/GroupDialogs.hpp"
+
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Components/UiComponents.hpp"
 #include "Scripts/Presentation/Main/Dialogs/BuyAvatarDialogBox.hpp"
@@ -62,6 +64,7 @@ void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<RolesDialogBox>("RolesDialogBox").Property("roles", &RolesDialogBox::set_roles);
     registry.Register<LobbyLevelsDialogBox>("LobbyLevelsDialogBox").Property("fillAmounts", &LobbyLevelsDialogBox::set_fillAmounts);
     registry.Register<ReportDialogBox>("ReportDialogBox").Property("reasonToggles", &ReportDialogBox::set_reasonToggles);
+    RegisterGroupDialogComponents(registry);
 }
 
 }  // namespace Mafia::Presentation::Main::Dialogs
