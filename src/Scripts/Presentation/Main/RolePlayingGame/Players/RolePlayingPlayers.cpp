@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
 
 #include "Scripts/Core/Extensions/ComponentExtensions.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingTableTraits.hpp"
 #include "Scripts/Presentation/Main/Game/GiftPlayer.hpp"
 #include "Scripts/Presentation/Main/Game/GiftThrower.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
@@ -225,10 +226,7 @@ bool RolePlayingPlayers::Silenced() const {
     return false;
 }
 
-bool RolePlayingPlayers::Known(ET type) {
-    const auto t = Type(type);
-    return t >= 0 && t <= 52 && t != 37 && t != 38;
-}
+bool RolePlayingPlayers::Known(ET type) { return RolePlayingTableTraits::KnownPhase(type); }
 
 // ---- one game state ---------------------------------------------------------------------
 
