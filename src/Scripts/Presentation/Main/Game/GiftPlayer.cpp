@@ -109,7 +109,7 @@ const Table::GameMode* GiftPlayer::Mode() const {
 
 Services::HubService::IGameHubService* GiftPlayer::Hub() const {
     const auto* mode = Mode();
-    return mode ? mode->hub(_hubs) : nullptr;
+    return mode ? mode->hub(_hubs).get() : nullptr;
 }
 
 std::vector<GiftModel> GiftPlayer::GameGifts() const {

@@ -557,7 +557,7 @@ void LobbyPagePanelController::StopNetwork(Action onClientDisconnect) {
 
 Services::HubService::IHubService* LobbyPagePanelController::ModeHub(SetupType setupType) const {
     const auto* mode = Game::Table::FindGameMode(setupType);
-    return mode ? mode->hub({_rolePlayingGameHubService, _interrogatorGameHubService, _commandoGameHubService}) : nullptr;
+    return mode ? mode->hub({_rolePlayingGameHubService, _interrogatorGameHubService, _commandoGameHubService}).get() : nullptr;
 }
 
 void LobbyPagePanelController::StartGameHub(Domain::Enums::GameType gameType) {

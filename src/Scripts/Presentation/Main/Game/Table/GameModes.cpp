@@ -22,8 +22,8 @@ GameHubs GameHubs::Resolve(engine::DiContainer& container) {
 namespace {
 
 template <auto Member>
-Services::HubService::IGameHubService* HubOf(const GameHubs& hubs) {
-    return (hubs.*Member).get();
+std::shared_ptr<Services::HubService::IGameHubService> HubOf(const GameHubs& hubs) {
+    return hubs.*Member;
 }
 
 template <auto Held>
@@ -50,6 +50,11 @@ const GameMode* FindGameMode(SetupType setupType) {
     for (const auto& mode : kModes)
         if (mode.setupType == setupType) return &mode;
     return nullptr;
+}
+
+std::shared_ptr<Services::HubService::IGameHubService> ModeHub(SetupType setupType, engine::DiContainer& container) {
+    const auto* mode = FindGameMode(setupType);
+    return mode ? mode->hub(GameHubs::Resolve(container)) : nullptr;
 }
 
 }  // namespace Mafia::Presentation::Main::Game::Table

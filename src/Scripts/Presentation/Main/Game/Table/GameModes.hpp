@@ -53,7 +53,7 @@ struct GameMode {
     // Whether a lobby of the mode lists its roles (a card without roles is not shown).
     bool listsRoles;
     // The mode's game hub among the three; null when that hub is missing.
-    Services::HubService::IGameHubService* (*hub)(const GameHubs& hubs);
+    std::shared_ptr<Services::HubService::IGameHubService> (*hub)(const GameHubs& hubs);
     // The gifts of the mode's current game, from the model the game service holds; empty
     // before the first state.
     std::vector<Services::Game::Models::GiftModel> (*heldGifts)(const Services::Game::IGameService& gameService);
@@ -68,5 +68,8 @@ using ModeValues = std::array<T, kGameModeCount>;
 std::span<const GameMode> GameModes();
 // The row of a mode; null for a value that is no mode.
 const GameMode* FindGameMode(Domain::Enums::SetupType setupType);
+// The game hub of a mode the container has; null for a value that is no mode or a missing hub.
+std::shared_ptr<Services::HubService::IGameHubService> ModeHub(Domain::Enums::SetupType setupType,
+                                                               engine::DiContainer& container);
 
 }  // namespace Mafia::Presentation::Main::Game::Table

@@ -126,7 +126,7 @@ void MainMenuController::StartInterrogatorGameHub() { _interrogatorGameHubServic
 void MainMenuController::StartRolePlayingGameHub() { _rolePlayingGameHubService->StartHub(nullptr); }
 void MainMenuController::StartGameHub(Domain::Enums::SetupType setupType) {
     const auto* mode = Game::Table::FindGameMode(setupType);
-    auto* hub = mode ? mode->hub({_rolePlayingGameHubService, _interrogatorGameHubService, _commandoGameHubService}) : nullptr;
+    auto hub = mode ? mode->hub({_rolePlayingGameHubService, _interrogatorGameHubService, _commandoGameHubService}) : nullptr;
     if (hub) hub->StartHub(nullptr);
 }
 void MainMenuController::StartGroupGameHub() { _groupHubService->StartHub(nullptr); }
