@@ -1,6 +1,6 @@
 // The hub transport's negotiation request over TLS (https).
 
-#include "engine/hub/HubSocketOperations.ipp"
+#include "engine/hub/HubHttpOperations.ipp"
 
 namespace engine::hub::detail {
 

@@ -1,6 +1,6 @@
 // The hub transport's WebSocket reads and writes over TLS (wss).
 
-#include "engine/hub/HubSocketOperations.ipp"
+#include "engine/hub/HubWebSocketOperations.ipp"
 
 namespace engine::hub::detail {
 

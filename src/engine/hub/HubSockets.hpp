@@ -1,9 +1,10 @@
 #pragma once
 // The hub transport's sockets over Boost.Asio and Beast, for the transport's own units only
 // (HubTransport.cpp and the HubSocket*.cpp units): no other file includes this header. The
-// Beast operations on each kind of socket are compiled in a unit of their own
-// (HubSocketOperations.ipp instantiated by HubSocketPlain.cpp and HubSocketTls*.cpp), which is
-// what keeps every unit quick to compile.
+// Beast operations are written once (HubHttpOperations.ipp, HubWebSocketOperations.ipp) and
+// compiled per kind of socket and operation in small units (HubSocketPlain*.cpp,
+// HubSocketTls*.cpp), which keeps every unit quick to compile; this header only declares the
+// WebSocket streams.
 
 // Asio's handler fences are std::atomic_thread_fence, which g++ flags under ThreadSanitizer;
 // the io_context's own locks order the work, so the note is moot here.
@@ -23,7 +24,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
-#include <boost/beast/websocket/stream.hpp>
+#include <boost/beast/websocket/stream_fwd.hpp>
 
 namespace engine::hub::detail {
 
@@ -59,7 +60,7 @@ struct Step {
     // The WebSocket.
     std::unique_ptr<PlainWebSocket> ws;
     std::unique_ptr<TlsWebSocket> wss;
-    websocket::response_type upgradeResponse;
+    http::response<http::string_body> upgradeResponse;
     beast::flat_buffer readBuffer;
     beast::flat_buffer handedOver;  // the message being handed over, while the next read may start
     std::string inFlight;  // the message being written (its buffer must outlive the write)
