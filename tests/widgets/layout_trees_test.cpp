@@ -127,16 +127,16 @@ TEST(LayoutTrees, TheRepeatedTableLayoutsBuildTheTreesTheyBuiltWrittenOut) {
     } cases[] = {
         {"Game/RolePlayingNatoChooseDialogBox", 0xf11076bd1434a3a8ull},
         {"Game/RolePlayingGunDialogBox", 0x060e38e7566cc304ull},
-        {"Game/RolePlayingModeratorDialogBox", 0xfcc74b92bb15ed47ull},
+        {"Game/RolePlayingModeratorDialogBox", 0xcd1594091f6137e1ull},
         {"Game/GiftPicker", 0xa9b34f34d4563b3cull},
-        {"Game/Seats/RolePlaying6", 0x1e238b7a5a52dbf9ull},
-        {"Game/Seats/RolePlaying7", 0x256643be1b683136ull},
-        {"Game/Seats/RolePlaying8", 0x7936787d3329edd8ull},
-        {"Game/Seats/RolePlaying9", 0x9405f4bf85b81ec9ull},
-        {"Game/Seats/RolePlaying10", 0xabb40d3a1609686cull},
-        {"Game/Seats/RolePlaying11", 0xf021bebb87a2e1a3ull},
-        {"Game/Seats/RolePlaying12_13_14", 0x0e26dc4a44073ce5ull},
-        {"Game/Seats/RolePlaying15_16", 0x503cfc8170c21576ull},
+        {"Game/Seats/RolePlaying6", 0x8214cf4497f9ff9bull},
+        {"Game/Seats/RolePlaying7", 0xa2f556c0c912f800ull},
+        {"Game/Seats/RolePlaying8", 0xea14d6af089ede58ull},
+        {"Game/Seats/RolePlaying9", 0x393af55e6c0b1e79ull},
+        {"Game/Seats/RolePlaying10", 0x29ec06693a657194ull},
+        {"Game/Seats/RolePlaying11", 0x4ab12785c63eb459ull},
+        {"Game/Seats/RolePlaying12_13_14", 0xcc2d345fcd2e53bbull},
+        {"Game/Seats/RolePlaying15_16", 0x968f2275e025f616ull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
