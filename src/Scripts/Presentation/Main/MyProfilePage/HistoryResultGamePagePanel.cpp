@@ -3,7 +3,7 @@
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingScoreDetailsDialogbox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
 #include "Scripts/Presentation/Main/User/AvatarItemView.hpp"
 #include "Scripts/Presentation/Main/User/DisplayName.hpp"
 #include "Scripts/Presentation/Main/User/UserBackgroundView2.hpp"
@@ -187,6 +187,21 @@ void HistoryResultGamePagePanelBase::ResetValues() {
 
 // ---- the modes
 
+namespace {
+
+// The score details of the row's player of the shown record; nothing for a row the record
+// does not hold.
+template <class TDialog, class THistory>
+void ShowPlayersScoreDetails(Services::Dialogs::DialogBoxService* dialogs, const std::optional<THistory>& history,
+                             const HistoryPlayerRow& row) {
+    if (!history || !dialogs || row.playerIndex < 0 || static_cast<std::size_t>(row.playerIndex) >= history->players.size())
+        return;
+    const auto& player = history->players[static_cast<std::size_t>(row.playerIndex)];
+    Dialogs::ShowScoreDetails<TDialog>(*dialogs, player.role, player.points);
+}
+
+}  // namespace
+
 void InterrogatorResultGamePagePanel::GetGameHistory(const std::string& gameId) {
     Fetch<InterrogatorResultGamePagePanel, History>(*this, _serviceRunner, gameId, [service = _gameService](std::string id, auto cb) {
         return service->GetInterrogatorGameHistory(std::move(id), cb);
@@ -194,6 +209,7 @@ void InterrogatorResultGamePagePanel::GetGameHistory(const std::string& gameId) 
 }
 
 void InterrogatorResultGamePagePanel::SetResult(const History& history) {
+    _history = history;
     auto rows = Rows(history.players, [this](auto role, HistoryPlayerRow& row) {
         const auto* entry = _roles ? _roles->FindInterrogatorRole(role) : nullptr;
         Describe(entry, entry && entry->isMafia ? 1 : 0, row);
@@ -208,6 +224,7 @@ void CommandoResultGamePagePanel::GetGameHistory(const std::string& gameId) {
 }
 
 void CommandoResultGamePagePanel::SetResult(const History& history) {
+    _history = history;
     auto rows = Rows(history.players, [this](auto role, HistoryPlayerRow& row) {
         const auto* entry = _roles ? _roles->FindCommandoRole(role) : nullptr;
         Describe(entry, entry && entry->isMafia ? 1 : 0, row);
@@ -242,15 +259,15 @@ const char* RolePlayingHistoryResultGamePagePanel::WinnerText(GameResult result)
 }
 
 void RolePlayingHistoryResultGamePagePanel::OnClickInfoButton(const HistoryPlayerRow& row) {
-    if (!_history || !_dialogBoxService || row.playerIndex < 0 ||
-        static_cast<std::size_t>(row.playerIndex) >= _history->players.size())
-        return;
-    const auto& player = _history->players[static_cast<std::size_t>(row.playerIndex)];
-    using Dialog = RolePlayingGame::ResultGamePagePanel::RolePlayingScoreDetailsDialogbox;
-    if (auto* dialog = _dialogBoxService->Get<Dialog>(kScoreDetailsDialog)) {
-        dialog->Open(player.role, player.points);
-        dialog->Show();
-    }
+    ShowPlayersScoreDetails<Dialogs::RolePlayingScoreDetailsDialogbox>(_dialogBoxService.get(), _history, row);
+}
+
+void InterrogatorResultGamePagePanel::OnClickInfoButton(const HistoryPlayerRow& row) {
+    ShowPlayersScoreDetails<Dialogs::InterrogatorScoreDetailsDialogbox>(_dialogBoxService.get(), _history, row);
+}
+
+void CommandoResultGamePagePanel::OnClickInfoButton(const HistoryPlayerRow& row) {
+    ShowPlayersScoreDetails<Dialogs::CommandoScoreDetailsDialogbox>(_dialogBoxService.get(), _history, row);
 }
 
 }  // namespace Mafia::Presentation::Main::MyProfilePage

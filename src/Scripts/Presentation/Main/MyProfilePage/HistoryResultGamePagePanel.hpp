@@ -172,6 +172,13 @@ public:
     using History = Services::Game::Models::InterrogatorGameHistoryServiceOutput;
     void GetGameHistory(const std::string& gameId) override;
     void SetResult(const History& history);
+
+protected:
+    void OnClickInfoButton(const HistoryPlayerRow& row) override;
+    bool hasScoreDetails() const override { return true; }
+
+private:
+    std::optional<History> _history;
 };
 
 class CommandoResultGamePagePanel final : public HistoryResultGamePagePanelBase {
@@ -179,12 +186,18 @@ public:
     using History = Services::Game::Models::CommandoGameHistoryServiceOutput;
     void GetGameHistory(const std::string& gameId) override;
     void SetResult(const History& history);
+
+protected:
+    void OnClickInfoButton(const HistoryPlayerRow& row) override;
+    bool hasScoreDetails() const override { return true; }
+
+private:
+    std::optional<History> _history;
 };
 
 class RolePlayingHistoryResultGamePagePanel final : public HistoryResultGamePagePanelBase {
 public:
     using History = Services::Game::Models::RolePlayingGameHistoryServiceOutput;
-    static constexpr const char* kScoreDetailsDialog = "RolePlayingScoreDetailsDialogBox";
     void GetGameHistory(const std::string& gameId) override;
     void SetResult(const History& history);
     // The viewer's own role in the shown game; none when the viewer did not play in it.
