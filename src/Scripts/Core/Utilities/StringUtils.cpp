@@ -42,4 +42,13 @@ std::string StringUtils::Format(std::string format, std::string_view value) {
     return format;
 }
 
+std::string StringUtils::Format(std::string format, std::initializer_list<std::string_view> values) {
+    std::size_t index = 0;
+    for (const auto value : values) {
+        const std::string key = "{" + std::to_string(index++) + "}";
+        if (const auto at = format.find(key); at != std::string::npos) format.replace(at, key.size(), value);
+    }
+    return format;
+}
+
 }  // namespace Mafia::Core::Utilities

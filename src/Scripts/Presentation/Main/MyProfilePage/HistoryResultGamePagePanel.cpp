@@ -11,7 +11,16 @@
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableExit.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableLeave.hpp"
+#include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
+#include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
+#include "Scripts/Services/HubService/IMainHubService.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Startup/IStartupService.hpp"
 #include "engine/Container.hpp"
+#include "engine/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 
@@ -121,6 +130,39 @@ void HistoryResultGamePagePanelBase::BindFields(engine::ui::FieldBinder& binder)
 void HistoryResultGamePagePanelBase::InjectDependencies(engine::DiContainer& container) {
     PagePanel::InjectDependencies(container);
     container.Call(*this, &HistoryResultGamePagePanelBase::Inject);
+    auto startup = container.TryResolve<Services::Startup::IStartupService>();
+    Game::Table::TableExit exit(container.TryResolve<Services::Navigation::INavigationService>(),
+                                container.TryResolve<Services::Network::INetworkService>(), ResolveGameHub(container), startup,
+                                container.TryResolve<Services::HubService::IMainHubService>());
+    _endTable = [exit, startup, runner = _serviceRunner]() mutable {
+        exit.SetNullCurrentGame();
+        exit.OpenHomePage();
+        exit.StopNetworkClient();
+        exit.StopGameHub();
+        if (runner && startup) Game::Table::RefreshGameData(runner, startup);
+        exit.NullVoiceConnectionNeeded();
+    };
+}
+
+void HistoryResultGamePagePanelBase::Closed() {
+    if (!_endsTheGame || !setResulted() || !_serviceRunner) {
+        PagePanel::Closed();
+        return;
+    }
+    if (_leaving) return;
+    _leaving = true;
+    Game::Table::LeaveGame(_serviceRunner, _gameService, [self = engine::MakeRef(*this)] {
+        auto* panel = self.Get();
+        if (!panel) return;
+        panel->_leaving = false;
+        panel->PagePanel::Closed();
+    });
+}
+
+void HistoryResultGamePagePanelBase::OnClose() {
+    const bool table = _endsTheGame && setResulted();
+    ResetValues();
+    if (table && _endTable) _endTable();
 }
 
 void HistoryResultGamePagePanelBase::Inject(std::shared_ptr<Services::Game::IGameService> gameService,
@@ -215,6 +257,14 @@ void InterrogatorResultGamePagePanel::SetResult(const History& history) {
         Describe(entry, entry && entry->isMafia ? 1 : 0, row);
     });
     ShowResult(history.result, std::move(rows), history.moderators, history.time);
+}
+
+std::shared_ptr<Services::HubService::IHubService> InterrogatorResultGamePagePanel::ResolveGameHub(engine::DiContainer& container) {
+    return container.TryResolve<Services::HubService::IInterrogatorGameHubService>();
+}
+
+std::shared_ptr<Services::HubService::IHubService> CommandoResultGamePagePanel::ResolveGameHub(engine::DiContainer& container) {
+    return container.TryResolve<Services::HubService::ICommandoGameHubService>();
 }
 
 void CommandoResultGamePagePanel::GetGameHistory(const std::string& gameId) {
