@@ -45,8 +45,13 @@ std::string StringUtils::Format(std::string format, std::string_view value) {
 std::string StringUtils::Format(std::string format, std::initializer_list<std::string_view> values) {
     std::size_t index = 0;
     for (const auto value : values) {
-        const std::string key = "{" + std::to_string(index++) + "}";
-        if (const auto at = format.find(key); at != std::string::npos) format.replace(at, key.size(), value);
+        std::string key(1, '{');
+        key.append(std::to_string(index++)).push_back('}');
+        const auto at = format.find(key);
+        if (at == std::string::npos) continue;
+        std::string out = format.substr(0, at);
+        out.append(value).append(format, at + key.size());
+        format = std::move(out);
     }
     return format;
 }
