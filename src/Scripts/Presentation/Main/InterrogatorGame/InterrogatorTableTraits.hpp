@@ -14,6 +14,19 @@ struct InterrogatorTableTraits {
     using HubService = Services::HubService::IInterrogatorGameHubService;
     using Wire = Services::HubService::Models::InterrogatorGameSignalrModel;
     using Model = Services::Game::Models::InterrogatorGameModelService;
+    using EventType = Services::HubService::Models::InterrogatorGameEventType;
+
+    // The phases the table draws: 0 to 42. The one test every part asks; a part that meets
+    // another phase does its common steps only.
+    static constexpr bool KnownPhase(EventType type) {
+        const auto t = static_cast<int>(type);
+        return t >= 0 && t <= 42;
+    }
+    // The phases the shared parts act on.
+    static constexpr EventType kShowingRole = EventType::ShowingRole;
+    static constexpr EventType kPauseStarted = EventType::GamePauseStarted;
+    static constexpr EventType kPauseFinished = EventType::GamePauseFinished;
+    static constexpr EventType kGameFinished = EventType::GameFinished;
 
     static std::shared_ptr<Model> Held(Services::Game::IGameService& gameService) {
         return gameService.interrogatorData();

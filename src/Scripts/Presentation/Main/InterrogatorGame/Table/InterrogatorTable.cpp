@@ -5,6 +5,7 @@
 #include "Scripts/Core/Utilities/StringUtils.hpp"
 #include "Scripts/Presentation/Components/Counter.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorTableTraits.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/NightInterrogatorTable.hpp"
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
 #include "engine/Container.hpp"
@@ -80,8 +81,7 @@ std::string InterrogatorTable::SeatNumber(const Model& model, std::int64_t playe
 std::optional<CentrePhase> InterrogatorTable::Phase(const Model& model, const Random& random) {
     if (!model.events) return std::nullopt;
     const auto& e = *model.events;
-    const int type = static_cast<int>(e.type);
-    if (type < 0 || type > 42) return std::nullopt;
+    if (!InterrogatorTableTraits::KnownPhase(e.type)) return std::nullopt;
     const bool live = model.isAudioOn;
     CentrePhase phase;
     const auto cue = [&](const char* name) {
