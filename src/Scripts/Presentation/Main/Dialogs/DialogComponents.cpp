@@ -18,6 +18,7 @@
 #include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyPasswordDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/RolesDialogBox.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -64,6 +65,10 @@ void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<RolesDialogBox>("RolesDialogBox").Property("roles", &RolesDialogBox::set_roles);
     registry.Register<LobbyLevelsDialogBox>("LobbyLevelsDialogBox").Property("fillAmounts", &LobbyLevelsDialogBox::set_fillAmounts);
     registry.Register<ReportDialogBox>("ReportDialogBox").Property("reasonToggles", &ReportDialogBox::set_reasonToggles);
+    registry.Register<PointItemView>("PointItemView");
+    registry.Register<InterrogatorScoreDetailsDialogbox>("InterrogatorScoreDetailsDialogbox");
+    registry.Register<CommandoScoreDetailsDialogbox>("CommandoScoreDetailsDialogbox");
+    registry.Register<RolePlayingScoreDetailsDialogbox>("RolePlayingScoreDetailsDialogbox");
     RegisterGroupDialogComponents(registry);
 }
 
