@@ -64,8 +64,11 @@ public:
     std::shared_ptr<LobbyPagePanelController> controller() const override { return _controller; }
     void set_controller(std::shared_ptr<LobbyPagePanelController> value) override { _controller = std::move(value); }
 
-    // The lobby, written by the lobby list before the room opens.
-    std::optional<LobbyDetails> data;
+    // The lobby the room opens for (its controller keeps it); none once the room has closed.
+    void Enter(const LobbyDetails& details);
+    const LobbyDetails* Lobby() const;
+    // The room leaves its lobby as it closes (the page ends the lobby's voice session).
+    engine::Event<> lobbyLeft;
 
     void RegisterOnClick();
     void SetData();

@@ -25,7 +25,6 @@
 #include "Scripts/Services/Users/IUsersService.hpp"
 #include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
 #include "engine/Engine.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/voice/VoiceChatSystem.hpp"
 
 #include <map>
@@ -88,23 +87,21 @@ Services::Dialogs::DialogBox* LobbyPagePanelController::lobbyManagerDialog() con
 
 // ---- details and seats
 
-void LobbyPagePanelController::SetDataPlayers(Seats seats, const SeatLayout& layout, const LobbyDetails& details) {
-    players = std::move(seats);
-    lobbyDetailsModel = details;
-    for (auto* seat : players) seat->gameObject().SetActive(false);
+void LobbyPagePanelController::Enter(const LobbyDetails& details) { lobbyDetailsModel = details; }
+
+std::vector<LobbyPagePanelController::SeatPlace> LobbyPagePanelController::PlanSeats(const SeatLayout& layout,
+                                                                                   std::size_t seatCount) const {
+    std::vector<SeatPlace> plan;
+    if (!lobbyDetailsModel) return plan;
     for (std::size_t i = 0; i < layout.size(); ++i) {
-        if (static_cast<long long>(i) - 2 >= details.requiredUserCount) continue;
-        if (i >= players.size()) {
+        if (static_cast<long long>(i) - 2 >= lobbyDetailsModel->requiredUserCount) continue;
+        if (i >= seatCount) {
             Log("The lobby room has no seat " + std::to_string(i) + " for its layout");
             break;
         }
-        auto& object = players[i]->gameObject();
-        object.SetActive(true);
-        if (auto* rect = object.GetComponent<engine::ui::RectTransform>()) {
-            rect->set_localScale({layout[i].z, layout[i].z, 1});
-            rect->set_anchoredPosition({layout[i].x, layout[i].y});
-        }
+        plan.push_back({.seat = i, .x = layout[i].x, .y = layout[i].y, .scale = layout[i].z});
     }
+    return plan;
 }
 
 void LobbyPagePanelController::ShowPlayers() {
@@ -438,6 +435,20 @@ void LobbyPagePanelController::Dislike(std::int64_t userId) {
 
 void LobbyPagePanelController::PlayerIsSpeaking(std::int64_t userId, bool isSpeaking) {
     if (auto* seat = GetPlayer(userId)) seat->SetIsSpeaking(isSpeaking);
+}
+
+void LobbyPagePanelController::SendLike() { _mainHubService->Like(); }
+
+void LobbyPagePanelController::SendDislike() { _mainHubService->Dislike(); }
+
+void LobbyPagePanelController::DelayedRun(std::function<void()> action, float delay) {
+    _sceneExecutorService->DelayedRun(std::move(action), delay);
+}
+
+engine::ScopedSubscription LobbyPagePanelController::OnVoiceClientConnect(std::function<void()> action) {
+    auto* manager = _networkService->mafiaNetworkManager();
+    if (!manager) return {};
+    return manager->onClientConnect.SubscribeScoped(std::move(action));
 }
 
 void LobbyPagePanelController::SetHubActions() {
