@@ -34,6 +34,13 @@ void LobbiesPagePanel::BindFields(engine::ui::FieldBinder& binder) {
 void LobbiesPagePanel::Awake() {
     // Wired once: the panel lives as long as the application, so nothing is ever doubled.
     _refreshButton->onClick.Subscribe([this] { Refresh(); });
+    if (_addLobbyButton)
+        _addLobbyButton->onClick.Subscribe([this] {
+            if (_controller)
+                _controller->ShowCreateLobbyDialogBox([ref = engine::MakeRef(*this)](const LobbyDetails& details) {
+                    if (auto* panel = ref.Get()) panel->GoToLobbyPage(details);
+                });
+        });
     if (_setupsButton)
         _setupsButton->onClick.Subscribe([this] {
             if (navigationService) navigationService->Open(Services::Enums::PageType::SetupsPage);
