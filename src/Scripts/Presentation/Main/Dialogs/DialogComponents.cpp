@@ -19,7 +19,9 @@
 #include "Scripts/Presentation/Main/Dialogs/LobbyPasswordDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/RolesDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/BannedUsersDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/BuyVipDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/RemoveLobbyDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyAddOrEditNameDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyChooseNameDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyChooseSetupDialogBox.hpp"
@@ -90,6 +92,9 @@ void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<ProgressDialog>("ProgressDialog");
     registry.Register<PromptDialog>("PromptDialog");
     registry.Register<LobbyManagerOptionsDialogBox>("LobbyManagerOptionsDialogBox");
+    registry.Register<BannedUsersDialogBox>("BannedUsersDialogBox");
+    registry.Register<BannedUser>("BannedUser");
+    registry.Register<RemoveLobbyDialogBox>("RemoveLobbyDialogBox");
     registry.Register<UserInLobbyDialogBox>("UserInLobbyDialogBox");
     registry.Register<SettingDialogBox>("SettingDialogBox");
     registry.Register<ChangePasswordDialogBox>("ChangePasswordDialogBox");

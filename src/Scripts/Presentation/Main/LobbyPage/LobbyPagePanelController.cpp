@@ -1,6 +1,8 @@
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanelController.hpp"
 
+#include "Scripts/Presentation/Main/Dialogs/BannedUsersDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/RemoveLobbyDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
@@ -361,14 +363,22 @@ void LobbyPagePanelController::GetBannedUsers(Action onDone) {
 }
 
 void LobbyPagePanelController::ShowBannedUsersDialogBox(
-    const std::vector<Services::FriendlyGames::Models::BannedUserServiceOutput>&) {
-    // The ban list's dialog fills itself from its own rows; without its catalogue entry
-    // nothing opens.
-    if (auto* dialog = _dialogBoxService->Get<Services::Dialogs::DialogBox>("BannedUsersDialogBox")) dialog->Show();
+    const std::vector<Services::FriendlyGames::Models::BannedUserServiceOutput>& list) {
+    // The dialog unbans by itself.
+    if (auto* dialog = _dialogBoxService->Get<Dialogs::BannedUsersDialogBox>("BannedUsersDialogBox"))
+        dialog->CreateBannedUser(list).Show();
 }
 
 void LobbyPagePanelController::ShowRemoveLobbyDialogBox() {
-    if (auto* dialog = _dialogBoxService->Get<Services::Dialogs::DialogBox>("RemoveLobbyDialogBox")) dialog->Show();
+    auto* dialog = _dialogBoxService->Get<Dialogs::RemoveLobbyDialogBox>("RemoveLobbyDialogBox");
+    if (!dialog) return;
+    // The reason as typed when the confirmed dialog closes.
+    dialog->onClick = [weak = weak_from_this(), ref = engine::MakeRef(*dialog)] {
+        auto self = weak.lock();
+        auto* removal = ref.Get();
+        if (self && removal && self->lobbyDetailsModel) self->RemoveLobby(self->lobbyDetailsModel->id, removal->reason());
+    };
+    dialog->Show();
 }
 
 void LobbyPagePanelController::GetLobbyLevels(const std::string& lobbyId) {
