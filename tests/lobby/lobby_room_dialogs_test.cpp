@@ -8,6 +8,10 @@
 #include "Scripts/Presentation/Components/ErrorableInputField.hpp"
 #include "Scripts/Presentation/Main/Dialogs/BannedUsersDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/RemoveLobbyDialogBox.hpp"
+#include "Scripts/Core/Utilities/PersianDate.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyTrustHeader.hpp"
+#include "Scripts/Services/Infrastructure/ServerTime.hpp"
+#include "engine/ui/Image.hpp"
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Button.hpp"
@@ -93,6 +97,79 @@ TEST(LobbyRoomDialogs, ThreadedTheGhostRemovesTheLobbyWithTheReasonTypedAndACanc
     const auto body = boost::json::parse(r.client.server.requests().back().body);
     EXPECT_EQ(body.at("lobbyId").as_string(), "L1");
     EXPECT_EQ(body.at("reason").as_string(), "فحاشی در لابی");
+}
+
+// The room's details with this month's hours and, when given, the hours the tick requires.
+std::string TrustDetails(int played, std::optional<int> required) {
+    auto details = Details(10, {Member(kMe, Owner)});
+    const std::string from = R"("currentMonthPlayedHours":0)";
+    details.replace(details.find(from), from.size(),
+                    R"("currentMonthPlayedHours":)" + std::to_string(played) + R"(,"requiredHoursToActivateTrusted":)" +
+                        (required ? std::to_string(*required) : "null"));
+    return details;
+}
+
+TEST(LobbyRoomDialogs, ThreadedTheTrustHeaderShowsHoursAgainstTheRequirementAndTheMonthsEndOnTheServerClock) {
+    using Mafia::Services::Infrastructure::ServerTime;
+    using Mafia::Core::Time::TimeSpan;
+    RoomClient r(TrustDetails(0, 40));
+    auto* trusted = r.room->trustedLobby();
+    auto* notTrusted = r.room->notTrustedLobby();
+    auto* popup = r.room->lobbyTrustPopup();
+    ASSERT_TRUE(trusted && notTrusted && popup);
+    trusted->_inactiveStatusSprite = "inactive";
+    trusted->_activeStatusSprite = "active";
+
+    struct Case {
+        int played;
+        std::optional<int> required;
+        std::string text;
+        float fill;
+        std::string status;
+    };
+    const Case cases[] = {{0, 40, "0 / 40", 0.0f, "inactive"},
+                          {45, 40, "45 / 40", 1.0f, "active"},
+                          {-3, 0, "0 / 0", 1.0f, "active"},
+                          {7, std::nullopt, "7", 0.0f, ""}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        ASSERT_TRUE(r.Push("LobbyDetailsUpdated", "[" + TrustDetails(k.played, k.required) + "]", [&] {
+            return r.room->Lobby() && r.room->Lobby()->currentMonthPlayedHours == k.played &&
+                   r.room->Lobby()->requiredHoursToActivateTrusted == k.required;
+        }));
+        EXPECT_EQ(trusted->gameObject().activeSelf(), k.required.has_value());
+        EXPECT_EQ(notTrusted->gameObject().activeSelf(), !k.required.has_value());
+        EXPECT_EQ(popup->_infoButton->gameObject().activeSelf(), k.required.has_value());
+        if (!k.required) {
+            EXPECT_EQ(notTrusted->_currentMonthPlayedHoursText->persianText(), k.text);
+            popup->_infoButton->onClick.Invoke();
+            EXPECT_FALSE(popup->shown()) << "no requirement, nothing to explain";
+            continue;
+        }
+        EXPECT_EQ(trusted->_currentAndRequiredHoursText->persianText(), k.text);
+        EXPECT_FLOAT_EQ(trusted->_progressFill->fillAmount(), k.fill);
+        EXPECT_EQ(trusted->_statusImage->sprite(), k.status);
+    }
+
+    // The time left counts the server's clock to the next Persian month.
+    ASSERT_TRUE(r.Push("LobbyDetailsUpdated", "[" + TrustDetails(12, 40) + "]",
+                       [&] { return r.room->Lobby()->currentMonthPlayedHours == 12; }));
+    const auto monthEnd = Mafia::Core::Utilities::PersianDate::NextPersianMonth(ServerTime::now());
+    const std::pair<TimeSpan, std::string> left[] = {{TimeSpan(23, 10, 0), "24 ساعت تا پایان ماه"},
+                                                     {TimeSpan(0, 20, 0), "1 ساعت تا پایان ماه"},
+                                                     {TimeSpan(30, 0, 0), "2 روز تا پایان ماه"}};
+    for (const auto& [before, text] : left) {
+        ServerTime::set_now(monthEnd - before);
+        trusted->UpdateRemainingTime();
+        EXPECT_EQ(trusted->_remainingTimeText->persianText(), text);
+    }
+    ServerTime::Reset();
+
+    // With a requirement the info button opens the explanation; the backdrop closes it.
+    popup->_infoButton->onClick.Invoke();
+    EXPECT_TRUE(popup->shown());
+    popup->_backgroundButton->onClick.Invoke();
+    EXPECT_FALSE(popup->shown());
 }
 
 }  // namespace

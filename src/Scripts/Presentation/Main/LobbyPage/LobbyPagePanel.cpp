@@ -6,6 +6,7 @@
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyLevelItemView.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPlayerItemView.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyTrustHeader.hpp"
 #include "Scripts/Services/Navigation/Page.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/MicrophoneButton.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/ProfilePagePanel.hpp"
@@ -58,6 +59,9 @@ void LobbyPagePanel::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_vipBackground", _vipBackground);
     binder.Bind("_roleParent", _roleParent);
     binder.Bind("_playersParent", _playersParent);
+    binder.BindOptional("_trustedLobby", _trustedLobby);
+    binder.BindOptional("_notTrustedLobby", _notTrustedLobby);
+    binder.BindOptional("_lobbyTrustPopup", _lobbyTrustPopup);
     _players.clear();
     if (_playersParent)
         for (auto& child : _playersParent->children())
@@ -116,6 +120,7 @@ void LobbyPagePanel::Enter(const LobbyDetails& details) {
 void LobbyPagePanel::OnOpen() {
     if (!_controller) return;
     engine::ui::Input::set_multiTouchEnabled(true);
+    if (_lobbyTrustPopup) _lobbyTrustPopup->OpenPage();
     _controller->onLobbyDetailsUpdated = [this](const LobbyDetails& details) { SetLobbyTrustHeader(details); };
     if (_controller->isActiveBack) {
         ActiveBack();
@@ -188,6 +193,7 @@ void LobbyPagePanel::CompleteLobbyClose() {
 
 void LobbyPagePanel::BaseClosed() {
     if (_controller) _controller->onLobbyDetailsUpdated = nullptr;
+    if (_lobbyTrustPopup) _lobbyTrustPopup->ClosePage();
     engine::ui::Input::set_multiTouchEnabled(false);
     PagePanel::Closed();
 }
@@ -200,8 +206,20 @@ void LobbyPagePanel::DeactiveBack() {
     if (navigationService) navigationService->set_Blocked(true);
 }
 
-// The trust header arrives with its own widgets; until then nothing is drawn.
-void LobbyPagePanel::SetLobbyTrustHeader(const LobbyDetails&) {}
+void LobbyPagePanel::SetLobbyTrustHeader(const LobbyDetails& details) {
+    if (!_trustedLobby || !_notTrustedLobby) {
+        if (_lobbyTrustPopup) _lobbyTrustPopup->SetAvailable(false);
+        return;
+    }
+    const bool required = details.requiredHoursToActivateTrusted.has_value();
+    if (_lobbyTrustPopup) _lobbyTrustPopup->SetAvailable(required);
+    _trustedLobby->gameObject().SetActive(required);
+    _notTrustedLobby->gameObject().SetActive(!required);
+    if (required)
+        _trustedLobby->SetData(details.currentMonthPlayedHours, *details.requiredHoursToActivateTrusted);
+    else
+        _notTrustedLobby->SetData(details.currentMonthPlayedHours);
+}
 
 // ---- the lobby's look
 
@@ -370,6 +388,7 @@ void LobbyPagePanel::EndLobbyVoiceSession() { lobbyLeft.Invoke(); }
 
 void LobbyPagePanel::ResetLobbyDetailsAndGoToGamePage() {
     ActiveBack();
+    if (_lobbyTrustPopup) _lobbyTrustPopup->ClosePage();
     RemoveHubActions();
     if (_controller) _controller->MuteAll();
     _microphoneButton->ResetToStart();

@@ -12,7 +12,8 @@
 // Its parts: "_startButton", "_getBannedUsersButton", "_readyButton", "_notReadyButton",
 // "_removeLobbyButton", "_likeButton", "_dislikeButton", "_microphoneButton", "_setupType",
 // "_titleText", "_lobbyLevel", "_vipBackground", "_roleParent", "_playersParent" (whose seats,
-// in order, are the two moderator seats and then the player seats). Editor data: the seat
+// in order, are the two moderator seats and then the player seats); optional the trust header
+// "_trustedLobby", "_notTrustedLobby" and "_lobbyTrustPopup". Editor data: the seat
 // layouts by table size (entry i: seat i's position and scale) and the role-card templates.
 
 #include "Scripts/Core/MVC/Controller.hpp"
@@ -43,6 +44,9 @@ class DislikeButton;
 namespace Mafia::Presentation::Main::LobbyPage {
 
 class LobbyLevelItemView;
+class LobbyTrustPopup;
+class NotTrustedLobby;
+class TrustedLobby;
 class LobbyPlayerItemView;
 class MicrophoneButton;
 class ProfilePagePanel;
@@ -101,6 +105,9 @@ public:
     const SeatLayout& LayoutFor(std::int32_t requiredUserCount) const;
     const std::vector<LobbyPlayerItemView*>& seats() const { return _players; }
     MicrophoneButton* microphoneButton() const { return _microphoneButton; }
+    TrustedLobby* trustedLobby() const { return _trustedLobby; }
+    NotTrustedLobby* notTrustedLobby() const { return _notTrustedLobby; }
+    LobbyTrustPopup* lobbyTrustPopup() const { return _lobbyTrustPopup; }
     engine::GameObject* roleParent() const { return _roleParent; }
 
     void set_5_6Transforms(SeatLayout v) { _5_6Transforms = std::move(v); }
@@ -136,6 +143,9 @@ private:
     engine::GameObject* _roleParent = nullptr;
     engine::GameObject* _playersParent = nullptr;
     std::vector<LobbyPlayerItemView*> _players;
+    TrustedLobby* _trustedLobby = nullptr;
+    NotTrustedLobby* _notTrustedLobby = nullptr;
+    LobbyTrustPopup* _lobbyTrustPopup = nullptr;
 
     SeatLayout _5_6Transforms, _7_8Transforms, _9_10Transforms, _11_12Transforms, _13_14Transforms, _15_16Transforms;
     std::string _rolePlayingRoleTemplate, _interrogatorRoleTemplate, _commandoRoleTemplate;
