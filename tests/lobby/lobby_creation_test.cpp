@@ -26,6 +26,7 @@
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypesSelector.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/Infrastructure/ServerTime.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Scripts/Services/Navigation/Page.hpp"
@@ -277,6 +278,41 @@ TEST(LobbyCreation, ThreadedANewNameChecksTheCoinsAndAfterSuccessTheChooserFetch
         << c.client.Screen();
     EXPECT_TRUE(names->rows()[4]->_pending->activeSelf());
     EXPECT_EQ(c.account->coins(), 50) << "the price taken after the success";
+}
+
+TEST(LobbyCreation, ThreadedAFailedSetupFetchKeepsTheDialogAndCode44EntersTheOwnLobbyWithTheDialogGone) {
+    CreationClient c;
+    c.client.server.AddSequence(
+        "GET", "/api/v1/Setups/GetSetups",
+        {{.status = 500}, {.body = Envelope(R"([{"id":9,"title":"تنها","isQuorvalenSetup":false,"roles":[0,127]}])")}});
+    auto* creation = c.OpenCreation();
+    ASSERT_NE(creation, nullptr) << c.client.output();
+    creation->OnClickSetupType(Mafia::Domain::Enums::SetupType::RolePlaying);
+    auto messages = c.client.Resolve<Mafia::Services::Dialogs::IMessageBoxService>();
+    ASSERT_TRUE(c.client.StepUntil([&] { return messages->lastMessageBox() != nullptr; })) << c.client.Screen();
+    c.client.t.Step(30);
+    EXPECT_EQ(Dialog<LobbyCreateDialogBox>(c.client), creation) << "the creation dialog stays for the retry";
+    ASSERT_TRUE(c.client.Run({"press button1"}, 30)) << c.client.Screen();
+    ASSERT_TRUE(c.client.StepUntil([&] { return Dialog<LobbyChooseSetupDialogBox>(c.client) != nullptr; }));
+    Dialog<LobbyChooseSetupDialogBox>(c.client)->Hide();
+    ASSERT_TRUE(c.client.StepUntil([&] { return Dialog<LobbyChooseSetupDialogBox>(c.client) == nullptr; }));
+    ASSERT_TRUE(creation->selectedLobbySetupData().has_value());
+    EXPECT_EQ(creation->selectedLobbySetupData()->id, 9);
+
+    // The player has a lobby already: its details open its room, and the dialog goes as on success.
+    c.client.server.AddRoute("POST", "/api/v1/FriendlyGames/AddLobby",
+                             {.body = R"({"code":44,"message":null,"model":null})"});
+    c.client.server.AddRoute(
+        "GET", "/api/v1/FriendlyGames/GetLobbyDetails",
+        {.body = Envelope(R"({"id":"mine","level":1,"setupType":2,"title":"لابی خودم","users":[{"displayName":"شما",)"
+                          R"("id":77,"type":0,"isReady":false,"isSpeaking":false}],"customGameRoles":[],)"
+                          R"("requiredUserCount":6,"isVip":false,"skinId":0,"currentMonthPlayedHours":0})")});
+    creation->set_selectedLobbyNameData(Mafia::Services::FriendlyGames::Models::LobbyNameModel{.id = 1, .name = "شب‌های تهران"});
+    creation->_createButton->onClick.Invoke();
+    auto* room = c.list->parentPage->gameObject().GetComponentInChildren<Mafia::Presentation::Main::LobbyPage::LobbyPagePanel>(true);
+    ASSERT_TRUE(c.client.StepUntil([&] { return room->opened(); })) << c.client.Screen();
+    EXPECT_EQ(room->Lobby()->id, "mine");
+    EXPECT_TRUE(c.client.StepUntil([&] { return Dialog<LobbyCreateDialogBox>(c.client) == nullptr; }));
 }
 
 }  // namespace
