@@ -4,6 +4,7 @@
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LogoLobby.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyLevelItemView.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPlayerItemView.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyTrustHeader.hpp"
@@ -60,6 +61,7 @@ void LobbyPagePanel::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_vipBackground", _vipBackground);
     binder.Bind("_roleParent", _roleParent);
     binder.Bind("_playersParent", _playersParent);
+    binder.BindOptional("_logo", _logo);
     binder.BindOptional("_trustedLobby", _trustedLobby);
     binder.BindOptional("_notTrustedLobby", _notTrustedLobby);
     binder.BindOptional("_lobbyTrustPopup", _lobbyTrustPopup);
@@ -238,6 +240,7 @@ void LobbyPagePanel::SetData() {
     }
     _controller->players = _players;
     _lobbyLevel->set_Level(lobby->level);
+    if (_logo) _logo->set_id(lobby->skinId);
 }
 
 void LobbyPagePanel::SetButtons() {

@@ -12,7 +12,8 @@
 // Its parts: "_startButton", "_getBannedUsersButton", "_readyButton", "_notReadyButton",
 // "_removeLobbyButton", "_likeButton", "_dislikeButton", "_microphoneButton", "_setupType",
 // "_titleText", "_lobbyLevel", "_vipBackground", "_roleParent", "_playersParent" (whose seats,
-// in order, are the two moderator seats and then the player seats); optional the trust header
+// in order, are the two moderator seats and then the player seats); optional "_logo" (the
+// lobby's logo by its skinId) and the trust header
 // "_trustedLobby", "_notTrustedLobby" and "_lobbyTrustPopup". Editor data: the seat
 // layouts by table size (entry i: seat i's position and scale) and the role-card templates.
 
@@ -35,6 +36,9 @@ class LayoutLibrary;
 }  // namespace engine::ui
 namespace Plugins::PersianSupport {
 class PersianText;
+}
+namespace Mafia::Presentation::Main::Dialogs {
+class LogoLobby;
 }
 namespace Mafia::Presentation::Main::Game {
 class LikeButton;
@@ -105,6 +109,7 @@ public:
     const SeatLayout& LayoutFor(std::int32_t requiredUserCount) const;
     const std::vector<LobbyPlayerItemView*>& seats() const { return _players; }
     MicrophoneButton* microphoneButton() const { return _microphoneButton; }
+    Dialogs::LogoLobby* logo() const { return _logo; }
     TrustedLobby* trustedLobby() const { return _trustedLobby; }
     NotTrustedLobby* notTrustedLobby() const { return _notTrustedLobby; }
     LobbyTrustPopup* lobbyTrustPopup() const { return _lobbyTrustPopup; }
@@ -140,6 +145,7 @@ private:
     engine::GameObject* _roleParent = nullptr;
     engine::GameObject* _playersParent = nullptr;
     std::vector<LobbyPlayerItemView*> _players;
+    Dialogs::LogoLobby* _logo = nullptr;
     TrustedLobby* _trustedLobby = nullptr;
     NotTrustedLobby* _notTrustedLobby = nullptr;
     LobbyTrustPopup* _lobbyTrustPopup = nullptr;
