@@ -31,6 +31,7 @@
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPageComponents.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGameComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGameComponents.hpp"
+#include "Scripts/Presentation/Main/SetupsPage/SetupsPage.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SignInComponents.hpp"
 #include "Scripts/Presentation/Main/ProfilePage/ProfileComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/FooterComponents.hpp"
@@ -98,6 +99,7 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     Main::LobbyPage::RegisterLobbyPageComponents(*registry);
     Main::ProfilePage::RegisterProfileComponents(*registry);
     Main::InterrogatorGame::RegisterInterrogatorGameComponents(*registry);
+    Main::SetupsPage::RegisterSetupsPageComponents(*registry);
     // ---- end of the list ----
     return registry;
 }

@@ -40,6 +40,7 @@
 #include "Scripts/Presentation/Main/LobbyPage/LobbiesController.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPageController.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanelController.hpp"
+#include "Scripts/Presentation/Main/SetupsPage/SetupsPageControllers.hpp"
 #include "Scripts/Presentation/Main/RegistrationPage/RegisterPagePanelController.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGamePageController.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePageController.hpp"
@@ -87,6 +88,8 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::LobbyPage::LobbiesController>().AsTransient();
     c.Bind<Main::LobbyPage::LobbyPageController>().AsTransient();
     c.Bind<Main::LobbyPage::LobbyPagePanelController>().AsTransient();
+    c.Bind<Main::SetupsPage::MysetupsPagePanelController>().AsTransient();
+    c.Bind<Main::SetupsPage::DesingSetupPagePanelController>().AsTransient();
     c.Bind<Main::HomePage::HomePageController>().AsTransient();
     c.Bind<Main::HomePage::MainMenuController>().AsTransient();
     c.Bind<Main::HomePage::ShopController>().AsTransient();
