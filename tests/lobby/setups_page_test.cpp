@@ -10,6 +10,8 @@
 #include "Scripts/Presentation/Components/ErrorableInputField.hpp"
 #include "Scripts/Presentation/Components/SimpleStepper.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
+#include "Scripts/Presentation/Main/User/RolePlayingRole.hpp"
 #include "Scripts/Presentation/Main/SetupsPage/DesingSetupPagePanel.hpp"
 #include "Scripts/Presentation/Main/SetupsPage/MySetupsPagePanel.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
@@ -186,6 +188,16 @@ TEST(SetupsPage, ThreadedEditingAnOwnSetupOpensItsCardsAndCostsTheEditPrice) {
     EXPECT_FALSE(c.designer->_addButton->gameObject().activeSelf());
     EXPECT_TRUE(c.designer->_editButton->gameObject().activeSelf());
     EXPECT_EQ(c.designer->_editGemText->persianText(), "5");
+
+    // A tapped card shows its role's card until that is tapped.
+    using Details = Mafia::Presentation::Main::RolePlayingGame::Header::RolePlayingRoleDetails;
+    auto* tracker = c.Card(RolePlayingGameRole::Tracker);
+    tracker->rolePlayingRole()->onClick(RolePlayingGameRole::Tracker);
+    auto shown = c.client.t.scene().FindObjectsOfType<Details>(false);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->role(), RolePlayingGameRole::Tracker);
+    shown[0]->onClick(RolePlayingGameRole::Tracker);
+    EXPECT_TRUE(c.client.StepUntil([&] { return c.client.t.scene().FindObjectsOfType<Details>(false).empty(); }));
 
     // A count changed and changed back is no change.
     c.Step(RolePlayingGameRole::Citizen, 3);

@@ -4,12 +4,14 @@
 #include "Scripts/Presentation/Components/ErrorableInputField.hpp"
 #include "Scripts/Presentation/Components/SimpleStepper.hpp"
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "Scripts/Presentation/Main/User/RolePlayingRole.hpp"
 #include "engine/Container.hpp"
 #include "engine/Engine.hpp"
 #include "engine/anim/TweenDriver.hpp"
 #include "engine/anim/TweenManager.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/LayoutLibrary.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <cmath>
@@ -88,6 +90,8 @@ void DesingCard::ScaleTo(float scale) {
 
 void DesingSetupPagePanel::InjectDependencies(engine::DiContainer& container) {
     PagePanel::InjectDependencies(container);
+    _container = &container;
+    _layouts = container.TryResolve<engine::ui::LayoutLibrary>();
     container.Call(*this, &DesingSetupPagePanel::Inject);
 }
 
@@ -107,13 +111,17 @@ void DesingSetupPagePanel::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_addButton", _addButton);
     binder.Bind("_editButton", _editButton);
     binder.Bind("_cardsContent", _cardsContent);
+    binder.Bind("_parent", _parent);
 }
 
 void DesingSetupPagePanel::Awake() {
     _addClicked = _addButton->onClick.SubscribeScoped([this] { CheckValidForAddSetup(); });
     _editClicked = _editButton->onClick.SubscribeScoped([this] { CheckValidForEditSetup(); });
     _cards = _cardsContent->GetComponentsInChildren<DesingCard>(true);
-    for (auto* card : _cards) card->onValueChange = [this](int count, RolePlayingGameRole role) { OnValueChange(count, role); };
+    for (auto* card : _cards) {
+        card->onValueChange = [this](int count, RolePlayingGameRole role) { OnValueChange(count, role); };
+        card->onClick = [this](RolePlayingGameRole role) { OnClick(role); };
+    }
     SetRoleCards();
 }
 
@@ -163,6 +171,25 @@ RolePlayingSide DesingSetupPagePanel::SideOf(RolePlayingGameRole role) const {
 }
 
 void DesingSetupPagePanel::OnValueChange(int, RolePlayingGameRole) { Recount(); }
+
+void DesingSetupPagePanel::OnClick(RolePlayingGameRole role) {
+    using Details = RolePlayingGame::Header::RolePlayingRoleDetails;
+    static constexpr const char* kRoleCardLayout = "Table/RolePlayingRoleDetails";
+    if (!_layouts || !_container || !_layouts->Contains(kRoleCardLayout)) return;
+    Details::SetEmptyRole();
+    auto& object = _layouts->Instantiate(kRoleCardLayout, gameObject().scene(), _parent);
+    _container->InjectGameObject(object);
+    auto* card = object.GetComponent<Details>();
+    if (!card) {
+        engine().Destroy(object);
+        return;
+    }
+    card->set_role(role);
+    card->onClick = [card](RolePlayingGameRole) {
+        card->onClick = nullptr;
+        card->engine().Destroy(card->gameObject());
+    };
+}
 
 void DesingSetupPagePanel::Recount() {
     DesignCounts counts;

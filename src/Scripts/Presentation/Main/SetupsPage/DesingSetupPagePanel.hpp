@@ -4,7 +4,8 @@
 // own setup changed for the gems the server's settings name, after the composition rules, the
 // title's own check and the player's yes; a success returns to the list.
 // Parts: "_titleInput", "_addGemText", "_editGemText", "_citizenCountText", "_mafiaCountText",
-// "_independentCountText", "_addButton", "_editButton", "_cardsContent" (the cards, in order).
+// "_independentCountText", "_addButton", "_editButton", "_cardsContent" (the cards, in order),
+// "_parent" (where a tapped card's role card shows, until it is tapped).
 
 #include "Scripts/Domain/Enums/RolePlayingGameRole.hpp"
 #include "Scripts/Presentation/Main/SetupsPage/SetupDesignRules.hpp"
@@ -21,7 +22,8 @@
 
 namespace engine::ui {
 class Button;
-}
+class LayoutLibrary;
+}  // namespace engine::ui
 namespace Plugins::PersianSupport {
 class PersianText;
 }
@@ -96,6 +98,7 @@ public:
     bool IsChangedSetup() const;
     std::vector<Domain::Enums::RolePlayingGameRole> GetActiveRoles() const;
     void OnValueChange(int count, Domain::Enums::RolePlayingGameRole role);
+    void OnClick(Domain::Enums::RolePlayingGameRole role);
 
     const std::vector<DesingCard*>& cards() const { return _cards; }
     int citizenCount() const { return _counts.citizen; }
@@ -130,6 +133,9 @@ private:
     std::shared_ptr<DesingSetupPagePanelController> _controller;
     std::shared_ptr<Descriptors::RoleIconDescriptor> _roleIconDescriptor;
     engine::GameObject* _cardsContent = nullptr;
+    engine::GameObject* _parent = nullptr;
+    engine::DiContainer* _container = nullptr;
+    std::shared_ptr<engine::ui::LayoutLibrary> _layouts;
     std::vector<DesingCard*> _cards;
     std::optional<Setup> _setupData;
     DesignCounts _counts;
