@@ -1,5 +1,6 @@
 // The setups page on the whole composed client over the fake game server: the list of the
-// setups (the edit button only on the player's own, also in a recycled cell), the designer
+// setups (the edit button only on the player's own, also in a reused cell with more roles than
+// its slots), the designer
 // opened for a new setup and for an own one, a refused composition, a change that changes
 // nothing, and adding and editing for the server's gem prices, each ending back on the list.
 
@@ -129,6 +130,16 @@ TEST(SetupsPage, ThreadedAddingASetupCostsItsGemsAndReturnsToTheListThatHoldsIt)
     EXPECT_FALSE(c.CellOf(100)->_editbutton->gameObject().activeSelf()) << "a built-in setup cannot be edited";
     EXPECT_TRUE(c.CellOf(100)->_editableContainer->activeSelf());
     EXPECT_TRUE(c.CellOf(200)->_editbutton->gameObject().activeSelf());
+    {
+        // A cell showing a built-in setup, reused for an own one with more roles than its slots.
+        auto* cell = c.CellOf(100);
+        const auto builtIn = cell->data();
+        cell->SetData({.id = 7, .title = "بزرگ", .isQuorvalenSetup = false,
+                       .roles = std::vector<RolePlayingGameRole>(20, RolePlayingGameRole::Citizen)});
+        EXPECT_TRUE(cell->_editbutton->gameObject().activeSelf());
+        EXPECT_FALSE(cell->_editableContainer->activeSelf());
+        cell->SetData(builtIn);
+    }
 
     c.list->_addButton->onClick.Invoke();
     ASSERT_TRUE(c.client.StepUntil([&] { return c.designer->opened(); }));
