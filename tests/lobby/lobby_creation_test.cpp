@@ -16,6 +16,7 @@
 #include "Scripts/Presentation/Main/Dialogs/LobbyChooseNameDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyChooseSetupDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyCreateDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyInactiveTrustPopup.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyNameItemView.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbySetupItemView.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyTimingSettingsDialogBox.hpp"
@@ -149,6 +150,21 @@ TEST(LobbyCreation, ThreadedTheDialogBuildsItsRequestFromNameModeSetupLogoPasswo
     }
     EXPECT_FALSE(names->rows()[1]->_editButton->gameObject().activeSelf()) << "a name that is not editable";
     EXPECT_TRUE(names->rows()[1]->_tustedNotActiveContainer->activeSelf());
+    {
+        // The inactive mark explains itself in a popup below it; a tap beside it closes it.
+        auto* popup = names->inactiveTrustPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->shown());
+        names->rows()[1]->_trustedNotActiveButton->onClick.Invoke();
+        c.client.t.Step(2);
+        ASSERT_TRUE(popup->shown());
+        EXPECT_LE(popup->content()->sizeDelta().x, 520.0f);
+        EXPECT_GT(popup->content()->sizeDelta().y, 110.0f) << "room for the description";
+        auto* backdrop = popup->content()->gameObject().parent()->children().front()->GetComponent<engine::ui::Button>();
+        ASSERT_NE(backdrop, nullptr);
+        backdrop->onClick.Invoke();
+        EXPECT_FALSE(popup->shown());
+    }
     names->rows()[0]->_selectButton->onClick.Invoke();
     ASSERT_TRUE(c.client.StepUntil([&] { return Dialog<LobbyChooseNameDialogBox>(c.client) == nullptr; }));
     EXPECT_EQ(creation->_lobbyNameText->persianText(), "شب‌های تهران");

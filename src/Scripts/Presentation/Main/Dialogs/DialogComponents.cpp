@@ -25,6 +25,7 @@
 #include "Scripts/Presentation/Main/Dialogs/RemoveLobbyDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyAddOrEditNameDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyChooseNameDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyInactiveTrustPopup.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyChooseSetupDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyCreateDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyNameItemView.hpp"
@@ -57,6 +58,7 @@ void RegisterLobbyCreationComponents(engine::ui::ComponentRegistry& registry) {
         .Field("_defaultInnerSprite", &LobbySetupItemView::_defaultInnerSprite)
         .Field("_selectedQuorvalen", &LobbySetupItemView::_selectedQuorvalen)
         .Field("_defaultQuorvalen", &LobbySetupItemView::_defaultQuorvalen);
+    registry.Register<LobbyInactiveTrustPopup>("LobbyInactiveTrustPopup");
     registry.Register<LobbyChooseNameDialogBox>("LobbyChooseNameDialogBox");
     registry.Register<LobbyNameItemView>("LobbyNameItemView")
         .Field("_selectedSprite", &LobbyNameItemView::_selectedSprite)

@@ -1,5 +1,7 @@
 #include "Scripts/Presentation/Main/Dialogs/LobbyChooseNameDialogBox.hpp"
 
+#include "Scripts/Presentation/Main/Dialogs/LobbyInactiveTrustPopup.hpp"
+
 #include "Scripts/Presentation/Main/Dialogs/LobbyNameItemView.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
@@ -40,6 +42,7 @@ void LobbyChooseNameDialogBox::BindFields(engine::ui::FieldBinder& binder) {
     binder.BindOptional("cancel", _cancellButton);
     binder.BindOptional("backdrop", _backdrop);
     set_animator(binder.viewObject().GetComponent<engine::anim::Animator>());
+    _inactiveTrustPopup = binder.viewObject().GetComponentInChildren<LobbyInactiveTrustPopup>(true);
 }
 
 LobbyNameItemView* LobbyChooseNameDialogBox::MakeRow() {
@@ -57,6 +60,7 @@ LobbyNameItemView* LobbyChooseNameDialogBox::MakeRow() {
 }
 
 void LobbyChooseNameDialogBox::SetData(const LobbyNames& names, std::int32_t selectedId) {
+    if (_inactiveTrustPopup) _inactiveTrustPopup->Hide();
     _selectedId = selectedId;
     auto refresh = [ref = engine::MakeRef(*this)] {
         if (auto* self = ref.Get()) self->Refresh();
@@ -67,6 +71,9 @@ void LobbyChooseNameDialogBox::SetData(const LobbyNames& names, std::int32_t sel
         row->Set(name, name.id == selectedId, names.editLobbyNameCoin);
         row->onClickSelectButton = [this](const LobbyName& clicked) { OnClickSelectButton(clicked); };
         row->onCloseLobbyAddOrEditNameDialogBox = refresh;
+        row->onClickTrustedNotActive = [this](engine::ui::RectTransform* mark) {
+            if (_inactiveTrustPopup) _inactiveTrustPopup->Show(mark);
+        };
     }
     const auto empty = std::clamp(names.registrableCount, 0, kMaxEmptyRows);
     if (empty != names.registrableCount)
@@ -106,10 +113,14 @@ void LobbyChooseNameDialogBox::Refresh() {
 }
 
 void LobbyChooseNameDialogBox::Clear() {
+    if (_inactiveTrustPopup) _inactiveTrustPopup->Hide();
     for (auto it = _rows.rbegin(); it != _rows.rend(); ++it) engine().Destroy((*it)->gameObject());
     _rows.clear();
 }
 
-void LobbyChooseNameDialogBox::OnClose() { DialogBox::OnClose(); }
+void LobbyChooseNameDialogBox::OnClose() {
+    if (_inactiveTrustPopup) _inactiveTrustPopup->Hide();
+    DialogBox::OnClose();
+}
 
 }  // namespace Mafia::Presentation::Main::Dialogs

@@ -25,6 +25,8 @@ class ServiceRunner;
 
 namespace Mafia::Presentation::Main::Dialogs {
 
+class LobbyInactiveTrustPopup;
+
 class LobbyNameItemView;
 
 class LobbyChooseNameDialogBox : public Services::Dialogs::DialogBox, public engine::ui::IBindable {
@@ -44,6 +46,7 @@ public:
     void Refresh();
     void Clear();
     const std::vector<LobbyNameItemView*>& rows() const { return _rows; }
+    LobbyInactiveTrustPopup* inactiveTrustPopup() const { return _inactiveTrustPopup; }
     std::int32_t selectedId() const { return _selectedId; }
 
     std::function<void(const LobbyName&)> onClickSelectButton;
@@ -62,6 +65,7 @@ private:
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
     std::vector<LobbyNameItemView*> _rows;
     std::int32_t _selectedId = -1;
+    LobbyInactiveTrustPopup* _inactiveTrustPopup = nullptr;  // optional
 };
 
 }  // namespace Mafia::Presentation::Main::Dialogs
