@@ -8,7 +8,7 @@
 #include "Scripts/Presentation/Main/Game/Table/CentreTable.hpp"
 #include "Scripts/Presentation/Main/Game/Table/GameFooter.hpp"
 #include "Scripts/Presentation/Main/Game/Table/GameTablePage.hpp"
-#include "Scripts/Presentation/Main/Game/Table/TableModerator.hpp"
+#include "Scripts/Presentation/Main/Game/Table/ModeratorSeats.hpp"
 #include "Scripts/Services/HubService/IGameHubService.hpp"
 
 #include <gtest/gtest.h>
@@ -149,21 +149,15 @@ protected:
     void PendModeration(Mafia::Presentation::Main::HomePage::HomePage&) override {}
 };
 
-// The mode's seats: two shared moderator seats, filled from every state; seats beyond the
-// state's moderators are emptied and hidden.
+// The mode's seats: two shared moderator seats, filled from every state.
 class FakeSeats final : public engine::Component, public ITablePart<FakeModel> {
 public:
-    std::vector<TableModerator*> moderators;
+    ModeratorSeats moderators;
     std::vector<std::optional<FakeEventType>> seen;
     int resets = 0;
     void SetData(const std::shared_ptr<FakeModel>& model) override {
         seen.push_back(model->events ? std::optional(model->events->type) : std::nullopt);
-        for (std::size_t i = 0; i < moderators.size(); ++i) {
-            const bool used = i < model->moderators.size();
-            if (used) moderators[i]->SetData(model->moderators[i], false);
-            else moderators[i]->SetNull();
-            moderators[i]->SetActive(used);
-        }
+        moderators.Fill(model->moderators, false);
     }
     void ResetValues() override { ++resets; }
 };
@@ -199,7 +193,7 @@ protected:
         auto& seatsObject = t.scene().CreateObject("_players", &root);
         page->seats = &seatsObject.AddComponent<FakeSeats>();
         for (const char* name : {"_moderator1", "_moderator2"})
-            page->seats->moderators.push_back(&t.scene().CreateObject(name, &seatsObject).AddComponent<TableModerator>());
+            page->seats->moderators.seats().push_back(&t.scene().CreateObject(name, &seatsObject).AddComponent<TableModerator>());
         container->InjectGameObject(root);
         root.SetActive(true);
         page->Open();
@@ -248,11 +242,11 @@ TEST_F(FakeModeTable, EveryPartDrawsEachPhaseFromTheModesTablesAndAnUnknownPhase
 TEST_F(FakeModeTable, ThePageTakesOnlyItsGamesStatesUntilTheEndAndAStateWithoutAPhaseResets) {
     Push(FakeEventType::Day, {{"moderator", false, 7, true, 1}});
     ASSERT_EQ(page->seats->seen.size(), 1u);
-    auto* first = page->seats->moderators[0];
+    auto* first = page->seats->moderators.seats()[0];
     EXPECT_TRUE(first->active());
     ASSERT_TRUE(first->data());
     EXPECT_EQ(first->data()->id, 7);
-    EXPECT_FALSE(page->seats->moderators[1]->active()) << "a moderator seat the state does not use is hidden";
+    EXPECT_FALSE(page->seats->moderators.seats()[1]->active()) << "a moderator seat the state does not use is hidden";
 
     Push(FakeEventType::Night, {}, "another-game");
     EXPECT_EQ(page->seats->seen.size(), 1u) << "another game's state is ignored";
