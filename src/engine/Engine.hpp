@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +106,30 @@ public:
     Event<> inputPhase;
     Event<> animationPhase;
 
+    // --- the sleeping loop
+    // Run() keeps its frame rate while something is due and otherwise sleeps until the next due
+    // time, a hand-off from another thread or (through the idle wait) the window's events. What
+    // is due: queued main-thread work, HTTP transfers, timers, jobs, pending starts,
+    // destruction and scene loads, and what the frame's hooks asked for: KeepAwake (a running
+    // tween, a held button, a live connection, queued input) and WakeAt. After the last busy
+    // frame a few more run, so what polls in its Update sees the changes settle.
+    void KeepAwake() { WakeAt(_time.unscaledTime); }
+    // A frame wanted once unscaled time reaches the value.
+    void WakeAt(double unscaledTime) {
+        if (unscaledTime < _wakeAt) _wakeAt = unscaledTime;
+    }
+    // Seconds of unscaled time from the end of this frame until something is due: 0 when the
+    // next frame is wanted, infinity when nothing waits.
+    double SecondsUntilDue() const;
+    // How the loop sleeps for at most the given seconds, returning early when woken. Empty: on
+    // the main-thread queue (the injected clock's SleepFor with an injected clock).
+    void set_idleWait(std::function<void(double)> wait) { _idleWait = std::move(wait); }
+    static constexpr int kSettleFrames = 3;
+    static constexpr double kLongestSleep = 1.0;
+    // Frames Run() has run and how many of its waits were idle sleeps.
+    std::uint64_t framesRun() const { return _framesRun; }
+    std::uint64_t idleSleeps() const { return _idleSleeps; }
+
     // --- application notifications
     void SetPaused(bool paused);
     void SetFocused(bool focused);
@@ -134,7 +159,10 @@ private:
     void LogFailure(Component& component, const char* what, const char* message);
     void Register(Component& component);
     void Unregister(Component& component);
-    void QueueStart(Component& component);
+    // The component became active and enabled (or started so): it waits for Start, or joins
+    // the lists of the hooks it has.
+    void Activated(Component& component);
+    void Deactivated(Component& component);
     void RunTimers();
     void RunStartsAndUpdates();
     void RunLateUpdates();
@@ -168,13 +196,21 @@ private:
     SceneBuilder _sceneBuilder;
     bool _sceneLoadPending = false;
 
-    std::vector<Component*> _components;  // registered, in creation order
-    std::vector<Component*> _pendingStart;
+    ComponentList<Component, 0> _components;    // registered, in creation order
+    ComponentList<Component, 1> _pendingStart;  // active and enabled, not started yet
+    ComponentList<Component, 2> _updates;       // started, active and enabled, with an Update
+    ComponentList<Component, 3> _lateUpdates;   // the same with a LateUpdate
+    std::uint64_t _nextOrder = 0;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<Timer> _timers;
     std::uint64_t _nextTimerId = 1;
 
+    double _wakeAt = 0;  // the earliest wake a hook asked for in this frame
+    std::function<void(double)> _idleWait;
+    bool _clockInjected = false;
+    std::uint64_t _framesRun = 0;
+    std::uint64_t _idleSleeps = 0;
     int _targetFrameRate = 60;
     bool _inFrame = false;
     bool _quitRequested = false;

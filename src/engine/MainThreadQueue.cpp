@@ -2,6 +2,8 @@
 
 #include "engine/Log.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <exception>
 #include <string>
 
@@ -31,9 +33,32 @@ bool MainThreadQueue::IsMainThread() const {
 }
 
 void MainThreadQueue::Post(std::function<void()> work) {
+    std::shared_ptr<const std::function<void()>> hook;
+    {
+        std::lock_guard lock(_mutex);
+        if (_closed) return;
+        _items.push_back({std::move(work), nullptr});
+        hook = _wakeHook;
+    }
+    Wake(hook);
+}
+
+void MainThreadQueue::Wake(const std::shared_ptr<const std::function<void()>>& hook) {
+    _wake.notify_all();
+    if (hook && *hook) (*hook)();
+}
+
+bool MainThreadQueue::WaitForWork(double seconds) {
+    std::unique_lock lock(_mutex);
+    if (seconds > 0)
+        _wake.wait_for(lock, std::chrono::duration<double>(std::min(seconds, 3600.0)),
+                       [this] { return _closed || !_items.empty(); });
+    return !_items.empty();
+}
+
+void MainThreadQueue::set_wakeHook(std::function<void()> hook) {
     std::lock_guard lock(_mutex);
-    if (_closed) return;
-    _items.push_back({std::move(work), nullptr});
+    _wakeHook = hook ? std::make_shared<const std::function<void()>>(std::move(hook)) : nullptr;
 }
 
 bool MainThreadQueue::Send(std::function<void()> work) {
@@ -42,11 +67,14 @@ bool MainThreadQueue::Send(std::function<void()> work) {
         return true;
     }
     auto completion = std::make_shared<Completion>();
+    std::shared_ptr<const std::function<void()>> hook;
     {
         std::lock_guard lock(_mutex);
         if (_closed) return false;
         _items.push_back({std::move(work), completion});
+        hook = _wakeHook;
     }
+    Wake(hook);
     std::unique_lock wait(completion->mutex);
     completion->signal.wait(wait, [&] { return completion->done; });
     return completion->succeeded;
@@ -94,6 +122,7 @@ void MainThreadQueue::Close() {
         _closed = true;
         dropped.swap(_items);
     }
+    _wake.notify_all();
     for (auto& item : dropped)
         if (item.completion) item.completion->Finish(false);
 }

@@ -42,6 +42,13 @@ public:
 
     // Releases every waiting sender without running its work; later hand-offs are dropped.
     void Close();
+
+    // For a frame loop that sleeps while nothing is due: waits up to `seconds` for work to be
+    // handed over (or the queue to close); true when there is work.
+    bool WaitForWork(double seconds);
+    // Called on the handing thread after each hand-off, for a loop that sleeps on something
+    // else (the window's events); empty: none.
+    void set_wakeHook(std::function<void()> hook);
     std::size_t pending() const;
 
 private:
@@ -57,11 +64,15 @@ private:
         std::shared_ptr<Completion> completion;  // null for Post
     };
 
+    void Wake(const std::shared_ptr<const std::function<void()>>& hook);
+
     EngineLog& _log;
     mutable std::mutex _mutex;
     std::deque<Item> _items;
     bool _closed = false;
     std::thread::id _mainThread;
+    std::condition_variable _wake;
+    std::shared_ptr<const std::function<void()>> _wakeHook;
 };
 
 }  // namespace engine
