@@ -51,6 +51,8 @@ void AudioMixer::Bind(Engine& engine) {
     _phase = engine.animationPhase.SubscribeScoped([this, &engine] {
         const auto& time = engine.time();
         Step(_unscaled ? time.unscaledDeltaTime : time.deltaTime);
+        if (std::any_of(_sources.begin(), _sources.end(), [](const AudioSource* s) { return s->isPlaying(); }))
+            engine.KeepAwake();
     });
 }
 
