@@ -2,9 +2,13 @@
 // (60 frames) the fake game server pushes one game state and 20 per-action messages (likes,
 // dislikes, challenge requests and votes of the seats) over the loopback hub. The figure is
 // the main thread's CPU time per frame (us_per_frame); the messages are pushed, and given the
-// time to reach the main thread's queue, outside the measured time.
+// time to reach the main thread's queue, outside the measured time. The second variant adds
+// the two screen front ends to every frame, as the program runs them: the terminal's screen
+// print (printed when it changed) and the window's draw list (drawn, in memory, when it
+// changed). A third tears the client scene down (ms per teardown).
 
 #include "Scripts/Presentation/Installers/ClientScene.hpp"
+#include "Scripts/Presentation/Installers/ClientScreen.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
@@ -14,6 +18,10 @@
 #include "engine/Engine.hpp"
 #include "engine/SceneContext.hpp"
 #include "engine/net/HttpClient.hpp"
+#include "engine/ui/Screen.hpp"
+#include "engine/ui/render/CanvasRenderer.hpp"
+#include "engine/ui/render/DrawList.hpp"
+#include "engine/ui/terminal/Terminal.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/Scenario.hpp"
 
@@ -94,7 +102,32 @@ bool StepUntil(engine::Engine& engine, const std::function<bool()>& condition) {
     return true;
 }
 
+// The front ends of the program, run after each frame as its terminal session and window do.
+struct FrontEnds {
+    explicit FrontEnds(engine::Engine& engine)
+        : engine(engine),
+          model(Mafia::Presentation::Installers::MakeClientScreenModel(engine)),
+          canvas(engine::ui::Screen::width(), engine::ui::Screen::height()) {}
+    void AfterFrame() {
+        std::string screen = engine::ui::terminal::RenderScreen(engine, model);
+        if (screen != printed) printed = std::move(screen);
+        engine::ui::render::DrawList list = engine::ui::render::CollectDrawList(engine);
+        if (list != drawn) {
+            canvas.Draw(list);
+            drawn = std::move(list);
+            ++draws;
+        }
+    }
+    engine::Engine& engine;
+    engine::ui::terminal::ScreenModel model;
+    engine::ui::render::OffscreenCanvas canvas;
+    std::string printed;
+    engine::ui::render::DrawList drawn;
+    int draws = 0;
+};
+
 void BM_ClientFrameWithASixteenSeatGame(benchmark::State& state) {
+    const bool withFrontEnds = state.range(0) != 0;
     const fs::path assets = bench::Assets();
     TemporaryFolder data;
     fakeserver::FakeGameServer server;
@@ -145,19 +178,47 @@ void BM_ClientFrameWithASixteenSeatGame(benchmark::State& state) {
     if (!StepUntil(engine, [&] { return states == 1; })) throw std::runtime_error("the first state did not arrive");
     Step(engine, kFramesPerSecond);
 
+    std::unique_ptr<FrontEnds> frontEnds = withFrontEnds ? std::make_unique<FrontEnds>(engine) : nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         pushSecond();
         std::this_thread::sleep_for(20ms);  // the pushes reach the main thread's queue
         state.ResumeTiming();
-        Step(engine, kFramesPerSecond);
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+            Step(engine, 1);
+            if (frontEnds) frontEnds->AfterFrame();
+        }
     }
+    if (frontEnds) state.counters["draws_per_second"] = static_cast<double>(frontEnds->draws) / static_cast<double>(state.iterations());
     if (!StepUntil(engine, [&] { return states == second; }))
         throw std::runtime_error("the table took " + std::to_string(states) + " of " + std::to_string(second) + " states");
     state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFramesPerSecond,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     server.Stop();
 }
-BENCHMARK(BM_ClientFrameWithASixteenSeatGame)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_ClientFrameWithASixteenSeatGame)->ArgName("front_ends")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// Building the whole client scene (every page) and tearing it down again, as a restart does;
+// the figure is the teardown alone.
+void BM_ClientSceneTeardown(benchmark::State& state) {
+    const fs::path assets = bench::Assets();
+    TemporaryFolder data;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>(std::make_unique<engine::ManualClock>());
+        Mafia::Presentation::Installers::ClientOptions options;
+        options.paths = {data.path, assets};
+        options.hostAddress = "http://127.0.0.1:9";
+        options.printStack = false;
+        Mafia::Presentation::Installers::LoadClientScene(*engine, options);
+        Step(*engine, 1);
+        state.ResumeTiming();
+        engine->LoadScene("Empty", nullptr);
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClientSceneTeardown)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
