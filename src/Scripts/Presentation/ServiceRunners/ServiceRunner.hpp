@@ -58,10 +58,15 @@ protected:
     void Start() override;
 
 private:
-    engine::Job Loop();
+    engine::Job Loop(bool fromNextFrame);
+    // Starts the loop when it is not running: it runs while tasks are queued and ends when
+    // none is left, so an idle runner costs no frame.
+    void Wake();
     void HideProgressBox(Action onClose);
 
     AsyncTaskQueue _queue;
+    engine::Job _loop;
+    bool _awake = false;  // started: queued tasks start the loop
     ErrorMessageResolver errorMessageResolver;
     engine::Ref<Main::Dialogs::ProgressDialog> _currentProgressBox;
     std::shared_ptr<Services::Dialogs::IProgressDialogService> _progressDialogService;
