@@ -13,18 +13,21 @@
 #include "engine/platform/DataDirectory.hpp"
 #include "engine/platform/bridges/RuntimePermissions.hpp"
 #include "engine/ui/render/CanvasRenderer.hpp"
+#include "engine/ui/render/LayoutCheck.hpp"
 #include "engine/ui/render/Window.hpp"
 #include "engine/ui/terminal/Terminal.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
 #include "fakeserver/Scenario.hpp"
 #include "fakeserver/DemoFriendlyRoad.hpp"
+#include "fakeserver/DemoGroupRoad.hpp"
 #include "fakeserver/ScriptedGame.hpp"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -68,6 +72,8 @@ constexpr const char* kUsage =
     "  --voice-out FILE write what the voice chat plays into a WAV file\n"
     "  --window         also draw the client in a window (mouse, keyboard; Escape is back)\n"
     "  --screenshot F   write the canvas to the PNG file F at the end (no display needed)\n"
+    "  --layout-check   check every screen shown (contrast, tap targets, sprites without a picture)\n"
+    "                   and print each finding once on standard error, \"layout: ...\"\n"
     "Without --script, commands are read from standard input:\n"
     "  press NAME | hold NAME | release NAME | type NAME TEXT | choose NAME INDEX\n"
     "  back | wait SECONDS | show | quit\n";
@@ -91,6 +97,7 @@ struct Arguments {
     std::optional<fs::path> voiceOut;
     std::optional<fs::path> screenshot;
     bool window = false;
+    bool layoutCheck = false;
 };
 
 int Usage(const std::string& problem) {
@@ -106,6 +113,10 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
+        }
+        if (arg == "--layout-check") {
+            args.layoutCheck = true;
+            continue;
         }
         if (arg == "--demo" || arg == "--window" || arg == "--demo-game") {
             (arg == "--demo" ? args.demo : arg == "--window" ? args.window : args.demoGame) = true;
@@ -185,6 +196,25 @@ private:
 
 // Reads standard input on its own thread and hands each line to the main thread; the main
 // thread never waits for it. It looks for input in short slices so it can be stopped.
+// Checks the layout of every screen the run shows and prints each finding once.
+class LayoutChecker : public engine::Component {
+public:
+    fs::path sprites;
+
+protected:
+    void LateUpdate() override {
+        const auto list = engine::ui::render::CollectDrawList(engine());
+        if (list == _last) return;
+        _last = list;
+        for (const auto& finding : engine::ui::render::CheckLayout(engine(), sprites))
+            if (_seen.insert(finding.Line()).second) std::fprintf(stderr, "layout: %s\n", finding.Line().c_str());
+    }
+
+private:
+    engine::ui::render::DrawList _last;
+    std::set<std::string> _seen;
+};
+
 class StandardInputReader {
 public:
     // At the end of the input the session ends, unless `keepRunning` (a timed run).
@@ -272,6 +302,7 @@ int main(int argc, char** argv) {
     fakeserver::FakeVoiceServer voiceServer;
     std::unique_ptr<fakeserver::ScriptedGame> demoGame;  // stops before the servers it plays on
     std::unique_ptr<fakeserver::DemoFriendlyRoad> friendlyRoad;  // stops before the game
+    std::unique_ptr<fakeserver::DemoGroupRoad> groupRoad;
     if (args.demo) {
         const auto scenarioPath = options.paths.assets / "demo" / "scenario.json";
         auto loaded = fakeserver::LoadScenarioFile(scenarioPath.string());
@@ -289,6 +320,10 @@ int main(int argc, char** argv) {
         }
         options.hostAddress = server.baseUrl();
         std::fprintf(stderr, "demo game server on %s\n", server.baseUrl().c_str());
+        // The player's group: its chat, its members and the other groups, with live chat.
+        groupRoad = std::make_unique<fakeserver::DemoGroupRoad>(
+            server, fakeserver::DemoGroupRoadOptions{.ownUserId = kDemoReturningPlayer, .liveEvery = std::chrono::seconds(20)});
+        groupRoad->Start();
         if (!voiceServer.Start(0, &error)) {
             std::fprintf(stderr, "mafia-client: the demo voice server cannot start: %s\n", error.c_str());
             return 1;
@@ -299,6 +334,8 @@ int main(int argc, char** argv) {
                 server, &voiceServer,
                 fakeserver::RolePlayingDemoGame({.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats}));
             fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port());
+            fakeserver::ServeDemoGameResult(
+                server, fakeserver::DemoFriendlyRoadOptions{.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats});
             demoGame->Start();
         } else {
             // The friendly road: the lobby's game is the same scripted game, reached by the
@@ -348,6 +385,10 @@ int main(int argc, char** argv) {
         if (!window.Open("Mafia", 900, RenderOptionsFor(options.paths.assets), &error))
             std::fprintf(stderr, "mafia-client: %s; going on in the terminal only\n", error.c_str());
     }
+
+    if (args.layoutCheck)
+        engine.persistentScene().CreateObject("LayoutChecker").AddComponent<LayoutChecker>().sprites =
+            options.paths.assets / "sprites";
 
     std::optional<StandardInputReader> reader;
     if (args.script) {

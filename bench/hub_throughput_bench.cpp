@@ -7,9 +7,8 @@
 //
 // BM_HubMessagesToMainThread goes on through the application's hub base: the message is
 // decoded into the event's argument types and each subscriber of the event runs on the main
-// thread in a waiting hand-off of its own, while the main thread runs the engine's frames
-// (each frame drains the hand-offs once). The receive thread waits for every subscriber, so
-// a message with n subscribers costs n frames.
+// thread in a hand-off of its own, while the main thread runs the engine's frames (each frame
+// drains the queued hand-offs within its budget). The receive thread queues without waiting.
 //   range(0): subscribers of the event
 //   range(1): the debug switch (1: the "SSE Received" line is written, one more hand-off)
 

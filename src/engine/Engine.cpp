@@ -3,8 +3,11 @@
 #include "engine/SceneContext.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
 #include <string>
 
 namespace engine {
@@ -15,6 +18,26 @@ std::atomic<Engine*> g_current{nullptr};
 
 Engine* Engine::current() { return g_current.load(); }
 
+struct Engine::Sleeper {
+    std::mutex mutex;
+    std::condition_variable signal;
+    bool woken = false;
+
+    void Wake() {
+        {
+            std::lock_guard lock(mutex);
+            woken = true;
+        }
+        signal.notify_all();
+    }
+    // Returns at a wake that came after the last wait, or after `seconds`.
+    void Wait(double seconds) {
+        std::unique_lock lock(mutex);
+        signal.wait_for(lock, std::chrono::duration<double>(std::min(seconds, 3600.0)), [this] { return woken; });
+        woken = false;
+    }
+};
+
 Engine::Engine(std::unique_ptr<IClock> clock)
     : _queue(std::make_shared<MainThreadQueue>(*_log)),
       _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()),
@@ -24,6 +47,7 @@ Engine::Engine(std::unique_ptr<IClock> clock)
       _scene(std::make_unique<Scene>(*this, "Empty")) {
     _clockInjected = dynamic_cast<SystemClock*>(_clock.get()) == nullptr;
     _queue->CaptureMainThread();
+    set_idleWait(nullptr, nullptr);
     g_current = this;
 }
 
@@ -342,6 +366,17 @@ double Engine::SecondsUntilDue() const {
     return std::min(due, _jobs.SecondsUntilDue(gameTimeMoves ? _time.timeScale : 0));
 }
 
+void Engine::set_idleWait(std::function<void(double)> wait, std::function<void()> wake) {
+    if (wait) {
+        _sleeper.reset();
+        _queue->set_wakeHook(std::move(wake));
+    } else {
+        _sleeper = std::make_shared<Sleeper>();
+        _queue->set_wakeHook([sleeper = _sleeper] { sleeper->Wake(); });
+    }
+    _idleWait = std::move(wait);
+}
+
 int Engine::Run(std::optional<std::uint64_t> maxFrames) {
     constexpr double kMaxDelta = 1.0 / 3.0;
     double last = _clock->NowSeconds();
@@ -374,7 +409,7 @@ int Engine::Run(std::optional<std::uint64_t> maxFrames) {
         else if (_clockInjected)
             _clock->SleepFor(wait);
         else
-            _queue->WaitForWork(wait);
+            _sleeper->Wait(wait);
     }
     return _exitCode;
 }

@@ -100,6 +100,7 @@ public:
     int Run(std::optional<std::uint64_t> maxFrames = std::nullopt);
     void Quit(int exitCode = 0);
     bool quitRequested() const { return _quitRequested; }
+    int exitCode() const { return _exitCode; }
     bool inFrame() const { return _inFrame; }
 
     // Hook phases for engine services (input, network polling, tweens).
@@ -121,9 +122,11 @@ public:
     // Seconds of unscaled time from the end of this frame until something is due: 0 when the
     // next frame is wanted, infinity when nothing waits.
     double SecondsUntilDue() const;
-    // How the loop sleeps for at most the given seconds, returning early when woken. Empty: on
-    // the main-thread queue (the injected clock's SleepFor with an injected clock).
-    void set_idleWait(std::function<void(double)> wait) { _idleWait = std::move(wait); }
+    // How the loop sleeps for at most the given seconds, and how a hand-off from another thread
+    // cuts that sleep short: `wake` becomes the main-thread queue's wake hook. Empty: the
+    // engine's own wait, which that hook ends (the injected clock's SleepFor with an injected
+    // clock).
+    void set_idleWait(std::function<void(double)> wait, std::function<void()> wake);
     static constexpr int kSettleFrames = 3;
     static constexpr double kLongestSleep = 1.0;
     // Frames Run() has run and how many of its waits were idle sleeps.
@@ -207,6 +210,10 @@ private:
     std::uint64_t _nextTimerId = 1;
 
     double _wakeAt = 0;  // the earliest wake a hook asked for in this frame
+    // The engine's own idle wait, which the queue's wake hook ends; shared, since a hub thread
+    // may still hand work to the queue after the engine is gone.
+    struct Sleeper;
+    std::shared_ptr<Sleeper> _sleeper;
     std::function<void(double)> _idleWait;
     bool _clockInjected = false;
     std::uint64_t _framesRun = 0;

@@ -3,7 +3,6 @@
 #include "engine/Log.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 #include <string>
 
@@ -33,32 +32,37 @@ bool MainThreadQueue::IsMainThread() const {
 }
 
 void MainThreadQueue::Post(std::function<void()> work) {
-    std::shared_ptr<const std::function<void()>> hook;
     {
         std::lock_guard lock(_mutex);
         if (_closed) return;
         _items.push_back({std::move(work), nullptr});
-        hook = _wakeHook;
     }
-    Wake(hook);
+    Wake();
 }
 
-void MainThreadQueue::Wake(const std::shared_ptr<const std::function<void()>>& hook) {
-    _wake.notify_all();
-    if (hook && *hook) (*hook)();
-}
-
-bool MainThreadQueue::WaitForWork(double seconds) {
-    std::unique_lock lock(_mutex);
-    if (seconds > 0)
-        _wake.wait_for(lock, std::chrono::duration<double>(std::min(seconds, 3600.0)),
-                       [this] { return _closed || !_items.empty(); });
-    return !_items.empty();
+void MainThreadQueue::Wake() {
+    std::shared_ptr<const std::function<void()>> wake;
+    {
+        std::lock_guard lock(_mutex);
+        wake = _wake;
+    }
+    if (wake && *wake) (*wake)();
 }
 
 void MainThreadQueue::set_wakeHook(std::function<void()> hook) {
+    auto next = hook ? std::make_shared<const std::function<void()>>(std::move(hook)) : nullptr;
     std::lock_guard lock(_mutex);
-    _wakeHook = hook ? std::make_shared<const std::function<void()>>(std::move(hook)) : nullptr;
+    _wake = std::move(next);
+}
+
+void MainThreadQueue::set_drainBudget(std::chrono::microseconds budget) {
+    std::lock_guard lock(_mutex);
+    _budget = std::max(budget, std::chrono::microseconds::zero());
+}
+
+std::chrono::microseconds MainThreadQueue::drainBudget() const {
+    std::lock_guard lock(_mutex);
+    return _budget;
 }
 
 bool MainThreadQueue::Send(std::function<void()> work) {
@@ -67,14 +71,12 @@ bool MainThreadQueue::Send(std::function<void()> work) {
         return true;
     }
     auto completion = std::make_shared<Completion>();
-    std::shared_ptr<const std::function<void()>> hook;
     {
         std::lock_guard lock(_mutex);
         if (_closed) return false;
         _items.push_back({std::move(work), completion});
-        hook = _wakeHook;
     }
-    Wake(hook);
+    Wake();
     std::unique_lock wait(completion->mutex);
     completion->signal.wait(wait, [&] { return completion->done; });
     return completion->succeeded;
@@ -82,12 +84,16 @@ bool MainThreadQueue::Send(std::function<void()> work) {
 
 std::size_t MainThreadQueue::Drain() {
     std::deque<Item> batch;
+    std::chrono::microseconds budget;
     {
         std::lock_guard lock(_mutex);
         batch.swap(_items);
+        budget = _budget;
     }
+    const auto end = std::chrono::steady_clock::now() + budget;
     std::size_t ran = 0;
     while (!batch.empty()) {
+        if (ran > 0 && std::chrono::steady_clock::now() >= end) break;
         Item item = std::move(batch.front());
         batch.pop_front();
         ++ran;
@@ -122,7 +128,6 @@ void MainThreadQueue::Close() {
         _closed = true;
         dropped.swap(_items);
     }
-    _wake.notify_all();
     for (auto& item : dropped)
         if (item.completion) item.completion->Finish(false);
 }

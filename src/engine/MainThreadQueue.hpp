@@ -2,13 +2,21 @@
 // The main thread's work queue: other threads hand work to the frame loop through it.
 //
 // Post queues work and returns at once (also on the main thread: the work runs at the
-// next drain). Send waits until the work has run; called on the main thread it runs the
-// work at once, on the caller's stack, and a failure reaches the caller. The frame loop
-// drains the queue once per frame, in the order the work was handed over; work queued
-// while a drain runs waits for the next one. When a piece of work fails, the failure is
-// logged, that drain ends, and the rest stays queued in order. A waiting sender is always
-// released: after its work ran, after it failed, or when the queue is closed.
+// next drain); network threads hand over this way, so they never wait for a frame. Send
+// waits until the work has run; called on the main thread it runs the work at once, on the
+// caller's stack, and a failure reaches the caller. The frame loop drains the queue once per
+// frame, in the order the work was handed over: a drain runs the work queued before it
+// until its time budget is spent (at least one piece), and the rest waits for the next
+// drain, ahead of newer work; work queued while a drain runs waits for the next one. When a
+// piece of work fails, the failure is logged, that drain ends, and the rest stays queued in
+// order. A waiting sender is always released: after its work ran, after it failed, or when
+// the queue is closed.
+//
+// The wake hook is called on the handing thread after every Post or waiting Send has queued
+// its work (outside the queue's lock): a frame loop that sleeps while nothing is due wakes on
+// it. It must be cheap and safe to call from any thread.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -37,18 +45,21 @@ public:
     // or was never run because the queue closed. On the main thread a failure propagates.
     bool Send(std::function<void()> work);
 
-    // Runs the work queued before the call. Returns the number of pieces run.
+    // Runs the work queued before the call, within the drain budget. Returns the number of
+    // pieces run.
     std::size_t Drain();
+
+    // How long one drain may run before the rest is left to the next (at least one piece
+    // runs per drain, so zero means one piece a drain).
+    static constexpr std::chrono::microseconds kDefaultDrainBudget{8000};
+    void set_drainBudget(std::chrono::microseconds budget);
+    std::chrono::microseconds drainBudget() const;
+
+    // Called after work is queued, on the handing thread; null: none.
+    void set_wakeHook(std::function<void()> hook);
 
     // Releases every waiting sender without running its work; later hand-offs are dropped.
     void Close();
-
-    // For a frame loop that sleeps while nothing is due: waits up to `seconds` for work to be
-    // handed over (or the queue to close); true when there is work.
-    bool WaitForWork(double seconds);
-    // Called on the handing thread after each hand-off, for a loop that sleeps on something
-    // else (the window's events); empty: none.
-    void set_wakeHook(std::function<void()> hook);
     std::size_t pending() const;
 
 private:
@@ -64,15 +75,15 @@ private:
         std::shared_ptr<Completion> completion;  // null for Post
     };
 
-    void Wake(const std::shared_ptr<const std::function<void()>>& hook);
-
     EngineLog& _log;
     mutable std::mutex _mutex;
     std::deque<Item> _items;
     bool _closed = false;
     std::thread::id _mainThread;
-    std::condition_variable _wake;
-    std::shared_ptr<const std::function<void()>> _wakeHook;
+    std::chrono::microseconds _budget = kDefaultDrainBudget;
+    std::shared_ptr<const std::function<void()>> _wake;
+
+    void Wake();
 };
 
 }  // namespace engine

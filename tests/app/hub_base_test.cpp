@@ -62,11 +62,13 @@ class TestHub : public Hub<TestHub> {
 public:
     HubMessageEvent<std::int32_t> counted;
     HubMessageEvent<Team> teamIntroduced;
+    HubMessageEvent<std::int32_t> stated;  // a whole state: consecutive ones may be taken as the last
 
     TestHub(std::string address, std::string deviceId, AccessTokenSource token, HubDependencies dependencies)
         : Hub(std::move(address), std::move(deviceId), std::move(token), std::move(dependencies)) {
         BindEvent(HubEvent{"Counted"}, counted);
         BindEvent(HubEvent{"TeamIntroduced"}, teamIntroduced);
+        BindEvent(HubEvent{"Stated", true, true}, stated);
     }
 };
 
@@ -103,6 +105,7 @@ public:
     using HubService::HubService;
     engine::Event<std::string> counted;  // "first:N" and "second:N", with the frame it ran in
     engine::Event<Team> teamIntroduced;
+    engine::Event<std::int32_t> stated;
     std::function<std::uint64_t()> frame;
 
     void Call(std::string method, boost::json::array arguments) { CallServer(std::move(method), std::move(arguments)); }
@@ -112,6 +115,7 @@ private:
         hub.counted.Subscribe([this](std::int32_t n) { counted.Invoke("first:" + std::to_string(n) + "@" + std::to_string(frame())); });
         hub.counted.Subscribe([this](std::int32_t n) { counted.Invoke("second:" + std::to_string(n) + "@" + std::to_string(frame())); });
         hub.teamIntroduced.Subscribe([this](const Team& team) { teamIntroduced.Invoke(team); });
+        hub.stated.Subscribe([this](std::int32_t n) { stated.Invoke(n); });
     }
 };
 
@@ -327,7 +331,7 @@ TEST_F(Hubs, ThreadedAStopEndsAsClosedAnyOtherEndAsFailed) {
     EXPECT_EQ(Count(LogLevel::Plain, "Stopping Connection"), 1u);
 }
 
-TEST_F(Hubs, ThreadedMessagesReachTheMainThreadInOrderOneHandOffPerSubscriber) {
+TEST_F(Hubs, ThreadedMessagesAreQueuedWithoutWaitingAndRunInOrder) {
     Compose();
     ASSERT_TRUE(StartAndWait());
     std::vector<std::string> seen;
@@ -335,22 +339,47 @@ TEST_F(Hubs, ThreadedMessagesReachTheMainThreadInOrderOneHandOffPerSubscriber) {
     // Unreadable ones (a text, a null, a missing argument) raise nothing and do not stop the rest.
     for (const char* arguments : {"[1]", R"(["x"])", "[2]", "[null]", "[]", "[3]"})
         ASSERT_TRUE(server.HubInvoke(kPath, "Counted", arguments));
-    ASSERT_TRUE(StepUntil([&] { return seen.size() == 6; }));
 
-    std::uint64_t previous = 0;
+    // No frame runs meanwhile: the receive thread queues every subscriber's call and every
+    // log line of the six messages without waiting for the main thread (three readable ones
+    // with two subscribers and a received line each, three unreadable lines).
+    auto& queue = t.engine->mainThread();
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (queue.pending() < 12 && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+    ASSERT_EQ(queue.pending(), 12u);
+    t.Step(1, 0.0);
+    ASSERT_EQ(seen.size(), 6u) << "one frame takes the whole burst";
+
+    const auto frame = "@" + std::to_string(t.engine->time().frameCount);
     const std::vector<std::string> order = {"first:1", "second:1", "first:2", "second:2", "first:3", "second:3"};
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-        const auto at = seen[i].find('@');
-        EXPECT_EQ(seen[i].substr(0, at), order[i]);
-        // The receive thread hands over the next subscriber only after the last has run, so
-        // each one runs in a later drain than the one before.
-        const auto frame = std::stoull(seen[i].substr(at + 1));
-        EXPECT_GT(frame, previous) << seen[i];
-        previous = frame;
-    }
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], order[i] + frame);
     EXPECT_EQ(Count(LogLevel::Plain, "SSE Received: Counted params: [2]"), 1u);
     EXPECT_EQ(CountStarting(LogLevel::Plain, "SSE Received: "), 3u);
     EXPECT_EQ(CountStarting(LogLevel::Error, "SSE Unreadable: Counted"), 3u);
+}
+
+// Whole states still waiting for the main thread are taken as the last alone, but only while
+// nothing else came between: a per-action message keeps its place, and every state is logged.
+TEST_F(Hubs, ThreadedConsecutiveStatesWaitingAreTakenAsTheLastInOrderWithTheRest) {
+    Compose();
+    ASSERT_TRUE(StartAndWait());
+    std::vector<std::string> seen;
+    service->stated.Subscribe([&](std::int32_t n) { seen.push_back("state " + std::to_string(n)); });
+    service->counted.Subscribe([&](const std::string& line) {
+        if (line.rfind("first:", 0) == 0) seen.push_back(line.substr(0, line.find('@')));
+    });
+    for (const char* state : {"[1]", "[2]"}) ASSERT_TRUE(server.HubInvoke(kPath, "Stated", state));
+    ASSERT_TRUE(server.HubInvoke(kPath, "Counted", "[9]"));
+    for (const char* state : {"[3]", "[4]"}) ASSERT_TRUE(server.HubInvoke(kPath, "Stated", state));
+    ASSERT_TRUE(server.HubInvoke(kPath, "Counted", "[10]"));
+    // Two state items and two messages of three items each (a line, two subscribers).
+    auto& queue = t.engine->mainThread();
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (queue.pending() < 8 && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+    ASSERT_EQ(queue.pending(), 8u);
+    t.Step(1, 0.0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"state 2", "first:9", "state 4", "first:10"}));
+    EXPECT_EQ(CountStarting(LogLevel::Plain, "SSE Received: Stated"), 4u);
 }
 
 TEST_F(Hubs, ThreadedVoiceTokensAreDeliveredButNeverLogged) {

@@ -46,6 +46,8 @@ class TestPopup : public Popup {
 public:
     explicit TestPopup(Journal& j) : _j(j) {}
     bool failOnClose = false;
+    bool closing = false;  // its closing animation playing
+    bool isClosing() const override { return closing; }
 
 protected:
     void OnClose() override {
@@ -209,6 +211,26 @@ TEST_F(NavigationFlow, BackWithPopups) {
     EXPECT_EQ(service->popupCount(), 0u);
     EXPECT_EQ(Pages(), (Journal{"Start", "Home"})) << "closing a popup by back leaves the pages alone";
     EXPECT_EQ(t.scene().FindObjectsOfType<TestPopup>(true).size(), 0u) << "closed popups are destroyed";
+}
+
+// A box on its way out (its closing animation playing) no longer holds the back key: the back
+// reaches the popup beneath it, or the pages when there is none.
+TEST_F(NavigationFlow, BackPassesByPopupsOnTheirWayOut) {
+    service->Open(PageType::Lobby);
+    auto& closable = MakePopup(true);
+    auto& sticky = MakePopup(false);
+    service->OpenPopup(closable);
+    service->OpenPopup(sticky);
+    sticky.closing = true;
+    j.clear();
+    service->Back();
+    EXPECT_EQ(j, (Journal{"close popup"})) << "the closable popup beneath closes";
+    EXPECT_EQ(Pages(), (Journal{"Start", "Lobby"}));
+
+    t.Step();
+    service->Back();
+    EXPECT_EQ(Pages(), (Journal{"Start"})) << "only the closing one left: back reaches the pages";
+    EXPECT_TRUE(sticky.gameObject().activeSelf()) << "the closing popup finishes on its own";
 }
 
 TEST_F(NavigationFlow, ClosingPopupsThatAreNotShownOrFailToClose) {

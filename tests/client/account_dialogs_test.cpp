@@ -1,6 +1,7 @@
 // The account and settings dialogs on the composed client, against the fake game server: the
 // sound settings upload on closing, the password change's checks and its restart, the rename
-// with its coin accounting, and the rate dialog's low-vote description.
+// with its coin accounting, the rate dialog's low-vote description, and the back key and a tap
+// on the backdrop closing a dialog as its close button does.
 
 #include "client_support.hpp"
 
@@ -12,8 +13,10 @@
 #include "Scripts/Presentation/Main/Dialogs/SettingDialogBox.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
+#include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "engine/platform/bridges/UrlOpener.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Slider.hpp"
@@ -320,6 +323,33 @@ TEST_F(AccountDialogs, LowVotesAskWhyBeforeTheyAreSent) {
         EXPECT_FALSE(AccountData()->rated());
         EXPECT_EQ(engine::platform::UrlOpener::Instance().opened().size(), 1u) << "the store's review page opens";
     }
+}
+
+// ---- the back key
+
+TEST_F(AccountDialogs, TheBackKeyAndATapBesideADialogCloseItAsItsCloseButtonDoes) {
+    Arrive({.rated = true});
+    client->server.AddRoute("POST", "/api/v1/Supports/RateLater", {.body = Envelope("null")});
+    ASSERT_TRUE(client->WaitForScreen("--- popup RateDialogBox")) << client->Screen();
+    ASSERT_TRUE(client->Run({"back"}));
+    ASSERT_TRUE(client->StepUntil([&] { return Find<RateDialogBox>() == nullptr; })) << client->Screen();
+    EXPECT_NE(client->Screen().find(kHome), std::string::npos) << "the page stays: the key went to the dialog";
+
+    auto* settings = Open<SettingDialogBox>("SettingDialogBox");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(client->WaitForScreen("--- popup SettingDialogBox")) << client->Screen();
+    auto* backdrop = settings->gameObject().FindDescendant("backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    engine::ui::EventSystem::Ensure(*client->t.engine).QueueClickOn(*backdrop);
+    ASSERT_TRUE(client->StepUntil([&] { return Find<SettingDialogBox>() == nullptr; })) << client->Screen();
+
+    // A box of the message service answers through its buttons only, its close button shown or not.
+    bool retried = false;
+    client->Resolve<Mafia::Services::Dialogs::IMessageBoxService>()->RetryOrCancell("خطا", [&] { retried = true; }, "");
+    ASSERT_TRUE(client->WaitForScreen("--- popup")) << client->Screen();
+    ASSERT_TRUE(client->Run({"back", "wait 0.5"}));
+    EXPECT_TRUE(HasPopup()) << client->Screen();
+    EXPECT_FALSE(retried);
 }
 
 }  // namespace

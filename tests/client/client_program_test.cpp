@@ -18,7 +18,7 @@ TEST(ClientProgram, RunsAScriptAgainstTheDemoServerAndPrintsTheScreen) {
     const auto script = dir.path() / "script.txt";
     std::ofstream(script) << "# look around\nshow\npress Nothing\nwait 0.2\nback\n";
     const auto run = RunClient("--demo --pages Pages/HomePage --script '" + script.string() + "'");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.exitCode, 1) << "a command of the script failed\n" << run.err;
     EXPECT_NE(run.err.find("demo game server on http://127.0.0.1:"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("=== HomePage / panel MainMenuPage ===\n  text    title: خانه\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("> show\n=== HomePage / panel MainMenuPage ==="), std::string::npos) << run.out;

@@ -1,8 +1,9 @@
 // A hub that misbehaves, on the whole composed client over real sockets: the main hub is started
-// from the home page against a server hub that sends a malformed frame, a message of a type no
+// from the home page against a server hub that sends a malformed record, a message of a type no
 // one knows, a message past the client's limit, a close with an error, or nothing at all. The
-// client never goes down: the connection box shows while it connects, a broken connection is
-// reported as failed, and the next start connects again.
+// client never goes down: the connection box shows while it connects, a record it cannot read
+// is dropped alone, a broken connection is reported as failed, and the next start connects
+// again.
 
 #include "broken_replies.hpp"
 #include "client_support.hpp"
@@ -84,7 +85,8 @@ TEST(FaultyHub, ThreadedABrokenConnectionIsReportedAndTheNextStartConnects) {
         bool breaks;
     };
     const std::vector<Case> cases = {
-        {"a malformed frame", {.afterHandshake = std::string("{\"type\":1,\"target\":") + kSeparator}, {}, true},
+        {"a malformed record, dropped alone", {.afterHandshake = std::string("{\"type\":1,\"target\":") + kSeparator},
+         {}, false},
         {"a message of an unknown type", {.afterHandshake = std::string(R"({"type":42,"x":[1]})") + kSeparator}, {},
          false},
         {"a message past the size limit", {},

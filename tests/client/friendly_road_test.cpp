@@ -118,15 +118,24 @@ TEST(FriendlyRoad, ThreadedTheDemoPlayerJoinsALobbyPlaysItsGameToTheResultAndGoe
     EXPECT_EQ(result->scroll()->playerModels().size(), 6u);
     EXPECT_EQ(result->scroll()->playerModels().front().id, kPlayer);
 
-    // The back key leaves the game and the player is home again (the boxes the game's phases
-    // left open are closed first).
-    for (auto* box : client.t.scene().FindObjectsOfType<Mafia::Presentation::Main::Dialogs::MessageBox>(false))
-        box->Close();
-    client.t.Step(5);
+    // The result boxes the game's last phases opened went with their phases: nothing stands
+    // over the result page.
+    EXPECT_TRUE(client.StepUntil([&] {
+        return client.t.scene().FindObjectsOfType<Mafia::Presentation::Main::Dialogs::MessageBox>(false).empty();
+    }, 5s)) << client.Screen();
+
+    // The back key leaves the game and the player is home again.
     ASSERT_TRUE(client.Run({"back"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen(kHome, 10s)) << client.Screen();
     EXPECT_TRUE(road.WaitForJournal("left", 1s));
     EXPECT_EQ(client.server.HubClientCount("/signalr/CustomGame"), 0u);
+
+    // Home again, the player who has still not rated is asked once, however often the game
+    // data is refreshed on the way back.
+    ASSERT_TRUE(client.WaitForScreen("--- popup RateDialogBox")) << client.Screen();
+    client.t.Step(60);
+    const std::string screen = client.Screen();
+    EXPECT_EQ(screen.find("--- popup RateDialogBox"), screen.rfind("--- popup RateDialogBox")) << screen;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Scripts/Presentation/Main/HomePage/NavigationBar.hpp"
 #include "Scripts/Presentation/Main/HomePage/PushTokenInitializer.hpp"
 #include "Scripts/Presentation/Settings/LinkSettings.hpp"
+#include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "engine/platform/DataDirectory.hpp"
 #include "engine/platform/bridges/PushNotifications.hpp"
@@ -227,3 +228,47 @@ TEST_F(HomeMenu, TheBottomBarRaisesTheIconOfThePanelOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+std::size_t RatePrompts(const std::string& screen) {
+    std::size_t count = 0;
+    for (auto at = screen.find("--- popup RateDialogBox"); at != std::string::npos;
+         at = screen.find("--- popup RateDialogBox", at + 1))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+// The game data's refreshes set the account's `rated` again and again; the player still sees one
+// prompt, and only a change of the flag to true asks again.
+TEST_F(HomeMenu, TheRatePromptOpensOncePerRequestWhateverTheRefreshes) {
+    auto account = client->Resolve<Mafia::Services::Account::IAccountService>()->data();
+    ASSERT_NE(account, nullptr);
+    ASSERT_EQ(RatePrompts(client->Screen()), 0u);
+
+    account->set_rated(true);
+    ASSERT_TRUE(client->WaitForScreen("--- popup RateDialogBox")) << client->Screen();
+    for (int refresh = 0; refresh < 3; ++refresh) account->set_rated(true);
+    client->t.Step(10);
+    EXPECT_EQ(RatePrompts(client->Screen()), 1u) << client->Screen();
+
+    // Cleared and asked again while the first prompt is still up: still the one prompt.
+    account->set_rated(false);
+    account->set_rated(true);
+    client->t.Step(10);
+    EXPECT_EQ(RatePrompts(client->Screen()), 1u) << client->Screen();
+
+    // Closed: the flag unchanged asks nothing; a new request opens a new prompt.
+    ASSERT_TRUE(client->Run({"press cancel"}));
+    ASSERT_TRUE(client->StepUntil([&] { return RatePrompts(client->Screen()) == 0; })) << client->Screen();
+    account->set_rated(true);
+    client->t.Step(10);
+    EXPECT_EQ(RatePrompts(client->Screen()), 0u) << client->Screen();
+    account->set_rated(false);
+    account->set_rated(true);
+    ASSERT_TRUE(client->WaitForScreen("--- popup RateDialogBox")) << client->Screen();
+    client->t.Step(10);
+    EXPECT_EQ(RatePrompts(client->Screen()), 1u) << client->Screen();
+}

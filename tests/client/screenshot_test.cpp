@@ -4,10 +4,16 @@
 
 #include "client_support.hpp"
 
+#include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Services/Dialogs/IPromptDialogService.hpp"
+#include "engine/ui/InputDriver.hpp"
+#include "engine/ui/InputField.hpp"
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "engine/ui/render/CanvasRenderer.hpp"
 #include "engine/ui/render/DrawList.hpp"
+
+#include <algorithm>
 
 namespace {
 
@@ -118,6 +124,66 @@ TEST(Screenshot, AMessageBoxLiesOverThePageWithItsTextToTheRight) {
     const int ink = RightmostInk(canvas, shown->rect, Bytes(shown->color));
     EXPECT_GT(ink, static_cast<int>(shown->rect.right()) - 25) << ink << " of " << shown->rect.right();
     EXPECT_LE(ink, static_cast<int>(shown->rect.right()));
+}
+
+}  // namespace
+
+namespace {
+
+std::u32string CodePoints(const std::string& utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? b : b & (0xFF >> (n + 1));
+        for (int k = 1; k < n && i + k < utf8.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<std::size_t>(n);
+    }
+    return out;
+}
+
+// What is typed into a field is drawn as every Persian text is: its letters joined in their
+// presentation forms, right to left, digits and Latin in their places, the caret beside it;
+// the field keeps the typed (logical) text. A field of a sign-in form and a plain field alike.
+TEST(Screenshot, TypedPersianIsDrawnShapedAndRightToLeftInEveryField) {
+    ClientTest::Client client;
+    ASSERT_TRUE(client.WaitForScreen("=== LoginPage / panel LoginByCodePagePanel ===")) << client.output();
+    client.Resolve<Mafia::Services::Dialogs::IPromptDialogService>()->Show("نام", [](std::string) {}, "نام خود را بنویسید", "");
+    client.t.Step(30);
+
+    const std::string typed = "لابی نمایشی 12 VIP";
+    ASSERT_TRUE(client.Run({"type input " + typed, "press input"})) << client.output();
+    client.t.Step(5);
+    auto* field = engine::ui::InputDriver(client.engine()).Find("input")->GetComponent<engine::ui::InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), typed);
+
+    const DrawList list = CollectDrawList(client.engine());
+    const DrawItem* drawn = Item(list, "value");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->text.rightToLeft);
+    EXPECT_EQ(drawn->text.text, Plugins::PersianSupport::PersianText::Fix(typed)) << "drawn as a Persian label draws it";
+    // The glyphs as they stand on the screen, from left to right (a right-to-left line is laid
+    // out from its last glyph).
+    std::u32string onScreen = CodePoints(drawn->text.text);
+    std::reverse(onScreen.begin(), onScreen.end());
+    std::string shown;
+    for (const char32_t c : onScreen) shown += std::to_string(static_cast<unsigned>(c)) + " ";
+    EXPECT_NE(onScreen.find(U'\uFEE7'), std::u32string::npos) << "the noon of «نمایشی» joined to what follows: " << shown;
+    EXPECT_EQ(onScreen.find(U'\u0646'), std::u32string::npos) << "no letter left in its unjoined form: " << shown;
+    const auto latin = onScreen.find(U"VIP");
+    const auto digits = onScreen.find(U"\u0661\u0662");
+    ASSERT_NE(latin, std::u32string::npos) << "Latin reads left to right: " << shown;
+    ASSERT_NE(digits, std::u32string::npos) << "the number reads 12 left to right: " << shown;
+    EXPECT_LT(latin, digits) << "typed after the number, the Latin word stands left of it: " << shown;
+    EXPECT_TRUE(drawn->text.caret) << "the focused field shows its caret";
+
+    // The pixels: the text is set against the field's right edge, as its alignment asks.
+    OffscreenCanvas canvas(list.width, list.height);
+    canvas.Draw(list);
+    EXPECT_TRUE(canvas.renderer().error().empty()) << canvas.renderer().error();
+    EXPECT_GT(Count(canvas, drawn->rect, Bytes(drawn->color)), 200) << "the typed text is written";
 }
 
 }  // namespace

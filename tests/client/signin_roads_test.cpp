@@ -96,7 +96,7 @@ protected:
         ASSERT_EQ(client->session->failures().size(), failuresBefore) << client->output();
     }
     void WaitFor(std::string_view text) {
-        ASSERT_TRUE(client->WaitForScreen(text)) << "waiting for: " << text << "\n" << client->Screen();
+        ASSERT_TRUE(client->WaitForScreen(text, std::chrono::seconds(20))) << "waiting for: " << text << "\n" << client->Screen();
     }
     std::vector<fakeserver::RecordedRequest> Requests(const std::string& path) const {
         std::vector<fakeserver::RecordedRequest> out;

@@ -182,3 +182,42 @@ TEST(TerminalCommands, ACommandWaitsForItsObjectUntilTheTimeOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// `expect` waits for the screen to show a text, as a script waits for the page its road ends
+// on; a script that ended with a failure ends the program with a failing exit code.
+TEST(TerminalCommands, ExpectWaitsForTheScreenAndAFailedScriptEndsWithCodeOne) {
+    ClientTest::Client client(ClientTest::HomePageOnly());
+    CommandInterpreter blind(client.engine());
+    EXPECT_NE(blind.Execute("expect HomePage").message.find("no screen"), std::string::npos);
+    CommandInterpreter reading(client.engine(), &client.session->model());
+    EXPECT_TRUE(reading.Execute("expect \"=== HomePage / panel MainMenuPage ===\"").ok());
+    const auto missing = reading.Execute("expect LoginPage");
+    EXPECT_EQ(missing.kind, CommandOutcome::Kind::Failed);
+    EXPECT_TRUE(missing.retryable);
+    EXPECT_NE(reading.Execute("expect").message.find("what should the screen show"), std::string::npos);
+
+    // Shown later, within the time-out: the script goes on and ends well.
+    client.session->set_actionTimeout(1.0);
+    client.session->Enqueue("expect نام خود را بنویسید");
+    client.session->EndInput();
+    client.t.Step(20);
+    client.Resolve<Mafia::Services::Dialogs::IPromptDialogService>()->Show("نام", [](std::string) {}, "نام خود را بنویسید", "");
+    ASSERT_TRUE(client.t.StepUntil([&] { return client.engine().quitRequested(); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(client.session->failures().empty()) << client.output();
+    EXPECT_EQ(client.engine().exitCode(), 0);
+}
+
+TEST(TerminalCommands, AScriptWhosePageNeverShowsEndsWithCodeOne) {
+    ClientTest::Client client(ClientTest::HomePageOnly());
+    client.session->set_actionTimeout(0.25);
+    client.session->Enqueue("expect LoginPage");
+    client.session->EndInput();
+    ASSERT_TRUE(client.t.StepUntil([&] { return client.engine().quitRequested(); }, std::chrono::seconds(5)));
+    ASSERT_EQ(client.session->failures().size(), 1u);
+    EXPECT_NE(client.session->failures().front().find("does not show \"LoginPage\""), std::string::npos);
+    EXPECT_EQ(client.engine().exitCode(), 1);
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace enginetest;
@@ -109,6 +111,51 @@ TEST(FrameLoop, ThreadedAHandOffFromAnotherThreadWakesASleepingLoop) {
     EXPECT_LT(elapsed, std::chrono::milliseconds(150) + ScaledTimeout(std::chrono::milliseconds(600)))
         << "the hand-off, not the longest sleep, ended the wait";
     EXPECT_LT(e.framesRun(), 30u) << "asleep while it waited";
+}
+
+// The window's way: a wait of its own, ended by a wake of its own, which is then the queue's one
+// wake hook; cleared, the hook is the engine's again.
+TEST(FrameLoop, ThreadedAnIdleWaitOfItsOwnIsEndedByItsWake) {
+    engine::Engine e;
+    std::mutex mutex;
+    std::condition_variable signal;
+    bool woken = false;
+    int wakes = 0, waits = 0;
+    e.set_idleWait(
+        [&](double seconds) {
+            std::unique_lock lock(mutex);
+            ++waits;
+            signal.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return woken; });
+            woken = false;
+        },
+        [&] {
+            {
+                std::lock_guard lock(mutex);
+                woken = true;
+                ++wakes;
+            }
+            signal.notify_all();
+        });
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        e.mainThread().Post([&] { e.Quit(); });
+    });
+    const auto start = std::chrono::steady_clock::now();
+    e.Run(10000);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    worker.join();
+    EXPECT_LT(elapsed, std::chrono::milliseconds(150) + ScaledTimeout(std::chrono::milliseconds(600)))
+        << "the wake, not the longest sleep, ended the wait";
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(wakes, 1);
+        EXPECT_GE(waits, 1);
+    }
+
+    e.set_idleWait(nullptr, nullptr);
+    std::thread([&] { e.mainThread().Post([] {}); }).join();
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(wakes, 1) << "the cleared wake is no longer the queue's hook";
 }
 
 TEST(FrameLoop, UpdatesFollowCreationOrderAcrossDisablingAndLateStarts) {

@@ -25,4 +25,36 @@ TEST(EngineLogTest, KeepsOnlyTheNewestEntriesUpToItsCapacity) {
     EXPECT_EQ(log.Entries().front().text, "entry 4");
 }
 
+// A server text of any length costs the log its entry limit at most, and the whole log stays
+// within its byte capacity however many such texts arrive.
+TEST(EngineLogTest, LongEntriesAreCutWithTheirLengthAndTheBytesStayBounded) {
+    engine::EngineLog log;
+    const std::string megabyte(1024 * 1024, 'x');
+    for (int i = 0; i < 400; ++i) log.Info("SSE Received: GameUpdated params: " + megabyte);
+    EXPECT_LT(log.Bytes(), 8u * 1024 * 1024);
+    EXPECT_LE(log.Bytes(), engine::EngineLog::kDefaultByteCapacity);
+    const auto entries = log.Entries();
+    ASSERT_FALSE(entries.empty());
+    const auto& last = entries.back().text;
+    EXPECT_LE(last.size(), engine::EngineLog::kDefaultEntryLimit);
+    EXPECT_EQ(last.rfind("SSE Received: GameUpdated params: xxx", 0), 0u);
+    EXPECT_NE(last.find("[cut: " + std::to_string(megabyte.size() + 34) + " bytes]"), std::string::npos) << last.substr(last.size() - 40);
+
+    // A cut never splits a character: a Persian text stays valid UTF-8.
+    log.set_entryLimit(101);
+    std::string persian;
+    for (int i = 0; i < 200; ++i) persian += "\xd8\xa8";  // "ب", two bytes each
+    log.Info(persian);
+    const auto cut = log.Entries().back().text;
+    const auto body = cut.substr(0, cut.find("..."));
+    EXPECT_EQ(body.size() % 2, 0u);
+    EXPECT_LE(cut.size(), 101u);
+
+    // Short entries are kept whole; Clear gives the bytes back.
+    log.Info("short");
+    EXPECT_EQ(log.Entries().back().text, "short");
+    log.Clear();
+    EXPECT_EQ(log.Bytes(), 0u);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -124,4 +125,63 @@ TEST(MainThreadQueue, ThreadedHandOffAfterTheEngineIsGoneIsDropped) {
     EXPECT_EQ(result.load(), 0);
     EXPECT_FALSE(ran.load());
     EXPECT_EQ(queue->pending(), 0u);
+}
+
+// A drain stops once its budget is spent and leaves the rest, in order, ahead of newer work;
+// a budget of zero still runs one piece a drain, so nothing starves.
+TEST(MainThreadQueue, ADrainKeepsToItsBudgetAndTheRestRunsNextInOrder) {
+    EngineLog log;
+    MainThreadQueue q(log);
+    EXPECT_EQ(q.drainBudget(), MainThreadQueue::kDefaultDrainBudget);
+    std::vector<int> order;
+    for (int i = 0; i < 3; ++i) q.Post([&order, i] { order.push_back(i); });
+    q.set_drainBudget(std::chrono::microseconds::zero());
+    EXPECT_EQ(q.Drain(), 1u);
+    q.Post([&order] { order.push_back(9); });
+    EXPECT_EQ(q.Drain(), 1u);
+    EXPECT_EQ(order, (std::vector<int>{0, 1}));
+    q.set_drainBudget(MainThreadQueue::kDefaultDrainBudget);
+    EXPECT_EQ(q.Drain(), 2u);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 9}));
+
+    // Work slower than the budget: the first piece runs, the next waits for the next drain.
+    q.set_drainBudget(std::chrono::microseconds(2000));
+    q.Post([&order] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        order.push_back(10);
+    });
+    q.Post([&order] { order.push_back(11); });
+    EXPECT_EQ(q.Drain(), 1u);
+    EXPECT_EQ(q.pending(), 1u);
+    EXPECT_EQ(q.Drain(), 1u);
+    EXPECT_EQ(order.back(), 11);
+}
+
+// A worker's posts never wait for the main thread: a burst is queued whole before any drain,
+// every post rings the wake hook, and one drain takes it all in order.
+TEST(MainThreadQueue, ThreadedPostsNeverWaitAndRingTheWakeHook) {
+    EngineLog log;
+    MainThreadQueue q(log);
+    std::atomic<int> wakes{0};
+    q.set_wakeHook([&] { wakes.fetch_add(1); });
+    std::vector<int> order;
+    std::thread worker([&] {
+        for (int i = 0; i < 1000; ++i) q.Post([&order, i] { order.push_back(i); });
+    });
+    worker.join();  // no drain ran meanwhile
+    EXPECT_EQ(q.pending(), 1000u);
+    EXPECT_EQ(wakes.load(), 1000);
+    EXPECT_EQ(q.Drain(), 1000u);
+    ASSERT_EQ(order.size(), 1000u);
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i);
+
+    // A waiting send rings it too; without a hook nothing is called.
+    std::atomic<bool> sent{false};
+    std::thread sender([&] { sent = q.Send([] {}); });
+    ASSERT_TRUE(DrainUntil(q, [&] { return sent.load(); }));
+    sender.join();
+    EXPECT_EQ(wakes.load(), 1001);
+    q.set_wakeHook(nullptr);
+    q.Post([] {});
+    EXPECT_EQ(wakes.load(), 1001);
 }

@@ -4,8 +4,11 @@
 // closes the room.
 
 #include "lobby/lobby_room_support.hpp"
+#include "client/report_support.hpp"
 
+#include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
+#include "engine/ui/Image.hpp"
 #include "Scripts/Presentation/Main/Dialogs/UserInLobbyDialogBox.hpp"
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
@@ -177,6 +180,23 @@ TEST(LobbyRoom, ThreadedTheLobbysRemovalLeavesTheRoomButAnotherLobbysRemovalDoes
     EXPECT_EQ(r.client.RequestsTo("FriendlyGames/LeaveLobby"), 1u);
 }
 
+// The main hub pushes other lobbies' details too: they never take the room's seats, and the
+// room still answers its own lobby's removal afterwards.
+TEST(LobbyRoom, ThreadedAnotherLobbysDetailsLeaveTheRoomAsItIs) {
+    RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player)}));
+    const std::string before = r.Seating();
+    std::string foreign = Details(10, {Member(501, Owner), Member(502, Player), Member(503, Player)});
+    foreign.replace(foreign.find(R"("id":"L1")"), 9, R"("id":"L2")");
+    ASSERT_TRUE(r.Push("LobbyDetailsUpdated", "[" + foreign + "]", [] { return true; }));
+    r.client.t.Step(10);
+    EXPECT_EQ(r.Seating(), before);
+    EXPECT_EQ(r.room->controller()->lobbyDetailsModel->id, "L1");
+    EXPECT_TRUE(r.client.engine().log().Contains("ignored the details of another lobby (L2)"));
+
+    ASSERT_TRUE(r.Push("LobbyRemoved", R"(["L1",""])", [&] { return !r.room->gameObject().activeSelf(); }));
+    EXPECT_TRUE(r.list->opened());
+}
+
 TEST(LobbyRoom, ThreadedAKickLeavesTheRoomAndItsVoiceSession) {
     RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player)}));
     ASSERT_TRUE(r.Push("KickedFromLobby", "[]", [&] { return !r.room->gameObject().activeSelf(); }));
@@ -277,6 +297,65 @@ TEST(LobbyRoom, ThreadedAKickWhileTheProfileIsOpenLeavesOnlyOnceTheProfileCloses
     ASSERT_TRUE(r.client.StepUntil([&] { return r.list->opened() && !r.room->gameObject().activeSelf(); }));
     EXPECT_FALSE(r.room->controller()->isActiveBack);
     EXPECT_TRUE(r.client.StepUntil([&] { return r.client.RequestsTo("FriendlyGames/LeaveLobby") == 1; }));
+}
+
+// A member's report from the room names that member and offers the lobby's three reasons (the
+// age only to a trusted account); the report reaches the server.
+TEST(LobbyRoom, ThreadedAMembersReportOffersTheLobbysReasonsAndReachesTheServer) {
+    using Mafia::Presentation::Main::Dialogs::UserInLobbyDialogBox;
+    RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player), Member(5, Player)}));
+    r.client.server.AddRoute("POST", "/api/v1/Supports/ReportUser", {.body = Envelope("null")});
+    auto report = [&](std::int64_t member) -> Mafia::Presentation::Main::Dialogs::ReportDialogBox* {
+        for (auto* seat : r.room->seats())
+            if (seat->data() && seat->data()->id == member)
+                seat->gameObject().FindChild("_button")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+        if (!r.client.StepUntil([&] {
+                return !r.client.engine().scene().FindObjectsOfType<UserInLobbyDialogBox>(false).empty();
+            }))
+            return nullptr;
+        if (!r.client.Run({"press _reportButton"}, 30)) return nullptr;
+        return ReportTest::WaitForReport(r.client);
+    };
+    auto* dialog = report(5);
+    ASSERT_NE(dialog, nullptr) << r.client.Screen();
+    ReportTest::ExpectShows(ReportTest::Read(*dialog), "عضو5", 5, {1, 2, 4}, false);
+    const auto body = ReportTest::Send(r.client, *dialog, {2});
+    EXPECT_NE(body.find(R"("types":[2])"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("userId":5)"), std::string::npos) << body;
+    ASSERT_TRUE(r.client.StepUntil([&] { return ReportTest::CurrentReport(r.client) == nullptr; }));
+
+    r.client.Resolve<Mafia::Services::Account::IAccountService>()->data()->isTrusted = true;
+    dialog = report(1);
+    ASSERT_NE(dialog, nullptr) << r.client.Screen();
+    ReportTest::ExpectShows(ReportTest::Read(*dialog), "عضو1", 1, {1, 2, 4}, true);
+}
+
+// The room's level badge asks for this lobby's levels and shows them in the levels dialog: 10, 30
+// and 60 hours (sent out of order) with 20 played fill the first bar and half the second.
+TEST(LobbyRoom, ThreadedTheLevelBadgeShowsTheLobbysLevels) {
+    using Mafia::Presentation::Main::Dialogs::LobbyLevelsDialogBox;
+    RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player)}));
+    r.client.server.AddRoute("GET", "/api/v1/FriendlyGames/GetLobbyLevels",
+                             {.body = Envelope(R"({"playedHours":20,"levels":[{"level":3,"maxHours":60},)"
+                                               R"({"level":1,"maxHours":10},{"level":2,"maxHours":30}]})")});
+    auto* badge = r.room->gameObject().FindDescendant("_lobbyLevel");
+    ASSERT_NE(badge, nullptr);
+    badge->GetComponentInChildren<engine::ui::Button>()->onClick.Invoke();
+    LobbyLevelsDialogBox* dialog = nullptr;
+    ASSERT_TRUE(r.client.StepUntil([&] {
+        const auto all = r.client.engine().scene().FindObjectsOfType<LobbyLevelsDialogBox>(false);
+        dialog = all.empty() ? nullptr : all.front();
+        return dialog != nullptr;
+    })) << r.client.RequestsTo("FriendlyGames/GetLobbyLevels") << r.client.Screen();
+    r.client.t.Step(2);
+    std::vector<float> fills;
+    for (auto* bar : dialog->fillAmounts()) fills.push_back(bar->fillAmount());
+    EXPECT_EQ(fills, (std::vector<float>{1.0f, 0.5f, 0.0f, 0.0f, 0.0f}));
+    for (const auto& q : r.client.server.requests()) {
+        if (q.path == "/api/v1/FriendlyGames/GetLobbyLevels") {
+            EXPECT_EQ(q.queryValue("lobbyId"), std::string("L1"));
+        }
+    }
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ std::vector<HubMessage> OfType(const std::vector<HubMessage>& messages, int type
 using HubMessagingThreadedTest = HubFixture;
 
 // However the server cuts its records into WebSocket messages, each record reaches the
-// handlers once, whole and in order; pings, unknown and streaming types are passed over.
+// handlers once, whole and in order; pings, unknown and streaming types are passed over, and
+// a record the protocol refuses is dropped while the connection stays.
 TEST_F(HubMessagingThreadedTest, FramingDeliversEveryRecordOnceInOrder) {
     struct Case {
         const char* name;
@@ -61,6 +62,12 @@ TEST_F(HubMessagingThreadedTest, FramingDeliversEveryRecordOnceInOrder) {
         {"pings, unknown and streaming types are skipped", "",
          {std::string(R"({"type":6})") + kSeparator + R"({"type":42,"whatever":[1]})" + kSeparator +
               R"({"type":2,"invocationId":"9","item":1})" + kSeparator + first},
+         {"Note [1]"}},
+        {"records the protocol refuses are dropped alone", "",
+         {std::string("{not json") + kSeparator + R"({"type":1,"arguments":[]})" + kSeparator +
+              R"({"type":1,"target":"Note","arguments":[{"unknown":)" + std::string(80, '[') + std::string(80, ']') +
+              "}]}" + kSeparator,
+          first},
          {"Note [1]"}},
         {"unknown fields, no arguments and empty records", "",
          {std::string(kSeparator) + R"({"type":1,"target":"Note","headers":{"a":"b"},"extra":null})" + kSeparator},
@@ -88,6 +95,7 @@ TEST_F(HubMessagingThreadedTest, FramingDeliversEveryRecordOnceInOrder) {
         ASSERT_TRUE(server.WaitForNoHubClients(kHub, 5s));
     }
     EXPECT_THAT(log->all(), HasSubstr("unknown type 42"));
+    EXPECT_THAT(log->all(), HasSubstr("Dropped a message the protocol refused"));
 }
 
 TEST_F(HubMessagingThreadedTest, HandlersAreSeveralPerNameRemovableAndIsolated) {
@@ -340,11 +348,6 @@ TEST_F(HubMessagingThreadedTest, ServerEndsTheConnection) {
         {"websocket close with an error status", [](auto& s) { return s.HubCloseWebSocket(kHub, 1011); },
          "status 1011"},
         {"abrupt drop", [](auto& s) { return s.HubDrop(kHub); }, "connection was lost"},
-        {"malformed record", [](auto& s) { return s.HubSendRaw(kHub, {std::string("{not json") + kSeparator}); },
-         "not valid JSON"},
-        {"invocation without a target",
-         [](auto& s) { return s.HubSendRaw(kHub, {std::string(R"({"type":1,"arguments":[]})") + kSeparator}); },
-         "no target"},
     };
     server.SetHubCompletion(kHub, "Slow", {.reply = false});
     for (std::size_t i = 0; i < cases.size(); ++i) {

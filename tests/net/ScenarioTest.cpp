@@ -117,6 +117,26 @@ TEST(ScenarioTest, ConditionalRoutesAnswerByBodyAndHeaders) {
     EXPECT_EQ(post("/only", R"({"x":true})"), "200 x");
 }
 
+TEST(ScenarioTest, ConditionalRoutesAnswerByQuery) {
+    const auto parsed = fakeserver::ParseScenario(R"([
+      { "method": "GET", "path": "/stats", "when": { "query": { "UserId": "7" } }, "body": "player 7" },
+      { "method": "GET", "path": "/stats", "body": "me" }
+    ])");
+    ASSERT_TRUE(parsed) << parsed.error;
+    fakeserver::FakeGameServer server;
+    fakeserver::ApplyScenario(server, *parsed.scenario);
+    ASSERT_TRUE(server.Start());
+    HttpClient client;
+    auto get = [&](const std::string& pathAndQuery) {
+        auto r = Fetch(client, WebRequest::Get(server.baseUrl() + pathAndQuery));
+        return r->downloadText();
+    };
+    EXPECT_EQ(get("/stats?UserId=7"), "player 7");
+    EXPECT_EQ(get("/stats?UserId=70"), "me");
+    EXPECT_EQ(get("/stats?UserId="), "me");
+    EXPECT_EQ(get("/stats"), "me");
+}
+
 TEST(ScenarioTest, ListOfRoutesAloneIsAScenario) {
     const auto parsed = fakeserver::ParseScenario(R"([{"method":"GET","path":"/a","body":"x"}])");
     ASSERT_TRUE(parsed) << parsed.error;
@@ -145,7 +165,8 @@ TEST(ScenarioTest, FaultyScenariosAreRefusedWithTheReason) {
         {R"([{"method":"GET","path":"/a","sequence":[{"path":"/b"}]}])", "routes[0].sequence[0]: unknown key"},
         {R"({"routes":[],"default":{"status":1000}})", "default.status"},
         {R"([{"method":"GET","path":"/a","when":{}}])", "routes[0].when"},
-        {R"([{"method":"GET","path":"/a","when":{"query":{}}}])", "routes[0].when: unknown key \"query\""},
+        {R"([{"method":"GET","path":"/a","when":{"cookie":{}}}])", "routes[0].when: unknown key \"cookie\""},
+        {R"([{"method":"GET","path":"/a","when":{"query":{"id":7}}}])", "routes[0].when.query.id"},
         {R"([{"method":"GET","path":"/a","when":{"headers":{"X":1}}}])", "routes[0].when.headers.X"},
         {R"({"routes":[],"voice":[]})", "voice: must be an object"},
         {R"({"routes":[],"voice":{"tokens":[]}})", "voice: unknown key \"tokens\""},

@@ -1,10 +1,12 @@
-// The font the renderer draws with has a glyph for everything the Persian shaping puts out:
-// every letter in each of its joined forms, the lam-alef ligatures, digits, Latin, and the
-// punctuation the shaping keeps.
+// The fonts the renderer draws with have a glyph for everything the Persian shaping puts out:
+// the Persian font every letter in each of its joined forms, the lam-alef ligatures and the
+// Persian digits and punctuation; the Persian font or its fallback the digits, Latin and the
+// punctuation the shaping keeps. The icon font holds every glyph of the picture table.
 
 #include "Plugins/PersianSupport/PersianTextShaping.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/ui/render/CanvasRenderer.hpp"
+#include "engine/ui/render/Fonts.hpp"
+#include "engine/ui/render/SpritePictures.hpp"
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -17,12 +19,16 @@ namespace {
 
 std::string Utf8(char32_t c) { return engine::ui::EncodeUtf8({c}); }
 
-TEST(FontCoverage, TheDefaultFontDrawsEveryCodePointTheShapingProduces) {
+TEST(FontCoverage, TheFontsDrawEveryCodePointTheShapingProduces) {
     const auto path = engine::ui::render::FindDefaultFont(false);
-    ASSERT_TRUE(path) << "no default font (scripts/setup installs fonts-dejavu-core)";
+    const auto fallbackPath = engine::ui::render::FindFallbackFont(false);
+    ASSERT_TRUE(path && fallbackPath) << "no fonts (scripts/setup installs fonts-noto-ui-core, fonts-dejavu-core)";
+    EXPECT_NE(path->string().find("NotoSansArabic"), std::string::npos) << "a font made for Persian: " << *path;
     ASSERT_EQ(TTF_WasInit() ? 0 : TTF_Init(), 0);
     TTF_Font* font = TTF_OpenFont(path->c_str(), 32);
+    TTF_Font* fallback = TTF_OpenFont(fallbackPath->c_str(), 32);
     ASSERT_NE(font, nullptr) << TTF_GetError();
+    ASSERT_NE(fallback, nullptr) << TTF_GetError();
 
     // Every letter alone, first, in the middle and last of a word, and before alef.
     const std::u32string letters =
@@ -52,7 +58,10 @@ TEST(FontCoverage, TheDefaultFontDrawsEveryCodePointTheShapingProduces) {
     for (char32_t c : produced) {
         const bool zeroWidth = (c >= 0x200B && c <= 0x200F);
         if (zeroWidth || c == U' ') continue;  // the renderer leaves these out
-        if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(c))) {
+        const bool arabicScript = c >= 0x0600;
+        const bool drawn = TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) ||
+                           (!arabicScript && TTF_GlyphIsProvided32(fallback, static_cast<Uint32>(c)));
+        if (!drawn) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X ", static_cast<unsigned>(c));
             missing += code + Utf8(c) + "\n";
@@ -62,6 +71,41 @@ TEST(FontCoverage, TheDefaultFontDrawsEveryCodePointTheShapingProduces) {
     // The presentation forms are among what was checked.
     EXPECT_TRUE(produced.count(U'\uFB58'));  // peh, initial
     EXPECT_TRUE(produced.count(U'\uFEFB'));  // lam-alef
+    TTF_CloseFont(font);
+    TTF_CloseFont(fallback);
+}
+
+TEST(FontCoverage, TheIconFontHoldsEveryGlyphOfThePictureTable) {
+    const auto path = engine::ui::render::FindIconFont();
+    ASSERT_TRUE(path) << "no icon font (scripts/setup installs fonts-materialdesignicons-webfont)";
+    ASSERT_EQ(TTF_WasInit() ? 0 : TTF_Init(), 0);
+    TTF_Font* font = TTF_OpenFont(path->c_str(), 32);
+    ASSERT_NE(font, nullptr) << TTF_GetError();
+    // A sample of every family the table knows, numbered ones across their numbers.
+    std::vector<std::string> names = {"game-next", "game-vote-icon-on", "game-mic-icon-off", "game-cooldown",
+                                      "game-light", "game-target-on", "game-cover-on", "game-status-query",
+                                      "game-mark-like", "crowns/not-supported", "avatars/not-supported",
+                                      "roles/role-playing/godfather-icon", "roles/commando/doctor-icon",
+                                      "roles/role-playing/serial-killer-icon", "shop/free-video", "gifts/none",
+                                      "game-pause"};
+    for (int n = 1; n <= 24; ++n) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d", n);
+        for (const char* folder : {"avatars/", "badges/icon-", "badges/background-", "stickers/", "gifts/", "shop/"})
+            names.push_back(std::string(folder) + number);
+    }
+    std::string missing;
+    for (const auto& name : names) {
+        const auto picture = engine::ui::render::PictureOf(name);
+        if (!picture) {
+            missing += name + " has no picture\n";
+            continue;
+        }
+        if (picture->glyph != 0 && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(picture->glyph)))
+            missing += name + "\n";
+    }
+    EXPECT_EQ(missing, "");
+    EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(engine::ui::render::UnknownSpriteGlyph)));
     TTF_CloseFont(font);
 }
 

@@ -6,7 +6,12 @@
 #include "Scripts/Presentation/Components/Counter.hpp"
 #include "Scripts/Presentation/Components/Timer.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooter.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
+#include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
+#include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Table/RolePlayingTable.hpp"
 #include "Scripts/Services/Startup/Models/GetGameDataServiceOutput.hpp"
 
@@ -108,4 +113,85 @@ TEST_F(CentreTest, EveryRememberedBoxIsHiddenWhenTheResultPhaseEnds) {
     EXPECT_EQ(table->rememberedBoxCount(), 0u);
     EXPECT_EQ(table->messageBox(), nullptr);
     EXPECT_EQ(openBoxes(), 0u) << client->Screen();
+}
+
+// The local player's own night action reaches the centre table after the seats and before the
+// footer: its clip plays whatever the audio flag says, and the mentalist's and Nostradamus's
+// answers open a box the table does not remember.
+TEST_F(CentreTest, ANightActionPlaysItsClipAndShowsItsAnswerBetweenTheSeatsAndTheFooter) {
+    Push(Snapshot(8, 12, R"("nightStartedEvent": {"virginActionActivated": false})"));
+    client->t.Step(2);
+    auto* footerText = page->footer()->_footerText->text();
+    auto messages = client->Resolve<Mafia::Services::Dialogs::IMessageBoxService>();
+    struct Case {
+        const char* name;
+        int type;
+        std::string records;
+        std::vector<std::string> clips;
+        std::string text;  // the box's text; empty: no box
+        std::string caption;
+    };
+    const Case cases[] = {
+        {"the mentalist: one side", 1, R"("mentalist": {"shownAsSameSide": true, "targetPlayerIds": [1003, 1004]})",
+         {"MentalistAudio"}, "دو بازیکن در یک <color=green>ساید</color> هستند", "نتیجه استعلام"},
+        {"the mentalist: two sides", 1, R"("mentalist": {"shownAsSameSide": false})", {"MentalistAudio"},
+         "دو بازیکن در یک <color=red>ساید</color> نیستند", "نتیجه استعلام"},
+        {"the mentalist before the answer", 1, R"("mentalist": {})", {"MentalistAudio"}, "", ""},
+        {"nostradamus: mafia", 15, R"("nostradamus": {"isMafia": true})", {"NostradamusAudio"},
+         "در تیم <color=red>مافیا</color> بازی میکنید", "نتیجه"},
+        {"nostradamus: citizen", 15, R"("nostradamus": {"isMafia": false})", {"NostradamusAudio"},
+         "در تیم <color=green>شهروند</color> بازی میکنید", "نتیجه"},
+        {"the cop", 0, R"("cop": {})", {"DetectiveActionAudio"}, "", ""},
+        {"the research", 38, "", {"ResearcherActionAudio"}, "", ""},
+        {"a mafia shot plays nothing", 17, R"("mafiaShot": {"rank": 1, "shots": []})", {}, "", ""},
+    };
+    const auto* night = players->nightPlayers();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages->set_lastMessageBox(nullptr);
+        played.clear();
+        const auto before = night->nightModel();
+        footerText->set_persianText("before");
+        bool seatsFirst = false, footerAfter = false;
+        table->play = [&](const std::string& clip) {
+            played.push_back(clip);
+            seatsFirst = night->nightModel() != before;
+            footerAfter = footerText->persianText() == "before";
+        };
+        const std::string json = R"({"type": )" + std::to_string(c.type) +
+                                 R"(, "remainingSeconds": 20, "totalSeconds": 30)" +
+                                 (c.records.empty() ? "" : ", " + c.records) + "}";
+        ASSERT_TRUE(client->server.HubInvoke(kHub, "DoingNightActionNotified", "[" + json + "]"));
+        ASSERT_TRUE(client->StepUntil([&] { return night->nightModel() != before; }));
+        client->t.Step(2);
+        EXPECT_EQ(played, c.clips);
+        if (!c.clips.empty()) {
+            EXPECT_TRUE(seatsFirst) << "the seats have the night before the table";
+            EXPECT_TRUE(footerAfter) << "the footer has it after the table";
+        }
+        EXPECT_NE(footerText->persianText(), "before") << "the footer has the night";
+        auto* box = messages->lastMessageBox();
+        if (c.text.empty()) {
+            EXPECT_EQ(box, nullptr);
+            continue;
+        }
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->message()->persianText(), c.text);
+        EXPECT_EQ(box->caption()->persianText(), c.caption);
+        EXPECT_EQ(table->rememberedBoxCount(), 0u) << "the answer's box is not remembered";
+        box->Hide();
+        client->t.Step(60);
+    }
+}
+
+// A viewer has no seat: a night action that reaches the table anyway plays nothing there.
+TEST_F(CentreTest, ANightActionForAViewerDoesNothingAtTheCentre) {
+    Push(Snapshot(8, 12, "", ""));
+    client->t.Step(2);
+    played.clear();
+    ASSERT_TRUE(client->server.HubInvoke(kHub, "DoingNightActionNotified",
+                                         R"([{"type": 1, "remainingSeconds": 20, "totalSeconds": 30, "mentalist": {"shownAsSameSide": true}}])"));
+    client->t.Step(30);
+    EXPECT_TRUE(played.empty());
+    EXPECT_EQ(client->Resolve<Mafia::Services::Dialogs::IMessageBoxService>()->lastMessageBox(), nullptr);
 }

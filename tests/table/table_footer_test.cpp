@@ -1,6 +1,7 @@
 // The footer on the composed client: its presses reach the fake server's hub as the right calls
 // with the right arguments, a night prompt's clear belongs to its own night, and a trusted
-// watcher of a ranked game leaves to join as moderator even without a voice client.
+// watcher of a ranked game leaves to join as moderator even without a voice client, and the home
+// page then joins the game as its moderator.
 
 #include "table_support.hpp"
 
@@ -12,8 +13,10 @@
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/GovernorButton.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooter.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModerator.hpp"
 #include "Scripts/Services/Infrastructure/ServerTime.hpp"
 #include "engine/ui/Button.hpp"
+#include "fakeserver/FakeVoiceServer.hpp"
 
 using namespace tabletest;
 using Mafia::Presentation::Main::RolePlayingGame::Footer::RolePlayingFooter;
@@ -153,9 +156,41 @@ TEST_F(FooterTest, ATrustedWatcherOfARankedGameLeavesToJoinAsModeratorWithoutAVo
     client->t.Step(2);
     ASSERT_TRUE(footer->_joinAsModeratorButton->gameObject().activeSelf());
 
+    // The server lets the watcher moderate; the snapshot it then serves seats the watcher as the
+    // game's moderator and names its voice server.
+    fakeserver::FakeVoiceServer voice;
+    std::string error;
+    ASSERT_TRUE(voice.Start(0, &error)) << error;
+    std::string seated;
+    for (int i = 1; i <= 8; ++i)
+        seated += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(2000 + i) + R"(, "number": )" +
+                  std::to_string(i) + R"(, "displayName": "p", "isConnected": true})";
+    const std::string moderated =
+        R"({"moderator": {"playerRoles": []}, "game": {"id": ")" + std::string(kGameId) +
+        R"(", "gameType": 0, "dayNumber": 1, "event": {"type": 8, "remainingSeconds": 20, "totalSeconds": 30}, "players": [)" +
+        seated + R"(], "moderators": [{"id": )" + std::to_string(kMe) +
+        R"(, "displayName": "m", "isConnected": true, "number": 1}], "roles": [], "gifts": []}, "hostAddress": "127.0.0.1", "port": )" +
+        std::to_string(voice.port()) + "}";
     client->server.AddRoute("POST", "/api/v1/Games/Leave", {.status = 200, .body = R"({"code":0})"});
+    client->server.AddRoute("POST", "/api/v1/RankedGames/JoinAsModerator", {.status = 200, .body = R"({"code":0})"});
+    client->server.AddRoute("GET", "/api/v1/Games/GetCustomGame",
+                            {.status = 200, .body = R"({"code":0,"model":)" + moderated + "}"});
     footer->_joinAsModeratorButton->onClick();
     // The voice client never ran: the home page opens without waiting for a stop event.
     auto navigation = client->Resolve<Mafia::Services::Navigation::INavigationService>();
     EXPECT_TRUE(client->StepUntil([&] { return navigation->Get(PageType::HomePage).opened(); }));
+
+    // The home page joins the game it was handed as its moderator, and the table comes back with
+    // the moderator's seat.
+    ASSERT_TRUE(client->StepUntil([&] { return client->RequestsTo("RankedGames/JoinAsModerator") == 1; }, 10s))
+        << client->Screen();
+    for (const auto& r : client->server.requests()) {
+        if (r.path == "/api/v1/RankedGames/JoinAsModerator") {
+            EXPECT_EQ(r.body, R"({"gameId":"rp-table"})");
+        }
+    }
+    ASSERT_TRUE(client->StepUntil([&] { return page->opened() && players->GetModerator(kMe) != nullptr; }, 10s))
+        << client->Screen();
+    EXPECT_TRUE(players->GetModerator(kMe)->gameObject().activeInHierarchy());
+    EXPECT_EQ(client->RequestsTo("Games/Leave"), 1u);
 }

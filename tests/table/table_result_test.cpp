@@ -4,6 +4,7 @@
 // out of a table whatever the server answers to the leave.
 
 #include "table_support.hpp"
+#include "client/report_support.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
@@ -296,6 +297,20 @@ TEST_F(ResultTest, AGameRemovedWhileTheResultShowsClosesThePageThroughItsLeave) 
     ExpectClosed();
     auto messages = client->Resolve<Mafia::Services::Dialogs::IMessageBoxService>();
     ASSERT_NE(messages->lastMessageBox(), nullptr);
+}
+
+// A tap on a row's avatar reports that row's player with the five reasons of a finished game.
+TEST_F(ResultTest, ARowsAvatarReportsItsPlayer) {
+    Finish();
+    auto* row = Row(1004);
+    ASSERT_NE(row, nullptr);
+    PressObject(row->gameObject().FindDescendant("_avatarItemView"));
+    auto* dialog = ReportTest::WaitForReport(*client);
+    ASSERT_NE(dialog, nullptr);
+    ReportTest::ExpectShows(ReportTest::Read(*dialog), "p4", 1004, {0, 1, 2, 3, 4}, false);
+    const auto body = ReportTest::Send(*client, *dialog, {0});
+    EXPECT_NE(body.find(R"("types":[0])"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("userId":1004)"), std::string::npos) << body;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // what each phase puts on the seats, and the work that a newer state must cancel.
 
 #include "table_support.hpp"
+#include "client/report_support.hpp"
 
 #include "Scripts/Presentation/Components/Timer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
@@ -331,3 +332,26 @@ TEST_F(TableTest, AnUnknownPhaseIsLoggedAfterTheCommonStepsAndTheNextStateDrawsA
 }
 
 }  // namespace
+
+// A seat's report button reports that seat's player: the name and the table's five reasons, the
+// user id and the age only for a trusted or moderator account, and the report reaches the
+// server with the reasons ticked.
+TEST_F(TableTest, ASeatsReportButtonReportsItsPlayer) {
+    Push(Snapshot(8, 8));
+    client->t.Step(2);
+    PressObject(Seat(1003)->gameObject().FindDescendant("_reportButton"));
+    auto* dialog = ReportTest::WaitForReport(*client);
+    ASSERT_NE(dialog, nullptr);
+    ReportTest::ExpectShows(ReportTest::Read(*dialog), "p3", 1003, {0, 1, 2, 3, 4}, false);
+    const auto body = ReportTest::Send(*client, *dialog, {2, 4});
+    EXPECT_NE(body.find(R"("types":[2,4])"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("userId":1003)"), std::string::npos) << body;
+    ASSERT_TRUE(client->StepUntil([&] { return ReportTest::CurrentReport(*client) == nullptr; })) << "sent, it closes";
+
+    client->Resolve<Mafia::Services::Account::IAccountService>()->data()->isTrusted = true;
+    PressObject(Seat(1005)->gameObject().FindDescendant("_reportButton"));
+    dialog = ReportTest::WaitForReport(*client);
+    ASSERT_NE(dialog, nullptr);
+    ReportTest::ExpectShows(ReportTest::Read(*dialog), "p5", 1005, {0, 1, 2, 3, 4}, true);
+}
+

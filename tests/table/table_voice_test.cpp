@@ -7,6 +7,7 @@
 #include "table_support.hpp"
 #include "voice/voice_support.hpp"
 
+#include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Services/Network/INetworkService.hpp"
 #include "Scripts/Services/Network/MafiaNetworkManager.hpp"
 #include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
@@ -156,6 +157,38 @@ TEST_F(TableVoice, EachPhaseOpensExactlyWhomItAllows) {
         // The seats show who the server lets through.
         EXPECT_EQ(Seat(kMe + 1)->voiceId(), them->name());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// While the table is open the game's sound effects fall silent whenever the own microphone
+// transmits, and come back when it stops; closing the table gives them back even while the
+// microphone is still open.
+TEST_F(TableTest, SoundEffectsFallSilentWhileTheOwnMicrophoneIsOpenAndComeBackWhenTheTableCloses) {
+    auto* audio = Mafia::Presentation::Audios::AudioPlayer::instance();
+    ASSERT_NE(audio, nullptr);
+    auto voiceChat = client->Resolve<Mafia::Services::VoiceChat::IVoiceChatService>();
+    auto* broadcast = voiceChat->broadcast();
+    ASSERT_NE(broadcast, nullptr);
+    ASSERT_NE(voiceChat->comms(), nullptr);
+    Push(Snapshot(8, 8));
+
+    broadcast->set_mute(false);
+    client->t.Step(2);
+    EXPECT_FLOAT_EQ(audio->multiplier(), 0.0f) << "the microphone is open";
+    broadcast->set_mute(true);
+    client->t.Step(2);
+    EXPECT_FLOAT_EQ(audio->multiplier(), 1.0f) << "the microphone is closed";
+
+    broadcast->set_mute(false);
+    client->t.Step(2);
+    ASSERT_FLOAT_EQ(audio->multiplier(), 0.0f);
+    client->Resolve<Mafia::Services::Navigation::INavigationService>()->OpenAsPrimary(PageType::HomePage);
+    client->t.Step(10);
+    ASSERT_FALSE(page->opened());
+    EXPECT_FLOAT_EQ(audio->multiplier(), 1.0f) << "a closed table leaves the effects alone";
 }
 
 }  // namespace

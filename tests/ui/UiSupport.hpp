@@ -47,6 +47,13 @@ inline Image& MakeTarget(engine::GameObject& parent, const std::string& name, Re
     return rect.gameObject().AddComponent<Image>();
 }
 
+// A target (as MakeTarget) filled with a colour.
+inline Image& MakeBox(engine::GameObject& parent, const std::string& name, Rect area, Color color) {
+    auto& image = MakeTarget(parent, name, area);
+    image.set_color(color);
+    return image;
+}
+
 // A test with a clean device state, an engine and a 1080 x 1920 canvas at scale 1.
 class UiTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Dropdown.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
@@ -29,9 +30,7 @@ using engine::ui::render::OffscreenCanvas;
 class CanvasRender : public UiTest {
 protected:
     Image& Box(engine::GameObject& parent, const std::string& name, Rect area, Color color) {
-        auto& image = MakeTarget(parent, name, area);
-        image.set_color(color);
-        return image;
+        return MakeBox(parent, name, area, color);
     }
     const DrawItem* Item(const engine::ui::render::DrawList& list, const std::string& name) {
         for (const auto& item : list.items)
@@ -79,7 +78,7 @@ TEST_F(CanvasRender, ListsVisibleGraphicsInHierarchyOrderWithScreenRects) {
     EXPECT_NE(CollectDrawList(*te.engine), list);
 }
 
-TEST_F(CanvasRender, PixelsShowFillsFillAmountMasksAndPlaceholders) {
+TEST_F(CanvasRender, PixelsShowFillsFillAmountMasksAndPictures) {
     Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black());
     auto& bar = Box(canvasObject(), "bar", {100, 1000, 400, 100}, Color::FromBytes(0, 255, 0));
     bar.set_type(ImageType::Filled);
@@ -92,8 +91,11 @@ TEST_F(CanvasRender, PixelsShowFillsFillAmountMasksAndPlaceholders) {
     auto& view = Box(canvasObject(), "view", {800, 1000, 100, 100}, Color::FromBytes(0, 0, 255));
     view.gameObject().AddComponent<ScrollRect>();
     Box(view.gameObject(), "content", {0, -100, 100, 300}, Color::FromBytes(255, 0, 255));
-    auto& named = Box(canvasObject(), "named", {100, 400, 300, 120}, Color::white());
-    named.set_sprite("no-such-sprite");
+    // Sprites without files: two avatars, an icon and a name the picture table does not know.
+    Box(canvasObject(), "avatar3", {100, 400, 200, 200}, Color::white()).set_sprite("avatars/03");
+    Box(canvasObject(), "avatar4", {400, 400, 200, 200}, Color::white()).set_sprite("avatars/04");
+    Box(canvasObject(), "next", {700, 400, 200, 200}, Color::white()).set_sprite("game-next");
+    Box(canvasObject(), "unknown", {100, 100, 300, 120}, Color::white()).set_sprite("no-such-sprite");
     Step();
     OffscreenCanvas canvas(Screen::width(), Screen::height());
     canvas.Draw(CollectDrawList(*te.engine));
@@ -117,13 +119,117 @@ TEST_F(CanvasRender, PixelsShowFillsFillAmountMasksAndPlaceholders) {
         const auto got = canvas.PixelAt(p.x, p.y);
         EXPECT_EQ(std::make_tuple(got.r, got.g, got.b), std::make_tuple(p.r, p.g, p.b)) << p.what;
     }
-    // A sprite without a file is a framed placeholder with its name, not nothing.
-    const auto frame = canvas.PixelAt(101, 1459);
-    const auto inside = canvas.PixelAt(200, 1410);
-    EXPECT_NE(std::make_tuple(frame.r, frame.g, frame.b), std::make_tuple(0, 0, 0));
-    EXPECT_NE(std::make_tuple(frame.r, frame.g, frame.b), std::make_tuple(inside.r, inside.g, inside.b));
-    const auto ink = InkColumns(canvas, 1410, 1470, 110, 390, inside);
-    EXPECT_GT(ink.second - ink.first, 50) << "the sprite's name is written inside";
+    // A sprite without a file is its picture: an avatar a disc in its number's colour (the
+    // rectangle's corners stay clear), another number another colour, an icon its glyph.
+    const auto disc3 = canvas.PixelAt(115, 1420), disc4 = canvas.PixelAt(415, 1420);
+    const auto corner = canvas.PixelAt(102, 1322);
+    EXPECT_EQ(std::make_tuple(corner.r, corner.g, corner.b), std::make_tuple(0, 0, 0)) << "outside the disc";
+    EXPECT_NE(std::make_tuple(disc3.r, disc3.g, disc3.b), std::make_tuple(0, 0, 0));
+    EXPECT_NE(std::make_tuple(disc3.r, disc3.g, disc3.b), std::make_tuple(disc4.r, disc4.g, disc4.b));
+    const auto glyph = InkColumns(canvas, 1320, 1520, 700, 900, {0, 0, 0});
+    EXPECT_GT(glyph.first, 700) << "the icon is drawn";
+    EXPECT_LT(glyph.second - glyph.first, 200);
+    // A name the table does not know is a small neutral glyph in the middle, never its text.
+    const auto unknown = InkColumns(canvas, 1700, 1820, 100, 400, {0, 0, 0});
+    EXPECT_GT(unknown.first, 190);
+    EXPECT_LT(unknown.second, 310);
+}
+
+TEST_F(CanvasRender, ADropdownOpensItsOptionsOnAClickAndTakesTheClickedOne) {
+    auto& box = Box(canvasObject(), "month", {300, 900, 400, 100}, Color::FromBytes(43, 50, 69));
+    auto& dropdown = box.gameObject().AddComponent<Dropdown>();
+    dropdown.set_targetGraphic(&box);
+    auto& caption = MakeRect(box.gameObject(), "caption", {0, 0}, {1, 1}).gameObject().AddComponent<Text>();
+    caption.set_raycastTarget(false);
+    dropdown.set_captionText(&caption);
+    std::vector<std::string> options;
+    for (int i = 0; i < 40; ++i) options.push_back("option " + std::to_string(i));
+    dropdown.AddOptions(options);
+    std::vector<int> changes;
+    auto changed = dropdown.onValueChanged.SubscribeScoped([&](int v) { changes.push_back(v); });
+    Step();
+
+    engine::ui::render::WindowInput input(*te.engine);
+    // A left click at the middle of the named object as the canvas draws it.
+    auto click = [&](const std::string& name) {
+        const auto list = CollectDrawList(*te.engine);
+        const DrawItem* drawn = nullptr;
+        for (const auto& item : list.items)
+            if (item.name == name && item.kind == DrawItem::Kind::Image) drawn = &item;
+        ASSERT_NE(drawn, nullptr) << name << " is not drawn";
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(drawn->rect.x + drawn->rect.width / 2);
+        event.button.y = static_cast<int>(drawn->rect.y + drawn->rect.height / 2);
+        input.Handle(event, *events, Screen::height());
+        Step();
+        event.type = SDL_MOUSEBUTTONUP;
+        input.Handle(event, *events, Screen::height());
+        Step(2);
+    };
+
+    click("month");
+    ASSERT_TRUE(dropdown.expanded());
+    ASSERT_NE(dropdown.list(), nullptr);
+    // Forty options do not fit one column: every one is drawn, inside the screen, none on another.
+    const auto list = CollectDrawList(*te.engine);
+    std::vector<engine::ui::render::PixelRect> placed;
+    for (const auto& item : list.items)
+        if (item.kind == DrawItem::Kind::Image && item.name.rfind("monthOption", 0) == 0) placed.push_back(item.rect);
+    ASSERT_EQ(placed.size(), 40u);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_GE(placed[i].x, 0);
+        EXPECT_GE(placed[i].y, 0);
+        EXPECT_LE(placed[i].right(), 1080);
+        EXPECT_LE(placed[i].bottom(), 1920);
+        EXPECT_GE(placed[i].height, 48);
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_TRUE(engine::ui::render::PixelRect::Intersect(placed[i], placed[j]).empty()) << i << " " << j;
+    }
+
+    click("monthOption27");
+    EXPECT_EQ(dropdown.value(), 27);
+    EXPECT_EQ(caption.text(), "option 27");
+    EXPECT_FALSE(dropdown.expanded());
+    EXPECT_EQ(dropdown.list(), nullptr);
+    Step();
+    for (const auto& item : CollectDrawList(*te.engine).items) EXPECT_EQ(item.name.find("monthOption"), std::string::npos);
+
+    // A click beside the options closes the list and keeps the value.
+    click("month");
+    ASSERT_TRUE(dropdown.expanded());
+    click("monthList");
+    EXPECT_FALSE(dropdown.expanded());
+    EXPECT_EQ(dropdown.value(), 27);
+    EXPECT_EQ(changes, (std::vector<int>{27}));
+}
+
+TEST_F(CanvasRender, TabMovesToTheNextUsableFieldAndWrapsAround) {
+    std::vector<InputField*> fields;
+    for (int i = 0; i < 4; ++i) {
+        auto& rect = MakeRect(canvasObject(), "field" + std::to_string(i), {0, 0}, {0, 0}, {400, 80},
+                              {100, 1600 - 200 * static_cast<float>(i)}, {0, 0});
+        rect.gameObject().AddComponent<Image>();
+        fields.push_back(&rect.gameObject().AddComponent<InputField>());
+    }
+    fields[2]->set_interactable(false);  // skipped
+    Step();
+    engine::ui::render::WindowInput input(*te.engine);
+    auto tab = [&] {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_TAB;
+        input.Handle(event, *events, Screen::height());
+        Step(2);
+    };
+    fields[0]->ActivateInputField();
+    Step();
+    const int expected[] = {1, 3, 0};
+    for (int next : expected) {
+        tab();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(fields[static_cast<std::size_t>(i)]->isFocused(), i == next) << next << " " << i;
+    }
 }
 
 TEST_F(CanvasRender, TextsAlignByDirectionAndColour) {

@@ -148,3 +148,30 @@ TEST_F(VoiceChatThreadedTest, PlayersJoinEnterTheRoomAndLeave) {
 }
 
 }  // namespace
+
+namespace {
+
+// A room name longer than the rooms message can carry (a team's voice token the server made too
+// long) is refused once with a log line; the system goes on, and a room that fits is taken.
+TEST_F(VoiceChatThreadedTest, ARoomNameTooLongToSendIsRefusedOnceAndTheSystemGoesOn) {
+    Join("lobby-3");
+    t.engine->log().Clear();
+    const std::string token(70000, 't');
+    a->SetRoom(token);
+    t.Step(30);
+    const auto refusals = [&] {
+        std::size_t n = 0;
+        for (const auto& line : t.engine->log().Texts(engine::LogLevel::Error))
+            if (line.find("65535") != std::string::npos) ++n;
+        return n;
+    };
+    EXPECT_EQ(refusals(), 1u) << "once, not in every frame";
+    EXPECT_TRUE(t.engine->log().Contains("The voice rooms could not be sent"));
+
+    a->SetRoom("lobby-9");
+    b->SetRoom("lobby-9");
+    ASSERT_TRUE(StepUntil(t, [&] { return Remote(*b, *a) && Remote(*b, *a)->room() == "lobby-9"; }));
+    EXPECT_EQ(refusals(), 1u);
+}
+
+}  // namespace

@@ -67,6 +67,11 @@ std::string DemoGameHistory(const DemoFriendlyRoadOptions& o) {
     return R"({"result":0,"time":"00:03:20","moderators":[],"players":[)" + players + "]}";
 }
 
+void ServeDemoGameResult(FakeGameServer& server, const DemoFriendlyRoadOptions& options) {
+    server.AddRoute("GET", "/api/v1/Games/GetCustomGameHistory", Reply{.status = 200, .body = Envelope(DemoGameHistory(options))});
+    server.AddRoute("POST", "/api/v1/Games/Leave", Reply{.status = 200, .body = Envelope("null")});
+}
+
 struct DemoFriendlyRoad::State {
     FakeGameServer* server = nullptr;
     FakeVoiceServer* voice = nullptr;
@@ -190,8 +195,7 @@ void DemoFriendlyRoad::Start() {
     });
     server.AddRoute("POST", "/api/v1/FriendlyGames/SetReadyState", ok("null"));
     server.AddRoute("POST", "/api/v1/FriendlyGames/LeaveLobby", ok("null"));
-    server.AddRoute("GET", "/api/v1/Games/GetCustomGameHistory", ok(DemoGameHistory(o)));
-    server.AddRoute("POST", "/api/v1/Games/Leave", ok("null"));
+    ServeDemoGameResult(server, o);
     if (s.voice)
         for (int seat = 2; seat <= o.seats; ++seat) s.voice->SetScriptedPeer("seat-" + std::to_string(seat), o.lobbyId);
     s.thread = std::thread([state = _state] { state->Run(); });

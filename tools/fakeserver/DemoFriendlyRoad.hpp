@@ -62,5 +62,8 @@ private:
 std::string DemoLobbies(const DemoFriendlyRoadOptions& options);
 std::string DemoLobbyDetails(const DemoFriendlyRoadOptions& options, bool everybodyReady);
 std::string DemoGameHistory(const DemoFriendlyRoadOptions& options);
+// The routes of the game's end: its result (DemoGameHistory) and the leave. The road adds them;
+// the watching road, which plays the same game without a lobby, adds them alone.
+void ServeDemoGameResult(FakeGameServer& server, const DemoFriendlyRoadOptions& options);
 
 }  // namespace fakeserver

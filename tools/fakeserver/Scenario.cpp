@@ -104,8 +104,8 @@ bool ReadRoute(const json::value& value, ScenarioRoute& route, const std::string
     if (const json::value* when = object.if_contains("when")) {
         const std::string at = where + ".when";
         if (!when->is_object() || when->get_object().empty())
-            return Fail(failure, at, "must be an object with \"body\" or \"headers\"");
-        if (!OnlyKeys(when->get_object(), {"body", "headers"}, at, failure)) return false;
+            return Fail(failure, at, "must be an object with \"body\", \"headers\" or \"query\"");
+        if (!OnlyKeys(when->get_object(), {"body", "headers", "query"}, at, failure)) return false;
         if (const json::value* body = when->get_object().if_contains("body")) {
             if (!body->is_object() || body->get_object().empty())
                 return Fail(failure, at + ".body", "must be an object of one or more members");
@@ -119,6 +119,15 @@ bool ReadRoute(const json::value& value, ScenarioRoute& route, const std::string
                 if (!entry.value().is_string())
                     return Fail(failure, at + ".headers." + std::string(entry.key()), "must be a string");
                 route.whenHeaders.emplace_back(std::string(entry.key()), std::string(entry.value().get_string()));
+            }
+        }
+        if (const json::value* query = when->get_object().if_contains("query")) {
+            if (!query->is_object() || query->get_object().empty())
+                return Fail(failure, at + ".query", "must be an object of one or more strings");
+            for (const auto& entry : query->get_object()) {
+                if (!entry.value().is_string())
+                    return Fail(failure, at + ".query." + std::string(entry.key()), "must be a string");
+                route.whenQuery.emplace_back(std::string(entry.key()), std::string(entry.value().get_string()));
             }
         }
     }
@@ -261,6 +270,10 @@ namespace {
 bool Matches(const ScenarioRoute& route, const RecordedRequest& request) {
     for (const auto& [name, value] : route.whenHeaders) {
         const auto actual = request.header(name);
+        if (!actual || *actual != value) return false;
+    }
+    for (const auto& [name, value] : route.whenQuery) {
+        const auto actual = request.queryValue(name);
         if (!actual || *actual != value) return false;
     }
     if (route.whenBody.empty()) return true;

@@ -20,7 +20,8 @@
 //
 // A route may answer only some requests: "when": { "body": { "mobileNumber": "0912..." },
 // "headers": { "Authorization": "Bearer a" } } matches a request whose JSON body object has
-// those members with those values and which carries those headers. Routes of one method and
+// those members with those values and which carries those headers; "query": { "id": "g1" }
+// matches a request whose query has those values. Routes of one method and
 // path are then tried in the order written; the first that matches answers (each keeps its
 // own sequence), a route without "when" answers what no other matches, and a request that
 // nothing matches gets the default reply.
@@ -51,7 +52,8 @@ struct ScenarioRoute {
     // The "when" condition: body members (name, compact JSON of the value) and headers.
     std::vector<Field> whenBody;
     std::vector<Field> whenHeaders;
-    bool conditional() const { return !whenBody.empty() || !whenHeaders.empty(); }
+    std::vector<Field> whenQuery;
+    bool conditional() const { return !whenBody.empty() || !whenHeaders.empty() || !whenQuery.empty(); }
 };
 
 struct Scenario {

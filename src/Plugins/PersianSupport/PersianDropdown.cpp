@@ -36,6 +36,18 @@ void PersianDropdown::FixOptions() {
     SetOptions(current);
 }
 
+engine::ui::Text& PersianDropdown::AddOptionLabel(engine::GameObject& object) {
+    return object.AddComponent<PersianText>();
+}
+
+void PersianDropdown::WriteText(engine::ui::Text& text, const std::string& value) {
+    // Options SetOptions shaped are shown as they are; shaping them again would change them.
+    auto* persian = dynamic_cast<PersianText*>(&text);
+    const bool shaped = std::find(_shapedOptions.begin(), _shapedOptions.end(), value) != _shapedOptions.end();
+    if (persian && !shaped) persian->set_persianText(value);
+    else text.set_text(value);
+}
+
 int PersianDropdown::EvaluateDropDownIndex(const std::vector<std::string>& ps, std::string_view p, bool Debugging) {
     engine::Engine* engine = Debugging ? engine::Engine::current() : nullptr;
     if (engine) engine->log().Info("EvaluateDropDownIndex Title : " + std::string(p));

@@ -1,6 +1,7 @@
 #pragma once
 // A dropdown whose option texts are shaped for display (PersianFixer::Fix: visual order,
-// for a caption and items drawn left to right).
+// for a caption and items drawn left to right). Options given unshaped (from a layout) are
+// shaped where they show: the caption and the open list's labels are Persian texts.
 
 #include "engine/Ref.hpp"
 #include "engine/ui/Dropdown.hpp"
@@ -29,6 +30,10 @@ public:
     // Index of the first element equal to p, or -1. With Debugging, logs the search and its
     // result to the engine log.
     static int EvaluateDropDownIndex(const std::vector<std::string>& ps, std::string_view p, bool Debugging);
+
+protected:
+    engine::ui::Text& AddOptionLabel(engine::GameObject& object) override;
+    void WriteText(engine::ui::Text& text, const std::string& value) override;
 
 private:
     engine::Ref<PersianText> m_persianCaptionText;

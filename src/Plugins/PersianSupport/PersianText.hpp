@@ -24,6 +24,9 @@ public:
     // Whether the last assignment was shaped (and the component drawn right to left).
     bool convertPersian() const { return _convertPersian; }
 
+    // A widget's content (typed text) is shaped like any other assignment.
+    void SetShownText(const std::string& value) override { set_persianText(value); }
+
     // Assigns persianText its own value again.
     void UpdatePersianText();
     // The same: conversion stays decided by the content, whatever the language.

@@ -450,8 +450,10 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
         using Kind = detail::ServerMessage::Kind;
         switch (message.kind) {
             case Kind::Invalid:
-                Fail(message.problem);
-                return false;
+                // The framing keeps the stream in step, so one record the protocol refuses
+                // (not JSON, nested too deep, no target) costs that record alone.
+                Log(LogLevel::Warning, "Dropped a message the protocol refused: " + message.problem);
+                return true;
             case Kind::Invocation:
                 return OnInvocation(message);
             case Kind::Completion:

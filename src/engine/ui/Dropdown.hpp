@@ -3,8 +3,10 @@
 // (an index) and a caption that shows the chosen option.
 //
 // Setting value clamps it into the options (0 when there are none), updates the caption
-// and raises onValueChanged(value) when it changed. A click opens the list (expanded);
-// ChooseOption is what a tap on an item of the open list does.
+// and raises onValueChanged(value) when it changed. A click opens the list (expanded): a
+// backdrop over the whole canvas ("<name>List", a tap on it closes the list) holding one
+// button per option ("<name>Option<i>"), in as many columns as the canvas needs; a tap on
+// an option chooses it (ChooseOption) and closes the list.
 
 #include "engine/Event.hpp"
 #include "engine/ui/Selectable.hpp"
@@ -53,19 +55,29 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
+    // The open list's object; null while closed.
+    GameObject* list() const { return _list.Get(); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+    // The label of an option in the open list; a dropdown of shaped texts makes its own kind.
+    virtual Text& AddOptionLabel(GameObject& object);
+    // Writes an option's text into the caption or a label of the list.
+    virtual void WriteText(Text& text, const std::string& value);
 
 private:
     void Set(int value, bool notify);
+    void BuildList();
 
     std::vector<OptionData> _options;
     int _value = 0;
     Ref<Text> _captionText;
     Ref<Image> _captionImage;
     bool _expanded = false;
+    Ref<GameObject> _list;
+    std::vector<ScopedSubscription> _listClicks;
 };
 
 }  // namespace engine::ui

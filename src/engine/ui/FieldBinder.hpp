@@ -76,7 +76,15 @@ private:
             return object;
         } else {
             if (auto* c = object->GetComponent<T>()) return c;
-            Fail(name, "'" + object->path() + "' has no " + TypeName(typeid(T)) + " (it has " + Components(*object) + ")");
+            // Appended piece by piece: g++ 12 warns falsely about a literal put before a temporary string.
+            std::string what = "'";
+            what += object->path();
+            what += "' has no ";
+            what += TypeName(typeid(T));
+            what += " (it has ";
+            what += Components(*object);
+            what += ")";
+            Fail(name, what);
             return nullptr;
         }
     }

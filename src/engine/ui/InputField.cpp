@@ -5,7 +5,9 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TouchScreenKeyboard.hpp"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace engine::ui {
 
@@ -140,7 +142,7 @@ void InputField::Backspace() {
 }
 
 void InputField::Refresh() {
-    if (auto* t = _textComponent.Get()) t->set_text(shownText());
+    if (auto* t = _textComponent.Get()) t->SetShownText(shownText());
     if (auto* p = _placeholder.Get()) p->set_enabled(_text.empty());
 }
 
@@ -211,6 +213,18 @@ void InputField::OnEnable() {
 void InputField::OnDisable() {
     DeactivateInputField();
     Selectable::OnDisable();
+}
+
+InputField* InputField::NextField() const {
+    const GameObject* root = &gameObject();
+    while (root->parent()) root = root->parent();
+    const auto fields = root->GetComponentsInChildren<InputField>();
+    std::vector<InputField*> usable;
+    for (InputField* f : fields)
+        if (f == this || (f->isActiveAndEnabled() && f->IsInteractable() && !f->readOnly())) usable.push_back(f);
+    const auto self = std::find(usable.begin(), usable.end(), this);
+    if (usable.size() < 2 || self == usable.end()) return nullptr;
+    return std::next(self) == usable.end() ? usable.front() : *std::next(self);
 }
 
 }  // namespace engine::ui

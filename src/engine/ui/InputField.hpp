@@ -76,6 +76,9 @@ public:
     std::function<char32_t(const std::string&, int, char32_t)> onValidateInput;
 
     bool isFocused() const { return _focused; }
+    // The field after this one on its root canvas in hierarchy order (shown and usable),
+    // wrapping around to the first: where Tab goes. Null when there is no other.
+    InputField* NextField() const;
     void ActivateInputField();
     void DeactivateInputField();
     void Select() override;

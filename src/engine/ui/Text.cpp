@@ -227,6 +227,8 @@ void Text::SizeChanged() {
     if (isActiveAndEnabled() && !LayoutRebuilder::isRebuilding()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
+void Text::SetShownText(const std::string& value) { set_text(value); }
+
 void Text::set_text(std::string value) {
     if (value == _text) return;
     _text = std::move(value);

@@ -77,6 +77,10 @@ public:
 
     const std::string& text() const { return _text; }
     void set_text(std::string value);
+    // Shows a widget's content (an input field's typed text) as this text draws content: a
+    // text that shapes what it shows for reading (right-to-left scripts) does so here too,
+    // so typed text is drawn as every other text of its kind.
+    virtual void SetShownText(const std::string& value);
     bool richText() const { return _richText; }
     void set_richText(bool value);
     bool isRightToLeftText() const { return _rightToLeft; }
@@ -149,7 +153,7 @@ private:
     bool _autoSize = false;
     FontStyles _fontStyle = FontStyles::Normal;
     HorizontalAlignment _hAlign = HorizontalAlignment::Left;
-    VerticalAlignment _vAlign = VerticalAlignment::Top;
+    VerticalAlignment _vAlign = VerticalAlignment::Middle;  // labels sit centred in their boxes
     bool _wrap = true;
     TextOverflowModes _overflow = TextOverflowModes::Overflow;
     Vector4 _margin{};

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace engine::voice {
 
@@ -158,8 +160,15 @@ void VoiceChatSystem::SyncRooms() {
     auto rooms = std::make_pair(TalkRoom(), ListenRoom());
     for (const auto& p : _players)
         if (p->isLocal()) p->_room = rooms.first;
-    if (!_sentRooms || *_sentRooms != rooms) {
-        if (_client->Send(VoiceRoomsMessage{rooms.first, rooms.second})) _sentRooms = rooms;
+    if ((!_sentRooms || *_sentRooms != rooms) && (!_refusedRooms || *_refusedRooms != rooms)) {
+        // A room name the message cannot carry (a server token past a field's size) is
+        // refused once; the rooms are asked for again when they change.
+        try {
+            if (_client->Send(VoiceRoomsMessage{rooms.first, rooms.second})) _sentRooms = rooms;
+        } catch (const std::invalid_argument& e) {
+            _refusedRooms = rooms;
+            engine().log().Error(std::string("The voice rooms could not be sent: ") + e.what());
+        }
     }
     if (rooms.second != _lastListenRoom) {
         _lastListenRoom = rooms.second;

@@ -165,6 +165,7 @@ private:
     std::unique_ptr<IVoiceOutput> _output;
     std::unique_ptr<VoiceEncoder> _encoder;
     std::optional<std::pair<std::string, std::string>> _sentRooms;  // talk, listen
+    std::optional<std::pair<std::string, std::string>> _refusedRooms;  // could not be sent
     std::string _lastListenRoom;
     std::optional<double> _clockStart;
     std::uint64_t _captured = 0;

@@ -2,6 +2,7 @@
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "engine/Engine.hpp"
+#include "engine/ui/Button.hpp"
 
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
@@ -22,6 +23,16 @@ std::size_t LastCodePointStart(const std::string& text) {
     return i;
 }
 
+// "۷" (U+06F7) or "٧" (U+0667) as "7"; none for any other text.
+std::optional<std::string> LatinDigit(const std::string& codePoint) {
+    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(codePoint);
+    if (u.countChar32() != 1) return std::nullopt;
+    const UChar32 c = u.char32At(0);
+    if (c >= 0x06F0 && c <= 0x06F9) return std::string(1, static_cast<char>('0' + (c - 0x06F0)));
+    if (c >= 0x0660 && c <= 0x0669) return std::string(1, static_cast<char>('0' + (c - 0x0660)));
+    return std::nullopt;
+}
+
 void Show(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -30,8 +41,25 @@ void Show(engine::GameObject* object, bool shown) {
 
 void ErrorableInputField::Awake() {
     InputField::Awake();
-    onValueChanged.Subscribe([this](const std::string& value) { UpdateDisplayedText(value); });
-    onValueChanged.Subscribe([this](const std::string&) { ValidateInput(); });
+    AdoptShownText();
+    onValueChanged.Subscribe([this](const std::string&) {
+        AdoptShownText();
+        ValidateInput(false);
+    });
+    // Leaving the field with a text in it shows what is wrong with it.
+    _left = onEndEdit.SubscribeScoped([this](const std::string& value) {
+        if (!value.empty()) ValidateInput(true);
+    });
+    _submitted = onSubmit.SubscribeScoped([this](const std::string&) {
+        if (m_submitButton && m_submitButton->isActiveAndEnabled() && m_submitButton->IsInteractable())
+            m_submitButton->onClick.Invoke();
+    });
+}
+
+// The field's own text shows what is typed (shaped, with the caret), as every input does; the
+// shown text may be given after the field woke.
+void ErrorableInputField::AdoptShownText() {
+    if (m_textPersian && textComponent() != m_textPersian) set_textComponent(m_textPersian);
 }
 
 void ErrorableInputField::UpdateDisplayedText(const std::string& value) {
@@ -66,12 +94,18 @@ bool ErrorableInputField::Matches(const std::string& pattern, const std::string&
     return U_FAILURE(status) || found;
 }
 
-void ErrorableInputField::ValidateInput() {
+void ErrorableInputField::ValidateInput(bool show) {
     if (!m_usesRegexValidator) return;
     const std::string current = text();
     if (!current.empty()) {
         const std::size_t last = LastCodePointStart(current);
-        if (!Matches(m_characterRegex, current.substr(last))) {
+        const std::string typed = current.substr(last);
+        if (!Matches(m_characterRegex, typed)) {
+            // A digit of the Persian keyboard in a field of Latin digits is that digit.
+            if (const auto latin = LatinDigit(typed); latin && Matches(m_characterRegex, *latin)) {
+                set_text(current.substr(0, last) + *latin);
+                return;
+            }
             set_text(current.substr(0, last));  // raises the change again, which validates the rest
             return;
         }
@@ -79,6 +113,7 @@ void ErrorableInputField::ValidateInput() {
     std::optional<std::string> error;
     for (const auto& rule : m_regexErrors)
         if (!Matches(rule.regex, current)) error = rule.error;
+    if (error && !show && !_hasError) return;  // not yet: the text is still being typed
     UpdateError(error);
 }
 
@@ -92,7 +127,7 @@ void ErrorableInputField::UpdateError(std::optional<std::string> et) {
 }
 
 bool ErrorableInputField::HasError() {
-    ValidateInput();
+    ValidateInput(true);
     if (!_hasError) return false;
     ActivateInputField();  // what a click on the field does: selected and focused
     return true;

@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Components/UiComponents.hpp"
 
+#include "Plugins/PersianSupport/PersianDropdown.hpp"
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Components/CircularUIPath.hpp"
 #include "Scripts/Presentation/Components/ClickableUI.hpp"
@@ -108,6 +109,8 @@ std::string ReadTabs(TabController& controller, const LayoutValue& value, const 
 void RegisterUiComponents(engine::ui::ComponentRegistry& registry) {
     if (!registry.Find("PersianText"))
         registry.Register<PersianText>("PersianText").Extends("Text").Property("persianText", &PersianText::set_persianText);
+    if (!registry.Find("PersianDropdown"))
+        registry.Register<Plugins::PersianSupport::PersianDropdown>("PersianDropdown").Extends("Dropdown");
     registry.EnumNames<CopierLayoutElement::FitMode>({{"Unconstrained", CopierLayoutElement::FitMode::Unconstrained},
                                                       {"Constrained", CopierLayoutElement::FitMode::Constrained}});
 
@@ -120,6 +123,7 @@ void RegisterUiComponents(engine::ui::ComponentRegistry& registry) {
         Field(type, "m_errorField", &ErrorableInputField::m_errorField);
         Field(type, "m_errorGlow", &ErrorableInputField::m_errorGlow);
         Field(type, "m_activeGlow", &ErrorableInputField::m_activeGlow);
+        Field(type, "m_submitButton", &ErrorableInputField::m_submitButton);
     }
     {
         auto type = registry.Register<CustomButton>("CustomButton").Extends("Button");

@@ -2,6 +2,7 @@
 
 #include "Scripts/Presentation/Audios/AudioDatabase.hpp"
 #include "Scripts/Presentation/Descriptors/AvatarDescriptor.hpp"
+#include "Scripts/Presentation/Descriptors/BadgeIconDescriptor.hpp"
 #include "Scripts/Presentation/Descriptors/DescriptorFile.hpp"
 #include "Scripts/Presentation/Descriptors/DialogBoxDescriptor.hpp"
 #include "Scripts/Presentation/Descriptors/GiftDescriptor.hpp"
@@ -44,6 +45,7 @@ void AudioDatabaseInstaller::InstallBindings(engine::DiContainer& container) {
 void AvatarDescriptorInstaller::InstallBindings(engine::DiContainer& container) {
     _avatarDescriptor = LoadDescriptor<Descriptors::AvatarDescriptor>(container);
     container.Bind<Descriptors::AvatarDescriptor>().FromInstance(_avatarDescriptor);
+    container.Bind<Descriptors::BadgeIconDescriptor>().FromInstance(LoadDescriptor<Descriptors::BadgeIconDescriptor>(container));
     container.Bind<AvatarDescriptorInstaller>().FromInstance(shared_from_this());
 }
 

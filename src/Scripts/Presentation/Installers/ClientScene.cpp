@@ -25,9 +25,13 @@
 #include "Scripts/Presentation/Main/Dialogs/DialogComponents.hpp"
 #include "Scripts/Presentation/Main/Game/GameComponents.hpp"
 #include "Scripts/Presentation/Main/HomePage/HomePageComponents.hpp"
+#include "Scripts/Presentation/Main/HomePage/Shop/ShopComponents.hpp"
+#include "Scripts/Presentation/Main/AvatarPage/AvatarPageComponents.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/GroupComponents.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPageComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGameComponents.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SignInComponents.hpp"
+#include "Scripts/Presentation/Main/ProfilePage/ProfileComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/FooterComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/HeaderComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Table/TableComponents.hpp"
@@ -82,12 +86,16 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     Main::StartPage::RegisterStartPageComponents(*registry);
     Main::LoginPage::RegisterSignInComponents(*registry);
     Main::HomePage::RegisterHomePageComponents(*registry);
+    Main::HomePage::RegisterShopComponents(*registry);
+    Main::AvatarPage::RegisterAvatarPageComponents(*registry);
+    Main::HomePage::Group::RegisterGroupComponents(*registry);
     Main::Game::RegisterGameComponents(*registry);
     Main::RolePlayingGame::RegisterRolePlayingGameComponents(*registry);
     Main::RolePlayingGame::Header::RegisterRolePlayingHeaderComponents(*registry);
     Main::RolePlayingGame::Footer::RegisterRolePlayingFooterComponents(*registry);
     Main::RolePlayingGame::Table::RegisterRolePlayingTableComponents(*registry);
     Main::LobbyPage::RegisterLobbyPageComponents(*registry);
+    Main::ProfilePage::RegisterProfileComponents(*registry);
     // ---- end of the list ----
     return registry;
 }

@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Installers/MafiaGameSettingsInstaller.hpp"
 
+#include "Scripts/Presentation/Settings/AdSettings.hpp"
 #include "Scripts/Presentation/Settings/AppSettings.hpp"
 #include "Scripts/Presentation/Settings/LinkSettings.hpp"
 #include "Scripts/Presentation/Settings/MarketSettings.hpp"
@@ -20,8 +21,9 @@ struct GameSettingsFile {
     WebApi::Infrastructure::ServerSettings serverSettings;
     Settings::MarketSettings marketSettings;  // may be left out: no store page
     Settings::LinkSettings linkSettings;      // may be left out: no links
+    Settings::AdSettings adSettings;          // may be left out: no videos
 };
-BOOST_DESCRIBE_STRUCT(GameSettingsFile, (), (appSettings, serverSettings, marketSettings, linkSettings))
+BOOST_DESCRIBE_STRUCT(GameSettingsFile, (), (appSettings, serverSettings, marketSettings, linkSettings, adSettings))
 }  // namespace
 
 void MafiaGameSettingsInstaller::InstallBindings(engine::DiContainer& container) {
@@ -40,6 +42,7 @@ void MafiaGameSettingsInstaller::InstallBindings(engine::DiContainer& container)
     container.Bind<Settings::MarketSettings>().FromInstance(
         std::make_shared<Settings::MarketSettings>(settings->marketSettings));
     container.Bind<Settings::LinkSettings>().FromInstance(std::make_shared<Settings::LinkSettings>(settings->linkSettings));
+    container.Bind<Settings::AdSettings>().FromInstance(std::make_shared<Settings::AdSettings>(settings->adSettings));
 
     // The values are secrets: the error names the file and the reason only.
     auto cryptography = Services::Cryptography::CryptographySettings::LoadFromAssets(*directory, &error);

@@ -22,8 +22,17 @@
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/Version/IVersionService.hpp"
 #include "Scripts/Presentation/Components/LogErrorHandler.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/GroupController.hpp"
 #include "Scripts/Presentation/Main/HomePage/HomePageController.hpp"
 #include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuController.hpp"
+#include "Scripts/Presentation/Main/HomePage/Shop/ShopController.hpp"
+#include "Scripts/Presentation/Settings/AdSettings.hpp"
+#include "Scripts/Services/Ads/IAdsService.hpp"
+#include "Scripts/Services/ExternalNavigation/IExternalNavigationService.hpp"
+#include "Scripts/Services/RewardService/IRewardsService.hpp"
+#include "Scripts/Presentation/Main/InboxesPage/InboxesPageController.hpp"
+#include "Scripts/Presentation/Main/MyProfilePage/ProfilePageController.hpp"
+#include "Scripts/Presentation/Main/RankLeaderboardPage/RankLeaderboardPage.hpp"
 #include "Scripts/Presentation/Main/LoginPage/ConfirmPagePanelController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByCodeController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
@@ -78,6 +87,11 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::LobbyPage::LobbyPagePanelController>().AsTransient();
     c.Bind<Main::HomePage::HomePageController>().AsTransient();
     c.Bind<Main::HomePage::MainMenuController>().AsTransient();
+    c.Bind<Main::HomePage::ShopController>().AsTransient();
+    c.Bind<Main::MyProfilePage::ProfilePageController>().AsTransient();
+    c.Bind<Main::InboxesPage::InboxesPageController>().AsTransient();
+    c.Bind<Main::RankLeaderboardPage::RankLeaderboardPageController>().AsTransient();
+    c.Bind<Main::HomePage::Group::GroupController>().AsTransient();
 }
 
 }  // namespace Mafia::Presentation::Installers

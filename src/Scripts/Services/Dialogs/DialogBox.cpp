@@ -2,8 +2,33 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace Mafia::Services::Dialogs {
+
+namespace {
+
+// On a dialog's backdrop: a tap there is the back key for its dialog.
+class BackdropTap : public engine::Component, public engine::ui::IPointerClickHandler {
+public:
+    engine::Ref<DialogBox> dialog;
+    void OnPointerClick(engine::ui::PointerEventData& eventData) override {
+        if (eventData.button != engine::ui::PointerEventData::InputButton::Left) return;
+        if (DialogBox* box = dialog.Get()) box->CloseByBack();
+    }
+};
+
+}  // namespace
+
+bool DialogBox::CloseByBack() {
+    engine::ui::Button* cancel = _cancellButton;
+    if (!closesByBack || !cancel || _hiding || !cancel->gameObject().activeInHierarchy() || !cancel->isActiveAndEnabled() ||
+        !cancel->IsInteractable())
+        return false;
+    cancel->onClick.Invoke();
+    return true;
+}
 
 void DialogBox::set_animator(engine::anim::Animator* animator) {
     _animator = animator;
@@ -38,6 +63,10 @@ void DialogBox::Close() {
 }
 
 void DialogBox::OnOpen() {
+    if (_backdrop && !_backdropHooked) {
+        _backdropHooked = true;
+        _backdrop->gameObject().AddComponent<BackdropTap>().dialog = engine::MakeRef(*this);
+    }
     if (!_cancellButton) return;
     _cancelClicked = _cancellButton->onClick.SubscribeScoped([this] { Hide(); });
 }

@@ -35,6 +35,12 @@ public:
 
     // Set from the first Hide on: the closing animation is playing.
     bool isHiding() const { return _hiding; }
+    bool isClosing() const override { return _hiding; }
+
+    // The back key and a tap on the backdrop press the close button while it is shown and
+    // usable, so they close the dialog exactly as that button does; without one they do nothing.
+    bool CloseByBack() override;
+    bool closesByBack = true;
 
     // Set by the template (or its view binding).
     void set_cancellButton(engine::ui::Button* button) { _cancellButton = button; }
@@ -55,6 +61,7 @@ private:
     bool _hiding = false;
     bool _closeHooked = false;
     engine::ScopedSubscription _cancelClicked;
+    bool _backdropHooked = false;
 };
 
 }  // namespace Mafia::Services::Dialogs

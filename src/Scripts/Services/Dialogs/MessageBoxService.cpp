@@ -20,6 +20,7 @@ MessageBoxService::MessageBox& MessageBoxService::Make(const std::string& text, 
                                                        std::vector<Choice> choices, bool showCancellButton) {
     MessageBox& box = _messageBoxFactory->Create();
     box.isNavigationClosable = false;
+    box.closesByBack = false;  // the service's boxes answer through their buttons only
     box.SetCaption(caption);
     box.SetText(text);
     std::vector<std::string> titles;

@@ -11,7 +11,7 @@ using I = ICommandoGameHubService;
 // The shared rows, then this mode's own in the hub's declaration order.
 constexpr auto kMessages = std::tuple_cat(kGameHubMessages, std::tuple{
     HubMessage("PlayerIsReadyToShoot", &I::playerIsReadyToShoot),
-    HubMessage("GameUpdated", &I::gameUpdated),
+    HubState("GameUpdated", &I::gameUpdated),
     HubMessage("MarkedAsCitizenAim", &I::markedAsCitizenAim),
     HubMessage("MarkedAsIdentifyTheRole", &I::markedAsIdentifyTheRole),
     HubMessage("MarkedAsMafiaAim", &I::markedAsMafiaAim),

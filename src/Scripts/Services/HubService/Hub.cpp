@@ -9,6 +9,7 @@
 #include "Scripts/Services/Infrastructure/IResponsePreprocessor.hpp"
 #include "engine/Container.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 #include "engine/hub/HubConnection.hpp"
 
 #include <boost/json/array.hpp>
@@ -17,6 +18,8 @@
 
 #include <atomic>
 #include <charconv>
+#include <mutex>
+#include <optional>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -100,6 +103,9 @@ struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<Stat
     ConnectedHook onConnected;
     ClosedHook onClosed;
     std::atomic<bool> closing{false};
+    // Every hand-off of the connection's threads, counted under the lock.
+    std::mutex handOffMutex;
+    std::uint64_t handOffs = 0;
 
     // Main thread only.
     std::unique_ptr<engine::hub::HubConnection> connection;
@@ -126,26 +132,55 @@ struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<Stat
         }
     }
 
-    void HandOff(std::function<void()> call) override { deps.dispatcher->Send(std::move(call)); }
+    // Queued for the main thread without waiting: the connection's threads never wait for a
+    // frame, and the one queue keeps the order of everything a connection hands over.
+    std::uint64_t HandOff(std::function<void()> call) override {
+        std::lock_guard lock(handOffMutex);
+        deps.dispatcher->Post(std::move(call));
+        return ++handOffs;
+    }
+
+    bool WhileLast(std::uint64_t place, const std::function<bool()>& update) override {
+        std::lock_guard lock(handOffMutex);
+        return place == handOffs && update();
+    }
+
+    // The log lines of the connection's threads travel the same way, in order with the rest.
+    void Log(std::string line) {
+        HandOff([debugger = deps.debugger, line = std::move(line)] { debugger->Log(line); });
+    }
+    std::function<void(const std::string&)> LineWriter() override {
+        return [debugger = deps.debugger](const std::string& line) { debugger->Log(line); };
+    }
+    void LogError(std::string line) {
+        HandOff([debugger = deps.debugger, line = std::move(line)] { debugger->LogError(line); });
+    }
 
     bool debug() const { return deps.settings && deps.settings->debug; }
 
-    void LogReceived(const HubEvent& event, const boost::json::array& arguments) override {
+    std::optional<std::string> ReceivedLine(const HubEvent& event, const boost::json::array& arguments) override {
         // Consulted first: with the switch off, nothing is serialised.
-        if (!debug()) return;
+        if (!debug()) return std::nullopt;
         boost::json::value clean(arguments);
         RemoveVoiceTokens(clean);
-        deps.debugger->LogOnMainThread("SSE Received: " + event.name + " params: " + boost::json::serialize(clean));
+        // Cut at once: a line may wait in the queue, and no server text grows memory there.
+        std::string line = "SSE Received: " + event.name + " params: " + boost::json::serialize(clean);
+        engine::EngineLog::Cut(line);
+        return line;
+    }
+
+    void LogReceived(const HubEvent& event, const boost::json::array& arguments) override {
+        if (auto line = ReceivedLine(event, arguments)) Log(std::move(*line));
     }
 
     void LogUnreadable(const HubEvent& event, const std::string& error) override {
-        deps.debugger->LogErrorOnMainThread("SSE Unreadable: " + event.name + ": " + error);
+        LogError("SSE Unreadable: " + event.name + ": " + error);
     }
 
     void LogNullsReadAsDefault(const HubEvent& event, const std::vector<std::string>& places) override {
         std::string line = "SSE Null read as default: " + event.name + ":";
         for (const auto& place : places) line += " " + place;
-        deps.debugger->LogErrorOnMainThread(line);
+        LogError(std::move(line));
     }
 
     void FinishStart(TaskStatus status, const std::string& reason = {}) {
@@ -202,10 +237,10 @@ struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<Stat
 
     // The connection's thread.
     void Opened(std::uint64_t id) {
-        deps.debugger->LogOnMainThread("Started connection");
+        Log("Started connection");
         Task hook = onConnected ? onConnected(std::nullopt) : Task::Completed();
         hook.ContinueWith([self = shared_from_this(), id](const Task&) {
-            self->HandOff([&self, id] {
+            self->HandOff([self, id] {
                 if (id != self->generation || self->closing) return self->FinishStart(TaskStatus::Canceled);
                 self->connectedMain.Invoke();
                 self->FinishStart(TaskStatus::RanToCompletion);
@@ -249,10 +284,10 @@ struct HubBase::State final : HubRouteContext, std::enable_shared_from_this<Stat
     // The connection's thread.
     void Closed(std::uint64_t id, const std::exception_ptr& error) {
         const bool asked = closing;
-        deps.debugger->LogOnMainThread(asked ? "Connection closed" : "Connection failed...");
+        Log(asked ? "Connection closed" : "Connection failed...");
         Task hook = onClosed ? onClosed(error) : Task::Completed();
         hook.ContinueWith([self = shared_from_this(), id, asked](const Task&) {
-            self->HandOff([&self, id, asked] {
+            self->HandOff([self, id, asked] {
                 if (id != self->generation) return;
                 (asked ? self->closedMain : self->failedMain).Invoke();
             });

@@ -11,8 +11,8 @@
 // of game time until the connection opens, the server refuses the access token (HTTP 401) or
 // StopConnectionAsync is called. Each attempt makes a new connection with the access token
 // read at that moment. Every server message bound to an event reaches each of its
-// subscribers on the main thread, one subscriber at a time (the receive thread waits for
-// each), in the order received.
+// subscribers on the main thread, one subscriber at a time, in the order received; the
+// receive thread queues them and goes on without waiting for the frame.
 //
 // All members are used on the main thread. The hub may be dropped at any time: what the
 // connection's threads still run holds the shared state, never the hub object.
@@ -23,6 +23,7 @@
 
 #include <boost/json/fwd.hpp>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -75,8 +76,17 @@ using AccessTokenSource = std::function<std::optional<std::string>()>;
 class HubRouteContext {
 public:
     virtual ~HubRouteContext() = default;
-    // Runs the call on the main thread and returns once it has run.
-    virtual void HandOff(std::function<void()> call) = 0;
+    // Queues the call for the main thread and returns at once; the calls of one connection
+    // run in the order handed over. Returns the call's place among them.
+    virtual std::uint64_t HandOff(std::function<void()> call) = 0;
+    // Runs `update` while no other call has been handed over after the one at `place`, and
+    // returns its answer; false when another came since.
+    virtual bool WhileLast(std::uint64_t place, const std::function<bool()>& update) = 0;
+    // The "SSE Received" line, when the debug switch is on, tokens left out.
+    virtual std::optional<std::string> ReceivedLine(const HubEvent& event, const boost::json::array& arguments) = 0;
+    // What writes a line of the debug log when called on the main thread; it may outlive the
+    // hub.
+    virtual std::function<void(const std::string&)> LineWriter() = 0;
     // The "SSE Received" line, when the debug switch is on, tokens left out.
     virtual void LogReceived(const HubEvent& event, const boost::json::array& arguments) = 0;
     virtual void LogUnreadable(const HubEvent& event, const std::string& error) = 0;
@@ -133,7 +143,7 @@ public:
 
 protected:
     // Routes the message of event.name to every subscriber of `target`, each on the main
-    // thread in its own hand-off; a message whose arguments do not decode into the event's
+    // thread in its own queued hand-off; a message whose arguments do not decode into the event's
     // types raises nothing. Defined in HubBinding.hpp.
     template <class... Args>
     void BindEvent(HubEvent event, HubMessageEvent<Args...>& target);

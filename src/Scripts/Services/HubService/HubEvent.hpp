@@ -23,11 +23,14 @@
 
 namespace Mafia::Services::HubService {
 
-// The binding of one server message to an event: the message's name, and whether a received
-// message is written to the debug log.
+// The binding of one server message to an event: the message's name, whether a received
+// message is written to the debug log, and whether it carries a whole state that replaces the
+// one before (a game's state: consecutive ones still waiting for the main thread are taken as
+// the last alone; never a per-action message).
 struct HubEvent {
     std::string name;
     bool PrintEventReceived = true;
+    bool replacesLast = false;
 };
 
 template <class... Args>

@@ -35,11 +35,17 @@ struct HubMessageRow {
     using HubEventType = HubMessageEvent<Args...>;
     const char* name;
     engine::Event<Args...> Owner::*event;  // of the service's interface, or of the service itself
+    bool replacesLast = false;             // a whole state (see HubEvent)
 };
 
 template <class Owner, class... Args>
 constexpr HubMessageRow<Owner, Args...> HubMessage(const char* name, engine::Event<Args...> Owner::*event) {
     return {name, event};
+}
+// The row of a message that carries a whole state replacing the one before.
+template <class Owner, class... Args>
+constexpr HubMessageRow<Owner, Args...> HubState(const char* name, engine::Event<Args...> Owner::*event) {
+    return {name, event, true};
 }
 
 template <class Rows>
@@ -66,7 +72,9 @@ public:
     TableHub(std::string address, std::string deviceId, AccessTokenSource accessToken, HubDependencies dependencies)
         : Hub<THub>(std::move(address), std::move(deviceId), std::move(accessToken), std::move(dependencies)) {
         ForEachHubMessage(Rows, events,
-                          [this](const auto& row, auto& event) { this->BindEvent(HubEvent{row.name}, event); });
+                          [this](const auto& row, auto& event) {
+                              this->BindEvent(HubEvent{row.name, true, row.replacesLast}, event);
+                          });
     }
 
     typename HubEventsOf<RowsType>::type events;

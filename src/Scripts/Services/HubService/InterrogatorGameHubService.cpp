@@ -10,7 +10,7 @@ using I = IInterrogatorGameHubService;
 
 // The shared rows, then this mode's own in the hub's declaration order.
 constexpr auto kMessages = std::tuple_cat(kGameHubMessages, std::tuple{
-    HubMessage("GameUpdated", &I::gameUpdated),
+    HubState("GameUpdated", &I::gameUpdated),
     HubMessage("MarkedAsIdentifyTheRole", &I::markedAsIdentifyTheRole),
     HubMessage("MarkedAsMafiaAim", &I::markedAsMafiaAim),
     HubMessage("MarkedAsProtectAgainstMafiaShoot", &I::markedAsProtectAgainstMafiaShoot),

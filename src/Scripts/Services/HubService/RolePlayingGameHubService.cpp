@@ -10,7 +10,7 @@ using I = IRolePlayingGameHubService;
 
 // The shared rows, then this mode's own in the hub's declaration order.
 constexpr auto kMessages = std::tuple_cat(kGameHubMessages, std::tuple{
-    HubMessage("GameUpdated", &I::gameUpdated),
+    HubState("GameUpdated", &I::gameUpdated),
     HubMessage("DoingNightActionNotified", &I::doingNightActionNotified),
     HubMessage("MafiaCommunicationStarted", &I::mafiaCommunicationStarted),
     HubMessage("SerialKillerCommunicationStarted", &I::serialKillerCommunicationStarted),

@@ -87,13 +87,17 @@ std::size_t NavigationService::popupCount() const {
 void NavigationService::Back() {
     if (_blocked) return;
     PrintStack();
-    // Popups whose objects are already gone no longer count.
+    // Popups whose objects are already gone no longer count; one on its way out is passed by,
+    // so a back pressed while a box closes reaches what the player sees beneath it.
     _popups.remove_if([](const auto& r) { return !r.IsAlive(); });
-    if (!_popups.empty()) {
-        Popup* top = _popups.back().Get();
+    for (auto it = _popups.rbegin(); it != _popups.rend(); ++it) {
+        Popup* top = it->Get();
+        if (top->isClosing()) continue;
         if (top->isNavigationClosable) {
-            _popups.pop_back();
+            _popups.erase(std::next(it).base());
             top->navigation().Close();
+        } else {
+            top->CloseByBack();
         }
         return;
     }

@@ -15,6 +15,8 @@ public:
     ~Popup() override;
 
     bool isNavigationClosable = false;  // whether the back key may close it
+    // On its way out (a closing animation playing): the back key passes it by.
+    virtual bool isClosing() const { return false; }
     Navigation& navigation() { return _navigation; }
 
     void Construct(std::shared_ptr<INavigationService> navigationService);
@@ -22,6 +24,11 @@ public:
 
     // Moves the popup under the object tagged "MainCanvas" and makes it fill the canvas.
     void SetParentAsCanvas();
+
+    // The back key on a popup that is not navigation-closable: a popup that has a way to be
+    // closed takes it as that way does (a dialog's own close button) and answers true; the
+    // others answer false and the key does nothing.
+    virtual bool CloseByBack() { return false; }
 
 protected:
     virtual void Closed();

@@ -9,6 +9,17 @@ RewardedVideoNetwork& RewardedVideoNetwork::Instance() {
     return network;
 }
 
+void RewardedVideoNetwork::Initialize(const std::string& applicationKey,
+                                      std::function<void(const std::string& networkName)> onStarted,
+                                      std::function<void(const std::string& message)> onError) {
+    if (applicationKey.empty()) {
+        if (onError) onError("no application key");
+        return;
+    }
+    _initializedKeys.push_back(applicationKey);
+    if (onStarted) onStarted("RewardedVideoNetwork");
+}
+
 void RewardedVideoNetwork::RequestAd(std::string zoneId, AdRequestListener listener) {
     _requestedZones.push_back(zoneId);
     _requests.push_back({std::move(zoneId), std::move(listener)});
@@ -78,6 +89,7 @@ void RewardedVideoNetwork::Reset() {
     _requests.clear();
     _loaded.clear();
     _showing.reset();
+    _initializedKeys.clear();
     _requestedZones.clear();
     _shownResponses.clear();
     _nextResponse = 1;

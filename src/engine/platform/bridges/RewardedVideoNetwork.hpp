@@ -31,6 +31,10 @@ class RewardedVideoNetwork {
 public:
     static RewardedVideoNetwork& Instance();
 
+    // Starts the network with the application's key: onStarted with the network's name, or
+    // onError when the key is empty.
+    void Initialize(const std::string& applicationKey, std::function<void(const std::string& networkName)> onStarted,
+                    std::function<void(const std::string& message)> onError);
     void RequestAd(std::string zoneId, AdRequestListener listener);
     void ShowAd(const std::string& responseId, AdShowListener listener);
 
@@ -45,6 +49,7 @@ public:
 
     std::size_t openRequests() const { return _requests.size(); }
     bool showing() const { return _showing.has_value(); }
+    const std::vector<std::string>& initializedKeys() const { return _initializedKeys; }
     const std::vector<std::string>& requestedZones() const { return _requestedZones; }
     const std::vector<std::string>& shownResponses() const { return _shownResponses; }
     void Reset();
@@ -67,6 +72,7 @@ private:
     std::deque<OpenRequest> _requests;
     std::vector<Loaded> _loaded;
     std::optional<Showing> _showing;
+    std::vector<std::string> _initializedKeys;
     std::vector<std::string> _requestedZones;
     std::vector<std::string> _shownResponses;
     unsigned _nextResponse = 1;

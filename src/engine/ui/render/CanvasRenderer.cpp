@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/ui/Screen.hpp"
+#include "engine/ui/render/SpritePictures.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -164,18 +165,6 @@ std::vector<std::vector<Glyph>> Parse(const DrawItem& item) {
 
 }  // namespace
 
-std::optional<fs::path> FindDefaultFont(bool bold) {
-    const char* candidates[] = {
-        bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    };
-    for (const char* c : candidates) {
-        std::error_code ignored;
-        if (fs::is_regular_file(c, ignored)) return fs::path(c);
-    }
-    return std::nullopt;
-}
-
 bool CanvasRenderer::IsSafeSpriteName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.size() > 200) return false;
     std::size_t start = 0;
@@ -198,6 +187,10 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, RenderOptions options)
         if (auto f = FindDefaultFont(false)) _options.regularFont = *f;
     if (_options.boldFont.empty())
         if (auto f = FindDefaultFont(true)) _options.boldFont = *f;
+    if (_options.fallbackFont.empty())
+        if (auto f = FindFallbackFont(false)) _options.fallbackFont = *f;
+    if (_options.iconFont.empty())
+        if (auto f = FindIconFont()) _options.iconFont = *f;
     if (_options.regularFont.empty()) _error = "no font found (install fonts-dejavu-core)";
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -211,10 +204,29 @@ CanvasRenderer::~CanvasRenderer() {
 }
 
 TTF_Font* CanvasRenderer::Font(int pixelSize, bool bold) {
+    return OpenFont(bold && !_options.boldFont.empty() ? _options.boldFont : _options.regularFont, pixelSize);
+}
+
+TTF_Font* CanvasRenderer::GlyphFont(int pixelSize, bool bold, char32_t c) {
+    TTF_Font* font = Font(pixelSize, bold);
+    if (font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c))) return font;
+    const fs::path& fallback = _options.fallbackFont;
+    if (fallback.empty()) return font;
+    fs::path file = fallback;
+    if (bold) {
+        // DejaVu's bold face beside its regular one.
+        fs::path boldFile = fallback.parent_path() / (fallback.stem().string() + "-Bold" + fallback.extension().string());
+        std::error_code ignored;
+        if (fs::is_regular_file(boldFile, ignored)) file = boldFile;
+    }
+    TTF_Font* other = OpenFont(file, pixelSize);
+    return other && TTF_GlyphIsProvided32(other, static_cast<Uint32>(c)) ? other : font;
+}
+
+TTF_Font* CanvasRenderer::OpenFont(const fs::path& file, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 4, 400);
-    const auto key = std::make_pair(pixelSize, bold);
+    const auto key = std::make_pair(file.string(), pixelSize);
     if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
-    const fs::path& file = bold && !_options.boldFont.empty() ? _options.boldFont : _options.regularFont;
     TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
     if (!font && !file.empty()) _error = "cannot open the font " + file.string() + ": " + TTF_GetError();
     if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
@@ -310,7 +322,7 @@ void CanvasRenderer::DrawImage(const DrawItem& item) {
         }
         DrawItem shown = item;
         shown.rect = r;
-        DrawPlaceholder(shown);
+        DrawPicture(shown);
         return;
     }
     SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
@@ -318,33 +330,75 @@ void CanvasRenderer::DrawImage(const DrawItem& item) {
     SDL_RenderFillRectF(_renderer, &dst);
 }
 
-// A sprite without a file: its colour, a frame of the opposite brightness and its name.
-void CanvasRenderer::DrawPlaceholder(const DrawItem& item) {
-    const Color c = item.color;
-    const SDL_FRect dst = ToSdl(item.rect);
-    SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * 0.6f));
-    SDL_RenderFillRectF(_renderer, &dst);
-    const float light = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-    const Uint8 frame = light > 0.5f ? 60 : 200;
-    SDL_SetRenderDrawColor(_renderer, frame, frame, frame, Byte(std::max(c.a, 0.5f)));
-    for (int k = 0; k < 2; ++k) {
-        const SDL_FRect edge{dst.x + static_cast<float>(k), dst.y + static_cast<float>(k),
-                             dst.w - 2.0f * static_cast<float>(k), dst.h - 2.0f * static_cast<float>(k)};
-        SDL_RenderDrawRectF(_renderer, &edge);
+// A sprite without a file: its picture from the sprite table (an icon glyph, a panel, a disc
+// or a ring), tinted by the image's colour; never its name.
+void CanvasRenderer::DrawPicture(const DrawItem& item) {
+    SpritePicture picture = PictureOf(item.image.sprite)
+                                .value_or(SpritePicture{SpritePicture::Shape::Glyph, UnknownSpriteGlyph,
+                                                        Color::FromBytes(144, 154, 168), Color::clear(), 0.6f});
+    auto tinted = [&](Color c) {
+        return SDL_Color{Byte(c.r * item.color.r), Byte(c.g * item.color.g), Byte(c.b * item.color.b),
+                         Byte(c.a * item.color.a)};
+    };
+    const PixelRect& r = item.rect;
+    const float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    const float radius = std::min(r.width, r.height) / 2;
+    // A band between two circles around the centre as a strip of triangles (inner 0: a disc).
+    auto band = [&](float outer, float inner, SDL_Color color) {
+        if (outer <= 0 || color.a == 0) return;
+        std::vector<SDL_Vertex> vertices;
+        const int steps = 48;
+        for (int k = 0; k < steps; ++k) {
+            const float a0 = 2.0f * static_cast<float>(M_PI) * static_cast<float>(k) / steps;
+            const float a1 = 2.0f * static_cast<float>(M_PI) * static_cast<float>(k + 1) / steps;
+            const SDL_FPoint o0{cx + outer * std::cos(a0), cy + outer * std::sin(a0)};
+            const SDL_FPoint o1{cx + outer * std::cos(a1), cy + outer * std::sin(a1)};
+            const SDL_FPoint i0{cx + inner * std::cos(a0), cy + inner * std::sin(a0)};
+            const SDL_FPoint i1{cx + inner * std::cos(a1), cy + inner * std::sin(a1)};
+            vertices.insert(vertices.end(), {{o0, color, {0, 0}}, {o1, color, {0, 0}}, {i0, color, {0, 0}}});
+            if (inner > 0) vertices.insert(vertices.end(), {{i0, color, {0, 0}}, {o1, color, {0, 0}}, {i1, color, {0, 0}}});
+        }
+        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    };
+    switch (picture.shape) {
+    case SpritePicture::Shape::Panel: {
+        const SDL_Color c = tinted(picture.color);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        const SDL_FRect dst = ToSdl(r);
+        SDL_RenderFillRectF(_renderer, &dst);
+        return;
     }
-    DrawItem label;
-    label.kind = DrawItem::Kind::Text;
-    label.rect = {item.rect.x + 4, item.rect.y + 2, item.rect.width - 8, item.rect.height - 4};
-    label.clip = item.clip ? PixelRect::Intersect(*item.clip, item.rect) : item.rect;
-    label.color = Color::FromBytes(frame, frame, frame, Byte(std::max(c.a, 0.5f)));
-    label.text.text = item.image.sprite;
-    label.text.richText = false;
-    label.text.fontSize = std::clamp(item.rect.height * 0.3f, 10.0f, 26.0f);
-    label.text.horizontal = HorizontalAlignment::Center;
-    label.text.vertical = VerticalAlignment::Middle;
-    SetClip(_renderer, label.clip);
-    DrawText(label);
-    SetClip(_renderer, item.clip);
+    case SpritePicture::Shape::Ring:
+        band(radius, radius - std::max(2.0f, radius * 0.12f), tinted(picture.color));
+        return;
+    case SpritePicture::Shape::Disc:
+        band(radius, 0, tinted(picture.back));
+        break;
+    case SpritePicture::Shape::Glyph:
+        if (picture.back.a > 0) {
+            const SDL_Color c = tinted(picture.back);
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+            const SDL_FRect dst = ToSdl(r);
+            SDL_RenderFillRectF(_renderer, &dst);
+        }
+        break;
+    }
+    if (picture.glyph == 0 || _options.iconFont.empty()) return;
+    const int size = static_cast<int>(std::lround(std::min(r.width, r.height) * picture.scale));
+    if (size < 4) return;
+    TTF_Font* font = OpenFont(_options.iconFont, size);
+    if (!font) return;
+    const SDL_Color c = tinted(picture.color);
+    if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(picture.glyph), {c.r, c.g, c.b, 255})) {
+        if (SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface)) {
+            SDL_SetTextureAlphaMod(texture, c.a);
+            const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
+            const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+            SDL_DestroyTexture(texture);
+        }
+        SDL_FreeSurface(surface);
+    }
 }
 
 void CanvasRenderer::DrawText(const DrawItem& item) {
@@ -352,9 +406,9 @@ void CanvasRenderer::DrawText(const DrawItem& item) {
     auto lines = Parse(item);
 
     // Advances by font.
-    auto fontOf = [&](const Style& s) { return Font(static_cast<int>(std::lround(s.size)), s.bold); };
+    auto fontOf = [&](const Glyph& g) { return GlyphFont(static_cast<int>(std::lround(g.style.size)), g.style.bold, g.c); };
     auto advance = [&](const Glyph& g) {
-        TTF_Font* font = fontOf(g.style);
+        TTF_Font* font = fontOf(g);
         int adv = 0;
         if (font && TTF_GlyphMetrics32(font, static_cast<Uint32>(g.c), nullptr, nullptr, nullptr, nullptr, &adv) != 0)
             adv = 0;
@@ -439,29 +493,27 @@ void CanvasRenderer::DrawText(const DrawItem& item) {
                 ++j;
             float runWidth = 0;
             for (std::size_t k = i; k < j; ++k) runWidth += advance(line.glyphs[k]);
-            TTF_Font* font = fontOf(s);
-            if (font) {
-                TTF_SetFontStyle(font, s.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-                const SDL_Color color{Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), 255};
-                // Each glyph at its own advance, so the drawing matches the measure.
-                float gx = x;
-                for (std::size_t k = i; k < j; ++k) {
-                    const char32_t c = line.glyphs[k].c;
-                    const float a = advance(line.glyphs[k]);
-                    if (c != U' ') {
-                        const auto& glyph = _glyphs->Get(font, s.italic, c);
-                        if (glyph.texture) {
-                            SDL_SetTextureColorMod(glyph.texture, color.r, color.g, color.b);
-                            SDL_SetTextureAlphaMod(glyph.texture, Byte(s.color.a));
-                            const float baseline = y + line.ascent;
-                            const SDL_FRect dst{gx, baseline - static_cast<float>(TTF_FontAscent(font)),
-                                                static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
-                            SDL_RenderCopyF(_renderer, glyph.texture, nullptr, &dst);
-                        }
+            const SDL_Color color{Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), 255};
+            // Each glyph at its own advance, so the drawing matches the measure.
+            float gx = x;
+            for (std::size_t k = i; k < j; ++k) {
+                const char32_t c = line.glyphs[k].c;
+                const float a = advance(line.glyphs[k]);
+                TTF_Font* font = fontOf(line.glyphs[k]);
+                if (font && c != U' ') {
+                    TTF_SetFontStyle(font, s.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+                    const auto& glyph = _glyphs->Get(font, s.italic, c);
+                    if (glyph.texture) {
+                        SDL_SetTextureColorMod(glyph.texture, color.r, color.g, color.b);
+                        SDL_SetTextureAlphaMod(glyph.texture, Byte(s.color.a));
+                        const float baseline = y + line.ascent;
+                        const SDL_FRect dst{gx, baseline - static_cast<float>(TTF_FontAscent(font)),
+                                            static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
+                        SDL_RenderCopyF(_renderer, glyph.texture, nullptr, &dst);
                     }
-                    gx += a;
+                    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
                 }
-                TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+                gx += a;
             }
             x += runWidth;
             i = j;

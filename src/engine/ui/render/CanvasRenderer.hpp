@@ -1,7 +1,8 @@
 #pragma once
 // Draws a DrawList with SDL2: images as filled rectangles in their colour (partly, by their
-// fill amount), sprites from image files where one exists and as a framed placeholder with
-// the sprite's name where not, texts with SDL2_ttf (size, colour, bold and italic, the
+// fill amount), sprites from image files where one exists and as their picture from the
+// sprite table where not (SpritePictures), texts with SDL2_ttf in the Persian font, glyphs it
+// lacks in the fallback font (size, colour, bold and italic, the
 // colour/size/bold/italic tags, alignment, wrapping; right-to-left lines drawn from the
 // right), a caret in a focused field, each clipped to its masks.
 //
@@ -9,6 +10,7 @@
 // on a surface (OffscreenCanvas), which needs no display at all.
 
 #include "engine/ui/render/DrawList.hpp"
+#include "engine/ui/render/Fonts.hpp"
 #include "engine/ui/render/GlyphCache.hpp"
 
 #include <filesystem>
@@ -28,12 +30,11 @@ namespace engine::ui::render {
 struct RenderOptions {
     std::filesystem::path regularFont;  // empty: the first of DefaultFonts() found
     std::filesystem::path boldFont;
+    std::filesystem::path fallbackFont;  // empty: FindFallbackFont()
+    std::filesystem::path iconFont;      // empty: FindIconFont()
     std::filesystem::path sprites;      // the folder of sprite files (<name>.png); empty for none
     Color background = Color::black();
 };
-
-// The fonts the renderer looks for, in order: DejaVu Sans as Debian installs it.
-std::optional<std::filesystem::path> FindDefaultFont(bool bold);
 
 class CanvasRenderer {
 public:
@@ -54,15 +55,18 @@ public:
 
 private:
     _TTF_Font* Font(int pixelSize, bool bold);
+    // The text font when it has the glyph, else the fallback font.
+    _TTF_Font* GlyphFont(int pixelSize, bool bold, char32_t c);
+    _TTF_Font* OpenFont(const std::filesystem::path& file, int pixelSize);
     SDL_Texture* Sprite(const std::string& name);
     void DrawImage(const DrawItem& item);
-    void DrawPlaceholder(const DrawItem& item);
+    void DrawPicture(const DrawItem& item);
     void DrawText(const DrawItem& item);
 
     SDL_Renderer* _renderer;
     RenderOptions _options;
     std::string _error;
-    std::map<std::pair<int, bool>, _TTF_Font*> _fonts;
+    std::map<std::pair<std::string, int>, _TTF_Font*> _fonts;  // by file and size
     std::map<std::string, SDL_Texture*> _sprites;  // null: no file
     std::unique_ptr<GlyphCache> _glyphs;
 };

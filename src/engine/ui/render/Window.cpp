@@ -64,6 +64,13 @@ bool WindowInput::Handle(const SDL_Event& event, EventSystem& events, int screen
                 case SDLK_KP_ENTER:
                     events.QueueSubmit();
                     break;
+                case SDLK_TAB:
+                    events.QueueCall([&events] {
+                        if (GameObject* selected = events.currentSelectedGameObject())
+                            if (auto* field = selected->GetComponent<InputField>())
+                                if (InputField* next = field->NextField()) next->ActivateInputField();
+                    });
+                    break;
                 default:
                     break;
             }
@@ -105,15 +112,16 @@ bool Window::Open(const std::string& title, int height, RenderOptions options, s
     // with an event of its own (one at a time: the flag is cleared when the events are read).
     _wakeEvent = SDL_RegisterEvents(1);
     if (_wakeEvent != static_cast<Uint32>(-1)) {
-        engine().mainThread().set_wakeHook([wake = _wakePending, type = _wakeEvent] {
-            if (wake->exchange(true)) return;
-            SDL_Event event{};
-            event.type = type;
-            SDL_PushEvent(&event);
-        });
-        engine().set_idleWait([](double seconds) {
-            SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000.0))));
-        });
+        engine().set_idleWait(
+            [](double seconds) {
+                SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000.0))));
+            },
+            [wake = _wakePending, type = _wakeEvent] {
+                if (wake->exchange(true)) return;
+                SDL_Event event{};
+                event.type = type;
+                SDL_PushEvent(&event);
+            });
     }
     _dirty = true;
     return true;
@@ -122,8 +130,7 @@ bool Window::Open(const std::string& title, int height, RenderOptions options, s
 void Window::Close() {
     _inputHook.Reset();
     if (_window && _wakeEvent != static_cast<Uint32>(-1)) {
-        engine().mainThread().set_wakeHook(nullptr);
-        engine().set_idleWait(nullptr);
+        engine().set_idleWait(nullptr, nullptr);
     }
     _canvas.reset();
     _input.reset();

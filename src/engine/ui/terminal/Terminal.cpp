@@ -141,7 +141,8 @@ CommandOutcome Fail(std::string message) { return {CommandOutcome::Kind::Failed,
 // The object the command acts on is not there or not usable (now).
 CommandOutcome NotReady(std::string message) { return {CommandOutcome::Kind::Failed, std::move(message), 0, true}; }
 
-constexpr const char* kCommands = "press NAME, hold NAME, release NAME, type NAME TEXT, choose NAME INDEX, back, wait SECONDS, show, quit";
+constexpr const char* kCommands =
+    "press NAME, hold NAME, release NAME, type NAME TEXT, choose NAME INDEX, back, wait SECONDS, show, expect TEXT, quit";
 
 }  // namespace
 
@@ -169,7 +170,7 @@ std::string RenderScreen(Engine& engine, const ScreenModel& model) {
     return out;
 }
 
-CommandInterpreter::CommandInterpreter(Engine& engine) : _engine(engine) {}
+CommandInterpreter::CommandInterpreter(Engine& engine, const ScreenModel* screen) : _engine(engine), _screen(screen) {}
 
 CommandOutcome CommandInterpreter::Execute(std::string_view line) {
     std::string_view rest = TrimSpaces(line);
@@ -231,6 +232,15 @@ CommandOutcome CommandInterpreter::Execute(std::string_view line) {
     if (command == "show") {
         if (!needsNothingMore()) return Fail("show: takes nothing more");
         return {CommandOutcome::Kind::Show, {}, 0};
+    }
+    if (command == "expect") {
+        std::string_view text = TrimSpaces(rest);
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+        if (text.empty()) return Fail("expect: what should the screen show? (expect TEXT)");
+        if (!_screen) return Fail("expect: there is no screen to read");
+        if (RenderScreen(_engine, *_screen).find(text) == std::string::npos)
+            return NotReady("expect: the screen does not show \"" + std::string(text) + "\"");
+        return {};
     }
     if (command == "quit" || command == "exit") {
         if (!needsNothingMore()) return Fail(command + ": takes nothing more");
@@ -301,7 +311,7 @@ void TerminalSession::LateUpdate() {
         if (engine().time().unscaledTime < _waitUntil) return;
         _waitUntil = -1;
     }
-    if (!_interpreter) _interpreter.emplace(engine());
+    if (!_interpreter) _interpreter.emplace(engine(), &_model);
     const double now = engine().time().unscaledTime;
     if (_retry) {
         const CommandOutcome outcome = _interpreter->Execute(_retry->line);
@@ -326,7 +336,7 @@ void TerminalSession::LateUpdate() {
     }
     if (_inputEnded && now - _lastChange >= kSettleSeconds) {
         _quit = true;
-        engine().Quit(0);
+        engine().Quit(_failures.empty() ? 0 : 1);
     }
 }
 

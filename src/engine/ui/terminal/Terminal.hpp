@@ -31,12 +31,14 @@
 //   back              the device's back key
 //   wait SECONDS      let the frames run for that long before the next command
 //   show              print the screen now, changed or not
+//   expect TEXT       wait until the printed screen holds TEXT (a page's heading, a label)
 //   quit              end the program
 // A NAME with spaces is written in double quotes. A command that cannot act (an unknown
 // name, an inactive or covered button, a field that is not an input) fails with a message
 // and changes nothing. In a session, a command whose object is not there or not usable yet
-// (press, hold, release, type, choose) is tried again every frame until it acts or its time-out runs out
-// (5 seconds unless set); only then is it reported as failed, and the next command runs.
+// (press, hold, release, type, choose, expect) is tried again every frame until it acts or its time-out
+// runs out (5 seconds unless set); only then is it reported as failed, and the next command runs. A
+// script that ends with a failed command ends the program with exit code 1.
 
 #include "engine/Object.hpp"
 
@@ -86,11 +88,13 @@ struct CommandOutcome {
 // typing are delivered in the next frame's input phase.
 class CommandInterpreter {
 public:
-    explicit CommandInterpreter(Engine& engine);
+    // `screen` is what `expect` reads; without it `expect` fails.
+    explicit CommandInterpreter(Engine& engine, const ScreenModel* screen = nullptr);
     CommandOutcome Execute(std::string_view line);
 
 private:
     Engine& _engine;
+    const ScreenModel* _screen = nullptr;
 };
 
 // Runs commands frame by frame and prints the screen whenever it changed. Put it on a

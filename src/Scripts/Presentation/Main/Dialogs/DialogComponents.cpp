@@ -1,9 +1,13 @@
 #include "Scripts/Presentation/Main/Dialogs/DialogComponents.hpp"
 
+#include "Scripts/Presentation/Main/Dialogs/GroupDialogs.hpp"
+
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Components/UiComponents.hpp"
+#include "Scripts/Presentation/Main/Dialogs/BuyAvatarDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ChangeDisplayNameDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ChangePasswordDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/GiftDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ProgressDialog.hpp"
@@ -43,6 +47,9 @@ void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
     if (!registry.Find("ErrorableInputField")) Components::RegisterUiComponents(registry);
     registry.Register<MessageBox>("MessageBox");
     registry.Register<ColorfulMessageBox>("ColorfulMessageBox");
+    registry.Register<BuyAvatarDialogBox>("BuyAvatarDialogBox");
+    registry.Register<CoinGiftDialogBox>("CoinGiftDialogBox");
+    registry.Register<GemGiftDialogBox>("GemGiftDialogBox");
     registry.Register<ProgressDialog>("ProgressDialog");
     registry.Register<PromptDialog>("PromptDialog");
     registry.Register<LobbyManagerOptionsDialogBox>("LobbyManagerOptionsDialogBox");
@@ -57,6 +64,7 @@ void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<RolesDialogBox>("RolesDialogBox").Property("roles", &RolesDialogBox::set_roles);
     registry.Register<LobbyLevelsDialogBox>("LobbyLevelsDialogBox").Property("fillAmounts", &LobbyLevelsDialogBox::set_fillAmounts);
     registry.Register<ReportDialogBox>("ReportDialogBox").Property("reasonToggles", &ReportDialogBox::set_reasonToggles);
+    RegisterGroupDialogComponents(registry);
 }
 
 }  // namespace Mafia::Presentation::Main::Dialogs

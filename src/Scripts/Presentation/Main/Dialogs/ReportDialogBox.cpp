@@ -3,7 +3,9 @@
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
+#include "Scripts/Presentation/Components/Strings.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/Services/Dialogs/DialogBoxService.hpp"
 #include "Scripts/Services/Support/ISupportService.hpp"
 #include "engine/Container.hpp"
 #include "engine/anim/Animator.hpp"
@@ -40,10 +42,24 @@ void ReportDialogBox::Awake() {
     _sendButton->onClick.Subscribe([this] { Send(); });
 }
 
+ReportDialogBox* ReportDialogBox::Open(Services::Dialogs::DialogBoxService& dialogs, const std::string& displayName,
+                                       std::int64_t userId, const std::vector<int>& reasonIndexes) {
+    auto* dialog = dialogs.Get<ReportDialogBox>(Components::Strings::ReportDialogBox);
+    if (!dialog) return nullptr;
+    dialog->SetMessage(displayName, userId);
+    dialog->SetToggles(dialog->accountIsAdmin(), reasonIndexes);
+    dialog->Show();
+    return dialog;
+}
+
+bool ReportDialogBox::accountIsAdmin() const {
+    const auto account = _accountService ? _accountService->data() : nullptr;
+    return account && (account->isTrusted || account->isModerator);
+}
+
 ReportDialogBox& ReportDialogBox::SetMessage(const std::string& displayName, std::int64_t userId) {
     _displayNameText->set_persianText(displayName);
-    const auto account = _accountService ? _accountService->data() : nullptr;
-    const bool showId = account && (account->isTrusted || account->isModerator);
+    const bool showId = accountIsAdmin();
     _userIdText->gameObject().SetActive(showId);
     if (showId) _userIdText->set_persianText(std::to_string(userId));
     _userId = userId;

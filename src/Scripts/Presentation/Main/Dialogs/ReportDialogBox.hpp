@@ -31,11 +31,25 @@ class IAccountService;
 namespace Mafia::Services::Support {
 class ISupportService;
 }
+namespace Mafia::Services::Dialogs {
+class DialogBoxService;
+}
 
 namespace Mafia::Presentation::Main::Dialogs {
 
 class ReportDialogBox : public Services::Dialogs::DialogBox, public engine::ui::IBindable {
 public:
+    // The reasons each opener offers: the seats of the tables and the result pages all five, the
+    // lobby room three of them.
+    static inline const std::vector<int> kGameReasons{0, 1, 2, 3, 4};
+    static inline const std::vector<int> kLobbyReasons{1, 2, 4};
+
+    // The way every opener reports a player: a new dialog about the player, with the opener's
+    // reasons and the age for a trusted or moderator account, shown. Null (nothing shown)
+    // without the dialog's catalogue entry.
+    static ReportDialogBox* Open(Services::Dialogs::DialogBoxService& dialogs, const std::string& displayName,
+                                 std::int64_t userId, const std::vector<int>& reasonIndexes);
+
     void InjectDependencies(engine::DiContainer& container) override;
     void BindFields(engine::ui::FieldBinder& binder) override;
 
@@ -45,6 +59,8 @@ public:
 
     void set_reasonToggles(std::vector<engine::ui::Toggle*> value) { _reasonToggles = std::move(value); }
     std::int64_t userId() const { return _userId; }
+    // The signed-in account is trusted or a moderator.
+    bool accountIsAdmin() const;
 
     Plugins::PersianSupport::PersianText* _displayNameText = nullptr;
     Plugins::PersianSupport::PersianText* _userIdText = nullptr;

@@ -54,6 +54,8 @@ void HomePage::OnOpen() {
     // The panel opened with the page opened before the page listened.
     ListenToPanels();
     if (activePagePanel && _navigationBar) _navigationBar->OnPanelOpened(*activePagePanel);
+    // The catalogue arrives after the page was made: the shop badge follows it on every opening.
+    if (_shopPage) _shopPage->ShowShopNewMessagesCount();
     if (!_controller) return;
     _controller->ShowRateDialog();
     _controller->SetRateChangedEvent();

@@ -25,8 +25,6 @@ void RegisterHomePageComponents(engine::ui::ComponentRegistry& registry) {
         .Property("_shopPage", &HomePage::set_shopPage)
         .Property("_navigationBar", &HomePage::set_navigationBar);
     registry.Register<MainMenuPage>("MainMenuPage");
-    registry.Register<GroupPage>("GroupPage");
-    registry.Register<ShopPage>("ShopPage");
     registry.Register<GameButton>("GameButton").Field("_button", &GameButton::_button).Field("_coinText", &GameButton::_coinText);
     registry.Register<NavigationButton>("NavigationButton")
         .Field("_activeSprite", &NavigationButton::_activeSprite)

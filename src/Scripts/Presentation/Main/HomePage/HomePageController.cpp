@@ -26,8 +26,14 @@ HomePageController::~HomePageController() {
 
 void HomePageController::ShowRateDialog() {
     const auto account = _accountService ? _accountService->data() : nullptr;
+    if (account) _ratedSeen = account->rated();
     if (!account || !account->rated() || !_dialogBoxService) return;
-    if (auto* dialog = _dialogBoxService->Get<Services::Dialogs::DialogBox>(RateDialogKey)) dialog->Show();
+    // One prompt at a time: a prompt still up (not yet on its way out) is the one the player sees.
+    if (auto* open = _rateDialog.Get(); open && !open->isHiding()) return;
+    if (auto* dialog = _dialogBoxService->Get<Services::Dialogs::DialogBox>(RateDialogKey)) {
+        _rateDialog = engine::MakeRef(*dialog);
+        dialog->Show();
+    }
 }
 
 void HomePageController::SetRateChangedEvent() {
@@ -38,7 +44,10 @@ void HomePageController::SetRateChangedEvent() {
 }
 
 void HomePageController::OnRatedChanged(bool value) {
-    if (value) ShowRateDialog();
+    // The game data's every refresh sets the flag again; only a change to true asks again.
+    const bool becameTrue = value && !_ratedSeen;
+    _ratedSeen = value;
+    if (becameTrue) ShowRateDialog();
 }
 
 void HomePageController::RemoveAllListenersFromOnClientConnect() {

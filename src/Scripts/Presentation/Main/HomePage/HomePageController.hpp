@@ -5,6 +5,7 @@
 #include "Scripts/Core/MVC/Controller.hpp"
 #include "engine/Container.hpp"
 #include "engine/Event.hpp"
+#include "engine/Ref.hpp"
 
 #include <memory>
 
@@ -15,6 +16,7 @@ namespace Mafia::Presentation::ServiceRunners {
 class ServiceRunner;
 }
 namespace Mafia::Services::Dialogs {
+class DialogBox;
 class DialogBoxService;
 }
 namespace Mafia::Services::Network {
@@ -54,6 +56,9 @@ private:
     std::shared_ptr<Services::Network::INetworkService> _networkService;
     std::shared_ptr<Services::Startup::IStartupService> _startupService;
     engine::SubscriptionToken _ratedToken;
+    // The flag as the controller last saw it, and the prompt it opened (gone once closed).
+    bool _ratedSeen = false;
+    engine::Ref<Services::Dialogs::DialogBox> _rateDialog;
 };
 
 }  // namespace Mafia::Presentation::Main::HomePage

@@ -1,28 +1,6 @@
 #pragma once
-// The group and shop panels of the home page, as slots: each opens as an empty panel until
-// its page is built. The shop keeps the section the bottom bar asks it to scroll to.
+// The home page's panels beside the main menu: the shop (Shop/ShopPage) and the group panel
+// (Group/GroupPage).
 
-#include "Scripts/Services/Navigation/PagePanel.hpp"
-
-#include <cstdint>
-#include <optional>
-
-namespace Mafia::Presentation::Main::HomePage {
-
-// Where the shop panel jumps when it opens.
-enum class ShopScrollerType : std::int32_t {
-    Coin = 1,
-    Gem = 2,
-    DailyReward = 3,
-    SpecialOffer = 8,
-};
-
-class GroupPage : public Services::Navigation::PagePanel {};
-
-class ShopPage : public Services::Navigation::PagePanel {
-public:
-    // Set by the bottom bar, cleared by the shop once it has jumped.
-    std::optional<ShopScrollerType> shopTypeForScroll;
-};
-
-}  // namespace Mafia::Presentation::Main::HomePage
+#include "Scripts/Presentation/Main/HomePage/Group/GroupPage.hpp"
+#include "Scripts/Presentation/Main/HomePage/Shop/ShopPage.hpp"

@@ -98,6 +98,7 @@ void NavigationBar::Awake() {
         OpenShop2();
     });
     if (_mainMenuPage) _mainMenuPage->onClickShopButton = [this] { OpenShopInSpecialOffer(); };
+    if (_shopPage) _shopPage->ShowShopNewMessagesCount();
     if (_mainMenu) _mainMenu->MoveToUp();
     if (_group) _group->MoveToDown();
     if (_shop) _shop->MoveToDown();

@@ -1,7 +1,9 @@
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanelController.hpp"
 
+#include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/UserInLobbyDialogBox.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPlayerItemView.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
@@ -136,6 +138,16 @@ void LobbyPagePanelController::Refresh() {
     if (onSetButtons) onSetButtons();
 }
 
+// The main hub pushes the details of lobbies the room does not show: only its own lobby's
+// change the room.
+void LobbyPagePanelController::LobbyDetailsPushed(const LobbyDetails& details) {
+    if (!lobbyDetailsModel || lobbyDetailsModel->id != details.id) {
+        Log("The lobby room ignored the details of another lobby (" + details.id + ")");
+        return;
+    }
+    SetDataAndRefresh(details);
+}
+
 void LobbyPagePanelController::SetDataAndRefresh(const LobbyDetails& details) {
     // The marks live on the seated members; a running one survives the update.
     std::map<std::int64_t, std::pair<bool, bool>> marks;
@@ -185,11 +197,9 @@ void LobbyPagePanelController::ClickOnPlayer(const std::optional<User>& clicked)
     };
     auto profile = Guarded([member](LobbyPagePanelController& c) { c.GetStats(member); });
     auto report = Guarded([member](LobbyPagePanelController& c) {
-        // The report dialog belongs to the profile pages; without its catalogue entry nothing opens.
-        if (auto* dialog = c._dialogBoxService->Get<Services::Dialogs::DialogBox>("ReportDialogBox")) {
-            c._reportDialog = engine::MakeRef(*dialog);
-            dialog->Show();
-        }
+        if (auto* dialog = Dialogs::ReportDialogBox::Open(*c._dialogBoxService, member.displayName, member.id,
+                                                          Dialogs::ReportDialogBox::kLobbyReasons))
+            c._reportDialog = engine::MakeRef(static_cast<Services::Dialogs::DialogBox&>(*dialog));
     });
     if (me && me->type == LobbyUserType::LobbyManager && member.id != me->id) {
         auto* dialog = _dialogBoxService->Get<Dialogs::LobbyManagerOptionsDialogBox>("LobbyManagerOptionsDialogBox");
@@ -369,12 +379,15 @@ void LobbyPagePanelController::GetLobbyLevels(const std::string& lobbyId) {
     RunOperation<Levels>(
         "GetLobbyLevels", [service = _friendlyGamesService, lobbyId](auto callback) { return service->GetLobbyLevels(lobbyId, callback); },
         {.on52 = On52::Retry, .on43 = On43::Retry, .prompt = Prompt::Retry},
-        [weak = weak_from_this()](const ServiceResponse<Levels>&) {
+        [weak = weak_from_this()](const ServiceResponse<Levels>& response) {
             auto self = weak.lock();
             if (!self) return;
-            if (auto* dialog = self->_dialogBoxService->Get<Services::Dialogs::DialogBox>("LobbyLevelsDialogBox")) {
-                self->_lobbyLevelsDialogBox = engine::MakeRef(*dialog);
+            if (auto* dialog = self->_dialogBoxService->Get<Dialogs::LobbyLevelsDialogBox>("LobbyLevelsDialogBox")) {
+                self->_lobbyLevelsDialogBox = engine::MakeRef(static_cast<Services::Dialogs::DialogBox&>(*dialog));
                 dialog->Show();
+                // Shown first, then given the levels.
+                auto levels = response.output.value_or(Levels{});
+                dialog->SetLevelsInof(levels);
             }
         },
         Guarded([lobbyId](LobbyPagePanelController& c) { c.GetLobbyLevels(lobbyId); }));
@@ -438,7 +451,7 @@ void LobbyPagePanelController::SetHubActions() {
         if (auto self = weak.lock()) self->LobbyDeletedMessageBox(id, message);
     }));
     _hubActions.push_back(hub.lobbyDetailsUpdated.SubscribeScoped([weak](const LobbyDetails& details) {
-        if (auto self = weak.lock()) self->SetDataAndRefresh(details);
+        if (auto self = weak.lock()) self->LobbyDetailsPushed(details);
     }));
     _hubActions.push_back(hub.gameStarted.SubscribeScoped([weak](Domain::Enums::GameType gameType) {
         if (auto self = weak.lock()) self->StartGameHub(gameType);

@@ -102,6 +102,7 @@ public:
     void SetDataPlayers(Seats seats, const SeatLayout& layout, const LobbyDetails& details);
     void ShowPlayers();
     void Refresh();
+    void LobbyDetailsPushed(const LobbyDetails& details);
     void SetDataAndRefresh(const LobbyDetails& details);
     void SetPlayer(LobbyPlayerItemView& seat, const User& user);
     LobbyPlayerItemView* GetPlayer(std::int64_t userId) const;

@@ -58,6 +58,9 @@ void RolePlayingGamePage::RegisterOnClick() {
         if (_footer->targetButton()) _footer->targetButton()->onSelectChanged = gifts;
     }
     if (!_players) return;
+    _players->onOwnSeatDied = [this] {
+        if (_footer) _footer->EndNightPrompt();
+    };
     _players->set_playerOnClick([this](const Players::Models::RolePlayingPlayerDataModel& data) {
         if (!_controller) return;
         auto& hub = *_controller->gameHubService();
@@ -73,7 +76,9 @@ void RolePlayingGamePage::SetHubEvent() {
         [this](const Services::HubService::Models::RolePlayingGameNightEventSignalrActionModel& message) {
             auto model = std::make_shared<const Players::Models::RolePlayingGameNightActionModel>(
                 Players::Models::ConverToRolePlayingGameModel(message));
+            // The seats, then the centre table, then the footer; the header takes no part.
             if (_players) _players->SetNightDataPlayers(model);
+            if (_table) _table->SetNightData(*model);
             if (_footer) _footer->SetNightData(*model);
         });
 }

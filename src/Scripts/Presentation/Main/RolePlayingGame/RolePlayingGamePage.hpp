@@ -3,7 +3,8 @@
 // road fetched over REST, or by the hub's snapshots; every state goes to the seats, then the
 // header, the footer and the centre table. A seat click sends Cover and then Target while the
 // footer's cover and target toggles are on. The local player's night action messages go to the
-// seats (not stored). The game's end opens the result page, which asks for the finished game.
+// seats, the centre table and the footer, in this order (not stored). The game's end opens the
+// result page, which asks for the finished game.
 
 #include "Scripts/Presentation/Main/Game/Table/GameTablePage.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePageController.hpp"

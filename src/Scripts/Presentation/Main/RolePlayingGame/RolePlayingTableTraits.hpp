@@ -20,6 +20,11 @@ struct RolePlayingTableTraits {
     static void Store(Services::Game::IGameService& gameService, std::shared_ptr<Model> model) {
         gameService.set_rolePlayingData(std::move(model));
     }
+    // The game's state over REST, for a table entering its game again.
+    static engine::Job Fetch(Services::Game::IGameService& gameService,
+                             Services::Game::IGameService::Callback<std::shared_ptr<Model>> callback) {
+        return gameService.GetRolePlayingGame(std::move(callback));
+    }
     static std::shared_ptr<Model> Convert(const Wire& snapshot, const Services::Game::SnapshotConversionForm& form,
                                           const Model* held) {
         return Services::Game::ConvertToRolePlayingGameModel(snapshot, form, held);

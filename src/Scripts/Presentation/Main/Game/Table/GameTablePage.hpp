@@ -7,14 +7,26 @@
 //
 // A mode derives from it, names its parts in order (Parts) and wires its cross-part clicks
 // (RegisterOnClick).
+//
+// The page takes only what belongs to it: the first state it is given names its game, a
+// pushed state of another game is logged and ignored, and after the game's end nothing more
+// is applied. A part that fails on a state is logged and the other parts still take it. A
+// game hub lost while the page is open is entered again in place: the hub started again
+// under its wait box (the hub base's retry), the state fetched again over REST and drawn,
+// the voice room kept; after kMaxReentries losses in a row without a state drawn again, the
+// restart box.
 
 #include "Scripts/Core/MVC/Controller.hpp"
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Main/Game/Table/ITablePart.hpp"
 #include "Scripts/Services/Navigation/Page.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/Object.hpp"
 #include "engine/Container.hpp"
 #include "engine/Event.hpp"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,18 +47,37 @@ public:
         set_controller(container.Resolve<TController>());
     }
 
+    static constexpr int kMaxReentries = 3;
+
     // A model whose phase is empty resets the table; any other goes to every part in order.
     void SetupType(const std::shared_ptr<Model>& model) {
         if (!model) return;
+        if (_gameId.empty()) _gameId = model->id;
         if (!model->events) {
             ResetValues();
             return;
         }
-        for (auto* part : Parts()) part->SetData(model);
+        for (auto* part : Parts()) {
+            try {
+                part->SetData(model);
+            } catch (const std::exception& e) {
+                engine().log().Error(std::string("A part of the table failed on a state: ") + e.what());
+            }
+        }
+        if (model->events->type == decltype(model->events->type)::GameFinished) _finished = true;
     }
-    // A hub snapshot: converted (and stored) by the controller, then as above.
+    // A hub snapshot of this page's game: converted (and stored) by the controller, then as
+    // above.
     void SetupType(const Wire& snapshot) {
         if (!_controller) return;
+        if (!_gameId.empty() && snapshot.game.id != _gameId) {
+            engine().log().Error("Ignored a state of another game (" + snapshot.game.id + ")");
+            return;
+        }
+        if (_finished) {
+            engine().log().Error("Ignored a state after the game's end");
+            return;
+        }
         SetupType(_controller->ConvertToGameModel(snapshot));
     }
     void ResetValues() {
@@ -72,6 +103,9 @@ protected:
     virtual bool ResultShown() const { return false; }
 
     void OnOpen() override {
+        _gameId.clear();
+        _finished = false;
+        _losses = 0;
         ResetValues();
         SetHubEvent();
         RegisterOnClick();
@@ -87,17 +121,52 @@ protected:
         auto& hub = *_controller->gameHubService();
         _gameUpdated = hub.gameUpdated.SubscribeScoped([this](const Wire& snapshot) { SetupType(snapshot); });
         _gameRemoved = hub.gameRemoved.SubscribeScoped([this](const std::string& message) { GameRemoved(message); });
+        _hubFailed = hub.onFailedPurposefully().SubscribeScoped([this] { GameHubLost(); });
     }
     virtual void RemoveHubEvent() {
         _gameUpdated.Reset();
         _gameRemoved.Reset();
+        _hubFailed.Reset();
     }
 
     std::shared_ptr<TController> _controller;
 
 private:
+    void GameHubLost() {
+        if (!_controller || _finished) return;
+        if (++_losses > kMaxReentries) {
+            engine().log().Error("The game hub was lost again; the table offers a restart");
+            _controller->ShowDisconnectedBox();
+            return;
+        }
+        engine().log().Error("The game hub was lost; entering the game again");
+        _controller->gameHubService()->StartHub([page = engine::MakeRef(*this)] {
+            if (auto* self = page.Get(); self && self->opened()) self->FetchAgain();
+        });
+    }
+
+    // The hub is back: the state it missed comes over REST and is drawn in place.
+    void FetchAgain() {
+        StartJob(TTraits::Fetch(*_controller->gameService(), [page = engine::MakeRef(*this)](const auto& response) {
+            auto* self = page.Get();
+            if (!self || !self->opened()) return;
+            if (response.isSucceeded && response.output && *response.output && (*response.output)->id == self->_gameId) {
+                self->_losses = 0;
+                self->SetupType(*response.output);
+                self->_controller->AfterReentry(**response.output);
+            } else {
+                self->engine().log().Error("The game could not be fetched again after its hub was lost");
+                self->_controller->ShowDisconnectedBox();
+            }
+        }));
+    }
+
     engine::ScopedSubscription _gameUpdated;
     engine::ScopedSubscription _gameRemoved;
+    engine::ScopedSubscription _hubFailed;
+    std::string _gameId;  // of the first state taken since the page opened
+    bool _finished = false;
+    int _losses = 0;  // game-hub losses since a state was last fetched again
 };
 
 }  // namespace Mafia::Presentation::Main::Game::Table

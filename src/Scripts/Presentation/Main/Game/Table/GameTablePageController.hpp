@@ -10,9 +10,11 @@
 //       static std::shared_ptr<Model> Held(Services::Game::IGameService&);
 //       static void Store(Services::Game::IGameService&, std::shared_ptr<Model>);
 //       static std::shared_ptr<Model> Convert(const Wire&, const Services::Game::SnapshotConversionForm&, const Model*);
+//       static engine::Job Fetch(Services::Game::IGameService&, Callback<std::shared_ptr<Model>>);  // over REST
 //   };
 
 #include "Scripts/Core/MVC/Controller.hpp"
+#include "Scripts/Services/Application/IApplicationService.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableExit.hpp"
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/Game/GameSnapshotConversion.hpp"
@@ -31,6 +33,8 @@ namespace Mafia::Presentation::Main::Game::Table {
 
 inline constexpr const char* kRemovedGameCaption = "اتمام بازی";
 inline constexpr const char* kRemovedGameButton = "باشه";
+inline constexpr const char* kDisconnectedText = "ارتباط شما با سرور قطع شده است";
+inline constexpr const char* kDisconnectedCaption = "خطا ";
 
 template <class TTraits>
 class GameTablePageController : public Core::MVC::Controller {
@@ -41,7 +45,8 @@ public:
     using Inject = engine::Inject<Services::Navigation::INavigationService, Services::Network::INetworkService,
                                   HubService, Services::Startup::IStartupService,
                                   Services::VoiceChat::IVoiceChatService, Services::HubService::IMainHubService,
-                                  Services::Dialogs::IMessageBoxService, Services::Game::IGameService>;
+                                  Services::Dialogs::IMessageBoxService, Services::Game::IGameService,
+                                  Services::Application::IApplicationService>;
 
     GameTablePageController(std::shared_ptr<Services::Navigation::INavigationService> navigationService,
                             std::shared_ptr<Services::Network::INetworkService> networkService,
@@ -50,7 +55,8 @@ public:
                             std::shared_ptr<Services::VoiceChat::IVoiceChatService> voiceChatService,
                             std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
                             std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
-                            std::shared_ptr<Services::Game::IGameService> gameService)
+                            std::shared_ptr<Services::Game::IGameService> gameService,
+                            std::shared_ptr<Services::Application::IApplicationService> applicationService)
         : _navigationService(std::move(navigationService)),
           _networkService(std::move(networkService)),
           _gameHubService(std::move(gameHubService)),
@@ -59,6 +65,7 @@ public:
           _mainHubService(std::move(mainHubService)),
           _messageBoxService(std::move(messageBoxService)),
           _gameService(std::move(gameService)),
+          _applicationService(std::move(applicationService)),
           _exit(_navigationService, _networkService, _gameHubService, _startupService, _mainHubService) {}
 
     const std::shared_ptr<HubService>& gameHubService() const { return _gameHubService; }
@@ -88,6 +95,18 @@ public:
         _messageBoxService->Simple(message, kRemovedGameCaption, kRemovedGameButton, std::move(onClick), false);
     }
 
+    // The box the main hub's loss shows too: its button restarts, and the start-up road
+    // brings the player back into the running game.
+    void ShowDisconnectedBox() {
+        _messageBoxService->Error(kDisconnectedText, kDisconnectedCaption, [app = _applicationService] {
+            if (app) app->Restart();
+        });
+    }
+    // After the state was fetched again: a player asks for the night's choices, as on entry.
+    void AfterReentry(const Model& model) {
+        if (model.player) _gameHubService->GetNightAction();
+    }
+
     void OpenHomePage() { _exit.OpenHomePage(); }
     void SetNullCurrentGame() { _exit.SetNullCurrentGame(); }
     void StopNetworkClient() { _exit.StopNetworkClient(); }
@@ -103,6 +122,7 @@ private:
     std::shared_ptr<Services::HubService::IMainHubService> _mainHubService;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
     std::shared_ptr<Services::Game::IGameService> _gameService;
+    std::shared_ptr<Services::Application::IApplicationService> _applicationService;
     TableExit _exit;
 };
 

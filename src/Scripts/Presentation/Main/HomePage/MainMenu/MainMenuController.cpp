@@ -4,6 +4,7 @@
 #include "Scripts/Domain/Enums/GameType.hpp"
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ChangeDisplayNameDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/DisplayNameChange.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
@@ -395,43 +396,14 @@ void MainMenuController::GetLiveGames() {
 
 // ---- renaming
 
-void MainMenuController::ShowChangeDisplayNameDialogBox() {
-    const auto account = GetAccountData();
-    const auto settings = GetSettingData();
-    if (!account || !_dialogBoxService) return;
-    auto* dialog = _dialogBoxService->Get<Dialogs::ChangeDisplayNameDialogBox>(Dialogs::ChangeDisplayNameDialogBox::DialogKey);
-    if (!dialog) return;
-    _changeDisplayNameDialogBox = engine::MakeRef(*dialog);
-    dialog->SetData(account->renameAbilityCount, settings ? settings->buyingRenameAbilityCoin : 0,
-                    [weak = weak_from_this()](const std::string& name) {
-                        if (auto self = weak.lock()) self->ChangeDisplayName(name);
-                    });
-    dialog->Show();
-}
+void MainMenuController::ShowChangeDisplayNameDialogBox() { Rename().ShowChangeDisplayNameDialogBox(); }
 
-void MainMenuController::ChangeDisplayName(const std::string& displayName) {
-    if (auto* dialog = _changeDisplayNameDialogBox.Get(); dialog && !dialog->isHiding()) dialog->Hide();
-    using Response = Services::Infrastructure::ServiceResponse<>;
-    auto decide = [weak = weak_from_this(), displayName](const Response& response) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (!response.isSucceeded) {
-            self->_serviceRunner->PrompRetryOrCancell(
-                response, self->Guarded([displayName](MainMenuController& c) { c.ChangeDisplayName(displayName); }));
-            return;
-        }
-        const auto account = self->GetAccountData();
-        if (!account) return;
-        account->set_displayName(displayName);
-        const auto settings = self->GetSettingData();
-        if (account->renameAbilityCount <= 0 && settings) account->set_coins(account->coins() - settings->buyingRenameAbilityCoin);
-        // A paid rename uses no free one: the count stays at zero.
-        account->renameAbilityCount = std::max(0, account->renameAbilityCount - 1);
-    };
-    ServiceRunners::RunStep<Response>(
-        _serviceRunner, "ChangeDisplayName", false,
-        [service = _accountService, displayName](auto callback) { return service->ChangeDisplayName(displayName, callback); },
-        std::move(decide));
+void MainMenuController::ChangeDisplayName(const std::string& displayName) { Rename().ChangeDisplayName(displayName); }
+
+Dialogs::DisplayNameChange& MainMenuController::Rename() {
+    if (!_rename)
+        _rename = std::make_shared<Dialogs::DisplayNameChange>(_accountService, _startupService, _dialogBoxService, _serviceRunner);
+    return *_rename;
 }
 
 // ---- counters

@@ -78,7 +78,7 @@ class IPlatformService;
 }
 
 namespace Mafia::Presentation::Main::Dialogs {
-class ChangeDisplayNameDialogBox;
+class DisplayNameChange;
 }
 
 namespace Mafia::Presentation::Main::HomePage {
@@ -173,6 +173,7 @@ public:
     // Hides the dialog and sends the rename; once the server took it the account has the new
     // name and either one free rename less (never below zero) or the price fewer coins.
     void ChangeDisplayName(const std::string& displayName);
+    Dialogs::DisplayNameChange& Rename();
 
     void ShowYouAreDissconectedMessageBox();
     // Every listener of the voice client's events removed, the client stopped.
@@ -233,7 +234,7 @@ private:
     std::shared_ptr<Services::Platform::IPlatformService> _platformService;
 
     Action _onMicrophonePermissionGranted;
-    engine::Ref<Dialogs::ChangeDisplayNameDialogBox> _changeDisplayNameDialogBox;
+    std::shared_ptr<Dialogs::DisplayNameChange> _rename;
     std::function<void(std::int32_t)> _newInboxMessageCountChanged;
     engine::SubscriptionToken _inboxCountToken;
     std::function<void(std::int32_t)> _achievementCountChanged;

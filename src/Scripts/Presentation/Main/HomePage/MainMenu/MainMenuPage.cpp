@@ -1,4 +1,5 @@
 #include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuPage.hpp"
+#include "Scripts/Presentation/Main/HomePage/PanelScaleIn.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Core/Extensions/ComponentExtensions.hpp"
@@ -9,6 +10,7 @@
 #include "Scripts/Presentation/Components/Counter.hpp"
 #include "Scripts/Presentation/Components/FillImage.hpp"
 #include "Scripts/Presentation/Main/HomePage/MainMenu/GameButton.hpp"
+#include "Scripts/Presentation/Main/User/AvatarItemView.hpp"
 #include "Scripts/Presentation/Main/User/UserItemView.hpp"
 #include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
@@ -109,6 +111,8 @@ void MainMenuPage::BindButtons() {
         if (_controller) _controller->GetLiveGames();
         Click();
     });
+    if (auto* avatar = _myUserItemView->avatarItemView())
+        avatar->onClick = [open = open(PageType::MyProfile)](User::AvatarItemView&) { open(); };
     bind(_offersButton, [this] { OpenShop(); });
     bind(_shareButton, [this] { Share(); });
     bind(_telegramButton, [this] { Telegram(); });
@@ -270,16 +274,7 @@ void MainMenuPage::FriendlyGame() {
     Click();
 }
 
-void MainMenuPage::PlayAnimation() {
-    auto* rect = _background ? _background->GetComponent<engine::ui::RectTransform>() : nullptr;
-    if (!rect) return;
-    auto& tweens = engine::anim::Tweens(engine());
-    tweens.Kill(*_background);
-    rect->set_localScale({0.95f, 0.95f, 1});
-    engine::anim::Property<engine::ui::Vector3> scale{[rect] { return rect->localScale(); },
-                                                      [rect](engine::ui::Vector3 v) { rect->set_localScale(v); }};
-    tweens.Scale(*_background, std::move(scale), engine::ui::Vector3{1, 1, 1}, 0.2);
-}
+void MainMenuPage::PlayAnimation() { PanelScaleIn(_background); }
 
 void MainMenuPage::Share() {
     Click();

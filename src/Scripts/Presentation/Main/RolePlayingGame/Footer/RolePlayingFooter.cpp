@@ -9,6 +9,7 @@
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
+#include "Scripts/Presentation/Main/HomePage/HomePage.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/GovernorButton.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/NightRolePlayingFooter.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooterRules.hpp"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace Mafia::Presentation::Main::RolePlayingGame::Footer {
 
@@ -277,6 +279,12 @@ void RolePlayingFooter::Apply(const Game::Table::FooterDecision& d) {
     if (d.flags.defenseVote && _defenseVoteButton) _defenseVoteButton->set_clickable(d.voteClickable);
 }
 
+void RolePlayingFooter::EndNightPrompt() {
+    StopNightClear();
+    SetActiveButtons({});
+    if (_nightRolePlayingFooter) _nightRolePlayingFooter->ResetValues();
+}
+
 void RolePlayingFooter::SetNightData(const NightModel& model) {
     if (!_model || !_model->player) return;  // night actions are for seated players only
     StopNightClear();
@@ -409,7 +417,15 @@ void RolePlayingFooter::Leave() {
 
 void RolePlayingFooter::HomePageStep() {
     _voiceStopped.Reset();
-    if (_navigationService) _navigationService->OpenAsPrimary(Services::Enums::PageType::HomePage);
+    if (!_navigationService) return;
+    // The home page joins this game as a moderator once it opens.
+    try {
+        if (auto* home = dynamic_cast<HomePage::HomePage*>(&_navigationService->Get(Services::Enums::PageType::HomePage)))
+            home->set_rolePlayingGameModelService(_model);
+    } catch (const std::out_of_range&) {
+        if (_debugger) _debugger->LogError("No home page to join the game as a moderator");
+    }
+    _navigationService->OpenAsPrimary(Services::Enums::PageType::HomePage);
 }
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame::Footer

@@ -94,6 +94,8 @@ public:
 
     void SetData(const std::shared_ptr<Model>& model) override;
     void SetNightData(const NightModel& model);
+    // The own player died: the night prompt and its buttons go at once.
+    void EndNightPrompt();
     void ResetValues() override;
     void SetActiveButtons(const Game::Table::FooterFlags& flags);
     bool CanJoinAsModerator() const;

@@ -6,6 +6,7 @@
 #include "Scripts/Presentation/Main/Game/Stickers.hpp"
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerRole.hpp"
@@ -294,7 +295,8 @@ void RolePlayingPlayer::Small() { ScaleDetails(1.0f, 0.2f, false); }
 
 void RolePlayingPlayer::ShowReport() {
     if (!_playerData || !_dialogBoxService) return;
-    if (auto* dialog = _dialogBoxService->Get<Services::Dialogs::DialogBox>("ReportDialogBox")) dialog->Show();
+    Dialogs::ReportDialogBox::Open(*_dialogBoxService, _playerData->displayName, _playerData->id,
+                                   Dialogs::ReportDialogBox::kGameReasons);
 }
 
 void RolePlayingPlayer::Show(engine::GameObject* object, bool value) {

@@ -109,6 +109,7 @@ void RolePlayingPlayers::InjectServices(std::shared_ptr<Services::HubService::IR
     _mainHubService = std::move(mainHubService);
     _voice = std::make_unique<Game::Table::TableVoiceRouting>(VoicePhases(), _voiceChatService, _mainHubService,
                                                               static_cast<IVoiceSeats&>(*this));
+    _soundEffectsController = std::make_unique<Game::GameplaySoundEffectsController>(_voiceChatService);
 }
 
 void RolePlayingPlayers::Awake() {
@@ -148,6 +149,7 @@ void RolePlayingPlayers::SetNightDataPlayers(
 }
 
 void RolePlayingPlayers::OnEnable() {
+    if (_soundEffectsController) _soundEffectsController->UpdateMicrophoneState();
     _voiceData.Reset();
     _enteredRoom.Reset();
     if (_mainHubService)
@@ -163,8 +165,13 @@ void RolePlayingPlayers::OnEnable() {
 }
 
 void RolePlayingPlayers::OnDisable() {
+    if (_soundEffectsController) _soundEffectsController->ResetVolume();
     _voiceData.Reset();
     _enteredRoom.Reset();
+}
+
+void RolePlayingPlayers::LateUpdate() {
+    if (_soundEffectsController) _soundEffectsController->UpdateMicrophoneState();
 }
 
 void RolePlayingPlayers::Log(const std::string& text) const {
@@ -172,6 +179,11 @@ void RolePlayingPlayers::Log(const std::string& text) const {
         _debugger->LogError(text);
     else
         engine().log().Error(text);
+}
+
+void RolePlayingPlayers::OwnSeatDied() {
+    if (_night) _night->ResetAllToDefault();
+    if (onOwnSeatDied) onOwnSeatDied();
 }
 
 std::int64_t RolePlayingPlayers::myUserId() const {
@@ -717,23 +729,27 @@ void RolePlayingPlayers::ShowingTurnAnimation(std::int64_t starterId, Direction 
     auto* starter = GetPlayer(starterId);
     if (!starter || !starter->playerData()) return;
     starter->ShowingTurn(true);
-    const int n = starter->playerData()->number;
-    const int c = static_cast<int>(_model->players.size());
-    std::vector<int> numbers;
-    if (direction == Direction::Clockwise) {
-        for (int k = n; k <= c; ++k) numbers.push_back(k);
-        for (int k = 1; k < n; ++k) numbers.push_back(k);
-    } else {
-        for (int k = n; k >= 1; --k) numbers.push_back(k);
-        for (int k = c; k > n; --k) numbers.push_back(k);
+    // The order walks the seats the table holds, from the starter's number round the table:
+    // a number the server sends outside 1..count costs no more than any other.
+    const std::int64_t c = static_cast<std::int64_t>(_model->players.size());
+    const std::int64_t n = starter->playerData()->number;
+    if (n < 1 || n > c) {
+        Log("Showing turns: the starter's number " + std::to_string(n) + " is outside 1.." +
+                            std::to_string(c));
+        return;
     }
+    std::vector<std::pair<std::int64_t, RolePlayingPlayer*>> ranked;
+    for (auto* seat : _players) {
+        if (!seat->playerData()) continue;
+        const std::int64_t k = seat->playerData()->number;
+        if (k < 1 || k > c) continue;
+        ranked.emplace_back(direction == Direction::Clockwise ? (k - n + c) % c : (n - k + c) % c, seat);
+    }
+    // One seat a number, the first in seat order.
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<RolePlayingPlayer*> order;
-    for (int number : numbers)
-        for (auto* seat : _players)
-            if (seat->playerData() && seat->playerData()->number == number) {
-                order.push_back(seat);
-                break;
-            }
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        if (i == 0 || ranked[i].first != ranked[i - 1].first) order.push_back(ranked[i].second);
     StartJob(TurnOrderJob(std::move(order)));
 }
 

@@ -9,6 +9,7 @@
 // a layout hides every layout; delayed work (the will's start, the entrance) belongs to the state
 // that scheduled it and stops at the next one.
 
+#include "Scripts/Presentation/Main/Game/GameplaySoundEffectsController.hpp"
 #include "Scripts/Presentation/Main/Game/Table/ITablePart.hpp"
 #include "Scripts/Presentation/Main/Game/Table/SeatLayouts.hpp"
 #include "Scripts/Presentation/Main/Game/Table/StateGeneration.hpp"
@@ -94,6 +95,10 @@ public:
     void SetDataPlayers(const std::shared_ptr<Model>& model);
     // One night action of the local player: the seats become its target picker.
     void SetNightDataPlayers(const std::shared_ptr<const Models::RolePlayingGameNightActionModel>& model);
+    // The own seat was marked dead: its night taps go, and onOwnSeatDied ends the night
+    // prompt elsewhere on the table.
+    void OwnSeatDied();
+    std::function<void()> onOwnSeatDied;
     NightRolePlayingPlayers* nightPlayers() const { return _night; }
     // The moderator's show-roles switch.
     void ShowRoles(bool active);
@@ -155,6 +160,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Sound effects are silent while the local microphone is open.
+    void LateUpdate() override;
 
 private:
     struct Buttons {
@@ -235,6 +242,7 @@ private:
     std::function<void(const DataModel&)> _playerOnClick;
     std::shared_ptr<Model> _model;
     std::unique_ptr<Game::Table::TableVoiceRouting> _voice;
+    std::unique_ptr<Game::GameplaySoundEffectsController> _soundEffectsController;
     Game::Table::StateGeneration _generation;
     std::optional<engine::Job> _willStart;
     std::optional<engine::Job> _entrance;

@@ -100,7 +100,10 @@ RolePlayingSeatReactions::RolePlayingSeatReactions(RolePlayingPlayers& seats, Hu
     };
     subs.push_back(hub.covered.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Cover(true); })));
     subs.push_back(hub.targeted.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Target(true); })));
-    subs.push_back(hub.playerKilled.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Dead(true); })));
+    subs.push_back(hub.playerKilled.SubscribeScoped(onSeat([&seats](RolePlayingPlayer& s) {
+        s.Dead(true);
+        if (s.playerData() && s.playerData()->id == seats.myUserId()) seats.OwnSeatDied();
+    })));
     subs.push_back(hub.playerRestored.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Dead(false); })));
     AddGiftAndStickerReactions(subs, seats, hub);
 

@@ -114,13 +114,8 @@ void RolePlayingResultGamePageController::ShowScoreDetailsDialogBox(const Row& r
 }
 
 void RolePlayingResultGamePageController::ShowReportDialogBox(const Row& row) {
-    if (!_dialogBoxService) return;
-    auto* dialog = _dialogBoxService->Get<Dialogs::ReportDialogBox>(kReportDialog);
-    if (!dialog) return;
-    const auto account = _accountService ? _accountService->data() : nullptr;
-    dialog->SetMessage(row.displayName, row.id);
-    dialog->SetToggles(account && (account->isTrusted || account->isModerator), {0, 1, 2, 3, 4});
-    dialog->Show();
+    if (_dialogBoxService)
+        Dialogs::ReportDialogBox::Open(*_dialogBoxService, row.displayName, row.id, Dialogs::ReportDialogBox::kGameReasons);
 }
 
 void RolePlayingResultGamePageController::SetCanSpeak(const Row& row) {

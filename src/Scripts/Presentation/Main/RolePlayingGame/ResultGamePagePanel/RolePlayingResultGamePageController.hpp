@@ -54,7 +54,6 @@ public:
     using VoiceData = std::vector<Services::HubService::Models::UserVoiceDataSignalrModel>;
     using VoicePlayer = Services::VoiceChat::VoicePlayer;
     static constexpr const char* kScoreDetailsDialog = "RolePlayingScoreDetailsDialogBox";
-    static constexpr const char* kReportDialog = "ReportDialogBox";
 
     using Inject = engine::Inject<Services::HubService::IMainHubService, Services::Game::IGameService,
                                   ServiceRunners::ServiceRunner, Services::Navigation::INavigationService,

@@ -13,21 +13,23 @@ std::vector<RolePlayingResultGamePlayerModel> MakeRows(bool amIModerator,
     std::vector<RolePlayingResultGamePlayerModel> rows;
     rows.reserve(players.size());
     for (const auto& player : players) {
-        RolePlayingResultGamePlayerModel row;
-        row.id = player.id;
-        row.coinReward = player.coinReward;
-        row.displayName = player.displayName;
-        row.number = player.number;
-        row.role = player.role;
-        row.score = player.score;
-        row.traded = player.traded;
-        row.nostradamusAsMafia = player.nostradamusAsMafia;
-        row.avatarDetails = player.avatarDetails;
-        row.points = player.points;
-        row.myRole = myRole;
-        row.isSpeaking = false;
-        if (amIModerator) row.canSpeak = true;
-        rows.push_back(std::move(row));
+        // Every member set in one initialiser, in the order they are declared.
+        rows.push_back(RolePlayingResultGamePlayerModel{
+            .coinReward = player.coinReward,
+            .displayName = player.displayName,
+            .voiceId = {},
+            .id = player.id,
+            .number = player.number,
+            .avatarDetails = player.avatarDetails,
+            .canSpeak = amIModerator ? std::optional<bool>(true) : std::nullopt,
+            .traded = player.traded,
+            .nostradamusAsMafia = player.nostradamusAsMafia,
+            .role = player.role,
+            .myRole = myRole,
+            .score = player.score,
+            .isSpeaking = false,
+            .points = player.points,
+        });
     }
     return rows;
 }
@@ -49,7 +51,9 @@ std::optional<std::string> WinnerText(GameResult result) {
 }
 
 std::string SignedText(std::int32_t value) {
-    return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+    std::string text = value > 0 ? "+" : "";
+    text += std::to_string(value);
+    return text;
 }
 
 ResultTheme ThemeFor(std::optional<RolePlayingSide> side, std::optional<bool> traded,

@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Table/RolePlayingTable.hpp"
 
+#include "Scripts/Presentation/Main/RolePlayingGame/Table/NightRolePlayingTable.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Table/RolePlayingTableReactions.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 
@@ -82,7 +83,20 @@ void RolePlayingTable::InjectDependencies(engine::DiContainer& container) {
     _gameHubService = container.TryResolve<Services::HubService::IRolePlayingGameHubService>();
 }
 
+void RolePlayingTable::BindFields(engine::ui::FieldBinder& binder) {
+    CentreTableSkeleton::BindFields(binder);
+    binder.Bind("_nightTable", _nightTable);
+}
+
+void RolePlayingTable::SetNightData(const Players::Models::RolePlayingGameNightActionModel& model) {
+    // Night actions are addressed to seated players only.
+    if (!_nightTable || !this->model() || !this->model()->player) return;
+    _nightTable->SetDataInNight(model);
+}
+
 void RolePlayingTable::Awake() {
+    // The night part's clips play where the table's own do.
+    if (_nightTable) _nightTable->play = [this](const std::string& clip) { PlayClip(clip); };
     _reactions.reset();
     if (_gameHubService) _reactions = std::make_unique<RolePlayingTableReactions>(*this, *_gameHubService);
 }

@@ -1,0 +1,45 @@
+#include "Scripts/Presentation/Main/HomePage/Group/GroupComponents.hpp"
+
+#include "Scripts/Presentation/Main/GroupProfilePage/GroupProfile.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/GroupPage.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/GroupSearch.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/GroupWidgets.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/Scroller/GroupChatScrollController.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/Scroller/GroupEventViews.hpp"
+#include "engine/ui/ComponentRegistry.hpp"
+
+namespace Mafia::Presentation::Main::HomePage::Group {
+
+void RegisterGroupComponents(engine::ui::ComponentRegistry& registry) {
+    using namespace Scroller;
+    registry.Register<HomePage::GroupPage>("GroupPage");
+    registry.Register<InGroup>("InGroup");
+    registry.Register<OutOfGroup>("OutOfGroup");
+    registry.Register<GroupChatTab>("GroupChatTab").Field("index", &GroupChatTab::index);
+    registry.Register<GroupProfileTab>("GroupProfileTab").Field("index", &GroupProfileTab::index);
+    registry.Register<GroupsTab>("GroupsTab").Field("index", &GroupsTab::index);
+    if (!registry.Find("BadgeItemView")) registry.Register<BadgeItemView>("BadgeItemView");
+    registry.Register<GroupInfoView>("GroupInfoView");
+    registry.Register<GroupChatScrollController>("GroupChatScrollController");
+    registry.Register<RequestJoinGroupEventView>("RequestJoinGroupEventView").Field("minHeight", &RequestJoinGroupEventView::_minHeight);
+    registry.Register<JoinResultGroupEventView>("JoinResultGroupEventView")
+        .Field("greenSprite", &JoinResultGroupEventView::greenSprite)
+        .Field("defaultSprite", &JoinResultGroupEventView::defaultSprite);
+    registry.Register<NamedGroupEventView>("NamedGroupEventView");
+    registry.Register<ChangeRoleGroupEventView>("ChangeRoleGroupEventView");
+    registry.Register<KickGroupEventView>("KickGroupEventView");
+    registry.Register<TextMessageGroupEventView>("TextMessageGroupEventView").Field("minHeight", &TextMessageGroupEventView::_minHeight);
+    registry.Register<GroupSearch>("GroupSearch");
+    registry.Register<AdvanceSearch>("AdvanceSearch");
+    registry.Register<SearchGroupScrollController>("SearchGroupScrollController");
+    registry.Register<GroupItemView>("GroupItemView")
+        .Field("currentGroupTagSprite", &GroupItemView::currentGroupTagSprite)
+        .Field("defaultBackgroundSprite", &GroupItemView::defaultBackgroundSprite);
+    using namespace GroupProfilePage;
+    registry.Register<GroupProfilePage::GroupProfilePage>("GroupProfilePage");
+    registry.Register<GroupProfile>("GroupProfile");
+    registry.Register<GroupProfileScrollController>("GroupProfileScrollController");
+    registry.Register<GroupMemeberItemView>("GroupMemeberItemView");
+}
+
+}  // namespace Mafia::Presentation::Main::HomePage::Group

@@ -1,0 +1,152 @@
+#include "engine/ui/render/LayoutCheck.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Screen.hpp"
+#include "engine/ui/Selectable.hpp"
+#include "engine/ui/render/CanvasRenderer.hpp"
+#include "engine/ui/render/SpritePictures.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace engine::ui::render {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+float Linear(float channel) {
+    return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+float Luminance(Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
+
+Color Over(Color top, Color under) {
+    const float a = std::clamp(top.a, 0.0f, 1.0f);
+    return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
+}
+
+bool Contains(const PixelRect& r, float x, float y) { return x >= r.x && x < r.right() && y >= r.y && y < r.bottom(); }
+
+// The colour an image fills its whole rectangle with; none for a picture that leaves parts
+// of it clear (a glyph, a disc) or an image file.
+std::optional<Color> FillOf(const DrawItem& item, const fs::path& sprites) {
+    if (item.image.type == ImageType::Filled && item.image.fillAmount < 1) return std::nullopt;
+    if (item.image.sprite.empty()) return item.color;
+    std::error_code ignored;
+    if (!sprites.empty() && fs::is_regular_file(sprites / (item.image.sprite + ".png"), ignored)) return std::nullopt;
+    const auto picture = PictureOf(item.image.sprite);
+    if (!picture || picture->shape != SpritePicture::Shape::Panel) return std::nullopt;
+    return Color{picture->color.r * item.color.r, picture->color.g * item.color.g, picture->color.b * item.color.b,
+                 picture->color.a * item.color.a};
+}
+
+bool HasPicture(const std::string& sprite, const fs::path& sprites) {
+    std::error_code ignored;
+    if (!sprites.empty() && CanvasRenderer::IsSafeSpriteName(sprite) &&
+        fs::is_regular_file(sprites / (sprite + ".png"), ignored))
+        return true;
+    return PictureOf(sprite).has_value();
+}
+
+std::string Ratio(float r) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f:1", static_cast<double>(r));
+    return text;
+}
+
+}  // namespace
+
+float ContrastRatio(Color a, Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+std::vector<LayoutFinding> CheckLayout(Engine& engine, const fs::path& sprites, Color background) {
+    std::vector<LayoutFinding> findings;
+    const DrawList list = CollectDrawList(engine);
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        if (item.kind == DrawItem::Kind::Image) {
+            if (!item.image.sprite.empty() && !HasPicture(item.image.sprite, sprites))
+                findings.push_back({"sprite without picture", item.name, item.image.sprite});
+            continue;
+        }
+        if (item.text.text.empty() || item.color.a < 0.05f) continue;
+        // What lies under the text's middle: the images drawn before it, blended in order.
+        const float x = item.rect.x + item.rect.width / 2, y = item.rect.y + item.rect.height / 2;
+        Color under = background;
+        for (std::size_t k = 0; k < i; ++k) {
+            const DrawItem& below = list.items[k];
+            if (below.kind != DrawItem::Kind::Image || !Contains(below.rect, x, y)) continue;
+            if (below.clip && !Contains(*below.clip, x, y)) continue;
+            if (const auto fill = FillOf(below, sprites)) under = Over(*fill, under);
+        }
+        const float ratio = ContrastRatio(Over(item.color, under), under);
+        if (ratio < 4.5f) findings.push_back({"contrast", item.name, Ratio(ratio)});
+    }
+
+    // Usable targets on the screen, in canvas units.
+    struct Target {
+        const GameObject* object;
+        Rect rect;
+    };
+    std::vector<Target> targets;
+    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const EventSystem& events = EventSystem::Ensure(engine);
+    // A target a tap at its middle reaches: not under another object (an open dialog, a list).
+    auto reachable = [&](const GameObject& object, const Rect& r) {
+        const auto hits = events.RaycastAll({r.x + r.width / 2, r.y + r.height / 2});
+        if (hits.empty() || !hits.front().object()) return false;
+        for (const GameObject* o = hits.front().object(); o; o = o->parent())
+            if (o == &object) return true;
+        return false;
+    };
+    for (Scene* scene : {&engine.scene(), &engine.persistentScene()}) {
+        for (Selectable* s : scene->FindObjectsOfType<Selectable>()) {
+            if (!s->isActiveAndEnabled() || !s->IsInteractable()) continue;
+            const GameObject& object = s->gameObject();
+            if (!CanvasGroup::AllowsRaycasts(object)) continue;
+            const auto* rt = object.GetComponent<RectTransform>();
+            if (!rt) continue;
+            const auto corners = rt->GetWorldCorners();
+            Rect r{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+            if (r.xMax() <= screen.xMin() || r.xMin() >= screen.xMax() || r.yMax() <= screen.yMin() ||
+                r.yMin() >= screen.yMax())
+                continue;
+            if (!reachable(object, r)) continue;
+            float scale = 1;
+            if (const auto* canvas = object.GetComponentInParent<Canvas>()) scale = std::max(0.01f, canvas->scaleFactor());
+            const float w = r.width / scale, h = r.height / scale;
+            if (w < 47.5f || h < 47.5f) {
+                char size[48];
+                std::snprintf(size, sizeof size, "%.0f x %.0f", static_cast<double>(w), static_cast<double>(h));
+                findings.push_back({"small target", object.path(), size});
+            }
+            targets.push_back({&object, r});
+        }
+    }
+    auto inside = [](const GameObject* a, const GameObject* b) {
+        for (const GameObject* p = a->parent(); p; p = p->parent())
+            if (p == b) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        for (std::size_t j = i + 1; j < targets.size(); ++j) {
+            const Rect& a = targets[i].rect;
+            const Rect& b = targets[j].rect;
+            const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+            const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+            if (w <= 1 || h <= 1) continue;
+            if (inside(targets[i].object, targets[j].object) || inside(targets[j].object, targets[i].object)) continue;
+            findings.push_back({"overlapping targets", targets[i].object->path(), targets[j].object->path()});
+        }
+    return findings;
+}
+
+}  // namespace engine::ui::render

@@ -1,0 +1,36 @@
+#pragma once
+// A check of what the canvas shows, as the accessibility scanners of the phone platforms do,
+// from the scene's own rectangles and colours (never from pixels):
+//   - "contrast": a text whose colour against what is drawn under it is below 4.5:1;
+//   - "small target": a usable button (one a tap at its middle reaches), field or drop-down smaller than 48 by 48 canvas units;
+//   - "overlapping targets": two usable targets (neither inside the other) that overlap;
+//   - "sprite without picture": a sprite with no image file and no picture in the table.
+// Each finding names the object (its path for targets, its name for drawn items).
+
+#include "engine/ui/render/DrawList.hpp"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::ui::render {
+
+struct LayoutFinding {
+    std::string kind;    // "contrast", "small target", "overlapping targets", "sprite without picture"
+    std::string object;  // the object's path or name
+    std::string detail;
+    std::string Line() const { return kind + ": " + object + (detail.empty() ? "" : " (" + detail + ")"); }
+};
+
+// The WCAG contrast ratio of two opaque colours (1 to 21).
+float ContrastRatio(Color a, Color b);
+
+// `sprites`: the folder of sprite files; `background`: what the canvas is cleared to.
+std::vector<LayoutFinding> CheckLayout(Engine& engine, const std::filesystem::path& sprites,
+                                       Color background = Color::black());
+
+}  // namespace engine::ui::render

@@ -1,0 +1,317 @@
+// The profile pages on the composed client over the demo's fake game server, driven by terminal
+// commands as a player uses them: the own profile from the main menu's avatar and another
+// player's from a leaderboard row, the game history with each mode's result panel, the inbox
+// with its coin and link messages, the level and rank boards, the achievements' claim, and
+// every page the home page's menus open.
+
+#include "client_support.hpp"
+
+#include "Scripts/Presentation/Main/InboxesPage/InboxScrollController.hpp"
+#include "Scripts/Presentation/Main/InboxesPage/InboxScrollMessageView.hpp"
+#include "Scripts/Presentation/Main/LevelLeaderboardPage/LeaderboardScrollController.hpp"
+#include "Scripts/Presentation/Main/LevelLeaderboardPage/LevelLeaderboardPage.hpp"
+#include "Scripts/Presentation/Main/MyProfilePage/AchievementsTab.hpp"
+#include "Scripts/Presentation/Main/MyProfilePage/GameHistoriesTab.hpp"
+#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/RankLeaderboardPage/RankLeaderboardPage.hpp"
+#include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "engine/platform/bridges/UrlOpener.hpp"
+#include "engine/ui/Clipboard.hpp"
+#include "engine/ui/ListView.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Mafia::Services::Enums::PageType;
+constexpr const char* kHome = "=== HomePage / panel MainMenuPage ===";
+
+// The demo's returning player, signed in, on the main menu.
+class ProfilePages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(client.Run({"type mobileField 09120000002", "press mobileSubmitButton"})) << client.output();
+        ASSERT_TRUE(client.WaitForScreen("passwordField")) << client.Screen();
+        ASSERT_TRUE(client.Run({"type passwordField demo1234", "press passwordSubmitButton"})) << client.output();
+        ASSERT_TRUE(client.WaitForScreen(kHome, 10s)) << client.Screen();
+        ASSERT_TRUE(client.WaitForScreen("--- popup RateDialogBox ---")) << client.Screen();
+        ASSERT_TRUE(client.Run({"press cancel"}, 30)) << client.output();
+    }
+
+    // Runs the commands, then waits for the text on the screen.
+    void Expect(std::initializer_list<std::string> commands, const std::string& text) {
+        ASSERT_TRUE(client.Run(commands)) << client.output();
+        ASSERT_TRUE(client.WaitForScreen(text)) << "missing \"" << text << "\" in\n" << client.Screen() << Tail();
+    }
+    // Back to the main menu; the rate prompt that the home page opens again is put away.
+    void BackHome() {
+        ASSERT_TRUE(client.Run({"back"})) << client.output();
+        ASSERT_TRUE(client.WaitForScreen(kHome)) << client.Screen();
+        if (client.WaitForScreen("--- popup RateDialogBox ---", 1s)) {
+            ASSERT_TRUE(client.Run({"press cancel"}, 30));
+        }
+        ASSERT_TRUE(client.StepUntil([&] { return !Shows("--- popup"); }));
+    }
+    // The last commands and their failures, for a failure's message.
+    std::string Tail() {
+        std::string tail;
+        std::size_t from = 0;
+        const auto& out = client.output();
+        while (true) {
+            const auto at = out.find('\n', from);
+            const auto line = out.substr(from, at == std::string::npos ? std::string::npos : at - from);
+            if (line.starts_with("> ") || line.starts_with("! ")) tail += line + "\n";
+            if (at == std::string::npos) break;
+            from = at + 1;
+        }
+        for (const auto& e : client.engine().log().Texts(engine::LogLevel::Error)) tail += "E " + e + "\n";
+        return tail.size() > 1500 ? tail.substr(tail.size() - 1500) : tail;
+    }
+    bool Shows(const std::string& text) { return client.Screen().find(text) != std::string::npos; }
+    std::shared_ptr<Mafia::Services::Startup::Models::AccountDetailsServiceOutput> Account() {
+        return client.Resolve<Mafia::Services::Account::IAccountService>()->data();
+    }
+    // The path of the shown cell of a list with a text that reads so, for a press. The cells of
+    // a list share one name: the found one gets a name of its own, so that its path is its own.
+    template <class Cell>
+    std::string CellShowing(const std::string& text) {
+        for (auto* cell : client.t.scene().FindObjectsOfType<Cell>()) {
+            if (!cell->active()) continue;
+            for (auto* t : cell->gameObject().template GetComponentsInChildren<Plugins::PersianSupport::PersianText>())
+                if (const auto& shown = t->persianText();
+                    shown == text || (shown.size() > text.size() && shown.ends_with(" " + text))) {
+                    cell->gameObject().set_name("cell" + std::to_string(++_named));
+                    return cell->gameObject().path();
+                }
+        }
+        return {};
+    }
+    int _named = 0;
+    std::size_t Requests(const std::string& pathAndQuery) {
+        std::size_t n = 0;
+        for (const auto& r : client.server.requests())
+            if ("/api/v1/" + pathAndQuery == r.path + (r.rawQuery.empty() ? "" : "?" + r.rawQuery)) ++n;
+        return n;
+    }
+
+    ClientTest::Client client;  // the demo scenario
+};
+
+TEST_F(ProfilePages, TheOwnProfileFromTheAvatarAndAnotherPlayersFromALeaderboardRowShowEachModesStats) {
+    Expect({"press avatarView"}, "=== MyProfile / panel MyProfileContent ===");
+    ASSERT_TRUE(client.WaitForScreen("_playedTimeText: 26")) << client.Screen();
+    EXPECT_EQ(client.RequestsTo("Users/GetStats"), 1U);
+    const std::string own = client.Screen();
+    // The header from the account, the numbers from the own statistics; counters summed over
+    // the modes and over friendly and ranked games, the rows at 0 hidden.
+    for (const char* line : {"_uniqueCodeText: MF-7Q2K9", "_rankText: 48", "_levelText: 17", "detective: 8",
+                             "commando: 4", "interrogator: 6", "nato: 1", "journalist: 2", "revivingCitizen: 3",
+                             "independentWins: 2", "weeklyFirstRank: 1", "monthlyThirdRank: 2"})
+        EXPECT_NE(own.find(line), std::string::npos) << line << "\n" << own;
+    for (const char* hidden : {"guard:", "seasonlyFirstRank", "_seasonlyTitle", "weeklySecondRank", "correctSewing"})
+        EXPECT_EQ(own.find(hidden), std::string::npos) << hidden << "\n" << own;
+
+    // Another player: a row of the level board; that player has no rank, no ranked
+    // RolePlaying block (zeros), and a seasonal medal only.
+    BackHome();
+    Expect({"press _levelLeaderboardButton"}, "=== LevelLeaderboard ===");
+    ASSERT_TRUE(client.WaitForScreen("ماهِ نو")) << client.Screen();
+    const auto row = CellShowing<Mafia::Presentation::Main::LevelLeaderboardPage::LevelLeaderboardItemView>("ماهِ نو");
+    ASSERT_FALSE(row.empty());
+    Expect({"press " + row + "/_button"}, "=== Profile ===");
+    ASSERT_TRUE(client.WaitForScreen("_uniqueCodeText: MF-2B8X1")) << client.Screen();
+    const std::string other = client.Screen();
+    for (const char* line : {"_rankText: _", "_levelText: 23", "correctSewing: 4", "guard: 3", "researcher: 2",
+                             "seasonlySecondRank: 1", "_seasonlyTitle"})
+        EXPECT_NE(other.find(line), std::string::npos) << line << "\n" << other;
+    for (const char* hidden : {"_weeklyTitle", "_groupTitleText", "detective:"})
+        EXPECT_EQ(other.find(hidden), std::string::npos) << hidden << "\n" << other;
+    EXPECT_EQ(Requests("Users/GetStats?UserId=7001"), 1U);
+
+    // Its copy buttons: the player's code, and nothing for a player without a group.
+    Expect({"press _copyUniqcodeButton"}, "کد کاربری کپی شد");
+    EXPECT_EQ(engine::ui::Clipboard::text(), "MF-2B8X1");
+
+    // A record without its league placings and some counter blocks reads as zeros and no medals.
+    ASSERT_TRUE(client.Run({"press button1"})) << Tail();
+    ASSERT_TRUE(client.StepUntil([&] { return !Shows("--- popup"); })) << client.Screen();
+    Expect({"back"}, "=== LevelLeaderboard ===");
+    ASSERT_TRUE(client.WaitForScreen("کاوه")) << client.Screen();  // the board is fetched again
+    const auto third = CellShowing<Mafia::Presentation::Main::LevelLeaderboardPage::LevelLeaderboardItemView>("کاوه");
+    ASSERT_FALSE(third.empty());
+    Expect({"press " + third + "/_button"}, "_uniqueCodeText: MF-7003");
+    const std::string bare = client.Screen();
+    for (const char* hidden : {"medalsTitle", "_seasonlyTitle", "guard:", "correctSewing:"})
+        EXPECT_EQ(bare.find(hidden), std::string::npos) << hidden << "\n" << bare;
+    for (const char* shown : {"_levelText: 23", "researcher: 2"})
+        EXPECT_NE(bare.find(shown), std::string::npos) << shown << "\n" << bare;
+}
+
+TEST_F(ProfilePages, AHistoryRowOfEachModeOpensItsResultPanelAndTheBackKeyReturnsToTheHistory) {
+    using namespace Mafia::Presentation::Main::MyProfilePage;
+    Expect({"press avatarView", "press historyTabButton"}, "_scenarioText: سناریو بازپرس");
+    const std::string list = client.Screen();
+    // The rows' outcomes: an Interrogator detective when the citizens won, a Commando commando
+    // when the mafia won, a serial killer's win, and a moderator's game that timed out.
+    for (const char* line : {"_resultText: برنده", "_resultText: بازنده", "_scoreText: +12", "_scoreText: -3",
+                             "_scoreText: 0", "_coinRewardText: +120", "_resultText: زمان تمام شد", "moderatorLabel",
+                             "_gameTypeText: امتیازی", "_gameTypeText: دوستانه"})
+        EXPECT_NE(list.find(line), std::string::npos) << line << "\n" << list;
+
+    struct Case {
+        const char* row;
+        const char* panel;
+        const char* winner;
+        const char* player;
+    };
+    for (const Case& c : {Case{"سناریو بازپرس", "InterrogatorResultGamePagePanel", "تبریک به تیم شهروند", "ستاره"},
+                          Case{"سناریو تکاور", "CommandoResultGamePagePanel", "تبریک به تیم مافیا", "کاوه"},
+                          Case{"سناریو اختصاصی", "RolePlayingHistoryResultGamePagePanel", "تبریک به تیم قاتل", "ماهِ نو"}}) {
+        SCOPED_TRACE(c.panel);
+        const auto row = CellShowing<GameHistoriesItemView>(c.row);
+        ASSERT_FALSE(row.empty());
+        Expect({"press " + row + "/_button"}, std::string("panel ") + c.panel);
+        ASSERT_TRUE(client.WaitForScreen(std::string("_winnerText: ") + c.winner)) << client.Screen();
+        EXPECT_TRUE(Shows(c.player)) << client.Screen();
+        Expect({"back"}, "panel MyProfileContent");
+    }
+    EXPECT_EQ(client.RequestsTo("Games/GetInterrogatorGameHistory"), 1U);
+    EXPECT_EQ(client.RequestsTo("Games/GetCommandoGameHistory"), 1U);
+    EXPECT_EQ(client.RequestsTo("Games/GetCustomGameHistory"), 1U);
+
+    // The RolePlaying panel's rows by seat number, its two moderators, the viewer's own role.
+    auto* rolePlaying = client.t.scene().FindObjectOfType<RolePlayingHistoryResultGamePagePanel>(true);
+    ASSERT_NE(rolePlaying, nullptr);
+    ASSERT_NE(rolePlaying->scroll(), nullptr);
+    std::vector<int> numbers;
+    for (const auto& r : rolePlaying->scroll()->data()) numbers.push_back(r.number);
+    EXPECT_TRUE(numbers.empty()) << "a closed panel holds no rows";
+    ASSERT_TRUE(rolePlaying->myRole().has_value());
+    EXPECT_EQ(*rolePlaying->myRole(), Mafia::Domain::Enums::RolePlayingGameRole::SerialKiller);
+    EXPECT_EQ(rolePlaying->winnerText()->persianText(), HistoryResultGamePagePanelBase::kWaitText);
+}
+
+TEST_F(ProfilePages, TheInboxClearsTheBadgeDrawsEachMessageWholeAndOpensOnlyWebLinks) {
+    using namespace Mafia::Presentation::Main::InboxesPage;
+    ASSERT_EQ(Account()->newInboxMessageCount(), 3);
+    engine::platform::UrlOpener::Instance().Reset();
+    Expect({"press _inboxesButton"}, "=== Inbox ===");
+    ASSERT_TRUE(client.WaitForScreen("_titleText: پیوند ناامن")) << client.Screen();
+    EXPECT_EQ(Account()->newInboxMessageCount(), 0);
+    EXPECT_TRUE(Shows("_coinText: 500") && Shows("_gemText: 3")) << client.Screen();
+
+    // Messages 2 and 3 share their text; only the second has a link's extra row.
+    auto* list = client.t.scene().FindObjectOfType<InboxScrollController>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->heights().size(), 4U);
+    EXPECT_EQ(list->heights()[1], list->heights()[2] + InboxScrollController::kExtraHeight);
+    EXPECT_EQ(list->GetCellViewSize(*list->scroller(), 1), list->heights()[1]);
+
+    Expect({"press " + CellShowing<InboxScrollMessageView>("فصل تازه لیگ") + "/_button"}, "=== Inbox ===");
+    Expect({"press " + CellShowing<InboxScrollMessageView>("پیوند ناامن") + "/_button"}, "=== Inbox ===");
+    Expect({"press " + CellShowing<InboxScrollMessageView>("هدیه یلدا") + "/_button"}, "=== Inbox ===");
+    EXPECT_EQ(engine::platform::UrlOpener::Instance().opened(), std::vector<std::string>{"https://www.example.com/league"});
+}
+
+TEST_F(ProfilePages, TheLevelBoardPagesOnAtItsEndAndTheRankBoardsShowTheOwnRowAndThePastPeriod) {
+    using namespace Mafia::Presentation::Main;
+    Expect({"press _levelLeaderboardButton"}, "=== LevelLeaderboard ===");
+    auto* top = client.t.scene().FindObjectOfType<LevelLeaderboardPage::TopUsersTabPage>();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(client.StepUntil([&] { return top->list()->data().size() == 50; }));
+    // The end of a full page asks for the next once; a short page asks for nothing more.
+    top->list()->scroller()->SetScrollPosition(top->list()->scroller()->ScrollSize());
+    ASSERT_TRUE(client.StepUntil([&] { return top->list()->data().size() == 62; })) << top->list()->data().size();
+    EXPECT_EQ(Requests("Leaderboards/GetTopLevelUsers?Page=2"), 1U);
+    top->list()->scroller()->SetScrollPosition(top->list()->scroller()->ScrollSize());
+    client.t.Step(10);
+    EXPECT_EQ(client.RequestsTo("Leaderboards/GetTopLevelUsers"), 2U);
+
+    // Near me: the own row is the one marked.
+    Expect({"press nearMeTabButton"}, "همسایه 6");
+    auto* near = client.t.scene().FindObjectOfType<LevelLeaderboardPage::NearMeUsersTabPage>();
+    ASSERT_NE(near, nullptr);
+    bool marked = false;
+    for (auto* cell : client.t.scene().FindObjectsOfType<LevelLeaderboardPage::LevelLeaderboardItemView>())
+        if (cell->active() && cell->isMyUser()) marked = cell->data().userId == Account()->userId;
+    EXPECT_TRUE(marked);
+
+    // The rank page opens on the seasonal board; each board its own row pinned and a countdown.
+    BackHome();
+    Expect({"press _rankLeaderboardButton"}, "=== RankLeaderboard ===");
+    for (const char* tab : {"", "weeklyTabButton", "monthlyTabButton"}) {
+        SCOPED_TRACE(tab);
+        if (*tab) {
+            ASSERT_TRUE(client.Run({std::string("press ") + tab})) << client.output();
+        }
+        auto* shown = [&]() -> RankLeaderboardPage::RankTopUsersTabPage* {
+            for (auto* t : client.t.scene().FindObjectsOfType<RankLeaderboardPage::RankTopUsersTabPage>())
+                if (t->opened) return t;
+            return nullptr;
+        }();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(client.StepUntil([&] { return shown->list()->data().size() == 10; }));
+        EXPECT_TRUE(Shows("_lastLeaderboardButton")) << client.Screen();
+        EXPECT_GT(shown->timer()->remaining().ticks(), 0);
+    }
+    EXPECT_EQ(Requests("Leaderboards/GetSeasonlyTopUsers?Page=1"), 1U);
+    EXPECT_EQ(Requests("Leaderboards/GetWeeklyTopUsers?Page=1"), 1U);
+    EXPECT_EQ(Requests("Leaderboards/GetMonthlyTopUsers?Page=1"), 1U);
+    // The past period: no own row, zeros and no ticking, the way back to the running one.
+    Expect({"press _lastLeaderboardButton"}, "_activeLeaderboardButton");
+    ASSERT_TRUE(client.StepUntil([&] { return Requests("Leaderboards/GetMonthlyTopUsers?Page=2") == 1; }));
+    client.t.Step(5);
+    EXPECT_FALSE(Shows("_myUser")) << client.Screen();
+    EXPECT_TRUE(Shows("_days: 0") && Shows("_seconds: 0")) << client.Screen();
+}
+
+TEST_F(ProfilePages, ClaimingAnAchievementPaysItsRewardLowersTheUnclaimedCountAndListsAgain) {
+    using namespace Mafia::Presentation::Main::MyProfilePage;
+    const int coins = Account()->coins();
+    const int gems = Account()->gems();
+    ASSERT_EQ(Account()->unclaimedAchivementCount(), 2);
+    Expect({"press avatarView", "press achievementsTabButton"}, "_titleText: برنده شدن");
+    EXPECT_EQ(client.RequestsTo("Achievements/GetAchievements"), 1U);
+    const auto cell = CellShowing<AchievementItemView>("برنده شدن");
+    ASSERT_FALSE(cell.empty());
+    Expect({"press " + cell + "/_claimButton"}, "--- popup");
+    ASSERT_TRUE(client.WaitForScreen("دریافت کردی")) << client.Screen();
+    EXPECT_TRUE(Shows(" 2 الماس ") && Shows(" 10 سکه ")) << client.Screen();
+    EXPECT_EQ(Account()->coins(), coins + 10);
+    EXPECT_EQ(Account()->gems(), gems + 2);
+    EXPECT_EQ(Account()->unclaimedAchivementCount(), 1);
+    ASSERT_TRUE(client.StepUntil([&] { return client.RequestsTo("Achievements/GetAchievements") == 2; }));
+    EXPECT_EQ(client.RequestsTo("Achievements/ClaimAchievement"), 1U);
+}
+
+TEST_F(ProfilePages, EveryPageTheHomeMenusOpenExists) {
+    auto navigation = client.Resolve<Mafia::Services::Navigation::INavigationService>();
+    for (const PageType type : {PageType::MyProfile, PageType::Profile, PageType::Inbox, PageType::LevelLeaderboard,
+                                PageType::RankLeaderboard})
+        EXPECT_NO_THROW(navigation->Get(type)) << Mafia::Services::Enums::PageTypeName(type);
+    // Each menu entry opens its page; none is logged as missing.
+    struct Entry {
+        std::vector<std::string> commands;
+        const char* page;
+    };
+    for (const Entry& e : {Entry{{"press avatarView"}, "=== MyProfile "}, Entry{{"press _inboxesButton"}, "=== Inbox ==="},
+                           Entry{{"press _levelLeaderboardButton"}, "=== LevelLeaderboard ==="},
+                           Entry{{"press _rankLeaderboardButton"}, "=== RankLeaderboard ==="},
+                           Entry{{"press _settingMenuButton", "press _profileButton"}, "=== MyProfile "},
+                           Entry{{"press _settingMenuButton", "press _menuLevelLeaderboardButton"}, "=== LevelLeaderboard ==="}}) {
+        SCOPED_TRACE(e.page);
+        for (const auto& c : e.commands) ASSERT_TRUE(client.Run({c})) << client.output();
+        ASSERT_TRUE(client.WaitForScreen(e.page)) << client.Screen() << Tail();
+        BackHome();
+    }
+    EXPECT_FALSE(client.engine().log().Contains("is not in the scene"));
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The layout check over a small scene: each kind of fault found once with its object, and a
+// scene without faults found clean.
+
+#include "UiSupport.hpp"
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/render/LayoutCheck.hpp"
+
+#include <algorithm>
+
+namespace {
+
+using namespace uitest;
+using engine::ui::render::CheckLayout;
+using engine::ui::render::ContrastRatio;
+
+class LayoutCheck : public UiTest {
+protected:
+    Text& Label(engine::GameObject& parent, const std::string& text, Color color) {
+        auto& label = Stretch(parent, parent.name() + "Label").gameObject().AddComponent<Text>();
+        label.set_text(text);
+        label.set_color(color);
+        label.set_raycastTarget(false);
+        return label;
+    }
+    std::vector<std::string> Lines() {
+        Step();
+        std::vector<std::string> lines;
+        for (const auto& f : CheckLayout(*te.engine, {})) lines.push_back(f.Line());
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+};
+
+TEST_F(LayoutCheck, ContrastFollowsTheStandardsFormula) {
+    EXPECT_NEAR(ContrastRatio(Color::white(), Color::black()), 21.0f, 0.01f);
+    EXPECT_NEAR(ContrastRatio(Color::white(), Color::white()), 1.0f, 0.01f);
+    EXPECT_NEAR(ContrastRatio(Color::white(), Color::FromBytes(0x3B, 0x6F, 0xE0)), 4.6f, 0.1f);
+}
+
+TEST_F(LayoutCheck, FindsEachFaultOnceWithItsObject) {
+    MakeBox(canvasObject(), "back", {0, 0, 1080, 1920}, Color::FromBytes(27, 31, 42)).set_raycastTarget(false);
+    // Readable: white on the dark page and on the blue button.
+    auto& ok = MakeBox(canvasObject(), "ok", {100, 100, 400, 120}, Color::FromBytes(0x3B, 0x6F, 0xE0));
+    ok.gameObject().AddComponent<Button>();
+    Label(ok.gameObject(), "fine", Color::white());
+    // White on white; a half-transparent white over white is no better.
+    auto& field = MakeBox(canvasObject(), "field", {100, 400, 800, 120}, Color::white());
+    Label(field.gameObject(), "typed", Color::white());
+    // A button too small, two that overlap.
+    MakeBox(canvasObject(), "tiny", {600, 100, 30, 30}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
+    MakeBox(canvasObject(), "left", {100, 800, 300, 120}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
+    MakeBox(canvasObject(), "right", {350, 800, 300, 120}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
+    // A sprite nobody can draw, and one the picture table knows.
+    MakeBox(canvasObject(), "mystery", {100, 1200, 100, 100}, Color::white()).set_sprite("no/such-picture");
+    MakeBox(canvasObject(), "avatar", {300, 1200, 100, 100}, Color::white()).set_sprite("avatars/03");
+
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "contrast: fieldLabel (1.00:1)",
+                           "overlapping targets: Canvas/left (Canvas/right)",
+                           "small target: Canvas/tiny (30 x 30)",
+                           "sprite without picture: mystery (no/such-picture)",
+                       }));
+}
+
+TEST_F(LayoutCheck, TargetsInsideOneAnotherOrOffTheScreenOrUnusableAreNotFaults) {
+    MakeBox(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black()).set_raycastTarget(false);
+    auto& outer = MakeBox(canvasObject(), "outer", {100, 100, 600, 300}, Color::FromBytes(90, 90, 90));
+    outer.gameObject().AddComponent<Button>();
+    MakeTarget(outer.gameObject(), "inner", {10, 10, 100, 100}).gameObject().AddComponent<Button>();
+    MakeBox(canvasObject(), "away", {2000, 100, 10, 10}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
+    auto& off = MakeBox(canvasObject(), "off", {150, 150, 10, 10}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
+    off.set_interactable(false);
+    EXPECT_EQ(Lines(), std::vector<std::string>{});
+}
+
+}  // namespace
