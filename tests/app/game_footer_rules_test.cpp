@@ -2,7 +2,11 @@
 
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooterRules.hpp"
 
+#include "support/MakeOptional.hpp"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -19,12 +23,14 @@ using Names = std::vector<std::string>;
 constexpr std::int64_t kMe = 42;
 constexpr std::int64_t kOther = 7;
 
+using testsupport::Make;
+
 enum class Me { Alive, Silenced, Dead, Spectator, Moderator, PausedModerator };
 
 // A state of `type` whose subject is `subject`, seen by `me` with `role`.
 Model State(T type, Me me, std::int64_t subject = kOther, RolePlayingGameRole role = RolePlayingGameRole::Doctor) {
     Model m;
-    m.events.emplace();
+    Make(m.events);
     auto& e = *m.events;
     e.type = type;
     Model::PlayerModel other;
@@ -38,28 +44,28 @@ Model State(T type, Me me, std::int64_t subject = kOther, RolePlayingGameRole ro
         mine.silenced = me == Me::Silenced;
         mine.isDead = me == Me::Dead;
         m.players.insert(m.players.begin(), mine);
-        m.player.emplace();
+        Make(m.player);
         m.player->role = role;
     }
-    if (me == Me::Moderator || me == Me::PausedModerator) m.moderator.emplace();
-    e.playerIntroductionTurnStartedEvent.emplace().playerId = subject;
-    e.playerIntroductionTurnFinishedEvent.emplace().playerId = subject;
-    auto& turn = e.playerTurnStartedEvent.emplace();
+    if (me == Me::Moderator || me == Me::PausedModerator) Make(m.moderator);
+    Make(e.playerIntroductionTurnStartedEvent).playerId = subject;
+    Make(e.playerIntroductionTurnFinishedEvent).playerId = subject;
+    auto& turn = Make(e.playerTurnStartedEvent);
     turn.playerId = subject;
     turn.challengeAvailableForPlayerIds = {kMe};
-    e.challengeStartedEvent.emplace().playerId = subject;
-    auto& voting = e.votingStartedEvent.emplace();
+    Make(e.challengeStartedEvent).playerId = subject;
+    auto& voting = Make(e.votingStartedEvent);
     voting.playerId = subject;
     voting.voteAvailableForPlayerIds = {kMe};
-    e.defendingStartedEvent.emplace().playerId = subject;
-    e.willStartedEvent.emplace().playerId = subject;
-    e.defenseVotingStartedEvent.emplace().playerId = subject;
-    e.shootTurnStartedEvent.emplace().playerId = subject;
-    e.exploderTurnStartedEvent.emplace().playerId = subject;
-    e.samuraiTurnStartedEvent.emplace().playerId = subject;
-    e.governorDecisionStartedEvent.emplace().votedPlayerId = subject;
-    e.interrogateVotingStartedEvent.emplace().playerId = subject;
-    e.interrogatedPlayerTurnStartedEvent.emplace().playerId = subject;
+    Make(e.defendingStartedEvent).playerId = subject;
+    Make(e.willStartedEvent).playerId = subject;
+    Make(e.defenseVotingStartedEvent).playerId = subject;
+    Make(e.shootTurnStartedEvent).playerId = subject;
+    Make(e.exploderTurnStartedEvent).playerId = subject;
+    Make(e.samuraiTurnStartedEvent).playerId = subject;
+    Make(e.governorDecisionStartedEvent).votedPlayerId = subject;
+    Make(e.interrogateVotingStartedEvent).playerId = subject;
+    Make(e.interrogatedPlayerTurnStartedEvent).playerId = subject;
     return m;
 }
 
@@ -175,7 +181,7 @@ TEST(RolePlayingFooterRules, CarriesThePlayerTheTextsAndTheClickability) {
 
     auto night = State(T::NightStarted, Me::Alive);
     EXPECT_EQ(RolePlayingFooterRules::Decide(night, kMe, false)->footerText, "منتظر بمانید");
-    night.events->nightStartedEvent.emplace().virginActionActivated = true;
+    Make(night.events->nightStartedEvent).virginActionActivated = true;
     EXPECT_EQ(RolePlayingFooterRules::Decide(night, kMe, false)->footerText, "<color=red> راهبه </color> کشته شده");
     EXPECT_EQ(RolePlayingFooterRules::Decide(State(T::ShootTurnStarted, Me::Alive, kMe), kMe, false)->footerText,
               "بازی کن مورد نظر برای <color=red> شلیک</color> انتخاب کن");

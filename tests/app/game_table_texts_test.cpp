@@ -4,6 +4,8 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Table/RolePlayingTable.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Table/RolePlayingTableTexts.hpp"
 
+#include "support/MakeOptional.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +18,7 @@ using Cues = std::vector<std::string>;
 
 Model State(T type, bool live) {
     Model m;
-    m.events.emplace().type = type;
+    testsupport::Make(m.events).type = type;
     m.isAudioOn = live;
     for (int seat = 1; seat <= 6; ++seat) {
         Model::PlayerModel p;
@@ -64,7 +66,7 @@ TEST(RolePlayingTableTexts, CuesThatDependOnThePhasesRecord) {
     EXPECT_EQ(CuesOf(will), Cues{"WillAudio"});
 
     auto vote = State(T::VotingStarted, true);
-    vote.events->votingStartedEvent.emplace().isFirstPlayer = false;
+    testsupport::Make(vote.events->votingStartedEvent).isFirstPlayer = false;
     EXPECT_EQ(CuesOf(vote), Cues{});
     vote.events->votingStartedEvent->isFirstPlayer = true;
     EXPECT_EQ(CuesOf(vote), Cues{"VotingStartAudio"});
@@ -79,7 +81,7 @@ TEST(RolePlayingTableTexts, CuesThatDependOnThePhasesRecord) {
 TEST(RolePlayingTableTexts, ResultBoxesNameSeatsNotNames) {
     auto night = State(T::NightResultStarted, true);
     EXPECT_EQ(RolePlayingTableTexts::LastNightResult(night).text, "شب گذشته هیچ کس از بازی خارج نشد");
-    auto& e = night.events->lastNightResultStartedEvent.emplace();
+    auto& e = testsupport::Make(night.events->lastNightResultStartedEvent);
     e.killedPlayerIds = {503, 505};
     e.revivedPlayerId = 501;
     e.hypnotizedPlayers.push_back({});
@@ -93,7 +95,7 @@ TEST(RolePlayingTableTexts, ResultBoxesNameSeatsNotNames) {
 
     auto exit = State(T::PlayerExitResultStarted, true);
     EXPECT_EQ(RolePlayingTableTexts::PlayerExitResult(exit).text, "هیچ کس از بازی خارج نشد");
-    auto& x = exit.events->playerExitResultStartedEvent.emplace();
+    auto& x = testsupport::Make(exit.events->playerExitResultStartedEvent);
     x.players.push_back({});
     x.players.back().playerId = 502;
     x.players.back().side = Side::Citizen;
@@ -107,7 +109,7 @@ TEST(RolePlayingTableTexts, ResultBoxesNameSeatsNotNames) {
     EXPECT_EQ(out.caption, "عنوان");
 
     auto query = State(T::StatusQueryResultStarted, true);
-    auto& q = query.events->statusQueryResultStartedEvent.emplace();
+    auto& q = testsupport::Make(query.events->statusQueryResultStartedEvent);
     q.killedCitizenCount = 2;
     q.killedIndependentCount = 0;
     EXPECT_EQ(RolePlayingTableTexts::StatusQueryResult(query).text,

@@ -206,7 +206,7 @@ TEST_F(GroupRoads, ASentMessageIsListedOnceAndLiveEventsArriveWhileThePanelIsOpe
     ASSERT_TRUE(client->Run({"type input    ", "press sendButton"}));
     EXPECT_EQ(client->RequestsTo("Groups/SendMessage"), 0U);
     ASSERT_TRUE(client->Run({"type input سلام everyone", "press sendButton"}));
-    ASSERT_TRUE(client->StepUntil([&] { return client->RequestsTo("Groups/SendMessage") == 1; }));
+    ASSERT_TRUE(client->StepUntil([&] { return client->RequestsTo("Groups/SendMessage") == 1; })) << client->output();
     EXPECT_NE(LastBody("Groups/SendMessage").find("everyone"), std::string::npos);
     // The reply and the hub's echo carry the same id: one entry.
     ASSERT_TRUE(client->StepUntil([&] { return list.data()->size() == before + 1; }));

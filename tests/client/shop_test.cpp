@@ -3,6 +3,10 @@
 
 #include "client_support.hpp"
 
+#include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuPage.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Scripts/Services/Startup/IStartupService.hpp"
+
 #include "Scripts/Core/Time/DateTime.hpp"
 #include "Scripts/Core/Time/DeviceClock.hpp"
 #include "Scripts/Core/Time/ManualDeviceClock.hpp"
@@ -49,6 +53,7 @@ using Mafia::Presentation::Main::HomePage::ShopModel;
 using Mafia::Presentation::Main::HomePage::ShopPage;
 using Mafia::Presentation::Main::HomePage::ShopScrollController;
 using Mafia::Presentation::Main::HomePage::ShopScrollerType;
+using Mafia::Presentation::Main::HomePage::RewardedVideoReady;
 using Mafia::Presentation::Main::HomePage::ShopView;
 using Account = Mafia::Services::Startup::Models::AccountDetailsServiceOutput;
 using engine::platform::RewardedVideoNetwork;
@@ -541,9 +546,15 @@ TEST_F(Shop, TheVideoPaysOnceAndTheButtonWaitsOutTheServersTimeOnTheDevicesClock
         clock.Advance(TimeSpan::FromSeconds(s.advanceSeconds));
         client->t.Step();
         video = Row(ShopScrollerType::Coin)->gameObject().Find("_golditemView/goldCell1");
-        EXPECT_EQ(ads->showAddButton()->gameObject().activeSelf(), s.buttonShown);
+        EXPECT_FALSE(ads->showAddButton()->gameObject().activeSelf()) << "over the shop its own cell stands for it";
+        EXPECT_EQ(RewardedVideoReady(client->Resolve<Mafia::Services::Startup::IStartupService>().get()), s.buttonShown);
         EXPECT_EQ(video->Find("_timerText")->GetComponent<engine::ui::Text>()->text(), s.timer);
     }
+    // Back over the main menu, the time past: the button shows.
+    auto* menu = client->t.scene().FindObjectOfType<Mafia::Presentation::Main::HomePage::MainMenuPage>(true);
+    ASSERT_NE(menu, nullptr);
+    client->Resolve<Mafia::Services::Navigation::INavigationService>()->OpenPagePanel(*menu);
+    EXPECT_TRUE(client->StepUntil([&] { return ads->showAddButton()->gameObject().activeSelf(); }, kWait)) << client->Screen();
 }
 
 // The avatar page: an owned look worn from the inventory, a refused wear changing nothing;

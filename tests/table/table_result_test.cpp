@@ -20,6 +20,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 
+#include "support/MakeOptional.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -224,8 +226,8 @@ TEST_F(ResultTest, TheMicrophoneIsForThoseWhoTookPartAndTheAdministrator) {
         account->userId = c.userId;
         auto model = std::make_shared<Model>();
         model->id = kGameId;
-        if (c.player) model->player.emplace();
-        if (c.moderator) model->moderator.emplace();
+        if (c.player) testsupport::Make(model->player);
+        if (c.moderator) testsupport::Make(model->moderator);
         result->GetRolePlayingGameHistory(model);
         EXPECT_EQ(result->microphoneButton()->gameObject().activeSelf(), c.shown);
     }

@@ -2,6 +2,7 @@
 // the user's own role card opening and closing with the phases.
 
 #include "widgets_support.hpp"
+#include "support/MakeOptional.hpp"
 
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "Scripts/Presentation/Main/Game/GameComponents.hpp"
@@ -47,7 +48,7 @@ public:
 // Seven seats, user ids 101..107 in seats 1..7.
 std::shared_ptr<Model> State(T type, std::int32_t day = 1, std::optional<RolePlayingGameRole> mine = RolePlayingGameRole::Doctor) {
     auto m = std::make_shared<Model>();
-    m->events.emplace().type = type;
+    testsupport::Make(m->events).type = type;
     m->dayNumber = day;
     for (int seat = 1; seat <= 7; ++seat) {
         Model::PlayerModel p;
@@ -56,7 +57,7 @@ std::shared_ptr<Model> State(T type, std::int32_t day = 1, std::optional<RolePla
         m->players.push_back(p);
     }
     m->roles = {RolePlayingGameRole::Mafia, RolePlayingGameRole::Doctor, RolePlayingGameRole::Cop};
-    if (mine) m->player.emplace().role = *mine;
+    if (mine) testsupport::Make(m->player).role = *mine;
     return m;
 }
 
@@ -142,17 +143,17 @@ TEST_F(HeaderScene, TitleNamesTheDayOrNightWithItsPicture) {
 
 TEST_F(HeaderScene, MessageLineNamesThePhaseAndItsPlayersSeat) {
     auto turn = State(T::PlayerTurnStarted);
-    turn->events->playerTurnStartedEvent.emplace().playerId = 107;
+    testsupport::Make(turn->events->playerTurnStartedEvent).playerId = 107;
     header->SetData(turn);
     EXPECT_EQ(Message(), "<color=green> بازیکن 7 </color> در حال صحبت است");
 
     auto vote = State(T::DefenseVotingStarted);
-    vote->events->defenseVotingStartedEvent.emplace().playerId = 103;
+    testsupport::Make(vote->events->defenseVotingStartedEvent).playerId = 103;
     header->SetData(vote);
     EXPECT_EQ(Message(), "رای\u200c گیری برای خروج <color=green> بازیکن 3 </color>");
 
     auto turns = State(T::ShowingTurns);
-    turns->events->showingTurnsEvent.emplace().isFinal = false;
+    testsupport::Make(turns->events->showingTurnsEvent).isFinal = false;
     header->SetData(turns);
     EXPECT_EQ(Message(), "ترتیب نوبت بازیکن\u200cها");
     turns->events->showingTurnsEvent->isFinal = true;
@@ -164,7 +165,7 @@ TEST_F(HeaderScene, MessageLineNamesThePhaseAndItsPlayersSeat) {
 
     // A player the state does not seat: the text without a number.
     auto will = State(T::WillStarted);
-    will->events->willStartedEvent.emplace().playerId = 999;
+    testsupport::Make(will->events->willStartedEvent).playerId = 999;
     header->SetData(will);
     EXPECT_EQ(Message(), "وصیت <color=green> بازیکن  </color>");
     EXPECT_TRUE(log->errors.empty());

@@ -13,20 +13,20 @@ using Shape = SpritePicture::Shape;
 
 // Code points of the Material Design icon font (1.6).
 namespace Icon {
-constexpr char32_t Account = 0xF004, AccountAlert = 0xF005, AccountCircle = 0xF009, AccountStar = 0xF017,
+constexpr char32_t Account = 0xF004, AccountStar = 0xF017,
                    Check = 0xF12C, Close = 0xF156, Coin = 0xF178, Crown = 0xF1A5, Crosshairs = 0xF1A4,
                    Diamond = 0xF1C8, Emoticon = 0xF1F2, EmoticonCool = 0xF1F3, EmoticonDevil = 0xF1F4,
                    EmoticonHappy = 0xF1F5, EmoticonSad = 0xF1F8, EmoticonTongue = 0xF1F9, Eye = 0xF208,
                    EyeOff = 0xF209, Flash = 0xF241, Gavel = 0xF29B, Ghost = 0xF2A0, Gift = 0xF2A1,
-                   Heart = 0xF2D1, Help = 0xF2D7, Hexagon = 0xF2D8, Human = 0xF2E6, HumanChild = 0xF2E7,
+                   Heart = 0xF2D1, Help = 0xF2D7, Hexagon = 0xF2D8, HumanChild = 0xF2E7,
                    Lightbulb = 0xF335, Lock = 0xF33E, Magnify = 0xF349, Microphone = 0xF36C,
                    MicrophoneOff = 0xF36D, Owl = 0xF3D2, Pause = 0xF3E4, Pig = 0xF401, Play = 0xF40A,
                    Shield = 0xF498, ShieldOutline = 0xF499, SkipNext = 0xF4AD, Star = 0xF4CE,
-                   StarOutline = 0xF4D2, Sword = 0xF4E5, ThumbDown = 0xF511, ThumbUp = 0xF513, Tie = 0xF519,
+                   Sword = 0xF4E5, ThumbDown = 0xF511, ThumbUp = 0xF513, Tie = 0xF519,
                    Timer = 0xF51B, TimerSand = 0xF51F, Trophy = 0xF538, Sticker = 0xF5D0, Incognito = 0xF5F9,
                    Cards = 0xF638, Face = 0xF643, FaceProfile = 0xF644, HumanFemale = 0xF649,
                    HumanMale = 0xF64D, Cat = 0xF11B, Duck = 0xF1E5, Cow = 0xF19A, ScaleBalance = 0xF5D1,
-                   Cash = 0xF114, PlayCircle = 0xF40C, CloseCircle = 0xF159;
+                   PlayCircle = 0xF40C, CloseCircle = 0xF159;
 }
 
 constexpr Color Rgb(int r, int g, int b, int a = 255) {

@@ -2,12 +2,14 @@
 
 #include "Scripts/Core/Time/DateTime.hpp"
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
+#include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuPage.hpp"
 #include "Scripts/Presentation/Main/HomePage/Shop/ShopPage.hpp"
 #include "Scripts/Presentation/Settings/AdSettings.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "engine/Container.hpp"
+#include "engine/FoundObject.hpp"
 #include "engine/platform/bridges/RewardedVideoNetwork.hpp"
 #include "engine/ui/Button.hpp"
 
@@ -63,8 +65,12 @@ bool AdManager::IsReady() const { return RewardedVideoReady(_startupService.get(
 
 void AdManager::Update() {
     if (!_showAddButton) return;
-    const bool ready = IsReady();
-    if (_showAddButton->gameObject().activeSelf() != ready) _showAddButton->gameObject().SetActive(ready);
+    // Over the main menu only: the other panels keep their own controls where it stands (the
+    // group chat's send button), and the shop has its own free-video cell.
+    const auto* menu = _mainMenu.Get(engine());
+    const bool overMenu = !menu || menu->gameObject().activeInHierarchy();
+    const bool shown = overMenu && IsReady();
+    if (_showAddButton->gameObject().activeSelf() != shown) _showAddButton->gameObject().SetActive(shown);
 }
 
 void AdManager::OpenShop() {

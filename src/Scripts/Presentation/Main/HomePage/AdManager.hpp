@@ -5,6 +5,7 @@
 // panel at its coin section, where the free-video cell is.
 // Parts: "_showAddButton" (a button); "_shopPage" is set by the home page layout.
 
+#include "engine/FoundObject.hpp"
 #include "engine/Event.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
@@ -28,6 +29,8 @@ struct AdSettings;
 }
 
 namespace Mafia::Presentation::Main::HomePage {
+
+class MainMenuPage;
 
 class ShopPage;
 
@@ -65,6 +68,7 @@ private:
     std::shared_ptr<Settings::AdSettings> _adSettings;
     std::shared_ptr<Services::Debugger::IDebuggerService> _debugger;
     engine::ScopedSubscription _clicked;
+    engine::FoundObject<MainMenuPage> _mainMenu;  // the panel the button stands over
 };
 
 }  // namespace Mafia::Presentation::Main::HomePage

@@ -36,7 +36,7 @@ void RegisterGroupComponents(engine::ui::ComponentRegistry& registry) {
         .Field("currentGroupTagSprite", &GroupItemView::currentGroupTagSprite)
         .Field("defaultBackgroundSprite", &GroupItemView::defaultBackgroundSprite);
     using namespace GroupProfilePage;
-    registry.Register<GroupProfilePage::GroupProfilePage>("GroupProfilePage");
+    registry.Register<Main::GroupProfilePage::GroupProfilePage>("GroupProfilePage");
     registry.Register<GroupProfile>("GroupProfile");
     registry.Register<GroupProfileScrollController>("GroupProfileScrollController");
     registry.Register<GroupMemeberItemView>("GroupMemeberItemView");
