@@ -46,6 +46,8 @@ void ServiceRunner::Start() {
     if (_queue.Peek()) _loop = StartJob(Loop(false));
 }
 
+void ServiceRunner::OnEnable() { Wake(); }
+
 void ServiceRunner::Wake() {
     if (!_awake || !isActiveAndEnabled() || !_loop.IsDone() || !_queue.Peek()) return;
     _loop = StartJob(Loop(true));

@@ -56,6 +56,8 @@ public:
 
 protected:
     void Start() override;
+    // Disabling stops the loop; enabled again, the runner goes on with what is queued.
+    void OnEnable() override;
 
 private:
     engine::Job Loop(bool fromNextFrame);
