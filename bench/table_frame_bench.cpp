@@ -9,39 +9,26 @@
 
 #include "Scripts/Presentation/Installers/ClientScene.hpp"
 #include "Scripts/Presentation/Installers/ClientScreen.hpp"
-#include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
-#include "Scripts/Services/Navigation/INavigationService.hpp"
-#include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
-#include "Scripts/Domain/Account/OAuthTokens.hpp"
-#include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "engine/Engine.hpp"
-#include "engine/SceneContext.hpp"
-#include "engine/net/HttpClient.hpp"
 #include "engine/ui/Screen.hpp"
 #include "engine/ui/render/CanvasRenderer.hpp"
 #include "engine/ui/render/DrawList.hpp"
 #include "engine/ui/terminal/Terminal.hpp"
-#include "fakeserver/FakeGameServer.hpp"
-#include "fakeserver/Scenario.hpp"
 
-#include "BenchAssets.hpp"
+#include "BenchClient.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Mafia::Services::Enums::PageType;
 
@@ -50,18 +37,6 @@ constexpr std::int64_t kMe = 1001;
 constexpr int kSeats = 16;
 constexpr int kFramesPerSecond = 60;
 constexpr int kMessagesPerSecond = 20;
-
-// A folder of its own under the system's temporary folder, removed at the end.
-struct TemporaryFolder {
-    TemporaryFolder() : path(fs::temp_directory_path() / ("table-frame-bench-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(path);
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
 
 // The second `second` of the day: a speaking turn with challenge requests, every third a vote.
 std::string State(int second) {
@@ -90,18 +65,6 @@ std::string State(int second) {
            event + R"(},"moderators":[],"players":[)" + players + R"(],"roles":[0,40,127],"gifts":[]}}])";
 }
 
-void Step(engine::Engine& engine, int frames) { engine.StepFrames(frames, 1.0 / kFramesPerSecond); }
-
-bool StepUntil(engine::Engine& engine, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        Step(engine, 1);
-        engine.http().WaitForActivity(5);
-    }
-    return true;
-}
-
 // The front ends of the program, run after each frame as its terminal session and window do.
 struct FrontEnds {
     explicit FrontEnds(engine::Engine& engine)
@@ -128,42 +91,21 @@ struct FrontEnds {
 
 void BM_ClientFrameWithASixteenSeatGame(benchmark::State& state) {
     const bool withFrontEnds = state.range(0) != 0;
-    const fs::path assets = bench::Assets();
-    TemporaryFolder data;
-    fakeserver::FakeGameServer server;
-    const auto scenario = fakeserver::LoadScenarioFile((assets / "demo" / "scenario.json").string());
-    if (!scenario) throw std::runtime_error(scenario.error);
-    fakeserver::ApplyScenario(server, *scenario.scenario);
-    server.AddHub(kHub);
-    server.AddHub("/signalr/main");
-    std::string error;
-    if (!server.Start(0, &error)) throw std::runtime_error(error);
-
-    engine::Engine engine(std::make_unique<engine::ManualClock>());
-    Mafia::Presentation::Installers::ClientOptions options;
-    options.paths = {data.path, assets};
-    options.hostAddress = server.baseUrl();
-    options.pages = std::vector<std::string>{"Pages/HomePage", "Pages/RolePlayingGamePage"};
-    options.startPage = PageType::HomePage;
-    options.printStack = false;
-    Mafia::Presentation::Installers::LoadClientScene(engine, options);
-    auto& container = *engine::SceneContext::Of(engine);
-    Step(engine, 1);
+    bench::BenchClient client;
+    auto& server = client.server;
+    auto& engine = client.engine;
+    client.UseDemoScenario();
+    client.Start({kHub, "/signalr/main"}, {"Pages/HomePage", "Pages/RolePlayingGamePage"});
 
     // A signed-in player in seat 1 of the table, as a road into the game leaves it.
-    auto tokens = std::make_shared<Mafia::Domain::Account::OAuthTokens>();
-    tokens->accessToken = "token-1";
-    container.Resolve<Mafia::Services::UserToken::IUserTokenService>()->set_tokens(tokens);
-    auto account = std::make_shared<Mafia::Services::Startup::Models::AccountDetailsServiceOutput>();
-    account->userId = kMe;
-    container.Resolve<Mafia::Services::Account::IAccountService>()->set_data(account);
-    auto hub = container.Resolve<Mafia::Services::HubService::IRolePlayingGameHubService>();
+    client.SignIn(kMe);
+    auto hub = client.Resolve<Mafia::Services::HubService::IRolePlayingGameHubService>();
     int states = 0;
     auto counted = hub->gameUpdated.SubscribeScoped([&states](const auto&) { ++states; });
-    container.Resolve<Mafia::Services::Navigation::INavigationService>()->OpenAsPrimary(PageType::RolePlayingGame);
-    Step(engine, 2);
+    client.OpenAsPrimary(PageType::RolePlayingGame);
+    client.Step(2);
     hub->StartHub(nullptr);
-    if (!StepUntil(engine, [&] { return server.HubClientCount(kHub) == 1; }))
+    if (!client.StepUntil([&] { return server.HubClientCount(kHub) == 1; }))
         throw std::runtime_error("the table's hub did not connect");
 
     const char* actions[] = {"Liked", "Disliked", "ChallengeRequested", "VotedToGoOut"};
@@ -175,8 +117,8 @@ void BM_ClientFrameWithASixteenSeatGame(benchmark::State& state) {
         ++second;
     };
     pushSecond();
-    if (!StepUntil(engine, [&] { return states == 1; })) throw std::runtime_error("the first state did not arrive");
-    Step(engine, kFramesPerSecond);
+    if (!client.StepUntil([&] { return states == 1; })) throw std::runtime_error("the first state did not arrive");
+    client.Step(kFramesPerSecond);
 
     std::unique_ptr<FrontEnds> frontEnds = withFrontEnds ? std::make_unique<FrontEnds>(engine) : nullptr;
     for (auto _ : state) {
@@ -185,24 +127,23 @@ void BM_ClientFrameWithASixteenSeatGame(benchmark::State& state) {
         std::this_thread::sleep_for(20ms);  // the pushes reach the main thread's queue
         state.ResumeTiming();
         for (int frame = 0; frame < kFramesPerSecond; ++frame) {
-            Step(engine, 1);
+            client.Step(1);
             if (frontEnds) frontEnds->AfterFrame();
         }
     }
     if (frontEnds) state.counters["draws_per_second"] = static_cast<double>(frontEnds->draws) / static_cast<double>(state.iterations());
-    if (!StepUntil(engine, [&] { return states == second; }))
+    if (!client.StepUntil([&] { return states == second; }))
         throw std::runtime_error("the table took " + std::to_string(states) + " of " + std::to_string(second) + " states");
     state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFramesPerSecond,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    server.Stop();
 }
 BENCHMARK(BM_ClientFrameWithASixteenSeatGame)->ArgName("front_ends")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 // Building the whole client scene (every page) and tearing it down again, as a restart does;
 // the figure is the teardown alone.
 void BM_ClientSceneTeardown(benchmark::State& state) {
-    const fs::path assets = bench::Assets();
-    TemporaryFolder data;
+    const std::filesystem::path assets = bench::Assets();
+    bench::TemporaryFolder data;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<engine::Engine>(std::make_unique<engine::ManualClock>());
@@ -211,7 +152,7 @@ void BM_ClientSceneTeardown(benchmark::State& state) {
         options.hostAddress = "http://127.0.0.1:9";
         options.printStack = false;
         Mafia::Presentation::Installers::LoadClientScene(*engine, options);
-        Step(*engine, 1);
+        engine->StepFrames(1, bench::kFrame);
         state.ResumeTiming();
         engine->LoadScene("Empty", nullptr);
         state.PauseTiming();
