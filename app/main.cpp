@@ -352,7 +352,8 @@ int main(int argc, char** argv) {
             // The ranked search and the live list: the ranked game and the watched one are the
             // same scripted game, entered with its snapshot.
             rankedRoad = std::make_unique<fakeserver::DemoRankedRoad>(
-                server, fakeserver::DemoRankedRoadOptions{.ownUserId = kDemoReturningPlayer});
+                server, fakeserver::DemoRankedRoadOptions{.ownUserId = kDemoReturningPlayer,
+                                                    .serverTime = fakeserver::ScenarioServerTime(*loaded.scenario)});
             rankedRoad->Start();
             fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port());
             demoGame->Start();

@@ -13,7 +13,12 @@
 #include "Scripts/Presentation/Main/LiveGamesPage/Scroller/LiveGamesScrollController.hpp"
 #include "Scripts/Presentation/Main/RankGamePage/RankGamePage.hpp"
 #include "Scripts/Presentation/Main/RankGamePage/RankedGameSelectorDialogBox.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
+#include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Services/Enums/PageType.hpp"
+#include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Scripts/Services/Network/INetworkService.hpp"
@@ -42,6 +47,11 @@ constexpr const char* kHome = "=== HomePage / panel MainMenuPage ===";
 constexpr const char* kTable = "=== RolePlayingGame / panel RolePlayingGamePagePanel ===";
 constexpr const char* kGameHub = "/signalr/CustomGame";
 
+std::string DemoServerTime() {
+    const auto scenario = fakeserver::LoadScenarioFile((UtilitiesTest::ShippedAssets() / "demo" / "scenario.json").string());
+    return scenario ? fakeserver::ScenarioServerTime(*scenario.scenario) : "";
+}
+
 // The demo's servers with the ranked and live roads, and the player signed in at home.
 class RankedLiveRoads : public ::testing::Test {
 protected:
@@ -52,7 +62,8 @@ protected:
         fakeserver::ServeDemoTableSnapshot(client.server, *game, voice.port());
         road = std::make_unique<fakeserver::DemoRankedRoad>(
             client.server, fakeserver::DemoRankedRoadOptions{
-                               .ownUserId = kPlayer, .countEvery = 100ms, .gameAfter = 700ms, .liveEvery = 250ms});
+                               .ownUserId = kPlayer, .countEvery = 100ms, .gameAfter = 700ms, .liveEvery = 250ms,
+                               .serverTime = DemoServerTime()});
         road->Start();
         game->Start();
         engine::platform::RuntimePermissions::Instance().Grant("android.permission.RECORD_AUDIO");
@@ -155,6 +166,130 @@ TEST_F(RankedLiveRoads, ThreadedTheRankedSelectorSearchesAndHandsThePlayerOverTo
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->gameType, GameType::Ranked) << "the ranked road stamps its snapshot";
     EXPECT_FALSE(client.Resolve<Mafia::Services::Navigation::INavigationService>()->Blocked());
+}
+
+TEST_F(RankedLiveRoads, ThreadedStoppingTheSearchGoesBackAndALateStopMessageShowsNothing) {
+    ASSERT_TRUE(client.Run({"press _rankedGameButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("--- popup RankedGameSelectorDialogBox ---")) << client.Screen();
+    ASSERT_TRUE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton1/_selectButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("=== RankGamePage")) << client.Screen();
+    EXPECT_TRUE(Journaled("search 1"));
+    ASSERT_TRUE(Do({"press _stopSearchButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen(kHome)) << client.Screen();
+    EXPECT_TRUE(client.StepUntil([&] { return Journaled("stopped"); }));
+    // The server's stop arriving after the page has gone: no box over the home page.
+    client.server.HubInvoke(ClientTest::kMainHub, "RankedGameSearchStopped");
+    client.t.Step(30);
+    EXPECT_EQ(client.Screen().find(Mafia::Presentation::Main::RankGamePage::RankGamePageController::SearchStoppedText),
+              std::string::npos)
+        << client.Screen();
+    EXPECT_TRUE(client.t.scene().FindObjectsOfType<Mafia::Presentation::Main::Dialogs::MessageBox>(false).empty());
+}
+
+TEST_F(RankedLiveRoads, ThreadedTheLiveListFollowsTheServerAndWatchesARankedGame) {
+    OpenLiveGames();
+    auto* page = Find<LiveGamesPage>();
+    ASSERT_NE(page, nullptr);
+    // The first opening shows the friendly tab: its two games, the VIP one of 11 players tall.
+    ASSERT_TRUE(page->friendlyTab()->opened);
+    ASSERT_TRUE(client.StepUntil([&] { return Cell(*page, false, "live-friendly") && Cell(*page, false, "live-gone"); }));
+    auto* friendly = Cell(*page, false, "live-friendly");
+    EXPECT_FLOAT_EQ(friendly->data().cellSize, 788.2f);
+    EXPECT_EQ(friendly->players().size(), 16u);
+    // The trusted player sees the join-as-moderator button and the trusted viewers.
+    EXPECT_TRUE(friendly->_joinAsModeratorbutton->gameObject().activeSelf());
+    EXPECT_TRUE(friendly->_trustedViewerCountContainer->activeSelf());
+    EXPECT_EQ(friendly->_lobbyNameText->persianText(), "لابی دوستانه");
+    EXPECT_EQ(friendly->_startDateText->persianText(), "3 دقیقه پیش") << "counted on the server's clock";
+
+    // Pushes while the page is open: a friendly game added, then the ended one removed.
+    ASSERT_TRUE(client.StepUntil([&] { return Cell(*page, false, "live-new") != nullptr; }, 5s));
+    ASSERT_TRUE(client.StepUntil([&] {
+        auto* gone = Cell(*page, false, "live-gone");
+        return gone && gone->__deletedObject->activeSelf();
+    }, 5s)) << "a removed game stays with its overlay";
+
+    // The ranked tab: its three games, the earliest start first, none of them deleted.
+    ASSERT_TRUE(Do({"press rankedTabButton"})) << client.output();
+    EXPECT_EQ(page->lastIndex(), 0);
+    std::vector<std::string> order;
+    for (const auto& game : page->rankedTab()->scroller()->liveGamesModel()) order.push_back(game->gameId);
+    EXPECT_EQ(order, (std::vector<std::string>{"live-commando", "demo-game", "live-interrogator"}));
+    ASSERT_TRUE(client.StepUntil([&] { return Cell(*page, true, "demo-game") != nullptr; }));
+    auto* ranked = Cell(*page, true, "demo-game");
+    EXPECT_EQ(ranked->cellIdentifier(), "Live/LiveGameTrustedItemView");
+    EXPECT_TRUE(ranked->__reportedObject->activeSelf()) << "one report, seen by a trusted player";
+    EXPECT_EQ(ranked->_reportedCountText->persianText(), "تعداد گزارش:  <size=40>1</size>");
+
+    // Watching: the server lets the player in, the table opens with the game's own type.
+    Click(ranked->_button);
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled("viewer \"demo-game\""); }));
+    ASSERT_TRUE(client.WaitForScreen(kTable, 10s)) << client.Screen();
+    EXPECT_TRUE(client.StepUntil([&] { return Journaled("not watching"); })) << "the closed page stops watching";
+    EXPECT_TRUE(client.StepUntil([&] { return InGameRoom(); }, 5s)) << "the watcher hears the game's room";
+    const auto model = client.Resolve<Mafia::Services::Game::IGameService>()->rolePlayingData();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->id, "demo-game");
+    EXPECT_EQ(model->gameType, GameType::Ranked);
+    auto* seats = Find<Mafia::Presentation::Main::RolePlayingGame::Players::RolePlayingPlayers>();
+    ASSERT_NE(seats, nullptr);
+    EXPECT_TRUE(client.StepUntil([&] {
+        const auto& all = seats->GetAllPlayers();
+        return std::count_if(all.begin(), all.end(), [](auto* seat) { return seat->gameObject().activeInHierarchy(); }) == 6;
+    })) << "the watcher sees the table's six seats";
+}
+
+TEST_F(RankedLiveRoads, ThreadedJoiningAsModeratorEntersTheGameAndAnEndedGameShowsNotFound) {
+    OpenLiveGames();
+    auto* page = Find<LiveGamesPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(client.StepUntil([&] { return Cell(*page, false, "live-gone") != nullptr; }));
+
+    // The ended game: the not-found box and no hub started.
+    Click(Cell(*page, false, "live-gone")->_button);
+    ASSERT_TRUE(client.WaitForScreen("بازی مورد نظر یافت نشد")) << client.Screen();
+    EXPECT_EQ(client.server.HubClientCount(kGameHub), 0u);
+    ASSERT_TRUE(Do({"press button1"})) << client.output();
+
+    ASSERT_TRUE(Do({"press rankedTabButton"})) << client.output();
+    ASSERT_TRUE(client.StepUntil([&] { return Cell(*page, true, "demo-game") != nullptr; }));
+    Click(Cell(*page, true, "demo-game")->_joinAsModeratorbutton);
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled("moderator \"demo-game\""); }));
+    ASSERT_TRUE(client.WaitForScreen(kTable, 10s)) << client.Screen();
+    EXPECT_EQ(client.RequestsTo("Games/JoinAsViewer"), 1u) << "only the ended game was asked for as a viewer";
+    EXPECT_TRUE(client.StepUntil([&] { return InGameRoom(); }, 5s));
+}
+
+TEST_F(RankedLiveRoads, ThreadedALaterVoiceConnectionAfterARankedHandOverOpensNoOldTable) {
+    ASSERT_TRUE(client.Run({"press _rankedGameButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("--- popup RankedGameSelectorDialogBox ---")) << client.Screen();
+    ASSERT_TRUE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton0/_selectButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen(kTable, 10s)) << client.Screen();
+    ASSERT_TRUE(client.StepUntil([&] { return InGameRoom(); }, 5s));
+
+    // The player leaves the table for home, and later a lobby connects the voice client to its
+    // own server and room.
+    auto navigation = client.Resolve<Mafia::Services::Navigation::INavigationService>();
+    navigation->OpenAsPrimary(Mafia::Services::Enums::PageType::HomePage);
+    client.Resolve<Mafia::Services::HubService::IRolePlayingGameHubService>()->StopHub(nullptr);
+    ASSERT_TRUE(client.WaitForScreen(kHome)) << client.Screen();
+    auto* manager = client.Resolve<Mafia::Services::Network::INetworkService>()->mafiaNetworkManager();
+    ASSERT_NE(manager, nullptr);
+    manager->StopClient();
+    client.t.Step(5);
+    const auto accepted = [&] {
+        const auto clients = voice.clients();
+        return std::count_if(clients.begin(), clients.end(), [](const auto& c) { return c.accepted; });
+    };
+    const auto before = voice.clients().size();
+    manager->set_NetworkAddress({"127.0.0.1", static_cast<std::int32_t>(voice.port())});
+    manager->StartClient();
+    ASSERT_TRUE(client.StepUntil([&] { return manager->clientIsConnected(); }, 5s));
+    client.t.Step(30);
+    EXPECT_GE(voice.clients().size(), before);
+    EXPECT_GE(accepted(), 1);
+    EXPECT_NE(client.Screen().find(kHome), std::string::npos) << "no old table replayed: " << client.Screen();
+    EXPECT_EQ(client.RequestsTo("Games/GetCustomGame"), 1u);
 }
 
 }  // namespace

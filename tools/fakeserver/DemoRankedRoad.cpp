@@ -1,5 +1,7 @@
 #include "fakeserver/DemoRankedRoad.hpp"
 
+#include "fakeserver/Scenario.hpp"
+
 #include <boost/json.hpp>
 
 #include <algorithm>
@@ -16,9 +18,19 @@ std::string Envelope(const std::string& model, int code = 0) {
     return R"({"code":)" + std::to_string(code) + R"(,"message":null,"model":)" + model + "}";
 }
 
-// A start some minutes before now, as the server writes its times.
-std::string StartedAgo(std::chrono::minutes ago) {
-    const auto when = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - ago);
+// The server's clock now: the given reading plus the time since the road was made.
+std::chrono::system_clock::time_point ServerNow(const std::string& serverTime,
+                                                std::chrono::steady_clock::time_point since) {
+    std::tm utc{};
+    if (serverTime.empty() || !strptime(serverTime.c_str(), "%Y-%m-%dT%H:%M:%S", &utc))
+        return std::chrono::system_clock::now();
+    return std::chrono::system_clock::from_time_t(timegm(&utc)) +
+           std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::steady_clock::now() - since);
+}
+
+// A start some minutes before the server's now, as the server writes its times.
+std::string StartedAgo(std::chrono::system_clock::time_point now, std::chrono::minutes ago) {
+    const auto when = std::chrono::system_clock::to_time_t(now - ago);
     std::tm utc{};
     gmtime_r(&when, &utc);
     char text[32];
@@ -45,7 +57,7 @@ struct LiveGameRow {
     bool vip = false;
 };
 
-std::string LiveGameJson(const LiveGameRow& row) {
+std::string LiveGameJson(const LiveGameRow& row, std::chrono::system_clock::time_point now) {
     std::string players;
     for (int seat = 1; seat <= row.players; ++seat)
         players += std::string(seat > 1 ? "," : "") + Person(1000 + seat, "player " + std::to_string(seat), seat, seat == 3 && row.reports > 0);
@@ -53,7 +65,7 @@ std::string LiveGameJson(const LiveGameRow& row) {
     for (int i = 0; i < row.moderators; ++i)
         moderators += std::string(i > 0 ? "," : "") + Person(900 + i, "moderator " + std::to_string(i + 1), 0, false);
     return R"({"setupType":)" + std::to_string(row.setupType) + R"(,"gameType":)" + std::to_string(row.gameType) +
-           R"(,"gameId":")" + row.id + R"(","startDate":")" + StartedAgo(std::chrono::minutes(row.minutesAgo)) +
+           R"(,"gameId":")" + row.id + R"(","startDate":")" + StartedAgo(now, std::chrono::minutes(row.minutesAgo)) +
            R"(","viewerCount":)" + std::to_string(row.viewers) + R"(,"trustedViewerCount":1,"players":[)" + players +
            R"(],"moderators":[)" + moderators + R"(],"creatorDisplayName":"سازنده","lobbyName":")" + row.lobbyName +
            R"(","level":2,"reportedCount":)" + std::to_string(row.reports) +
@@ -79,9 +91,25 @@ std::string DemoRankedSetups() {
 }
 
 std::string DemoLiveGames(const DemoRankedRoadOptions& options) {
+    const auto now = ServerNow(options.serverTime, std::chrono::steady_clock::now());
     std::string out = "[";
-    for (const auto& row : LiveRows(options)) out += (out.size() > 1 ? "," : "") + LiveGameJson(row);
+    for (const auto& row : LiveRows(options)) out += (out.size() > 1 ? "," : "") + LiveGameJson(row, now);
     return out + "]";
+}
+
+std::string ScenarioServerTime(const Scenario& scenario) {
+    for (const auto& route : scenario.routes) {
+        if (route.path != "/api/v1/Startup/GetStartupData") continue;
+        for (const auto& reply : route.replies) {
+            boost::json::error_code error;
+            const auto body = boost::json::parse(reply.body, error);
+            const auto* object = error ? nullptr : body.if_object();
+            const auto* model = object ? object->if_contains("model") : nullptr;
+            const auto* time = model && model->is_object() ? model->as_object().if_contains("serverTime") : nullptr;
+            if (time && time->is_string()) return std::string(time->as_string());
+        }
+    }
+    return "";
 }
 
 struct DemoRankedRoad::State {
@@ -127,6 +155,7 @@ struct DemoRankedRoad::State {
         Clock::time_point lastLive{};
         int liveStep = 0;
         auto rows = LiveRows(options);
+        const auto made = Clock::now();
         while (Sleep(std::chrono::milliseconds(20))) {
             const auto requests = server->requests();
             for (; requestsSeen < requests.size(); ++requestsSeen) {
@@ -171,7 +200,7 @@ struct DemoRankedRoad::State {
                 if (liveStep == 2) {
                     const LiveGameRow added{.id = "live-new", .setupType = 0, .gameType = 1, .players = 9, .viewers = 1,
                                             .minutesAgo = 0, .lobbyName = "لابی تازه"};
-                    server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated", "[" + LiveGameJson(added) + "]");
+                    server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated", "[" + LiveGameJson(added, ServerNow(options.serverTime, made)) + "]");
                     Note("live added live-new");
                 } else if (liveStep == 3) {
                     server->HubInvoke(options.mainHub, "LiveGameRemoved", R"(["live-gone"])");
@@ -179,7 +208,7 @@ struct DemoRankedRoad::State {
                 } else {
                     auto& row = rows[static_cast<std::size_t>(liveStep) % 2];
                     row.viewers += 1;
-                    server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated", "[" + LiveGameJson(row) + "]");
+                    server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated", "[" + LiveGameJson(row, ServerNow(options.serverTime, made)) + "]");
                     Note("live update " + row.id);
                 }
             }

@@ -36,6 +36,9 @@ struct DemoRankedRoadOptions {
     std::chrono::milliseconds gameAfter{3000};
     std::chrono::milliseconds liveEvery{2000};
     std::string mainHub = "/signalr/main";
+    // The server's clock when the road starts ("2026-12-27T12:00:10Z"), which the live games'
+    // start times count back from; the machine's clock when empty.
+    std::string serverTime{};
 };
 
 class DemoRankedRoad {
@@ -64,5 +67,9 @@ private:
 // The setups and the live list as the road serves them (JSON arrays).
 std::string DemoRankedSetups();
 std::string DemoLiveGames(const DemoRankedRoadOptions& options);
+
+// The server time a scenario's start-up data tells the client ("" when it tells none).
+struct Scenario;
+std::string ScenarioServerTime(const Scenario& scenario);
 
 }  // namespace fakeserver

@@ -11,20 +11,24 @@ namespace Mafia::Presentation::Main::LiveGamesPage {
 
 // ---- a tab
 
-void LiveTabPage::Awake() { _scroller = gameObject().GetComponentInChildren<Scroller::LiveGamesScrollController>(true); }
+Scroller::LiveGamesScrollController* LiveTabPage::scroller() {
+    // Found on first use: the page wires the list before a closed tab has woken.
+    if (!_scroller) _scroller = gameObject().GetComponentInChildren<Scroller::LiveGamesScrollController>(true);
+    return _scroller;
+}
 
 void LiveTabPage::Opened() {
     TabPage::Opened();
-    if (_scroller) _scroller->ReloadData(TabGames(_tab, LiveTabUpdate::Open, liveGames));
+    if (scroller()) _scroller->ReloadData(TabGames(_tab, LiveTabUpdate::Open, liveGames));
 }
 
 void LiveTabPage::Reload() {
-    if (!opened || !_scroller) return;
+    if (!opened || !scroller()) return;
     _scroller->Reload(TabGames(_tab, LiveTabUpdate::Reload, liveGames));
 }
 
 void LiveTabPage::Refresh() {
-    if (!opened || !_scroller) return;
+    if (!opened || !scroller()) return;
     _scroller->RefreshActiveCellViews(TabGames(_tab, LiveTabUpdate::Refresh, liveGames));
 }
 
@@ -47,9 +51,7 @@ void LiveGamesPage::Awake() {
         if (!live) continue;
         (live->tab() == LiveTab::Ranked ? _rankedTab : _friendlyTab) = live;
     }
-}
-
-void LiveGamesPage::Start() {
+    // Before the first opening fills the lists.
     WireList(_rankedTab, false);
     WireList(_friendlyTab, true);
 }

@@ -40,12 +40,9 @@ public:
     void Refresh();
 
     LiveTab tab() const { return _tab; }
-    Scroller::LiveGamesScrollController* scroller() const { return _scroller; }
+    Scroller::LiveGamesScrollController* scroller();
 
     LiveGames liveGames;
-
-protected:
-    void Awake() override;
 
 private:
     LiveTab _tab;
@@ -96,7 +93,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnOpen() override;
     void OnClose() override;
 
