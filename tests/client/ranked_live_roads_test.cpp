@@ -214,7 +214,7 @@ TEST_F(RankedLiveRoads, ThreadedTheLiveListFollowsTheServerAndWatchesARankedGame
     EXPECT_EQ(page->lastIndex(), 0);
     std::vector<std::string> order;
     for (const auto& game : page->rankedTab()->scroller()->liveGamesModel()) order.push_back(game->gameId);
-    EXPECT_EQ(order, (std::vector<std::string>{"live-commando", "demo-game", "live-interrogator"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"demo-game", "live-commando", "live-interrogator"}));
     ASSERT_TRUE(client.StepUntil([&] { return Cell(*page, true, "demo-game") != nullptr; }));
     auto* ranked = Cell(*page, true, "demo-game");
     EXPECT_EQ(ranked->cellIdentifier(), "Live/LiveGameTrustedItemView");

@@ -74,7 +74,7 @@ std::string LiveGameJson(const LiveGameRow& row, std::chrono::system_clock::time
 
 std::vector<LiveGameRow> LiveRows(const DemoRankedRoadOptions& o) {
     return {
-        {.id = o.gameId, .setupType = 2, .gameType = 0, .players = 6, .viewers = 4, .reports = 1, .minutesAgo = 12, .lobbyName = "رتبه‌ای اختصاصی"},
+        {.id = o.gameId, .setupType = 2, .gameType = 0, .players = 6, .viewers = 4, .reports = 1, .minutesAgo = 25, .lobbyName = "رتبه‌ای اختصاصی"},
         {.id = "live-interrogator", .setupType = 1, .gameType = 0, .players = 10, .viewers = 2, .minutesAgo = 8, .lobbyName = "رتبه‌ای بازپرس"},
         {.id = "live-commando", .setupType = 0, .gameType = 0, .players = 12, .viewers = 7, .minutesAgo = 20, .lobbyName = "رتبه‌ای تکاور"},
         {.id = "live-friendly", .setupType = 2, .gameType = 1, .players = 11, .moderators = 1, .viewers = 5, .minutesAgo = 3, .lobbyName = "لابی دوستانه", .vip = true},
