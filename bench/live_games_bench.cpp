@@ -8,6 +8,7 @@
 
 #include "Scripts/Presentation/Main/LiveGamesPage/LiveGamesPage.hpp"
 #include "Scripts/Presentation/Main/LiveGamesPage/Scroller/LiveGamesScrollController.hpp"
+#include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "engine/ui/ListView.hpp"
 
@@ -63,11 +64,10 @@ std::string Push(int i, int viewers) {
 void BM_LiveGamesFrameWithUpdates(benchmark::State& state) {
     const int games = static_cast<int>(state.range(0));
     bench::BenchClient client;
-    client.UseDemoScenario();
     client.Start({kMainHub}, {"Pages/HomePage", "Pages/LiveGamesPage"});
     client.SignIn(kMe, [](auto& account) { account.isTrusted = true; });
     auto navigation = client.Resolve<Mafia::Services::Navigation::INavigationService>();
-    navigation->OpenAsPrimary(PageType::HomePage);
+    client.Resolve<Mafia::Services::HubService::IMainHubService>()->StartHub(nullptr);
     if (!client.StepUntil([&] { return client.server.HubClientCount(kMainHub) == 1; }, 20s))
         throw std::runtime_error("the main hub did not connect");
 

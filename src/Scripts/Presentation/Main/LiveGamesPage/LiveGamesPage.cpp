@@ -5,7 +5,6 @@
 #include "engine/Container.hpp"
 #include "engine/Engine.hpp"
 
-#include <algorithm>
 
 namespace Mafia::Presentation::Main::LiveGamesPage {
 
@@ -25,6 +24,12 @@ void LiveTabPage::Opened() {
 void LiveTabPage::Reload() {
     if (!opened || !scroller()) return;
     _scroller->Reload(TabGames(_tab, LiveTabUpdate::Reload, liveGames));
+}
+
+void LiveTabPage::RefreshGame(const LiveGamePtr& game) {
+    if (!opened || !scroller() || !game) return;
+    if ((game->gameType == Domain::Enums::GameType::Ranked) != (_tab == LiveTab::Ranked)) return;
+    _scroller->RefreshGame(game);
 }
 
 void LiveTabPage::Refresh() {
@@ -79,8 +84,12 @@ void LiveGamesPage::WireList(LiveTabPage* tab, bool friendly) {
 
 void LiveGamesPage::set_liveGames(const std::vector<LiveGame>& games) {
     _liveGames.clear();
+    _byId.clear();
     _liveGames.reserve(games.size());
-    for (const auto& game : games) _liveGames.push_back(std::make_shared<LiveGame>(game));
+    for (const auto& game : games) {
+        _liveGames.push_back(std::make_shared<LiveGame>(game));
+        _byId.emplace(game.gameId, _liveGames.back());
+    }
 }
 
 void LiveGamesPage::OnOpen() {
@@ -113,24 +122,36 @@ void LiveGamesPage::SelectTabButtons(int index) {
     _lastIndex = index;
 }
 
+LiveGamePtr LiveGamesPage::Listed(const std::string& gameId) const {
+    const auto found = _byId.find(gameId);
+    return found == _byId.end() ? nullptr : found->second;
+}
+
 void LiveGamesPage::AddOrUpdated(const LiveGame& game) {
-    const auto listed = std::find_if(_liveGames.begin(), _liveGames.end(),
-                                     [&game](const LiveGamePtr& g) { return g && g->gameId == game.gameId; });
-    if (listed == _liveGames.end()) {
+    auto listed = Listed(game.gameId);
+    if (!listed) {
         _liveGames.push_back(std::make_shared<LiveGame>(game));
+        _byId.emplace(game.gameId, _liveGames.back());
         Reload();
         return;
     }
-    ApplyUpdate(**listed, game);
-    Refresh();
+    const auto type = listed->gameType;
+    ApplyUpdate(*listed, game);
+    // A game that changed its type moves to the other tab: both lists are taken again.
+    if (listed->gameType != type) {
+        Refresh();
+        return;
+    }
+    for (auto* tab : {_rankedTab, _friendlyTab})
+        if (tab) tab->RefreshGame(listed);
 }
 
 void LiveGamesPage::LiveGameRemoved(const std::string& gameId) {
-    const auto listed = std::find_if(_liveGames.begin(), _liveGames.end(),
-                                     [&gameId](const LiveGamePtr& g) { return g && g->gameId == gameId; });
-    if (listed == _liveGames.end()) return;
-    (*listed)->isDeleted = true;
-    Refresh();
+    auto listed = Listed(gameId);
+    if (!listed) return;
+    listed->isDeleted = true;
+    for (auto* tab : {_rankedTab, _friendlyTab})
+        if (tab) tab->RefreshGame(listed);
 }
 
 void LiveGamesPage::Refresh() {

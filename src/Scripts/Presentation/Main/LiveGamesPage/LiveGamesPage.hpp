@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Mafia::Presentation::Components {
@@ -38,6 +39,8 @@ public:
     // Both do nothing while the tab is not open.
     void Reload();
     void Refresh();
+    // One of its games changed in place.
+    void RefreshGame(const LiveGamePtr& game);
 
     LiveTab tab() const { return _tab; }
     Scroller::LiveGamesScrollController* scroller();
@@ -98,6 +101,7 @@ protected:
 
 private:
     void WireList(LiveTabPage* tab, bool friendly);
+    LiveGamePtr Listed(const std::string& gameId) const;
     // Both tabs watch alike: the game's own type says whether it is ranked.
     void Watch(const LiveGame& game);
 
@@ -106,6 +110,7 @@ private:
     LiveTabPage* _rankedTab = nullptr;
     LiveTabPage* _friendlyTab = nullptr;
     LiveGames _liveGames;
+    std::unordered_map<std::string, LiveGamePtr> _byId;  // the listed games by id
     int _lastIndex = 1;
     engine::ScopedSubscription _tabSelected;
 };

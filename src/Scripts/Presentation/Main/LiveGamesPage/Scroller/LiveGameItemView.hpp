@@ -73,6 +73,7 @@ public:
     void RefreshCellView() override;
 
     const LiveGame& data() const { return *_data; }
+    const LiveGamePtr& game() const { return _data; }
     const std::vector<UserInGame*>& players() const { return _players; }
     const std::vector<UserInGame*>& moderators() const { return _moderators; }
 

@@ -55,7 +55,11 @@ void LiveGamesScrollController::Reload(LiveGames games) {
     _liveGamesModel = std::move(games);
     SetCellSize();
     if (!_listView) return;
-    if (static_cast<int>(_liveGamesModel.size()) < FewGames || _listView->NormalizedScrollPosition() >= NearEnd) ReloadList();
+    // Only a player scrolled back in a list longer than the screen keeps the old layout (the
+    // view must not jump under them); a list that fits on the screen shows its new game at once.
+    if (static_cast<int>(_liveGamesModel.size()) < FewGames || _listView->ScrollSize() <= 0 ||
+        _listView->NormalizedScrollPosition() >= NearEnd)
+        ReloadList();
 }
 
 void LiveGamesScrollController::RefreshActiveCellViews(LiveGames games) {
@@ -83,6 +87,20 @@ void LiveGamesScrollController::RefreshActiveCellViews(LiveGames games) {
     for (auto* cell : cells)
         if (auto* view = dynamic_cast<LiveGameItemView*>(cell))
             view->Set(_liveGamesModel[static_cast<std::size_t>(cell->dataIndex())], isTrusted, isModerator);
+}
+
+void LiveGamesScrollController::RefreshGame(const LiveGamePtr& game) {
+    if (!game || !_listView) return;
+    const bool isTrusted = trusted();
+    const bool isModerator = moderator();
+    const float size = CellSize(*game, isTrusted, isModerator);
+    if (size != game->cellSize) {
+        game->cellSize = size;
+        ReloadList();
+        return;
+    }
+    for (auto* cell : _listView->activeCells())
+        if (auto* view = dynamic_cast<LiveGameItemView*>(cell); view && view->game() == game) view->Set(game, isTrusted, isModerator);
 }
 
 void LiveGamesScrollController::ReloadList() {

@@ -33,6 +33,9 @@ public:
     void ReloadData(LiveGames games);
     void Reload(LiveGames games);
     void RefreshActiveCellViews(LiveGames games);
+    // One listed game changed in place (not its type): its cell is drawn again when shown, and
+    // the list is laid out again only when its height changed. Costs what the shown cells cost.
+    void RefreshGame(const LiveGamePtr& game);
 
     int GetNumberOfCells(engine::ui::ListView& listView) override;
     float GetCellViewSize(engine::ui::ListView& listView, int dataIndex) override;
