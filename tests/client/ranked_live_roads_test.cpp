@@ -11,6 +11,8 @@
 #include "Scripts/Presentation/Main/LiveGamesPage/LiveGamesPage.hpp"
 #include "Scripts/Presentation/Main/LiveGamesPage/Scroller/LiveGameItemView.hpp"
 #include "Scripts/Presentation/Main/LiveGamesPage/Scroller/LiveGamesScrollController.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyLevelItemView.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
 #include "Scripts/Presentation/Main/RankGamePage/RankGamePage.hpp"
 #include "Scripts/Presentation/Main/RankGamePage/RankedGameSelectorDialogBox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
@@ -65,6 +67,8 @@ protected:
                                .ownUserId = kPlayer, .countEvery = 100ms, .gameAfter = 700ms, .liveEvery = 250ms,
                                .serverTime = DemoServerTime()});
         road->Start();
+        client.server.AddRoute("GET", "/api/v1/FriendlyGames/GetLobbyLevels",
+                               {.body = R"({"code":0,"message":null,"model":{"playedHours":14,"levels":[{"level":1,"maxHours":10}]}})"});
         game->Start();
         engine::platform::RuntimePermissions::Instance().Grant("android.permission.RECORD_AUDIO");
 
@@ -202,6 +206,21 @@ TEST_F(RankedLiveRoads, ThreadedTheLiveListFollowsTheServerAndWatchesARankedGame
     EXPECT_EQ(friendly->_lobbyNameText->persianText(), "لابی دوستانه");
     EXPECT_EQ(friendly->_startDateText->persianText(), "3 دقیقه پیش") << "counted on the server's clock";
 
+    // A cell's side actions: a RolePlaying game's roles; an Interrogator game's mode icon does
+    // nothing; a friendly lobby's levels show in their dialog.
+    Click(friendly->_setupTypeItemView->gameObject().GetComponentInChildren<engine::ui::Button>(true));
+    ASSERT_TRUE(client.WaitForScreen("--- popup RolesDialogBox ---")) << client.Screen();
+    ASSERT_TRUE(Do({"press cancel"})) << client.output();
+    ASSERT_TRUE(client.StepUntil([&] { return client.Screen().find("RolesDialogBox") == std::string::npos; }));
+    auto* ended = Cell(*page, false, "live-gone");
+    Click(ended->_setupTypeItemView->gameObject().GetComponentInChildren<engine::ui::Button>(true));
+    EXPECT_EQ(client.Screen().find("RolesDialogBox"), std::string::npos);
+    Click(ended->_lobbyLevel->gameObject().GetComponentInChildren<engine::ui::Button>(true));
+    EXPECT_TRUE(client.StepUntil([&] { return client.RequestsTo("FriendlyGames/GetLobbyLevels") == 1; }));
+    ASSERT_TRUE(client.WaitForScreen("--- popup LobbyLevelsDialogBox ---")) << client.Screen();
+    ASSERT_TRUE(Do({"press cancel"})) << client.output();
+    ASSERT_TRUE(client.StepUntil([&] { return client.Screen().find("LobbyLevelsDialogBox") == std::string::npos; }));
+
     // Pushes while the page is open: a friendly game added, then the ended one removed.
     ASSERT_TRUE(client.StepUntil([&] { return Cell(*page, false, "live-new") != nullptr; }, 5s));
     ASSERT_TRUE(client.StepUntil([&] {
@@ -220,6 +239,10 @@ TEST_F(RankedLiveRoads, ThreadedTheLiveListFollowsTheServerAndWatchesARankedGame
     EXPECT_EQ(ranked->cellIdentifier(), "Live/LiveGameTrustedItemView");
     EXPECT_TRUE(ranked->__reportedObject->activeSelf()) << "one report, seen by a trusted player";
     EXPECT_EQ(ranked->_reportedCountText->persianText(), "تعداد گزارش:  <size=40>1</size>");
+    // A ranked cell's level badge does nothing.
+    Click(ranked->_lobbyLevel->gameObject().GetComponentInChildren<engine::ui::Button>(true));
+    client.t.Step(10);
+    EXPECT_EQ(client.RequestsTo("FriendlyGames/GetLobbyLevels"), 1u);
 
     // Watching: the server lets the player in, the table opens with the game's own type.
     Click(ranked->_button);

@@ -110,27 +110,8 @@ void LiveGamesPageController::GetStats(std::int64_t userId) {
 }
 
 void LiveGamesPageController::GetLobbyLevels(const LiveGame& game) {
-    using Response = Services::Infrastructure::ServiceResponse<Services::FriendlyGames::Models::LobbyLevelServiceOutput>;
-    auto decide = [weak = weak_from_this(), game](const Response& response) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (response.isSucceeded && response.output) {
-            auto* dialog = self->_dialogBoxService ? self->_dialogBoxService->Get<Dialogs::LobbyLevelsDialogBox>("LobbyLevelsDialogBox")
-                                                   : nullptr;
-            if (!dialog) return;
-            dialog->Show();
-            auto levels = *response.output;
-            dialog->SetLevelsInof(levels);
-            return;
-        }
-        self->_serviceRunner->PrompRetry(response, [weak, game] {
-            if (auto again = weak.lock()) again->GetLobbyLevels(game);
-        });
-    };
-    ServiceRunners::RunStep<Response>(
-        _serviceRunner, "GetLobbyLevels", false,
-        [service = _friendlyGamesService, id = game.gameId](auto callback) { return service->GetLobbyLevels(id, callback); },
-        std::move(decide));
+    // A friendly live game's id is its lobby's.
+    Dialogs::ShowLobbyLevels(_serviceRunner, _friendlyGamesService, _dialogBoxService, game.gameId);
 }
 
 }  // namespace Mafia::Presentation::Main::LiveGamesPage
