@@ -8,10 +8,7 @@ namespace Mafia::Presentation::Main::RankGamePage {
 
 void RegisterRankGameComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<RankGamePage>("RankGamePage");
-    registry.Register<RankedGameSelectorDialogBox>("RankedGameSelectorDialogBox")
-        .Property("rolePlayingRoleTemplate", &RankedGameSelectorDialogBox::set_rolePlayingRoleTemplate)
-        .Property("interrogatorRoleTemplate", &RankedGameSelectorDialogBox::set_interrogatorRoleTemplate)
-        .Property("commandoRoleTemplate", &RankedGameSelectorDialogBox::set_commandoRoleTemplate);
+    registry.Register<RankedGameSelectorDialogBox>("RankedGameSelectorDialogBox");
     registry.Register<RankedGameSelectorButton>("RankedGameSelectorButton")
         .Field("_commandoColor", &RankedGameSelectorButton::_commandoColor)
         .Field("_interrogatorColor", &RankedGameSelectorButton::_interrogatorColor)

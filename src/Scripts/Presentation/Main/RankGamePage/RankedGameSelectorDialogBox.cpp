@@ -5,6 +5,7 @@
 #include "Scripts/Domain/Enums/CommandoGameRole.hpp"
 #include "Scripts/Domain/Enums/InterrogatorGameRole.hpp"
 #include "Scripts/Presentation/Components/Counter.hpp"
+#include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "Scripts/Presentation/Main/User/CommandoRole.hpp"
@@ -63,13 +64,11 @@ void RankedGameSelectorButton::SetSetup(const Setup& setup) {
 void RankedGameSelectorButton::set_setupType(SetupType value) {
     if (_setupTypeItemView)
         _setupTypeItemView->SetSetupType(value, customeSetupTitle.empty() ? std::nullopt : std::optional(customeSetupTitle));
-    if (!_setypTypeTitleText) return;
-    switch (value) {
-        case SetupType::Commando: _setypTypeTitleText->set_color(_commandoColor); break;
-        case SetupType::Interrogator: _setypTypeTitleText->set_color(_interrogatorColor); break;
-        case SetupType::RolePlaying: _setypTypeTitleText->set_color(_rolePlayingColor); break;
-        default: break;
-    }
+    // A value that is no mode leaves the colour as it was.
+    const auto* mode = Game::Table::FindGameMode(value);
+    if (!_setypTypeTitleText || !mode) return;
+    const Game::Table::ModeValues<engine::ui::Color> colours{_commandoColor, _interrogatorColor, _rolePlayingColor};
+    _setypTypeTitleText->set_color(colours[mode->index]);
 }
 
 void RankedGameSelectorButton::set_requiredLevel(std::int32_t value) {
@@ -150,22 +149,19 @@ void RankedGameSelectorDialogBox::OpenRankedGamePage() { navigationService->Open
 engine::GameObject* RankedGameSelectorDialogBox::roleCard() const { return _roleCard.Get(); }
 
 void RankedGameSelectorDialogBox::ShowCardRoles(const Setup& setup) {
-    const std::string* name = nullptr;
-    switch (setup.setupType) {
-        case SetupType::RolePlaying: name = &_rolePlayingRoleTemplate; break;
-        case SetupType::Interrogator: name = &_interrogatorRoleTemplate; break;
-        case SetupType::Commando: name = &_commandoRoleTemplate; break;
-        default: return;
-    }
+    // The mode's role card is the one the lobby room shows (the table of modes names it).
+    const auto* mode = Game::Table::FindGameMode(setup.setupType);
+    if (!mode) return;
     // An empty role list has no first role to show.
-    if (setup.setupType == SetupType::RolePlaying && setup.customSetupRoles.empty()) {
+    if (mode->listsRoles && setup.customSetupRoles.empty()) {
         engine().log().Warning("The ranked setup has no role to show");
         return;
     }
-    if (!_layouts || !_container || name->empty()) return;
+    const std::string name = mode->roleCard;
+    if (!_layouts || !_container || name.empty()) return;
     if (auto* old = _roleCard.Get()) engine().Destroy(*old);
     std::vector<std::string> errors;
-    auto* card = _layouts->TryInstantiate(*name, gameObject().scene(), _roleParent ? _roleParent : &gameObject(), errors);
+    auto* card = _layouts->TryInstantiate(name, gameObject().scene(), _roleParent ? _roleParent : &gameObject(), errors);
     if (!card) {
         std::string text = "The ranked selector's role card cannot be made:";
         for (const auto& e : errors) text += "\n" + e;

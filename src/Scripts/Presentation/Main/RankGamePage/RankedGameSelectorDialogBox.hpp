@@ -104,16 +104,9 @@ public:
     // The role card shown, null when none.
     engine::GameObject* roleCard() const;
 
-    void set_rolePlayingRoleTemplate(std::string v) { _rolePlayingRoleTemplate = std::move(v); }
-    void set_interrogatorRoleTemplate(std::string v) { _interrogatorRoleTemplate = std::move(v); }
-    void set_commandoRoleTemplate(std::string v) { _commandoRoleTemplate = std::move(v); }
-
 private:
     std::vector<RankedGameSelectorButton*> _buttons;
     engine::GameObject* _roleParent = nullptr;
-    std::string _rolePlayingRoleTemplate = "Table/RolePlayingRoleDetails";
-    std::string _interrogatorRoleTemplate;
-    std::string _commandoRoleTemplate;
     engine::DiContainer* _container = nullptr;
     std::shared_ptr<engine::ui::LayoutLibrary> _layouts;
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;

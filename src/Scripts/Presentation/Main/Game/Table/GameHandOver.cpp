@@ -2,6 +2,7 @@
 
 #include "Scripts/Domain/Enums/ApiResultCode.hpp"
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
+#include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
@@ -64,12 +65,10 @@ GameHandOver::Action GameHandOver::Guarded(std::function<void(GameHandOver&)> ac
 }
 
 Services::HubService::IHubService* GameHandOver::HubOf(SetupType setupType) const {
-    switch (setupType) {
-        case SetupType::Commando: return _commandoGameHubService.get();
-        case SetupType::Interrogator: return _interrogatorGameHubService.get();
-        case SetupType::RolePlaying: return _rolePlayingGameHubService.get();
-        default: return nullptr;
-    }
+    const auto* mode = FindGameMode(setupType);
+    if (!mode) return nullptr;
+    // The hub services live in the container for the whole scene: the raw pointer outlives the entry.
+    return mode->hub(GameHubs{_rolePlayingGameHubService, _interrogatorGameHubService, _commandoGameHubService}).get();
 }
 
 void GameHandOver::Enter(SetupType setupType, Domain::Enums::GameType gameType, Options options) {
