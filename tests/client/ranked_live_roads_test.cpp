@@ -151,7 +151,7 @@ TEST_F(RankedLiveRoads, ThreadedTheRankedSelectorSearchesAndHandsThePlayerOverTo
 
     ASSERT_TRUE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton0/_selectButton"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen("=== RankGamePage")) << client.Screen();
-    EXPECT_TRUE(Journaled("search 2"));
+    EXPECT_TRUE(client.StepUntil([&] { return Journaled("search 2"); }));
     auto* page = Find<RankGamePage>();
     ASSERT_NE(page, nullptr);
     // Searching: the back key does nothing, the count and a guide show.
@@ -177,7 +177,7 @@ TEST_F(RankedLiveRoads, ThreadedStoppingTheSearchGoesBackAndALateStopMessageShow
     ASSERT_TRUE(client.WaitForScreen("--- popup RankedGameSelectorDialogBox ---")) << client.Screen();
     ASSERT_TRUE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton1/_selectButton"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen("=== RankGamePage")) << client.Screen();
-    EXPECT_TRUE(Journaled("search 1"));
+    EXPECT_TRUE(client.StepUntil([&] { return Journaled("search 1"); }));
     ASSERT_TRUE(Do({"press _stopSearchButton"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen(kHome)) << client.Screen();
     EXPECT_TRUE(client.StepUntil([&] { return Journaled("stopped"); }));
