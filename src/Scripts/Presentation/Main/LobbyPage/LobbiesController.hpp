@@ -15,7 +15,7 @@
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/FriendlyGames/IFriendlyGamesService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/FriendlyGames/Models/LobbyDetailsServiceOutput.hpp"
 #include "Scripts/Services/FriendlyGames/Models/LobbyServiceOutput.hpp"
 #include "engine/Container.hpp"
@@ -53,14 +53,14 @@ public:
 
     using Inject = engine::Inject<ServiceRunners::ServiceRunner, Services::Dialogs::IMessageBoxService,
                                   Services::Dialogs::DialogBoxService, Services::FriendlyGames::IFriendlyGamesService,
-                                  Services::HubService::IMainHubService, Services::Network::INetworkService,
+                                  Services::HubService::IMainHubService, Services::Network::IVoiceSessionService,
                                   Services::Application::IApplicationService>;
     LobbiesController(std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
                       std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
                       std::shared_ptr<Services::Dialogs::DialogBoxService> dialogBoxService,
                       std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService> friendlyGamesService,
                       std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
-                      std::shared_ptr<Services::Network::INetworkService> networkService,
+                      std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
                       std::shared_ptr<Services::Application::IApplicationService> applicationService);
     ~LobbiesController() override;
 
@@ -100,7 +100,7 @@ private:
     std::shared_ptr<Services::Dialogs::DialogBoxService> _dialogBoxService;
     std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService> _friendlyGamesService;
     std::shared_ptr<Services::HubService::IMainHubService> _mainHubService;
-    std::shared_ptr<Services::Network::INetworkService> _networkService;
+    std::shared_ptr<Services::Network::IVoiceSessionService> _voiceSessionService;
     std::shared_ptr<Services::Application::IApplicationService> _applicationService;
     std::function<void(const Lobby&)> _lobbyAddedOrUpdated;
     std::function<void(const std::string&, const std::string&)> _lobbyDeleted;

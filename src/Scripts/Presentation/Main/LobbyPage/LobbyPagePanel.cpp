@@ -16,8 +16,6 @@
 #include "Scripts/Services/HubService/IHubService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
-#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
 #include "engine/Container.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
@@ -83,11 +81,11 @@ const LobbyPagePanel::SeatLayout& LobbyPagePanel::LayoutFor(std::int32_t require
 // ---- wiring (once: the panel lives as long as the application)
 
 void LobbyPagePanel::Awake() {
-    _readyButton->onClick.Subscribe([this] { SetReady(true); });
-    _notReadyButton->onClick.Subscribe([this] { SetReady(false); });
-    _startButton->onClick.Subscribe([this] { StartGame(); });
-    _getBannedUsersButton->onClick.Subscribe([this] { GetBannedUsers(); });
-    _removeLobbyButton->onClick.Subscribe([this] { ShowRemoveLobbyDialogBox(); });
+    _subscriptions.push_back(_readyButton->onClick.SubscribeScoped([this] { SetReady(true); }));
+    _subscriptions.push_back(_notReadyButton->onClick.SubscribeScoped([this] { SetReady(false); }));
+    _subscriptions.push_back(_startButton->onClick.SubscribeScoped([this] { StartGame(); }));
+    _subscriptions.push_back(_getBannedUsersButton->onClick.SubscribeScoped([this] { GetBannedUsers(); }));
+    _subscriptions.push_back(_removeLobbyButton->onClick.SubscribeScoped([this] { ShowRemoveLobbyDialogBox(); }));
     _likeButton->onClick = [this] { Like(); };
     _dislikeButton->onClick = [this] { Dislike(); };
     _microphoneButton->onSelect = [this] { ActiveVoice(); };
@@ -332,11 +330,10 @@ void LobbyPagePanel::RemoveHubActions() {
 void LobbyPagePanel::SetMicrophoneSettings() {
     _microphoneButton->ResetToStart();
     _microphoneButton->set_isActive(false);
-    auto* manager = _controller ? _controller->networkService()->mafiaNetworkManager() : nullptr;
     // Replaced on every fresh room, never added to.
     _microphoneUsable.Reset();
-    if (manager)
-        _microphoneUsable = manager->onClientConnect.SubscribeScoped([ref = engine::MakeRef(*_microphoneButton)] {
+    if (_controller)
+        _microphoneUsable = _controller->OnVoiceConnect([ref = engine::MakeRef(*_microphoneButton)] {
             if (auto* button = ref.Get()) button->set_isActive(true);
         });
 }

@@ -20,8 +20,7 @@
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
-#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
 #include "engine/ui/Button.hpp"
 
@@ -65,7 +64,7 @@ void RolePlayingFooter::InjectDependencies(engine::DiContainer& container) {
     _accountService = container.TryResolve<Services::Account::IAccountService>();
     _gameService = container.TryResolve<Services::Game::IGameService>();
     _navigationService = container.TryResolve<Services::Navigation::INavigationService>();
-    _networkService = container.TryResolve<Services::Network::INetworkService>();
+    _voiceSessionService = container.TryResolve<Services::Network::IVoiceSessionService>();
     _mainHubService = container.TryResolve<Services::HubService::IMainHubService>();
     _serviceRunner = container.TryResolve<ServiceRunners::ServiceRunner>();
     _debugger = container.TryResolve<Services::Debugger::IDebuggerService>();
@@ -82,7 +81,6 @@ void RolePlayingFooter::Awake() {
 void RolePlayingFooter::OnDestroy() {
     _hubEvents.clear();
     _stickerCount.Reset();
-    _voiceStopped.Reset();
 }
 
 std::int64_t RolePlayingFooter::MyUserId() const {
@@ -397,26 +395,20 @@ void RolePlayingFooter::Leave() {
         footer->_gameHubService->StopHub([self] {
             auto* f = self.Get();
             if (!f) return;
-            auto* manager = f->_networkService ? f->_networkService->mafiaNetworkManager() : nullptr;
-            // With no voice client running no stop event will come: go on at once.
-            if (!manager || !manager->isNetworkActive()) {
+            // With no voice client running it goes on at once.
+            if (!f->_voiceSessionService) {
                 f->HomePageStep();
                 return;
             }
-            f->_voiceStopped = manager->onStopClient.SubscribeScoped([self] {
-                if (auto* g = self.Get()) {
-                    g->_voiceStopped.Reset();
-                    g->HomePageStep();
-                }
+            f->_voiceSessionService->Stop([self] {
+                if (auto* g = self.Get()) g->HomePageStep();
             });
-            manager->StopClient();
         });
         return true;
     };
 }
 
 void RolePlayingFooter::HomePageStep() {
-    _voiceStopped.Reset();
     if (!_navigationService) return;
     // The home page joins this game as a moderator once it opens.
     try {
