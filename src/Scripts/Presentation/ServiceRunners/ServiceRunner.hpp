@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Mafia::Presentation::ServiceRunners {
 
@@ -64,6 +65,7 @@ private:
     AsyncTaskQueue _queue;
     ErrorMessageResolver errorMessageResolver;
     engine::Ref<Main::Dialogs::ProgressDialog> _currentProgressBox;
+    std::vector<engine::ScopedSubscription> _progressHidden;  // the close of each box still closing
     std::shared_ptr<Services::Dialogs::IProgressDialogService> _progressDialogService;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
 };

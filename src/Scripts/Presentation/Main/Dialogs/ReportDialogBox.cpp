@@ -39,7 +39,7 @@ void ReportDialogBox::BindFields(engine::ui::FieldBinder& binder) {
 }
 
 void ReportDialogBox::Awake() {
-    _sendButton->onClick.Subscribe([this] { Send(); });
+    _subscriptions.push_back(_sendButton->onClick.SubscribeScoped([this] { Send(); }));
 }
 
 ReportDialogBox* ReportDialogBox::Open(Services::Dialogs::DialogBoxService& dialogs, const std::string& displayName,

@@ -5,10 +5,12 @@
 #include "Scripts/Domain/Enums/SetupType.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
+#include "engine/Event.hpp"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -53,6 +55,7 @@ private:
     Domain::Enums::SetupType _setupType = Domain::Enums::SetupType::Commando;
     std::optional<std::string> _setupTypeTitle;
     bool _highlighted = false;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 // The all-modes button of a mode selector. Its parts: "_button", "_backgroundImage".
@@ -74,6 +77,7 @@ private:
     engine::ui::Image* _backgroundImage = nullptr;
     std::string _highLightSprite, _normalSprite;
     bool _highlighted = false;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Main::LobbyPage
