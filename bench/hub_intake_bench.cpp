@@ -10,29 +10,16 @@
 // BM_HubIntakeOfStates: a burst of 300 whole states; frames says how many frames passed until
 //   the last one was drawn.
 
-#include "Scripts/Presentation/Installers/ClientScene.hpp"
-#include "Scripts/Domain/Account/OAuthTokens.hpp"
-#include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
-#include "Scripts/Services/Navigation/INavigationService.hpp"
-#include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
-#include "Scripts/Services/UserToken/IUserTokenService.hpp"
-#include "engine/Engine.hpp"
-#include "engine/SceneContext.hpp"
-#include "engine/net/HttpClient.hpp"
-#include "fakeserver/FakeGameServer.hpp"
-#include "fakeserver/Scenario.hpp"
 
-#include "BenchAssets.hpp"
+#include "BenchClient.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -40,25 +27,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Mafia::Services::Enums::PageType;
+using bench::kFrame;
 
 constexpr const char* kHub = "/signalr/CustomGame";
 constexpr std::int64_t kMe = 1001;
 constexpr int kSeats = 16;
-constexpr double kFrame = 1.0 / 60;
-
-struct TemporaryFolder {
-    TemporaryFolder() : path(fs::temp_directory_path() / ("hub-intake-bench-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(path);
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
 
 // A day's speaking turn of seat `speaker`, on day `day`.
 std::string State(int day, int speaker) {
@@ -83,60 +58,30 @@ std::string Action(int i) {
 // The composed client with the RolePlaying table open and its hub connected.
 class Table {
 public:
-    Table() : engine(std::make_unique<engine::ManualClock>()) {
-        const fs::path assets = bench::Assets();
-        const auto scenario = fakeserver::LoadScenarioFile((assets / "demo" / "scenario.json").string());
-        if (!scenario) throw std::runtime_error(scenario.error);
-        fakeserver::ApplyScenario(server, *scenario.scenario);
-        server.AddHub(kHub);
-        server.AddHub("/signalr/main");
-        std::string error;
-        if (!server.Start(0, &error)) throw std::runtime_error(error);
-
-        Mafia::Presentation::Installers::ClientOptions options;
-        options.paths = {data.path, assets};
-        options.hostAddress = server.baseUrl();
-        options.pages = std::vector<std::string>{"Pages/HomePage", "Pages/RolePlayingGamePage"};
-        options.startPage = PageType::HomePage;
-        options.printStack = false;
-        Mafia::Presentation::Installers::LoadClientScene(engine, options);
-        auto& container = *engine::SceneContext::Of(engine);
-        engine.StepFrames(1, kFrame);
-        auto tokens = std::make_shared<Mafia::Domain::Account::OAuthTokens>();
-        tokens->accessToken = "token-1";
-        container.Resolve<Mafia::Services::UserToken::IUserTokenService>()->set_tokens(tokens);
-        auto account = std::make_shared<Mafia::Services::Startup::Models::AccountDetailsServiceOutput>();
-        account->userId = kMe;
-        container.Resolve<Mafia::Services::Account::IAccountService>()->set_data(account);
-        games = container.Resolve<Mafia::Services::Game::IGameService>();
-        hub = container.Resolve<Mafia::Services::HubService::IRolePlayingGameHubService>();
+    Table() : engine(client.engine), server(client.server) {
+        client.UseDemoScenario();
+        client.Start({kHub, "/signalr/main"}, {"Pages/HomePage", "Pages/RolePlayingGamePage"});
+        client.SignIn(kMe);
+        games = client.Resolve<Mafia::Services::Game::IGameService>();
+        hub = client.Resolve<Mafia::Services::HubService::IRolePlayingGameHubService>();
         for (auto* event : {&hub->liked, &hub->disliked, &hub->votedToGoOut})
             counters.push_back(event->SubscribeScoped([this](std::int64_t) { ++actions; }));
         counters.push_back(hub->challengeRequested.SubscribeScoped([this](std::int64_t) { ++actions; }));
-        container.Resolve<Mafia::Services::Navigation::INavigationService>()->OpenAsPrimary(PageType::RolePlayingGame);
-        engine.StepFrames(2, kFrame);
+        client.OpenAsPrimary(PageType::RolePlayingGame);
+        client.Step(2);
         hub->StartHub(nullptr);
         if (!StepUntil([&] { return server.HubClientCount(kHub) == 1; }))
             throw std::runtime_error("the table's hub did not connect");
         server.HubSendRaw(kHub, {State(1, 0)});
         if (!StepUntil([&] { return Day() == 1; })) throw std::runtime_error("the first state did not arrive");
-        engine.StepFrames(60, kFrame);
+        client.Step(60);
     }
-    ~Table() { server.Stop(); }
 
     int Day() const {
         const auto held = games->rolePlayingData();
         return held ? held->dayNumber : 0;
     }
-    bool StepUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            engine.StepFrames(1, kFrame);
-            engine.http().WaitForActivity(5);
-        }
-        return true;
-    }
+    bool StepUntil(const std::function<bool()>& condition) { return client.StepUntil(condition); }
     // Waits (without frames) until the receive thread has queued everything it was sent.
     void WaitUntilQueued() {
         std::size_t last = 0;
@@ -162,9 +107,9 @@ public:
         return frames;
     }
 
-    TemporaryFolder data;
-    fakeserver::FakeGameServer server;
-    engine::Engine engine;
+    bench::BenchClient client;
+    engine::Engine& engine;
+    fakeserver::FakeGameServer& server;
     std::shared_ptr<Mafia::Services::Game::IGameService> games;
     std::shared_ptr<Mafia::Services::HubService::IRolePlayingGameHubService> hub;
     std::vector<engine::ScopedSubscription> counters;

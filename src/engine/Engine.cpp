@@ -89,7 +89,7 @@ void Engine::TearDown(Scene& scene) {
             return true;
         });
     }
-    scene._roots.clear();
+    FreeAll([&] { scene._roots.clear(); });
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
@@ -99,16 +99,43 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
 
 // --- registry ----------------------------------------------------------------------------
 
-void Engine::Register(Component& component) { _components.push_back(&component); }
+void Engine::Register(Component& component) {
+    // An address freed earlier in this batch may come back for a new component.
+    if (_leaving.contains(&component)) DropLeaving();
+    _components.push_back(&component);
+}
 
 void Engine::Unregister(Component& component) {
+    if (_collectLeaving) {
+        _leaving.insert(&component);
+        return;
+    }
     std::erase(_components, &component);
     std::erase(_pendingStart, &component);
+}
+
+void Engine::DropLeaving() {
+    if (_leaving.empty()) return;
+    const auto left = [this](Component* c) { return _leaving.contains(c); };
+    std::erase_if(_components, left);
+    std::erase_if(_pendingStart, left);
+    _leaving.clear();
+}
+
+void Engine::FreeAll(const std::function<void()>& free) {
+    const bool outer = !_collectLeaving;
+    _collectLeaving = true;
+    free();
+    if (outer) {
+        _collectLeaving = false;
+        DropLeaving();
+    }
 }
 
 void Engine::QueueStart(Component& component) { _pendingStart.push_back(&component); }
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& action) {
+    DropLeaving();
     for (auto* c : std::vector(_components))
         if (c->_awoken && !c->_destroyed) action(*c);
 }
@@ -162,7 +189,7 @@ void Engine::DestroyNow(GameObject& object) {
         return true;
     });
     auto owned = object.DetachFromParent();
-    owned.reset();
+    FreeAll([&] { owned.reset(); });
 }
 
 void Engine::DestroyNow(Component& component) {

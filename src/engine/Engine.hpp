@@ -21,9 +21,11 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <unordered_set>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -135,6 +137,10 @@ private:
     void LogFailure(Component& component, const char* what, const char* message);
     void Register(Component& component);
     void Unregister(Component& component);
+    // Frees a tree of objects: the components it unregisters leave the registry in one pass
+    // afterwards instead of one search each (a scene of 20,000 components tears down linearly).
+    void FreeAll(const std::function<void()>& free);
+    void DropLeaving();
     void QueueStart(Component& component);
     void RunTimers();
     void RunStartsAndUpdates();
@@ -171,6 +177,8 @@ private:
 
     std::vector<Component*> _components;  // registered, in creation order
     std::vector<Component*> _pendingStart;
+    std::unordered_set<const Component*> _leaving;  // freed during FreeAll, not yet dropped
+    bool _collectLeaving = false;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<Timer> _timers;

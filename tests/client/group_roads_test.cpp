@@ -8,15 +8,18 @@
 #include "Scripts/Presentation/Components/Counter.hpp"
 #include "Scripts/Presentation/Components/ErrorableInputField.hpp"
 #include "Scripts/Presentation/Components/StepperValue.hpp"
+#include "Scripts/Presentation/Main/Dialogs/BadgeDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/GroupDialogs.hpp"
 #include "Scripts/Presentation/Main/GroupProfilePage/GroupProfile.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/GroupPage.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/GroupWidgets.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/GroupSearch.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/Scroller/GroupChatScrollController.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/Scroller/GroupEventViews.hpp"
 #include "Scripts/Services/Groups/IGroupService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "fakeserver/DemoGroupRoad.hpp"
 
@@ -325,6 +328,53 @@ TEST_F(GroupRoads, CreatingSendsTheChoicesAndATooLongTitleNeverLeaves) {
     EXPECT_EQ(body.at("joiningStatus").as_int64(), 1);
     EXPECT_TRUE(!body.contains("province") || body.at("province").is_null()) << "index 0 is no province when creating";
     ASSERT_TRUE(client->StepUntil([&] { return Find<Group::InGroup>().gameObject().activeSelf(); }));
+}
+
+// The badge chooser opens on the badge the dialog shows, with one selector per catalogue entry
+// (made anew at each opening), and what is set there is shown and sent with the new group.
+TEST_F(GroupRoads, TheBadgeChooserStartsOnTheShownBadgeAndItsChoiceIsSent) {
+    Arrive(false);
+    ASSERT_TRUE(client->Run({"press createGroup"}));
+    ASSERT_TRUE(client->WaitForScreen("createButton"));
+    auto& dialog = Find<Dialogs::CreateGroupDialogBox>();
+    const auto shown = dialog.badgeItemView->badgeModel();
+    ASSERT_TRUE(client->Run({"press " + dialog.badgeItemView->button->gameObject().path()}));
+    ASSERT_TRUE(client->WaitForScreen("setButton")) << client->output();
+    auto* chooser = &Find<Dialogs::BadgeDialogbox>();
+    ASSERT_EQ(chooser->icons().size(), 12U);
+    ASSERT_EQ(chooser->backgrounds().size(), 8U);
+    EXPECT_EQ(chooser->GetBadgeModel(), shown);
+    EXPECT_EQ(chooser->mainBadge->badgeModel(), shown);
+    // Another icon and background, each chosen with its selector; one of each stays selected.
+    auto* icon = chooser->icons()[shown.iconId == chooser->icons()[0]->id() ? 1 : 0];
+    auto* background = chooser->backgrounds()[shown.backgroundId == chooser->backgrounds()[0]->id() ? 1 : 0];
+    icon->selectButton->onClick.Invoke();
+    background->selectButton->onClick.Invoke();
+    const Mafia::Services::Badge::BadgeModel chosen{.iconId = icon->id(), .backgroundId = background->id()};
+    auto selected = [](const std::vector<Dialogs::BadgeSelector*>& list) {
+        return std::count_if(list.begin(), list.end(), [](auto* s) { return s->isSelected(); });
+    };
+    EXPECT_EQ(selected(chooser->icons()), 1);
+    EXPECT_EQ(selected(chooser->backgrounds()), 1);
+    EXPECT_EQ(chooser->mainBadge->badgeModel(), chosen);
+    ASSERT_TRUE(client->Run({"press setButton"}));
+    ASSERT_TRUE(client->StepUntil([&] { return client->t.scene().FindObjectOfType<Dialogs::BadgeDialogbox>() == nullptr; }));
+    EXPECT_EQ(dialog.badgeItemView->badgeModel(), chosen);
+    // Opened again: a new chooser on the new badge, with no selector left over from the first.
+    ASSERT_TRUE(client->Run({"press " + dialog.badgeItemView->button->gameObject().path()}));
+    ASSERT_TRUE(client->StepUntil([&] { return client->t.scene().FindObjectOfType<Dialogs::BadgeDialogbox>() != nullptr; }));
+    chooser = &Find<Dialogs::BadgeDialogbox>();
+    EXPECT_EQ(chooser->icons().size(), 12U);
+    EXPECT_EQ(chooser->GetBadgeModel(), chosen);
+    ASSERT_TRUE(client->Run({"press setButton"}));
+    ASSERT_TRUE(client->StepUntil([&] { return client->t.scene().FindObjectOfType<Dialogs::BadgeDialogbox>() == nullptr; }));
+    dialog.titleField->set_text("نشان‌دارها");
+    ASSERT_TRUE(client->Run({"press createButton"}));
+    ASSERT_TRUE(client->StepUntil([&] { return client->RequestsTo("Groups/Create") == 1; }));
+    auto badge = boost::json::parse(LastBody("Groups/Create")).as_object().at("badge");
+    if (badge.is_string()) badge = boost::json::parse(badge.as_string());
+    EXPECT_EQ(badge.at("iconId").as_int64(), chosen.iconId) << badge;
+    EXPECT_EQ(badge.at("backgroundId").as_int64(), chosen.backgroundId) << badge;
 }
 
 TEST_F(GroupRoads, EditingSendsTheChosenScoreAndProvince) {

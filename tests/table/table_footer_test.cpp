@@ -13,7 +13,7 @@
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/GovernorButton.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooter.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModerator.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableModerator.hpp"
 #include "Scripts/Services/Infrastructure/ServerTime.hpp"
 #include "engine/ui/Button.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"

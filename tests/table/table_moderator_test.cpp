@@ -6,8 +6,8 @@
 
 #include "table_support.hpp"
 
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModerator.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModeratorDialogBox.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableModerator.hpp"
+#include "Scripts/Presentation/Main/Game/Table/ModeratorDialogBox.hpp"
 #include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -20,8 +20,8 @@
 namespace {
 
 using namespace tabletest;
-using Mafia::Presentation::Main::RolePlayingGame::Players::RolePlayingModerator;
-using Mafia::Presentation::Main::RolePlayingGame::Players::RolePlayingModeratorDialogBox;
+using Mafia::Presentation::Main::Game::Table::TableModerator;
+using Mafia::Presentation::Main::Game::Table::ModeratorDialogBox;
 
 constexpr const char* kModerating = R"("moderator": {})";
 
@@ -45,8 +45,8 @@ std::string WithModerators(std::string snapshot, const std::string& moderators) 
 
 class ModeratorTest : public TableTest {
 public:
-    RolePlayingModerator* ModeratorSeat(std::size_t i) { return players->GetAllModerators().at(i); }
-    RolePlayingModeratorDialogBox* Dialog() { return players->moderatorDialogBox(); }
+    TableModerator* ModeratorSeat(std::size_t i) { return players->GetAllModerators().at(i); }
+    ModeratorDialogBox* Dialog() { return players->moderatorDialogBox(); }
     engine::ui::Button* Button(engine::GameObject& root, const char* name) {
         return root.Find(name)->GetComponent<engine::ui::Button>();
     }

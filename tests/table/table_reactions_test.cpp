@@ -7,7 +7,7 @@
 
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
+#include "Scripts/Presentation/Main/Game/Table/PlayerChallenge.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "Scripts/Presentation/Components/Timer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
+#include "Scripts/Presentation/Main/Game/Table/PlayerChallenge.hpp"
 #include "Scripts/Services/SceneExecutor/ISceneExecutorService.hpp"
 #include "engine/ui/Button.hpp"
 

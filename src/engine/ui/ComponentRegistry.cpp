@@ -185,6 +185,16 @@ std::vector<std::string> ComponentRegistry::typeNames() const {
     return out;
 }
 
+const std::string* ComponentRegistry::NameOf(std::type_index type) const {
+    if (auto it = _names.find(type); it != _names.end()) {
+        if (const auto* info = Find(it->second); info && info->type == type) return &it->second;
+    }
+    // A name registered again for another type: look through every name.
+    for (const auto& [name, info] : _types)
+        if (info.type == type) return &name;
+    return nullptr;
+}
+
 const std::vector<std::pair<std::string, long long>>* ComponentRegistry::EnumTable(std::type_index type) const {
     auto it = _enums.find(type);
     return it == _enums.end() ? nullptr : &it->second;

@@ -237,11 +237,15 @@ public:
         else
             info.add = nullptr;
         info.find = [](const GameObject& o) -> Component* { return o.GetComponent<T>(); };
+        auto [known, added] = _names.emplace(std::type_index(typeid(T)), name);
+        if (!added && name < known->second) known->second = name;
         return ComponentType<T>(info, *this);
     }
 
     const ComponentTypeInfo* Find(std::string_view name) const;
     std::vector<std::string> typeNames() const;
+    // The first name (in name order) a type is registered under; null when it has none.
+    const std::string* NameOf(std::type_index type) const;
 
     // Enum values by name, for properties of that enum type.
     template <class E>
@@ -256,6 +260,7 @@ public:
 private:
     std::map<std::string, ComponentTypeInfo, std::less<>> _types;
     std::map<std::type_index, std::vector<std::pair<std::string, long long>>> _enums;
+    std::map<std::type_index, std::string> _names;  // each type's first registered name
 };
 
 // A registry with every widget of the UI layer (RectTransform, Image, Text, Button, ...).

@@ -231,8 +231,7 @@ std::string RelativePath(const GameObject& root, const GameObject& object) {
 }
 
 std::string RegisteredName(const ComponentRegistry& registry, const Component& c) {
-    for (const auto& name : registry.typeNames())
-        if (const auto* info = registry.Find(name); info && info->type == std::type_index(typeid(c))) return name;
+    if (const auto* name = registry.NameOf(typeid(c))) return *name;
     return ShortTypeNameOf(typeid(c));
 }
 

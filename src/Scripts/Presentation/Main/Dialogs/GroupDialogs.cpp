@@ -3,10 +3,13 @@
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Core/Utilities/StringUtils.hpp"
 #include "Scripts/Presentation/Components/ErrorableInputField.hpp"
+#include "Scripts/Presentation/Components/Strings.hpp"
+#include "Scripts/Presentation/Main/Dialogs/BadgeDialogBox.hpp"
 #include "Scripts/Presentation/Components/StepperValue.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/GroupWidgets.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
+#include "Scripts/Services/Dialogs/DialogBoxService.hpp"
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/Enums/PageType.hpp"
 #include "Scripts/Services/Groups/IGroupService.hpp"
@@ -78,6 +81,7 @@ void RegisterGroupDialogComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<GroupChatMemberDialogBox>("GroupChatMemberDialogBox");
     registry.Register<GroupReportDialogBox>("GroupReportDialogBox");
     registry.Register<RequestJoiningToGroupDialogBox>("RequestJoiningToGroupDialogBox");
+    RegisterBadgeDialogComponents(registry);
 }
 
 void GroupDialogServices::Resolve(engine::DiContainer& container) {
@@ -88,6 +92,7 @@ void GroupDialogServices::Resolve(engine::DiContainer& container) {
     navigation = container.TryResolve<Services::Navigation::INavigationService>();
     groupHub = container.TryResolve<Services::HubService::IGroupHubService>();
     startup = container.TryResolve<Services::Startup::IStartupService>();
+    dialogs = container.TryResolve<Services::Dialogs::DialogBoxService>();
 }
 
 void OpenPlayerProfile(const GroupDialogServices& services, std::int64_t userId) {
@@ -134,6 +139,17 @@ void CreateGroupDialogBox::BindFields(engine::ui::FieldBinder& binder) {
 void CreateGroupDialogBox::Awake() {
     if (createButton) _clicks.push_back(createButton->onClick.SubscribeScoped([this] { OnClickCreateButton(); }));
     if (editeButton) _clicks.push_back(editeButton->onClick.SubscribeScoped([this] { OnClickEditeButton(); }));
+    badgeItemView->onClick = [this](const Services::Badge::BadgeModel&) { OpenBadgeDialog(); };
+}
+
+void CreateGroupDialogBox::OpenBadgeDialog() {
+    auto* chooser = _services.dialogs ? _services.dialogs->Get<BadgeDialogbox>(Components::Strings::BadgeDialogBox) : nullptr;
+    if (!chooser) return;
+    chooser->onClickSetButton = [self = engine::MakeRef(*this)](const Services::Badge::BadgeModel& badge) {
+        if (auto* dialog = self.Get()) dialog->SetBadgeItemView(badge);
+    };
+    chooser->Open().SetDefaultValues(badgeItemView->badgeModel());
+    chooser->Show();
 }
 
 CreateGroupDialogBox& CreateGroupDialogBox::Open() {

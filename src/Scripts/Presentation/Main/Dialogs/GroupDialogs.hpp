@@ -40,6 +40,7 @@ namespace Mafia::Presentation::Main::HomePage::Group {
 class BadgeItemView;
 }
 namespace Mafia::Services::Dialogs {
+class DialogBoxService;
 class IMessageBoxService;
 }
 namespace Mafia::Services::Groups {
@@ -69,6 +70,7 @@ struct GroupDialogServices {
     std::shared_ptr<Services::Navigation::INavigationService> navigation;
     std::shared_ptr<Services::HubService::IGroupHubService> groupHub;
     std::shared_ptr<Services::Startup::IStartupService> startup;
+    std::shared_ptr<Services::Dialogs::DialogBoxService> dialogs;
     void Resolve(engine::DiContainer& container);
 };
 
@@ -89,6 +91,8 @@ public:
     CreateGroupDialogBox& Open();
     CreateGroupDialogBox& Open(const Services::Groups::Models::EditGroupServiceInput& input);
     void SetBadgeItemView(const Services::Badge::BadgeModel& badge);
+    // The badge chooser, preset with the badge shown; its choice is shown here.
+    void OpenBadgeDialog();
     void OnClickCreateButton();
     void OnClickEditeButton();
 

@@ -11,6 +11,9 @@
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/Game/TextWriter.hpp"
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
+#include "Scripts/Presentation/Main/Game/Table/ModeratorDialogBox.hpp"
+#include "Scripts/Presentation/Main/Game/Table/PlayerChallenge.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableModerator.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
 
 #include <functional>
@@ -104,6 +107,15 @@ void RegisterGameComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<GiftPlayer>("GiftPlayer")
         .Property<int>("_setupType", std::function<void(GiftPlayer&, int)>(
                                          [](GiftPlayer& g, int v) { g._setupType = static_cast<GiftSetupType>(v); }));
+    registry.Register<Table::TableModerator>("TableModerator");
+    registry.Register<Table::ModeratorDialogBox>("ModeratorDialogBox")
+        .Property<int>("_setupType", std::function<void(Table::ModeratorDialogBox&, int)>([](Table::ModeratorDialogBox& d, int v) {
+            d._setupType = static_cast<Domain::Enums::SetupType>(v);
+        }));
+    registry.Register<Table::PlayerChallenge>("PlayerChallenge")
+        .Property<int>("_setupType", std::function<void(Table::PlayerChallenge&, int)>([](Table::PlayerChallenge& c, int v) {
+            c._setupType = static_cast<Domain::Enums::SetupType>(v);
+        }));
     {
         auto type = registry.Register<GiftVisual>("GiftVisual");
         Field(type, "_id", &GiftVisual::_id);

@@ -6,12 +6,7 @@
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
-#include "Scripts/Services/Game/Models/CommandoGameModelService.hpp"
-#include "Scripts/Services/Game/Models/InterrogatorGameModelService.hpp"
-#include "Scripts/Services/Game/Models/RolePlayingGameModelService.hpp"
-#include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
-#include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
-#include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
+#include "Scripts/Services/HubService/IGameHubService.hpp"
 #include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
 #include "Scripts/Services/UIFactory/UIFactoryService.hpp"
 #include "engine/Container.hpp"
@@ -73,9 +68,7 @@ void GiftPlayer::InjectDependencies(engine::DiContainer& container) {
     _uIFactoryService = container.TryResolve<Services::UIFactory::UIFactoryService>();
     _layouts = container.TryResolve<engine::ui::LayoutLibrary>();
     _container = container.TryResolve<engine::DiContainer>();
-    _rolePlayingGameHubService = container.TryResolve<Services::HubService::IRolePlayingGameHubService>();
-    _commandoGameHubService = container.TryResolve<Services::HubService::ICommandoGameHubService>();
-    _interrogatorGameHubService = container.TryResolve<Services::HubService::IInterrogatorGameHubService>();
+    _hubs = Table::GameHubs::Resolve(container);
     _gameService = container.TryResolve<Services::Game::IGameService>();
     _accountService = container.TryResolve<Services::Account::IAccountService>();
     _debugger = container.TryResolve<Services::Debugger::IDebuggerService>();
@@ -110,29 +103,18 @@ void GiftPlayer::SetInteractable(bool value) {
     }
 }
 
+const Table::GameMode* GiftPlayer::Mode() const {
+    return Table::FindGameMode(static_cast<Domain::Enums::SetupType>(_setupType));
+}
+
 Services::HubService::IGameHubService* GiftPlayer::Hub() const {
-    switch (_setupType) {
-        case GiftSetupType::RolePlaying: return _rolePlayingGameHubService.get();
-        case GiftSetupType::Interrogator: return _interrogatorGameHubService.get();
-        case GiftSetupType::Commando: return _commandoGameHubService.get();
-    }
-    return nullptr;
+    const auto* mode = Mode();
+    return mode ? mode->hub(_hubs).get() : nullptr;
 }
 
 std::vector<GiftModel> GiftPlayer::GameGifts() const {
-    if (!_gameService) return {};
-    switch (_setupType) {
-        case GiftSetupType::RolePlaying:
-            if (auto m = _gameService->rolePlayingData()) return m->gifts;
-            break;
-        case GiftSetupType::Interrogator:
-            if (auto m = _gameService->interrogatorData()) return m->gifts;
-            break;
-        case GiftSetupType::Commando:
-            if (auto m = _gameService->commandoData()) return m->gifts;
-            break;
-    }
-    return {};
+    const auto* mode = Mode();
+    return mode && _gameService ? mode->heldGifts(*_gameService) : std::vector<GiftModel>{};
 }
 
 void GiftPlayer::WriteBalances() {

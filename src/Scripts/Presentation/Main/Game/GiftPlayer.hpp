@@ -9,6 +9,7 @@
 // coin price, else gems. Slots the game's list does not reach are hidden (and logged), as is a
 // mystery slot without its gift.
 
+#include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Services/Game/Models/GiftModel.hpp"
 #include "engine/Event.hpp"
 #include "engine/Object.hpp"
@@ -48,9 +49,6 @@ class IGameService;
 }
 namespace Mafia::Services::HubService {
 class IGameHubService;
-class ICommandoGameHubService;
-class IInterrogatorGameHubService;
-class IRolePlayingGameHubService;
 }  // namespace Mafia::Services::HubService
 namespace Mafia::Services::UIFactory {
 class UIFactoryService;
@@ -77,7 +75,11 @@ public:
     engine::ScopedSubscription click;
 };
 
+// The same values as the game's setup type: a seat's mode row is found by it.
 enum class GiftSetupType : std::int32_t { Commando = 0, Interrogator = 1, RolePlaying = 2 };
+static_assert(static_cast<int>(GiftSetupType::Commando) == static_cast<int>(Domain::Enums::SetupType::Commando) &&
+              static_cast<int>(GiftSetupType::Interrogator) == static_cast<int>(Domain::Enums::SetupType::Interrogator) &&
+              static_cast<int>(GiftSetupType::RolePlaying) == static_cast<int>(Domain::Enums::SetupType::RolePlaying));
 
 class GiftPlayer final : public engine::Component, public engine::ui::IBindable {
 public:
@@ -122,6 +124,7 @@ private:
     void TakePicker(engine::GameObject& container);
     void Lift(engine::GameObject* top);
     void Lower();
+    const Table::GameMode* Mode() const;
     Services::HubService::IGameHubService* Hub() const;
     void Log(const std::string& text) const;
 
@@ -135,9 +138,7 @@ private:
     std::shared_ptr<Services::UIFactory::UIFactoryService> _uIFactoryService;
     std::shared_ptr<engine::ui::LayoutLibrary> _layouts;
     std::shared_ptr<engine::DiContainer> _container;
-    std::shared_ptr<Services::HubService::IRolePlayingGameHubService> _rolePlayingGameHubService;
-    std::shared_ptr<Services::HubService::ICommandoGameHubService> _commandoGameHubService;
-    std::shared_ptr<Services::HubService::IInterrogatorGameHubService> _interrogatorGameHubService;
+    Table::GameHubs _hubs;
     std::shared_ptr<Services::Game::IGameService> _gameService;
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::Debugger::IDebuggerService> _debugger;

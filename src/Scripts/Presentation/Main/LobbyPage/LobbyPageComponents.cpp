@@ -33,10 +33,7 @@ void RegisterLobbyPageComponents(engine::ui::ComponentRegistry& registry) {
         .Property("_9_10Transforms", &LobbyPagePanel::set_9_10Transforms)
         .Property("_11_12Transforms", &LobbyPagePanel::set_11_12Transforms)
         .Property("_13_14Transforms", &LobbyPagePanel::set_13_14Transforms)
-        .Property("_15_16Transforms", &LobbyPagePanel::set_15_16Transforms)
-        .Property("rolePlayingRoleTemplate", &LobbyPagePanel::set_rolePlayingRoleTemplate)
-        .Property("interrogatorRoleTemplate", &LobbyPagePanel::set_interrogatorRoleTemplate)
-        .Property("commandoRoleTemplate", &LobbyPagePanel::set_commandoRoleTemplate);
+        .Property("_15_16Transforms", &LobbyPagePanel::set_15_16Transforms);
     registry.Register<LobbyPlayerItemView>("LobbyPlayerItemView")
         .Property("_lobbyUserType", &LobbyPlayerItemView::set_lobbyUserType)
         .Property("_isReadySprite", &LobbyPlayerItemView::set_isReadySprite)

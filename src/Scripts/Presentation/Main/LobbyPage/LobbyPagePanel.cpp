@@ -10,6 +10,7 @@
 #include "Scripts/Presentation/Main/LobbyPage/MicrophoneButton.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/ProfilePagePanel.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
+#include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "Scripts/Presentation/Main/User/CommandoRole.hpp"
 #include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
@@ -232,19 +233,15 @@ void LobbyPagePanel::SetTitle() {
 
 void LobbyPagePanel::SelectSetupType() {
     if (!data || !_layouts || !_container) return;
-    const std::string* name = nullptr;
-    switch (data->setupType) {
-        case SetupType::RolePlaying: name = &_rolePlayingRoleTemplate; break;
-        case SetupType::Interrogator: name = &_interrogatorRoleTemplate; break;
-        case SetupType::Commando: name = &_commandoRoleTemplate; break;
-        default: return;
-    }
-    if (data->setupType == SetupType::RolePlaying && data->customGameRoles.empty()) {
+    const auto* mode = Game::Table::FindGameMode(data->setupType);
+    if (!mode) return;
+    if (mode->listsRoles && data->customGameRoles.empty()) {
         engine().log().Error("The lobby's setup has no role to show");
         return;
     }
+    const std::string name = mode->roleCard;
     std::vector<std::string> errors;
-    auto* card = name->empty() ? nullptr : _layouts->TryInstantiate(*name, gameObject().scene(), _roleParent, errors);
+    auto* card = name.empty() ? nullptr : _layouts->TryInstantiate(name, gameObject().scene(), _roleParent, errors);
     if (!card) {
         engine().log().Error("The lobby room has no role card for its mode");
         return;

@@ -106,9 +106,6 @@ public:
     void set_11_12Transforms(SeatLayout v) { _11_12Transforms = std::move(v); }
     void set_13_14Transforms(SeatLayout v) { _13_14Transforms = std::move(v); }
     void set_15_16Transforms(SeatLayout v) { _15_16Transforms = std::move(v); }
-    void set_rolePlayingRoleTemplate(std::string v) { _rolePlayingRoleTemplate = std::move(v); }
-    void set_interrogatorRoleTemplate(std::string v) { _interrogatorRoleTemplate = std::move(v); }
-    void set_commandoRoleTemplate(std::string v) { _commandoRoleTemplate = std::move(v); }
 
 protected:
     void Awake() override;
@@ -135,7 +132,6 @@ private:
     std::vector<LobbyPlayerItemView*> _players;
 
     SeatLayout _5_6Transforms, _7_8Transforms, _9_10Transforms, _11_12Transforms, _13_14Transforms, _15_16Transforms;
-    std::string _rolePlayingRoleTemplate, _interrogatorRoleTemplate, _commandoRoleTemplate;
 
     std::shared_ptr<LobbyPagePanelController> _controller;
     std::shared_ptr<engine::DiContainer> _container;

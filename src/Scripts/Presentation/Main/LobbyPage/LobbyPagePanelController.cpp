@@ -5,6 +5,7 @@
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/UserInLobbyDialogBox.hpp"
+#include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPlayerItemView.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
@@ -537,12 +538,8 @@ void LobbyPagePanelController::OnPlayerEnteredRoom() { ReconcileConnectedVoicePl
 void LobbyPagePanelController::StopNetwork(Action onClientDisconnect) { _voiceSessionService->Stop(std::move(onClientDisconnect)); }
 
 Services::HubService::IHubService* LobbyPagePanelController::ModeHub(SetupType setupType) const {
-    switch (setupType) {
-        case SetupType::RolePlaying: return _rolePlayingGameHubService.get();
-        case SetupType::Interrogator: return _interrogatorGameHubService.get();
-        case SetupType::Commando: return _commandoGameHubService.get();
-        default: return nullptr;
-    }
+    const auto* mode = Game::Table::FindGameMode(setupType);
+    return mode ? mode->hub({_rolePlayingGameHubService, _interrogatorGameHubService, _commandoGameHubService}).get() : nullptr;
 }
 
 void LobbyPagePanelController::StartGameHub(Domain::Enums::GameType gameType) {

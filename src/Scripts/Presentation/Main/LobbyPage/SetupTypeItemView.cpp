@@ -30,12 +30,11 @@ void SetupTypeItemView::set_setupType(SetupType value) {
                                        : Core::Extensions::DisplayNameAttributeExtentions::GetDisplayName(value)
                                              .value_or(""));
     if (!_iconImage) return;
-    switch (value) {
-    case SetupType::Commando: _iconImage->set_sprite(_commandoSprite); break;
-    case SetupType::Interrogator: _iconImage->set_sprite(_investigatorSprite); break;
-    case SetupType::RolePlaying: _iconImage->set_sprite(_rolePlayingSprite); break;
-    default: break;
-    }
+    if (const auto* mode = Game::Table::FindGameMode(value)) _iconImage->set_sprite(_icons[mode->index]);
+}
+
+void SetupTypeItemView::SetIcon(SetupType mode, std::string sprite) {
+    if (const auto* row = Game::Table::FindGameMode(mode)) _icons[row->index] = std::move(sprite);
 }
 
 void SetupTypeItemView::SetSetupType(SetupType value, std::optional<std::string> title) {

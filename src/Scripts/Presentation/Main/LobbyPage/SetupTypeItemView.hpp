@@ -3,6 +3,7 @@
 // background. Its parts: "_button", "_nameText", "_iconImage", "_backgroundImage".
 
 #include "Scripts/Domain/Enums/SetupType.hpp"
+#include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
 #include "engine/Event.hpp"
@@ -36,9 +37,9 @@ public:
 
     void set_highLightSprite(std::string v) { _highLightSprite = std::move(v); }
     void set_normalSprite(std::string v) { _normalSprite = std::move(v); }
-    void set_investigatorSprite(std::string v) { _investigatorSprite = std::move(v); }
-    void set_commandoSprite(std::string v) { _commandoSprite = std::move(v); }
-    void set_rolePlayingSprite(std::string v) { _rolePlayingSprite = std::move(v); }
+    void set_investigatorSprite(std::string v) { SetIcon(Domain::Enums::SetupType::Interrogator, std::move(v)); }
+    void set_commandoSprite(std::string v) { SetIcon(Domain::Enums::SetupType::Commando, std::move(v)); }
+    void set_rolePlayingSprite(std::string v) { SetIcon(Domain::Enums::SetupType::RolePlaying, std::move(v)); }
     void set_setupTypeTitle(std::optional<std::string> v) { _setupTypeTitle = std::move(v); }
 
     std::function<void(SetupTypeItemView&)> onClick;
@@ -51,7 +52,10 @@ private:
     Plugins::PersianSupport::PersianText* _nameText = nullptr;
     engine::ui::Image* _iconImage = nullptr;
     engine::ui::Image* _backgroundImage = nullptr;
-    std::string _highLightSprite, _normalSprite, _investigatorSprite, _commandoSprite, _rolePlayingSprite;
+    void SetIcon(Domain::Enums::SetupType mode, std::string sprite);
+
+    std::string _highLightSprite, _normalSprite;
+    Game::Table::ModeValues<std::string> _icons;  // each mode's icon, in the table of modes' order
     Domain::Enums::SetupType _setupType = Domain::Enums::SetupType::Commando;
     std::optional<std::string> _setupTypeTitle;
     bool _highlighted = false;

@@ -8,9 +8,6 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingNatoChooseDialogBox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModerator.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModeratorDialogBox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerRole.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingHistoryItemView.hpp"
@@ -41,14 +38,11 @@ void RegisterRolePlayingGameComponents(engine::ui::ComponentRegistry& registry) 
     registry.Register<NightRolePlayingPlayers>("NightRolePlayingPlayers");
     registry.Register<RolePlayingPlayer>("RolePlayingPlayer");
     registry.Register<RolePlayingPlayerActionViewer>("RolePlayingPlayerActionViewer");
-    registry.Register<RolePlayingPlayerChallenge>("RolePlayingPlayerChallenge");
     registry.Register<RolePlayingPlayerRole>("RolePlayingPlayerRole");
     registry.Register<RolePlayingGunButton>("RolePlayingGunButton");
     registry.Register<RolePlayingInnocentChildButton>("RolePlayingInnocentChildButton");
     registry.Register<RolePlayingExploderButton>("RolePlayingExploderButton");
     registry.Register<RolePlayingSamuraiButton>("RolePlayingSamuraiButton");
-    registry.Register<RolePlayingModerator>("RolePlayingModerator");
-    registry.Register<RolePlayingModeratorDialogBox>("RolePlayingModeratorDialogBox");
     registry.Register<RolePlayingNatoChooseDialogBox>("RolePlayingNatoChooseDialogBox");
     registry.Register<RolePlayingNatoRoleButton>("RolePlayingNatoRoleButton");
     registry.Register<RolePlayingNatoActionView>("RolePlayingNatoActionView");

@@ -4,6 +4,7 @@
 #include "Scripts/Services/Game/GameSnapshotConversion.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
+#include "Scripts/Services/HubService/Models/RolePlayingGameEventType.hpp"
 
 #include <memory>
 
@@ -13,6 +14,19 @@ struct RolePlayingTableTraits {
     using HubService = Services::HubService::IRolePlayingGameHubService;
     using Wire = Services::HubService::Models::RolePlayingGameSignalrModel;
     using Model = Services::Game::Models::RolePlayingGameModelService;
+    using EventType = Services::HubService::Models::RolePlayingGameEventType;
+
+    // The phases the table draws: 0 to 52 but 37 and 38, numbers the server does not send. The
+    // one test every part asks; a part that meets another phase does its common steps only.
+    static constexpr bool KnownPhase(EventType type) {
+        const auto t = static_cast<int>(type);
+        return t >= 0 && t <= 52 && t != 37 && t != 38;
+    }
+    // The phases the shared parts act on.
+    static constexpr EventType kShowingRole = EventType::ShowingRole;
+    static constexpr EventType kPauseStarted = EventType::GamePauseStarted;
+    static constexpr EventType kPauseFinished = EventType::GamePauseFinished;
+    static constexpr EventType kGameFinished = EventType::GameFinished;
 
     static std::shared_ptr<Model> Held(Services::Game::IGameService& gameService) {
         return gameService.rolePlayingData();

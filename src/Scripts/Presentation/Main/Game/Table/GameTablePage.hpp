@@ -64,7 +64,7 @@ public:
                 engine().log().Error(std::string("A part of the table failed on a state: ") + e.what());
             }
         }
-        if (model->events->type == decltype(model->events->type)::GameFinished) _finished = true;
+        if (model->events->type == TTraits::kGameFinished) _finished = true;
     }
     // A hub snapshot of this page's game: converted (and stored) by the controller, then as
     // above.

@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
 
+#include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "engine/Log.hpp"
 
@@ -10,12 +11,8 @@ namespace Mafia::Presentation::Main::Game::Table {
 using Services::Enums::PageType;
 
 std::optional<PageType> TablePageOf(Domain::Enums::SetupType setupType) {
-    switch (setupType) {
-        case Domain::Enums::SetupType::RolePlaying: return PageType::RolePlayingGame;
-        case Domain::Enums::SetupType::Interrogator: return PageType::InterrogatorGame;
-        case Domain::Enums::SetupType::Commando: return PageType::CommandoGame;
-        default: return std::nullopt;
-    }
+    if (const auto* mode = FindGameMode(setupType)) return mode->page;
+    return std::nullopt;
 }
 
 bool OpenTablePage(Services::Navigation::INavigationService& navigation, PageType page, engine::EngineLog& log) {

@@ -5,6 +5,7 @@
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ChangeDisplayNameDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/DisplayNameChange.hpp"
+#include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
@@ -116,6 +117,11 @@ void MainMenuController::StartMainHub() { _mainHubService->StartHub(nullptr); }
 void MainMenuController::StartCommandoGameHub() { _commandoGameHubService->StartHub(nullptr); }
 void MainMenuController::StartInterrogatorGameHub() { _interrogatorGameHubService->StartHub(nullptr); }
 void MainMenuController::StartRolePlayingGameHub() { _rolePlayingGameHubService->StartHub(nullptr); }
+void MainMenuController::StartGameHub(Domain::Enums::SetupType setupType) {
+    const auto* mode = Game::Table::FindGameMode(setupType);
+    auto hub = mode ? mode->hub({_rolePlayingGameHubService, _interrogatorGameHubService, _commandoGameHubService}) : nullptr;
+    if (hub) hub->StartHub(nullptr);
+}
 void MainMenuController::StartGroupGameHub() { _groupHubService->StartHub(nullptr); }
 void MainMenuController::StopMainHub() { _mainHubService->StopHub(nullptr); }
 
@@ -141,12 +147,7 @@ void MainMenuController::OnMainHubConnected() {
     const auto data = startUpData();
     if (!data) return;
     if (data->currentGameSetupType) {
-        switch (*data->currentGameSetupType) {
-            case Domain::Enums::SetupType::RolePlaying: StartRolePlayingGameHub(); break;
-            case Domain::Enums::SetupType::Interrogator: StartInterrogatorGameHub(); break;
-            case Domain::Enums::SetupType::Commando: StartCommandoGameHub(); break;
-            default: break;
-        }
+        StartGameHub(*data->currentGameSetupType);
         return;
     }
     const auto account = GetAccountData();

@@ -152,6 +152,8 @@ public:
     void StartCommandoGameHub();
     void StartInterrogatorGameHub();
     void StartRolePlayingGameHub();
+    // The game hub of that mode (none for a value that is no mode).
+    void StartGameHub(Domain::Enums::SetupType setupType);
     void StartGroupGameHub();
     void StopMainHub();
     // The teardown: each hub stopped after the one before.

@@ -6,6 +6,7 @@
 #include "Scripts/Core/Utilities/StringUtils.hpp"
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Settings/LinkSettings.hpp"
+#include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Services/Platform/IExternalLinkService.hpp"
 #include "Scripts/Presentation/Components/Counter.hpp"
 #include "Scripts/Presentation/Components/FillImage.hpp"
@@ -188,14 +189,8 @@ void MainMenuPage::RunHub() {
 
 void MainMenuPage::JoinAsModerator(const std::string& id, Domain::Enums::SetupType setupType) {
     if (!_controller) return;
-    std::function<void()> start;
-    switch (setupType) {
-        case Domain::Enums::SetupType::Commando: start = [c = _controller] { c->StartCommandoGameHub(); }; break;
-        case Domain::Enums::SetupType::Interrogator: start = [c = _controller] { c->StartInterrogatorGameHub(); }; break;
-        case Domain::Enums::SetupType::RolePlaying: start = [c = _controller] { c->StartRolePlayingGameHub(); }; break;
-        default: return;
-    }
-    _controller->JoinAsModerator(id, std::move(start));
+    if (!Game::Table::FindGameMode(setupType)) return;
+    _controller->JoinAsModerator(id, [c = _controller, setupType] { c->StartGameHub(setupType); });
 }
 
 void MainMenuPage::SetValues() {

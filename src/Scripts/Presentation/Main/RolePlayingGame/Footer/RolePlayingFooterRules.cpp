@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooterRules.hpp"
 
 #include <algorithm>
+#include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingTableTraits.hpp"
 
 namespace Mafia::Presentation::Main::RolePlayingGame::Footer {
 
@@ -56,8 +57,7 @@ Viewer RolePlayingFooterRules::ViewerOf(const Model& model, std::int64_t myUserI
 std::optional<Decision> RolePlayingFooterRules::Decide(const Model& model, std::int64_t myUserId, bool pauseRequested) {
     if (!model.events) return std::nullopt;
     const auto& e = *model.events;
-    const auto type = static_cast<int>(e.type);
-    if (type < 0 || type > 52 || type == 37 || type == 38) return std::nullopt;
+    if (!RolePlayingTableTraits::KnownPhase(e.type)) return std::nullopt;
 
     const Viewer v = ViewerOf(model, myUserId, pauseRequested);
     const std::optional<RolePlayingGameRole> myRole =

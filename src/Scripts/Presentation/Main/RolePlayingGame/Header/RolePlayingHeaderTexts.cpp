@@ -1,14 +1,13 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingHeaderTexts.hpp"
 
 #include <algorithm>
+#include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingTableTraits.hpp"
 
 namespace Mafia::Presentation::Main::RolePlayingGame::Header {
 
 namespace {
 using T = Services::HubService::Models::RolePlayingGameEventType;
 using Model = RolePlayingHeaderTexts::Model;
-
-bool Known(int type) { return type >= 0 && type <= 52 && type != 37 && type != 38; }
 
 // `format` with its {0} replaced by the player's seat number; a player without a seat leaves
 // the text without a number.
@@ -44,7 +43,7 @@ std::optional<std::int32_t> RolePlayingHeaderTexts::GetNumber(const std::vector<
 }
 
 std::optional<RolePlayingTitle> RolePlayingHeaderTexts::Title(const Model& model) {
-    if (!model.events || !Known(static_cast<int>(model.events->type))) return std::nullopt;
+    if (!model.events || !RolePlayingTableTraits::KnownPhase(model.events->type)) return std::nullopt;
     switch (model.events->type) {
     case T::IntroductionNightStarted:
     case T::IntroductionNightFinished:
@@ -58,7 +57,7 @@ std::optional<RolePlayingTitle> RolePlayingHeaderTexts::Title(const Model& model
 }
 
 RolePlayingMessage RolePlayingHeaderTexts::Message(const Model& model) {
-    if (!model.events || !Known(static_cast<int>(model.events->type))) return {false, std::nullopt};
+    if (!model.events || !RolePlayingTableTraits::KnownPhase(model.events->type)) return {false, std::nullopt};
     const auto& e = *model.events;
     const auto text = [](std::string s) { return RolePlayingMessage{true, std::move(s)}; };
     switch (e.type) {

@@ -8,7 +8,7 @@
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
+#include "Scripts/Presentation/Main/Game/Table/PlayerChallenge.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerRole.hpp"
 #include "Scripts/Presentation/Main/User/UserItemView.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"

@@ -52,10 +52,12 @@ class PlayerLike;
 class PlayerVote;
 }
 
+namespace Mafia::Presentation::Main::Game::Table {
+class PlayerChallenge;
+}
 namespace Mafia::Presentation::Main::RolePlayingGame::Players {
 
 class RolePlayingPlayerActionViewer;
-class RolePlayingPlayerChallenge;
 class RolePlayingPlayerRole;
 
 class RolePlayingPlayer : public engine::Component, public engine::ui::IBindable {
@@ -122,7 +124,7 @@ public:
     void set_voiceId(std::string value) { _voiceId = std::move(value); }
     RolePlayingPlayerRole* role() const { return _role; }
     RolePlayingPlayerActionViewer* actionView() const { return _actionView; }
-    RolePlayingPlayerChallenge* challenge() const { return _challenge; }
+    Game::Table::PlayerChallenge* challenge() const { return _challenge; }
     Components::Timer* timer() const { return _timer; }
     User::UserItemView* userItemView() const { return _userItemView; }
     Game::PlayerVote* vote() const { return _vote; }
@@ -209,7 +211,7 @@ private:
     engine::ui::Button* _button = nullptr;
     engine::ui::Button* _ignoreButton = nullptr;
     engine::ui::Button* _reportButton = nullptr;
-    RolePlayingPlayerChallenge* _challenge = nullptr;
+    Game::Table::PlayerChallenge* _challenge = nullptr;
     Components::Timer* _timer = nullptr;
     User::UserItemView* _userItemView = nullptr;
     RolePlayingPlayerRole* _role = nullptr;

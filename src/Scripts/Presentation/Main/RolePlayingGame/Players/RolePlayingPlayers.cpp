@@ -1,15 +1,16 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
 
 #include "Scripts/Core/Extensions/ComponentExtensions.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingTableTraits.hpp"
 #include "Scripts/Presentation/Main/Game/GiftPlayer.hpp"
 #include "Scripts/Presentation/Main/Game/GiftThrower.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerChallenge.hpp"
+#include "Scripts/Presentation/Main/Game/Table/PlayerChallenge.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerRole.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModerator.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModeratorDialogBox.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableModerator.hpp"
+#include "Scripts/Presentation/Main/Game/Table/ModeratorDialogBox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingSeatDayReactions.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingSeatReactions.hpp"
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
@@ -81,7 +82,7 @@ void RolePlayingPlayers::BindFields(engine::ui::FieldBinder& binder) {
     _moderators.clear();
     if (moderators)
         for (auto* child : moderators->children())
-            if (auto* seat = child->GetComponent<RolePlayingModerator>()) _moderators.push_back(seat);
+            if (auto* seat = child->GetComponent<TableModerator>()) _moderators.push_back(seat);
     for (std::size_t c = 0; c < kContainers.size(); ++c) {
         binder.Bind(kContainers[c], _containers[c]);
         _layoutSeats[c].clear();
@@ -199,7 +200,7 @@ RolePlayingPlayer* RolePlayingPlayers::GetPlayer(std::int64_t userId) const {
 
 RolePlayingPlayer* RolePlayingPlayers::mySeat() const { return GetPlayer(myUserId()); }
 
-RolePlayingModerator* RolePlayingPlayers::GetModerator(std::int64_t userId) const {
+TableModerator* RolePlayingPlayers::GetModerator(std::int64_t userId) const {
     for (auto* seat : _moderators)
         if (seat->data() && seat->data()->id == userId) return seat;
     return nullptr;
@@ -225,10 +226,7 @@ bool RolePlayingPlayers::Silenced() const {
     return false;
 }
 
-bool RolePlayingPlayers::Known(ET type) {
-    const auto t = Type(type);
-    return t >= 0 && t <= 52 && t != 37 && t != 38;
-}
+bool RolePlayingPlayers::Known(ET type) { return RolePlayingTableTraits::KnownPhase(type); }
 
 // ---- one game state ---------------------------------------------------------------------
 

@@ -57,10 +57,14 @@ class RolePlayingSeatReactions;
 namespace Mafia::Presentation::Main::Game {
 class GiftThrower;
 }
+namespace Mafia::Presentation::Main::Game::Table {
+class ModeratorDialogBox;
+class TableModerator;
+}  // namespace Mafia::Presentation::Main::Game::Table
 namespace Mafia::Presentation::Main::RolePlayingGame::Players {
 class RolePlayingSeatDayReactions;
-class RolePlayingModerator;
-class RolePlayingModeratorDialogBox;
+using Game::Table::ModeratorDialogBox;
+using Game::Table::TableModerator;
 
 class RolePlayingPlayers : public engine::Component,
                            public engine::ui::IBindable,
@@ -122,9 +126,9 @@ public:
     Game::Table::TableVoiceRouting& voice() { return *_voice; }
 
     // The moderator seats in display order, found by the moderator's user id like the seats.
-    RolePlayingModerator* GetModerator(std::int64_t userId) const;
-    const std::vector<RolePlayingModerator*>& GetAllModerators() const { return _moderators; }
-    RolePlayingModeratorDialogBox* moderatorDialogBox() const { return _moderatorDialogBox; }
+    TableModerator* GetModerator(std::int64_t userId) const;
+    const std::vector<TableModerator*>& GetAllModerators() const { return _moderators; }
+    ModeratorDialogBox* moderatorDialogBox() const { return _moderatorDialogBox; }
     std::int64_t myUserId() const;
 
     // The moderator's controls: the skip-speaker button at a speaking turn, and during a pause
@@ -230,8 +234,8 @@ private:
     Game::GiftThrower* _giftThrower = nullptr;
     std::unique_ptr<RolePlayingSeatReactions> _reactions;
     std::unique_ptr<RolePlayingSeatDayReactions> _dayReactions;
-    std::vector<RolePlayingModerator*> _moderators;
-    RolePlayingModeratorDialogBox* _moderatorDialogBox = nullptr;
+    std::vector<TableModerator*> _moderators;
+    ModeratorDialogBox* _moderatorDialogBox = nullptr;
 
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::VoiceChat::IVoiceChatService> _voiceChatService;

@@ -1,7 +1,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingSeatDayReactions.hpp"
 
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModerator.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableModerator.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"

@@ -1,7 +1,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingSeatReactions.hpp"
 
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingGiftReactions.hpp"
+#include "Scripts/Presentation/Main/Game/Table/GiftReactions.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
@@ -105,7 +105,7 @@ RolePlayingSeatReactions::RolePlayingSeatReactions(RolePlayingPlayers& seats, Hu
         if (s.playerData() && s.playerData()->id == seats.myUserId()) seats.OwnSeatDied();
     })));
     subs.push_back(hub.playerRestored.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Dead(false); })));
-    AddGiftAndStickerReactions(subs, seats, hub);
+    Game::Table::AddGiftAndStickerReactions(subs, seats, hub);
 
     for (const auto& [event, icon] : kOneTarget)
         subs.push_back((hub.*event).SubscribeScoped([marks, icon = icon](Id id, bool active) {

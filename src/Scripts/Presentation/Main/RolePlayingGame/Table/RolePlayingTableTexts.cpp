@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Table/RolePlayingTableTexts.hpp"
 
 #include <algorithm>
+#include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingTableTraits.hpp"
 
 namespace Mafia::Presentation::Main::RolePlayingGame::Table {
 
@@ -102,8 +103,7 @@ RolePlayingResultBox RolePlayingTableTexts::InterrogatorDecision(bool accepted) 
 std::optional<std::vector<std::string>> RolePlayingTableTexts::Cues(const Model& model, const Random& random) {
     if (!model.events) return std::nullopt;
     const auto& e = *model.events;
-    const int type = static_cast<int>(e.type);
-    if (type < 0 || type > 52 || type == 37 || type == 38) return std::nullopt;
+    if (!RolePlayingTableTraits::KnownPhase(e.type)) return std::nullopt;
     const bool live = model.isAudioOn;
     std::vector<std::string> cues;
     const auto cue = [&](const char* name) {

@@ -1,13 +1,15 @@
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModeratorDialogBox.hpp"
+#include "Scripts/Presentation/Main/Game/Table/ModeratorDialogBox.hpp"
+
+#include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 
 #include "Scripts/Services/HubService/IMainHubService.hpp"
-#include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
+#include "Scripts/Services/HubService/IGameHubService.hpp"
 #include "engine/Container.hpp"
 #include "engine/ui/Button.hpp"
 
-namespace Mafia::Presentation::Main::RolePlayingGame::Players {
+namespace Mafia::Presentation::Main::Game::Table {
 
-RolePlayingModeratorDialogBox::RolePlayingModeratorDialogBox()
+ModeratorDialogBox::ModeratorDialogBox()
     : _places({{"_6Places", 6, 6},
                {"_7Places", 7, 7},
                {"_8Places", 8, 8},
@@ -18,7 +20,7 @@ RolePlayingModeratorDialogBox::RolePlayingModeratorDialogBox()
                {"_12_13_14Places", 13, 14},
                {"_15_16Places", 15, 16}}) {}
 
-void RolePlayingModeratorDialogBox::BindFields(engine::ui::FieldBinder& binder) {
+void ModeratorDialogBox::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_muteVoiceButton", _muteVoiceButton);
     binder.Bind("_connectVoiceButton", _connectVoiceButton);
     binder.Bind("_liveButton", _liveButton);
@@ -28,19 +30,19 @@ void RolePlayingModeratorDialogBox::BindFields(engine::ui::FieldBinder& binder) 
     _places.Bind(binder);
 }
 
-void RolePlayingModeratorDialogBox::InjectDependencies(engine::DiContainer& container) {
+void ModeratorDialogBox::InjectDependencies(engine::DiContainer& container) {
     InjectServices(container.TryResolve<Services::HubService::IMainHubService>(),
-                   container.TryResolve<Services::HubService::IRolePlayingGameHubService>());
+                   ModeHub(_setupType, container));
 }
 
-void RolePlayingModeratorDialogBox::InjectServices(
+void ModeratorDialogBox::InjectServices(
     std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
-    std::shared_ptr<Services::HubService::IRolePlayingGameHubService> gameHubService) {
+    std::shared_ptr<Services::HubService::IGameHubService> gameHubService) {
     _mainHubService = std::move(mainHubService);
     _gameHubService = std::move(gameHubService);
 }
 
-void RolePlayingModeratorDialogBox::Awake() {
+void ModeratorDialogBox::Awake() {
     SetActiveButtons(true, true, true, true);
     if (_cancellButton)
         _cancel = _cancellButton->onClick.SubscribeScoped([this] {
@@ -48,7 +50,7 @@ void RolePlayingModeratorDialogBox::Awake() {
         });
 }
 
-void RolePlayingModeratorDialogBox::Init(int count, std::int64_t playerId, int number) {
+void ModeratorDialogBox::Init(int count, std::int64_t playerId, int number) {
     _count = count;
     _playerId = playerId;
     _number = number;
@@ -57,7 +59,7 @@ void RolePlayingModeratorDialogBox::Init(int count, std::int64_t playerId, int n
     if (_dialogBox) _places.MoveVertically(*_dialogBox, count, _place);
 }
 
-void RolePlayingModeratorDialogBox::SetActiveButtons(bool live, bool kill, bool muteVoice, bool connectVoice) {
+void ModeratorDialogBox::SetActiveButtons(bool live, bool kill, bool muteVoice, bool connectVoice) {
     // Each action sends with the player chosen when it is clicked, then closes the dialog.
     const auto bind = [this](engine::ui::Button* button, engine::ScopedSubscription& slot, bool on, auto send) {
         slot.Reset();
@@ -83,7 +85,7 @@ void RolePlayingModeratorDialogBox::SetActiveButtons(bool live, bool kill, bool 
     });
 }
 
-void RolePlayingModeratorDialogBox::SetActive(bool value) { gameObject().SetActive(value); }
-bool RolePlayingModeratorDialogBox::active() const { return gameObject().activeSelf(); }
+void ModeratorDialogBox::SetActive(bool value) { gameObject().SetActive(value); }
+bool ModeratorDialogBox::active() const { return gameObject().activeSelf(); }
 
-}  // namespace Mafia::Presentation::Main::RolePlayingGame::Players
+}  // namespace Mafia::Presentation::Main::Game::Table

@@ -3,6 +3,7 @@
 // active look only on the speaker's own client) or has been accepted. A tap accepts the request,
 // and only while the seat manager allows it (during the local player's own speaking turn).
 
+#include "Scripts/Domain/Enums/SetupType.hpp"
 #include "engine/Event.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
@@ -16,16 +17,18 @@ class Button;
 class Image;
 }
 namespace Mafia::Services::HubService {
-class IRolePlayingGameHubService;
+class IGameHubService;
 }
 
-namespace Mafia::Presentation::Main::RolePlayingGame::Players {
+namespace Mafia::Presentation::Main::Game::Table {
 
-class RolePlayingPlayerChallenge : public engine::Component, public engine::ui::IBindable {
+class PlayerChallenge : public engine::Component, public engine::ui::IBindable {
 public:
     std::string _acceptedChalleneSprite = "challenge_accepted";
     std::string _challengeSprite = "challenge";
     std::string _deactiveChallengeSprite = "challenge_inactive";
+    // The mode whose game hub accepts the challenge (editor data).
+    Domain::Enums::SetupType _setupType = Domain::Enums::SetupType::RolePlaying;
 
     void BindFields(engine::ui::FieldBinder& binder) override;
     void InjectDependencies(engine::DiContainer& container) override;
@@ -49,7 +52,7 @@ protected:
 private:
     engine::ui::Button* _button = nullptr;
     engine::ui::Image* _icon = nullptr;
-    std::shared_ptr<Services::HubService::IRolePlayingGameHubService> _gameHubService;
+    std::shared_ptr<Services::HubService::IGameHubService> _gameHubService;
     engine::ScopedSubscription _click;
     bool _acceptedChallenge = false;
     bool _requestedChallenge = false;
@@ -58,4 +61,4 @@ private:
     std::int64_t _userId = 0;
 };
 
-}  // namespace Mafia::Presentation::Main::RolePlayingGame::Players
+}  // namespace Mafia::Presentation::Main::Game::Table

@@ -1,13 +1,13 @@
-#include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingModerator.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableModerator.hpp"
 
 #include "Scripts/Presentation/Main/User/DisplayName.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
 #include "engine/Container.hpp"
 
-namespace Mafia::Presentation::Main::RolePlayingGame::Players {
+namespace Mafia::Presentation::Main::Game::Table {
 
-void RolePlayingModerator::BindFields(engine::ui::FieldBinder& binder) {
+void TableModerator::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_disconnectObject", _disconnectObject);
     binder.Bind("_talkingObject", _talkingObject);
     binder.Bind("_requestedPause", _requestedPause);
@@ -16,19 +16,19 @@ void RolePlayingModerator::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_displayName", _displayName);
 }
 
-void RolePlayingModerator::InjectDependencies(engine::DiContainer& container) {
+void TableModerator::InjectDependencies(engine::DiContainer& container) {
     InjectServices(container.TryResolve<Services::Account::IAccountService>());
 }
 
-void RolePlayingModerator::InjectServices(std::shared_ptr<Services::Account::IAccountService> accountService) {
+void TableModerator::InjectServices(std::shared_ptr<Services::Account::IAccountService> accountService) {
     _accountService = std::move(accountService);
 }
 
-void RolePlayingModerator::Show(engine::GameObject* object, bool value) {
+void TableModerator::Show(engine::GameObject* object, bool value) {
     if (object) object->SetActive(value);
 }
 
-void RolePlayingModerator::SetData(const ModeratorModel& data, bool isActiveMyModerator) {
+void TableModerator::SetData(const ModeratorModel& data, bool isActiveMyModerator) {
     _data = data;
     set_isConnected(data.isConnected);
     set_hasLeftTheGame(data.hasLeftTheGame);
@@ -37,47 +37,47 @@ void RolePlayingModerator::SetData(const ModeratorModel& data, bool isActiveMyMo
     if (_displayName) _displayName->SetDisplayName(data.displayName, mine, data.id);
 }
 
-void RolePlayingModerator::SetNull() {
+void TableModerator::SetNull() {
     _data.reset();
     RequestPause(false);
 }
 
-void RolePlayingModerator::SetActive(bool value) { gameObject().SetActive(value); }
-bool RolePlayingModerator::active() const { return gameObject().activeSelf(); }
+void TableModerator::SetActive(bool value) { gameObject().SetActive(value); }
+bool TableModerator::active() const { return gameObject().activeSelf(); }
 
-void RolePlayingModerator::RequestPause(bool value) { Show(_requestedPause, value); }
-bool RolePlayingModerator::pauseRequested() const { return _requestedPause && _requestedPause->activeSelf(); }
+void TableModerator::RequestPause(bool value) { Show(_requestedPause, value); }
+bool TableModerator::pauseRequested() const { return _requestedPause && _requestedPause->activeSelf(); }
 
-void RolePlayingModerator::Connect() {
+void TableModerator::Connect() {
     if (_data) _data->isConnected = true;
     set_isConnected(true);
 }
 
-void RolePlayingModerator::Disconnect() {
+void TableModerator::Disconnect() {
     if (_data) _data->isConnected = false;
     set_isConnected(false);
 }
 
-void RolePlayingModerator::set_isConnected(bool value) {
+void TableModerator::set_isConnected(bool value) {
     _isConnected = value;
     Show(_disconnectObject, !value);
     if (!value) set_isTaking(false);
 }
 
-void RolePlayingModerator::set_hasLeftTheGame(bool value) {
+void TableModerator::set_hasLeftTheGame(bool value) {
     _hasLeftTheGame = value;
     Show(_hasLeftTheGameObject, value);
     if (!value) set_isTaking(false);
 }
 
-void RolePlayingModerator::set_isTaking(bool value) {
+void TableModerator::set_isTaking(bool value) {
     _isTaking = value;
     Show(_talkingObject, value);
 }
 
-void RolePlayingModerator::set_isOnline(bool value) {
+void TableModerator::set_isOnline(bool value) {
     _isOnline = value;
     Show(_onlineObject, value);
 }
 
-}  // namespace Mafia::Presentation::Main::RolePlayingGame::Players
+}  // namespace Mafia::Presentation::Main::Game::Table

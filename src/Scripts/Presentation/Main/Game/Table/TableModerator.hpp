@@ -1,15 +1,15 @@
 #pragma once
-// One moderator's seat at the RolePlaying table: the moderator's name and whether the moderator
+// One moderator's seat at a game table: the moderator's name and whether the moderator
 // is connected, online in voice, talking, gone, or asking for a pause. The seat manager fills it
 // from every game state and from the hub's and the voice system's messages.
 //
 // Parts, named after their fields: "_disconnectObject", "_talkingObject", "_requestedPause",
 // "_onlineObject", "_hasLeftTheGameObject", "_displayName".
 
-#include "Scripts/Services/Game/Models/RolePlayingGameModelService.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,11 +21,20 @@ namespace Mafia::Presentation::Main::User {
 class DisplayName;
 }
 
-namespace Mafia::Presentation::Main::RolePlayingGame::Players {
+namespace Mafia::Presentation::Main::Game::Table {
 
-class RolePlayingModerator : public engine::Component, public engine::ui::IBindable {
+// A moderator's row of a game state, the same in every mode.
+struct TableModeratorRow {
+    std::string displayName{};
+    bool hasLeftTheGame = false;
+    std::int64_t id = 0;
+    bool isConnected = false;
+    std::int32_t number = 0;
+};
+
+class TableModerator : public engine::Component, public engine::ui::IBindable {
 public:
-    using ModeratorModel = Services::Game::Models::RolePlayingGameModelService::ModeratorModel;
+    using ModeratorModel = TableModeratorRow;
 
     void BindFields(engine::ui::FieldBinder& binder) override;
     void InjectDependencies(engine::DiContainer& container) override;
@@ -34,6 +43,12 @@ public:
     // A game state's moderator row; the name is the own user's when the local user moderates
     // this game and the row is the local user's.
     void SetData(const ModeratorModel& data, bool isActiveMyModerator);
+    // A mode's own moderator row (the same fields under the mode's type).
+    template <class TRow>
+    void SetData(const TRow& row, bool isActiveMyModerator) {
+        SetData(ModeratorModel{row.displayName, row.hasLeftTheGame, row.id, row.isConnected, row.number},
+                isActiveMyModerator);
+    }
     // Forgets the row and hides the pause request.
     void SetNull();
     void SetActive(bool value);
@@ -75,4 +90,4 @@ private:
     std::string _voiceId;
 };
 
-}  // namespace Mafia::Presentation::Main::RolePlayingGame::Players
+}  // namespace Mafia::Presentation::Main::Game::Table
