@@ -20,6 +20,7 @@
 #include "fakeserver/FakeVoiceServer.hpp"
 #include "fakeserver/Scenario.hpp"
 #include "fakeserver/DemoFriendlyRoad.hpp"
+#include "fakeserver/InterrogatorDemoGame.hpp"
 #include "fakeserver/DemoGroupRoad.hpp"
 #include "fakeserver/ScriptedGame.hpp"
 
@@ -60,6 +61,8 @@ constexpr const char* kUsage =
     "  --demo-game      with --demo: the returning player (09120000002) is in a running\n"
     "                   RolePlaying game that the demo server plays; signing in opens its table\n"
     "  --demo-seats N   the size of that game's table (or of the lobby), 6 to 16 (default 10)\n"
+    "  --demo-mode M    with --demo-game: the running game's mode, roleplaying (default) or\n"
+    "                   interrogator (a ten-seat Interrogator game)\n"
     "  --host URL       the game server (replaces the configured host address)\n"
     "  --data-dir DIR   the persistent data directory\n"
     "  --assets DIR     the assets directory\n"
@@ -85,6 +88,7 @@ struct Arguments {
     bool demo = false;
     bool demoGame = false;
     int demoSeats = 10;
+    bool demoInterrogator = false;  // --demo-mode interrogator
     std::optional<std::string> host;
     std::optional<fs::path> dataDir;
     std::optional<fs::path> assets;
@@ -125,7 +129,7 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
         const char* v = nullptr;
         if (arg == "--host" || arg == "--data-dir" || arg == "--assets" || arg == "--script" || arg == "--seconds" ||
             arg == "--pages" || arg == "--wait-timeout" || arg == "--log" || arg == "--voice-in" ||
-            arg == "--voice-out" || arg == "--screenshot" || arg == "--demo-seats") {
+            arg == "--voice-out" || arg == "--screenshot" || arg == "--demo-seats" || arg == "--demo-mode") {
             v = value();
             if (!v) return Usage(std::string(arg) + " needs a value");
         } else {
@@ -139,6 +143,12 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
         if (arg == "--voice-in") args.voiceIn = v;
         if (arg == "--voice-out") args.voiceOut = v;
         if (arg == "--screenshot") args.screenshot = v;
+        if (arg == "--demo-mode") {
+            const std::string_view mode = v;
+            if (mode != "roleplaying" && mode != "interrogator")
+                return Usage("--demo-mode needs roleplaying or interrogator");
+            args.demoInterrogator = mode == "interrogator";
+        }
         if (arg == "--demo-seats") {
             char* end = nullptr;
             const long seats = std::strtol(v, &end, 10);
@@ -164,6 +174,7 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
     }
     if (args.demo && args.host) return Usage("--demo and --host cannot be used together");
     if (args.demoGame && !args.demo) return Usage("--demo-game needs --demo");
+    if (args.demoInterrogator && !args.demoGame) return Usage("--demo-mode needs --demo-game");
     return std::nullopt;
 }
 
@@ -310,7 +321,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "mafia-client: %s\n", loaded.error.c_str());
             return 1;
         }
-        if (args.demoGame) fakeserver::PatchScenarioForDemoTable(*loaded.scenario, kDemoReturningPlayer);
+        if (args.demoGame)
+            fakeserver::PatchScenarioForDemoTable(*loaded.scenario, kDemoReturningPlayer, args.demoInterrogator ? 1 : 2);
         fakeserver::ApplyScenario(server, *loaded.scenario);
         fakeserver::ApplyScenario(voiceServer, *loaded.scenario);
         std::string error;
@@ -329,7 +341,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::fprintf(stderr, "demo voice server on udp://127.0.0.1:%u\n", static_cast<unsigned>(voiceServer.port()));
-        if (args.demoGame) {
+        if (args.demoGame && args.demoInterrogator) {
+            const fakeserver::InterrogatorDemoOptions interrogator{.ownUserId = kDemoReturningPlayer};
+            demoGame = std::make_unique<fakeserver::ScriptedGame>(server, &voiceServer,
+                                                                  fakeserver::InterrogatorDemoGame(interrogator));
+            fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port(), fakeserver::kInterrogatorSnapshotPath);
+            fakeserver::ServeInterrogatorDemoResult(server, interrogator);
+            demoGame->Start();
+        } else if (args.demoGame) {
             demoGame = std::make_unique<fakeserver::ScriptedGame>(
                 server, &voiceServer,
                 fakeserver::RolePlayingDemoGame({.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats}));

@@ -1,8 +1,10 @@
 // The group chat on the composed client: the fake game server's demo group with a history of
 // N messages (long and short, Persian and Latin) is opened in the home page's group panel, then
 // every frame the list scrolls on by a few rows' worth, wrapping at its end. The figure is the
-// main thread's CPU time per frame (us_per_frame); open_ms is the reload that measures and lays out
-// the whole history, as its first showing does. The frame's cost is that of the rows in view, not of N.
+// main thread's CPU time per frame (us_per_frame); open_ms is the reload of the whole history as
+// its first showing does (it measures the newest messages), measure_frame_max_ms the longest of
+// the frames that measure the older ones after it, measure_frames how many there were. The
+// frame's cost is that of the rows in view, not of N.
 
 #include "Scripts/Presentation/Main/HomePage/Group/GroupPage.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/Scroller/GroupChatScrollController.hpp"
@@ -14,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -56,6 +59,15 @@ void BM_GroupChatScrolledFrame(benchmark::State& state) {
     const auto openStart = std::chrono::steady_clock::now();
     chat->Reload(events, false);
     const auto openTime = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - openStart).count();
+    double measureFrameMax = 0;
+    int measureFrames = 0;
+    while (chat->unmeasuredCount() > 0 && measureFrames < 10000) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        engine.StepFrames(1, kFrame);
+        measureFrameMax = std::max(
+            measureFrameMax, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
+        ++measureFrames;
+    }
     engine.StepFrames(10, kFrame);
 
     float position = 0;
@@ -69,6 +81,8 @@ void BM_GroupChatScrolledFrame(benchmark::State& state) {
     state.counters["us_per_frame"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["open_ms"] = openTime;
+    state.counters["measure_frame_max_ms"] = measureFrameMax;
+    state.counters["measure_frames"] = measureFrames;
     state.counters["rows_shown"] = static_cast<double>(chat->scroller()->activeCells().size());
     road.Stop();
 }

@@ -1,8 +1,10 @@
-// The fake servers' scripted RolePlaying game over real sockets: a hub client sees the
+// The fake servers' scripted games over real sockets: a hub client sees the
 // timeline's states in order (each one a state the client's codec reads), the game answers the
 // client's calls with the server's confirmations, and the scripted seats' voices move to the
 // mafia's room for the night and back for the day.
 
+#include "Scripts/Services/HubService/Models/InterrogatorGameNightEventSignalrActionModel.hpp"
+#include "Scripts/Services/HubService/Models/InterrogatorGameSignalrModel.hpp"
 #include "Scripts/Services/HubService/Models/RolePlayingGameNightEventSignalrActionModel.hpp"
 #include "Scripts/Services/HubService/Models/RolePlayingGameSignalrModel.hpp"
 #include "Scripts/Services/HubService/Models/UserVoiceDataSignalrModel.hpp"
@@ -10,6 +12,7 @@
 #include "engine/hub/HubConnection.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
+#include "fakeserver/InterrogatorDemoGame.hpp"
 #include "fakeserver/ScriptedGame.hpp"
 
 #include <boost/json/serialize.hpp>
@@ -21,6 +24,7 @@
 #include <map>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -330,3 +334,80 @@ TEST(ScriptedGame, TheDemoGameAnswersTheModeratorsControlsDuringThePause) {
     EXPECT_EQ(changed[2].voiceId, "seat-3");
 }
 
+
+// The scripted Interrogator game: every state and night notice is one the client's codec reads,
+// the phases come in the mode's order (its interrogation and night included), and the own
+// calls of the interrogation vote and of the mafia's night come back as confirmations.
+TEST(ScriptedGame, PlaysTheInterrogatorGameWithItsInterrogationAndTheMafiasNight) {
+    fakeserver::FakeGameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(0, &error)) << error;
+    fakeserver::ScriptedGame game(server, nullptr,
+                                  fakeserver::InterrogatorDemoGame({.gameId = "i-1", .ownUserId = 42, .phase = 200ms}));
+    game.Start();
+
+    Inbox inbox;
+    engine::hub::HubConnectionBuilder builder;
+    builder.WithUrl(server.baseUrl() + fakeserver::kInterrogatorHub).WithTransport(engine::hub::TransportType::WebSockets);
+    auto connection = builder.Build();
+    for (const auto* target : {"GameUpdated", "DoingNightActionNotified", "VotedForInterrogatedPlayerToGoOut",
+                               "MarkedAsSelectAction", "MarkedAsMafiaAim", "MarkedAsIdentifyTheRole"})
+        connection->On(target, inbox.For(target));
+    auto started = connection->StartAsync();
+    ASSERT_TRUE(WaitTask(started));
+    ASSERT_EQ(started.status(), engine::TaskStatus::RanToCompletion) << engine::hub::ErrorMessage(started);
+
+    // Each call is sent in the phase that takes it: the game's journal shows when it is on.
+    const auto sendDuring = [&](const std::string& step, const std::string& target, boost::json::array arguments) {
+        const auto reached = [&] {
+            const auto journal = game.journal();
+            return std::find(journal.begin(), journal.end(), "step " + step) != journal.end();
+        };
+        for (int i = 0; i < 3000 && !reached(); ++i) std::this_thread::sleep_for(5ms);
+        ASSERT_TRUE(reached()) << step;
+        ASSERT_TRUE(WaitTask(connection->SendAsync(target, std::move(arguments))));
+    };
+    sendDuring("interrogation vote", "VoteForInterrogatedPlayerToGoOut", {1006});
+    sendDuring("night started", "SelectAction", {0});
+    sendDuring("mafia aim", "MafiaAim", {1005, true});
+    sendDuring("nato choice", "IdentifyTheRole", {1004, 1});
+    ASSERT_TRUE(inbox.WaitFor("GameUpdated", 31, 30s)) << inbox.Get("GameUpdated").size();
+
+    std::vector<int> types;
+    std::vector<int> interrogated;
+    for (const auto& arguments : inbox.Get("GameUpdated")) {
+        const auto state = Read<Models::InterrogatorGameSignalrModel>(arguments);
+        ASSERT_TRUE(state.game.event) << arguments;
+        EXPECT_EQ(state.game.id, "i-1");
+        EXPECT_EQ(state.game.players.size(), 10u);
+        ASSERT_TRUE(state.player.has_value());
+        types.push_back(static_cast<int>(state.game.event->type));
+        if (state.game.event->type == Models::InterrogatorGameEventType::InterrogateVotingStarted) {
+            ASSERT_TRUE(state.game.event->interrogateVotingStartedEvent.has_value());
+            EXPECT_EQ(state.game.event->interrogateVotingStartedEvent->PlayerId, 42);
+            for (const auto& p : state.game.players)
+                if (p.interrogated) interrogated.push_back(p.number);
+        }
+    }
+    std::vector<int> expected{0, 5, 6, 8};
+    expected.insert(expected.end(), 10, 10);
+    for (int type : {16, 17, 39, 40, 41, 42, 41, 42, 37, 38, 30, 31, 12, 13, 28, 29, 32}) expected.push_back(type);
+    EXPECT_EQ(types, expected);
+    EXPECT_EQ(interrogated, (std::vector<int>{2, 6}));
+
+    std::vector<int> nights;
+    for (const auto& arguments : inbox.Get("DoingNightActionNotified"))
+        nights.push_back(static_cast<int>(Read<Models::InterrogatorGameNightEventSignalrActionModel>(arguments).type));
+    EXPECT_EQ(nights, (std::vector<int>{0, 0, 4, 2, 3}));
+    const auto select = Read<Models::InterrogatorGameNightEventSignalrActionModel>(inbox.Get("DoingNightActionNotified")[2]);
+    ASSERT_TRUE(select.selectAction.has_value());
+    EXPECT_EQ(select.selectAction->availableActionTypes.size(), 3u);
+
+    EXPECT_EQ(inbox.Get("VotedForInterrogatedPlayerToGoOut"), (std::vector<std::string>{"[1006]"}));
+    EXPECT_EQ(inbox.Get("MarkedAsSelectAction"), (std::vector<std::string>{"[1,2]", "[0,1]"}));
+    EXPECT_EQ(inbox.Get("MarkedAsMafiaAim"), (std::vector<std::string>{"[1005,1,true]"}));
+    EXPECT_EQ(inbox.Get("MarkedAsIdentifyTheRole"), (std::vector<std::string>{"[1004,0,2]", "[1004,1,1]"}));
+
+    WaitTask(connection->StopAsync());
+    game.Stop();
+}

@@ -20,6 +20,8 @@
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "fakeserver/DemoGroupRoad.hpp"
 
@@ -263,6 +265,46 @@ TEST_F(GroupRoads, SearchSendsTheFilterOnlyWhenItIsExpanded) {
     // Nothing found: the empty mark shows.
     ASSERT_TRUE(client->Run({"type titleField zzz", "press searchButton"}));
     ASSERT_TRUE(client->StepUntil([&] { return search.zeroResultFoundObject->activeSelf(); }));
+}
+
+// The filter's frame grows to its expanded height and the advanced controls show once it is
+// there; collapsing hides them at once and drops them when the frame is back. A tap in the
+// middle of a change turns it round from where the frame is.
+TEST_F(GroupRoads, TheFilterGrowsAndShrinksItsFrameAroundTheAdvancedControls) {
+    Arrive(false);
+    auto& filter = *Find<Group::OutOfGroup>().serarchGroup->advanceSearch;
+    auto height = [&] { return filter.header->sizeDelta().y; };
+    auto alpha = [&] { return filter.advancedObjects->GetComponent<engine::ui::CanvasGroup>()->alpha(); };
+    EXPECT_FLOAT_EQ(height(), filter.defaultYSizeDelta);
+    EXPECT_FALSE(filter.advancedObjects->activeSelf());
+    ASSERT_TRUE(client->Run({"press extendedButton"}));
+    EXPECT_TRUE(filter.advancedObjects->activeSelf());
+    EXPECT_TRUE(filter.upExtendedButtonIcon->activeSelf());
+    EXPECT_FALSE(filter.downExtendedButtonIcon->activeSelf());
+    client->t.Step(6);  // 0.1 s: on its way, eased out (more than linear), not yet shown
+    EXPECT_GT(height(), filter.defaultYSizeDelta + 0.4F * (filter.maxYSizeDelta - filter.defaultYSizeDelta));
+    EXPECT_LT(height(), filter.maxYSizeDelta);
+    EXPECT_FLOAT_EQ(alpha(), 0);
+    client->t.Step(12);
+    EXPECT_FLOAT_EQ(height(), filter.maxYSizeDelta);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    // Collapsing: hidden at once, dropped when the frame is back; turned round half-way.
+    ASSERT_TRUE(client->Run({"press extendedButton"}));
+    EXPECT_FLOAT_EQ(alpha(), 0);
+    EXPECT_TRUE(filter.advancedObjects->activeSelf());
+    client->t.Step(6);
+    const float halfWay = height();
+    EXPECT_LT(halfWay, filter.maxYSizeDelta);
+    filter.Extended();
+    client->t.Step(18);
+    EXPECT_FLOAT_EQ(height(), filter.maxYSizeDelta);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    EXPECT_TRUE(filter.advancedObjects->activeSelf());
+    filter.Extended();
+    client->t.Step(18);
+    EXPECT_FLOAT_EQ(height(), filter.defaultYSizeDelta);
+    EXPECT_FALSE(filter.advancedObjects->activeSelf());
+    EXPECT_TRUE(filter.downExtendedButtonIcon->activeSelf());
 }
 
 TEST_F(GroupRoads, JoiningAcceptedRefusedOrInAnotherGroup) {

@@ -47,7 +47,7 @@ TEST(LobbyRoom, ThreadedTheLayoutFollowsTheLobbysSizeAndShowsTwoModeratorSeatsAn
     };
     for (const Case c : {Case{4, 0}, Case{5, 7}, Case{6, 8}, Case{7, 9}, Case{12, 14}, Case{15, 17}, Case{16, 18}}) {
         SCOPED_TRACE(c.required);
-        r.room->data->requiredUserCount = c.required;
+        r.room->controller()->lobbyDetailsModel->requiredUserCount = c.required;
         r.room->SetData();
         const auto& seats = r.room->seats();
         const auto shown = std::count_if(seats.begin(), seats.end(), [](auto* s) { return s->gameObject().activeSelf(); });

@@ -8,6 +8,7 @@
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/HomePage/HomePage.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/MicrophoneButton.hpp"
@@ -19,6 +20,7 @@
 #include "Scripts/Services/Startup/Models/GetGameDataServiceOutput.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
 
 #include "support/MakeOptional.hpp"
 
@@ -47,7 +49,8 @@ std::string History(int moderators = 1) {
                 std::to_string(9000 + k) + R"(,"avatarDetails":{"avatar":1}})";
     return R"({"result":1,"time":"01:02:03","moderators":[)" + mods + R"(],"players":[)"
            R"({"id":1003,"number":3,"displayName":"p3","role":100,"coinReward":0,"score":-3,"points":[]},)"
-           R"({"id":1001,"number":1,"displayName":"p1","role":0,"coinReward":5,"score":12,"points":[{"type":0,"value":12}]},)"
+           R"({"id":1001,"number":1,"displayName":"p1","role":0,"coinReward":5,"score":12,)"
+           R"("points":[{"type":0,"value":12},{"type":12,"value":0},{"type":6,"value":-5}]},)"
            R"({"id":1004,"number":4,"displayName":"p4","role":127,"traded":true,"points":[]},)"
            R"({"id":1002,"number":2,"displayName":"p2","role":200,"coinReward":-5,"points":[]}]})";
 }
@@ -313,6 +316,78 @@ TEST_F(ResultTest, ARowsAvatarReportsItsPlayer) {
     const auto body = ReportTest::Send(*client, *dialog, {0});
     EXPECT_NE(body.find(R"("types":[0])"), std::string::npos) << body;
     EXPECT_NE(body.find(R"("userId":1004)"), std::string::npos) << body;
+}
+
+// A row's info button explains the player's score: the role's name and one line per point
+// entry in the server's order, signed, a Godfather reading the Yakuza's trade as cooperation.
+TEST_F(ResultTest, ARowsInfoButtonOpensItsPlayersScoreDetails) {
+    using Mafia::Presentation::Main::Dialogs::RolePlayingScoreDetailsDialogbox;
+    Finish();
+    auto* row = Row(1001);
+    ASSERT_NE(row, nullptr);
+    PressObject(row->gameObject().FindDescendant("_infoButton"));
+    RolePlayingScoreDetailsDialogbox* dialog = nullptr;
+    ASSERT_TRUE(client->StepUntil([&] {
+        const auto all = client->t.scene().FindObjectsOfType<RolePlayingScoreDetailsDialogbox>(false);
+        dialog = all.empty() ? nullptr : all.front();
+        return dialog != nullptr;
+    }));
+    EXPECT_FALSE(dialog->_captionText->persianText().empty());
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (auto* point : dialog->points()) lines.emplace_back(point->_titleText->persianText(), point->_scoreText->persianText());
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"پیروزی", "+12"}, {"همکاری در یاکوزایی موفق", "0"}, {"شلیک موفق", "-5"}};
+    EXPECT_EQ(lines, expected);
+}
+
+// The report button closes the dialog at once and sends only a report that names a reason or an
+// age; the age is the number in its field, also after its toggle was switched off again. The
+// server's failure is not shown.
+TEST_F(ResultTest, AReportIsSentOnlyWithAReasonOrAnAgeAndNeverWaits) {
+    struct Case {
+        std::vector<int> reasons;
+        bool ageOn;
+        std::string ageText;
+        bool sent;
+        std::string body;  // a part of the sent body
+    };
+    const Case cases[] = {
+        {{}, false, "", false, ""},
+        {{}, true, "", false, ""},
+        {{}, true, "abc", false, ""},
+        {{}, true, "16", true, R"("types":[],"userId":1004,"age":16)"},
+        {{3}, false, "16", true, R"("types":[3],"userId":1004,"age":16)"},
+        {{0, 4}, false, "", true, R"("types":[0,4],"userId":1004})"},
+    };
+    client->server.AddRoute("POST", "/api/v1/Supports/ReportUser", {.status = 500, .body = "{}"});
+    client->Resolve<Mafia::Services::Account::IAccountService>()->data()->isModerator = true;
+    Finish();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ageText + (c.ageOn ? " age on" : " age off") + " reasons " + std::to_string(c.reasons.size()));
+        PressObject(Row(1004)->gameObject().FindDescendant("_avatarItemView"));
+        auto* dialog = ReportTest::WaitForReport(*client);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->_ageInputField->gameObject().activeSelf()) << "the age field waits for its toggle";
+        for (int r : c.reasons) dialog->_reasonToggles[static_cast<std::size_t>(r)]->set_isOn(true);
+        dialog->_ageToggle->set_isOn(true);
+        EXPECT_TRUE(dialog->_ageInputField->gameObject().activeSelf());
+        dialog->_ageInputField->set_text(c.ageText);
+        dialog->_ageToggle->set_isOn(c.ageOn);
+        const auto before = Requests("Supports/ReportUser");
+        dialog->_sendButton->onClick();
+        EXPECT_TRUE(dialog->isHiding()) << "closes without waiting for the answer";
+        ASSERT_TRUE(client->StepUntil([&] { return ReportTest::CurrentReport(*client) == nullptr; }));
+        client->t.Step(30);
+        ASSERT_EQ(Requests("Supports/ReportUser"), before + (c.sent ? 1 : 0));
+        if (c.sent) {
+            std::string body;
+            for (const auto& r : client->server.requests())
+                if (r.path == "/api/v1/Supports/ReportUser") body = r.body;
+            EXPECT_NE(body.find(c.body), std::string::npos) << body;
+        }
+        EXPECT_EQ(client->Resolve<Mafia::Services::Dialogs::IMessageBoxService>()->lastMessageBox(), nullptr)
+            << "a failed report is not shown";
+    }
 }
 
 }  // namespace

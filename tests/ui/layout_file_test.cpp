@@ -172,6 +172,19 @@ TEST_F(LayoutFileTest, ProblemsInTextAreReportedAndLeaveNothingBehind) {
          "\"name\" must be a non-empty string"},
         {"unknown type added", R"({"root": {"children": [{"template": "Header", "overrides": {".": {"addComponents": {"Buton": {}}}}}]}})",
          "unknown component type 'Buton'"},
+        {"repeat on the root", R"({"root": {"repeat": {"count": 2}}})", "\"repeat\" is written on an entry of \"children\""},
+        {"no copies", R"({"root": {"children": [{"name": "a", "repeat": {"count": 0}}]}})", "must be 1 to 256"},
+        {"too many copies", R"({"root": {"children": [{"name": "a", "repeat": {"count": 100000}}]}})", "must be 1 to 256"},
+        {"changes not matching the count", R"({"root": {"children": [{"name": "a", "repeat": {"count": 3, "each": [{}, {}]}}]}})",
+         "\"each\" has 2 changes for 3 copies"},
+        {"a change that is no object", R"({"root": {"children": [{"name": "a", "repeat": {"each": [{}, 4]}}]}})",
+         "change 2 must be an object"},
+        {"unknown repeat key", R"({"root": {"children": [{"name": "a", "repeat": {"times": 2}}]}})",
+         "repeat: unknown key 'times'"},
+        {"a fractional count", R"({"root": {"children": [{"name": "a", "repeat": {"count": 1.5}}]}})",
+         "\"count\" must be a whole number"},
+        {"a bad key inside the copies", R"({"root": {"children": [{"name": "a{n}", "repeat": {"count": 2}, "colour": 1}]}})",
+         "'GameObject/a1': unknown key 'colour'"},
     };
     for (const auto& c : parseCases) {
         SCOPED_TRACE(c.name);
@@ -303,6 +316,62 @@ TEST_F(LayoutFileTest, OverridesAddComponentsAndChildrenToACopy) {
     EXPECT_EQ(badge->GetComponent<RectTransform>()->sizeDelta(), Vector2(0, 0)) << "anchors alone cover their area";
     EXPECT_EQ(page.Find("Header/Inner/Title")->GetComponent<Text>()->text(), "inner");
     EXPECT_EQ(page.Find("Header")->childCount(), 5u) << "added after the template's own children";
+}
+
+// Repeated entries: numbered names and references, per-copy changes merged into the entry, and
+// template copies repeated with their overrides, also where an override adds children.
+TEST_F(LayoutFileTest, ARepeatedEntryMakesNumberedCopiesWithTheirOwnChanges) {
+    const char* text = R"({"root": {"name": "Page", "children": [
+        {"name": "before"},
+        {"repeat": {"each": [{"components": {"RectTransform": {"anchoredPosition": [0, 210]}}},
+                             {"active": true, "components": {"RectTransform": {"anchoredPosition": [230, 202]}, "Text": {"text": "second"}}},
+                             {"components": {"RectTransform": {"anchoredPosition": [-5, 1]}}}]},
+         "name": "arrow{n}", "active": false,
+         "components": {"RectTransform": {"sizeDelta": [44, 44]}, "Text": {"text": "row {n}"},
+                        "Button": {"targetGraphic": "@arrow{n}"}}},
+        {"repeat": {"count": 2, "from": 0}, "template": "Header", "name": "seat{n}",
+         "overrides": {"Title": {"components": {"Text": {"text": "seat {n}"}}}, "coins": {"name": "coins{n}"}}},
+        {"template": "Header", "name": "host", "overrides": {".": {"addChildren": [
+            {"repeat": {"count": 2}, "name": "badge{n}"}]}}}
+    ]}})";
+    const auto errors = library.AddFromText(text, "Repeated");
+    ASSERT_TRUE(errors.empty()) << Joined(errors);
+    auto& page = library.Instantiate("Repeated", te.scene(), &canvasObject());
+
+    std::vector<std::string> names;
+    for (auto* child : page.children()) names.push_back(child->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"before", "arrow1", "arrow2", "arrow3", "seat0", "seat1", "host"}))
+        << "the copies stand where the entry stood, in order";
+
+    struct Arrow {
+        const char* name;
+        Vector2 position;
+        bool active;
+        const char* text;
+    };
+    const Arrow arrows[] = {{"arrow1", {0, 210}, false, "row 1"},
+                            {"arrow2", {230, 202}, true, "second"},
+                            {"arrow3", {-5, 1}, false, "row 3"}};
+    for (const auto& a : arrows) {
+        SCOPED_TRACE(a.name);
+        auto* arrow = page.Find(a.name);
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->activeSelf(), a.active);
+        const auto* rect = arrow->GetComponent<RectTransform>();
+        EXPECT_EQ(rect->anchoredPosition(), a.position);
+        EXPECT_EQ(rect->sizeDelta(), Vector2(44, 44)) << "the entry's own values kept beside the change";
+        EXPECT_EQ(arrow->GetComponent<Text>()->text(), a.text);
+        EXPECT_EQ(arrow->GetComponent<Button>()->targetGraphic(), arrow->GetComponent<Graphic>())
+            << "the reference resolves to its own copy";
+    }
+    for (const char* seat : {"seat0", "seat1"}) {
+        SCOPED_TRACE(seat);
+        const std::string number(seat + 4);
+        ASSERT_NE(page.Find(std::string(seat) + "/coins" + number), nullptr);
+        EXPECT_EQ(page.Find(std::string(seat) + "/Title")->GetComponent<Text>()->text(), "seat " + number);
+    }
+    EXPECT_NE(page.Find("host/badge1"), nullptr);
+    EXPECT_NE(page.Find("host/badge2"), nullptr);
 }
 
 // A layout whose root is a copy: the same tree under several views, each layout adding its own.

@@ -1,5 +1,7 @@
 #include "fakeserver/DemoFriendlyRoad.hpp"
 
+#include "fakeserver/DemoLobbyDialogs.hpp"
+
 #include <boost/json.hpp>
 
 #include <algorithm>
@@ -196,6 +198,7 @@ void DemoFriendlyRoad::Start() {
     server.AddRoute("POST", "/api/v1/FriendlyGames/SetReadyState", ok("null"));
     server.AddRoute("POST", "/api/v1/FriendlyGames/LeaveLobby", ok("null"));
     ServeDemoGameResult(server, o);
+    ServeLobbyDialogs(server, {.ownUserId = o.ownUserId});
     if (s.voice)
         for (int seat = 2; seat <= o.seats; ++seat) s.voice->SetScriptedPeer("seat-" + std::to_string(seat), o.lobbyId);
     s.thread = std::thread([state = _state] { state->Run(); });

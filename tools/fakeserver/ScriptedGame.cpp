@@ -452,7 +452,7 @@ boost::json::object* ModelOf(boost::json::value& body) {
 
 }  // namespace
 
-void PatchScenarioForDemoTable(Scenario& scenario, std::int64_t ownUserId) {
+void PatchScenarioForDemoTable(Scenario& scenario, std::int64_t ownUserId, int setupType) {
     for (auto& route : scenario.routes) {
         if (route.path != "/api/v1/Startup/GetGameData") continue;
         for (auto& reply : route.replies) {
@@ -462,14 +462,15 @@ void PatchScenarioForDemoTable(Scenario& scenario, std::int64_t ownUserId) {
             auto* account = model ? model->if_contains("accountDetails") : nullptr;
             auto* userId = account && account->is_object() ? account->as_object().if_contains("userId") : nullptr;
             if (!userId || !userId->is_int64() || userId->as_int64() != ownUserId) continue;
-            (*model)["currentGameSetupType"] = 2;  // RolePlaying
+            (*model)["currentGameSetupType"] = setupType;
             reply.body = boost::json::serialize(body);
         }
     }
 }
 
-void ServeDemoTableSnapshot(FakeGameServer& server, const ScriptedGame& game, std::uint16_t voicePort) {
-    server.AddHandler("GET", "/api/v1/Games/GetCustomGame",
+void ServeDemoTableSnapshot(FakeGameServer& server, const ScriptedGame& game, std::uint16_t voicePort,
+                            const std::string& path) {
+    server.AddHandler("GET", path,
                       [latest = game.LatestPushReader("GameUpdated"), voicePort](const RecordedRequest&) {
                           boost::json::error_code error;
                           auto arguments = boost::json::parse(latest(), error);

@@ -157,11 +157,13 @@ std::vector<ScriptedReaction> RolePlayingFooterAnswers(const std::string& ownTur
                                                        const std::string& pauseState, const std::string& resumeState);
 
 // The demo client's road into the table: the start-up data of the account `options.ownUserId`
-// names a running RolePlaying game, and the game's REST snapshot (Games/GetCustomGame) is the
-// scripted game's latest state with the voice server's address. `scenario` is changed before
-// it is applied to the server; the handler is added to `server`.
+// names a running game of the mode (`setupType` as on the wire: RolePlaying 2, Interrogator 1),
+// and the game's REST snapshot (`path`, Games/GetCustomGame for RolePlaying) is the scripted
+// game's latest state with the voice server's address. `scenario` is changed before it is
+// applied to the server; the handler is added to `server`.
 struct Scenario;
-void PatchScenarioForDemoTable(Scenario& scenario, std::int64_t ownUserId);
-void ServeDemoTableSnapshot(FakeGameServer& server, const ScriptedGame& game, std::uint16_t voicePort);
+void PatchScenarioForDemoTable(Scenario& scenario, std::int64_t ownUserId, int setupType = 2);
+void ServeDemoTableSnapshot(FakeGameServer& server, const ScriptedGame& game, std::uint16_t voicePort,
+                            const std::string& path = "/api/v1/Games/GetCustomGame");
 
 }  // namespace fakeserver

@@ -4,13 +4,17 @@
 // negotiation's decisions are HubNegotiation's.
 //
 // Everything below runs on the connection's own I/O thread, except the public members (which
-// only post work to it or touch the handler lists under their mutex) and the destructor.
+// only post work to it or change the handler registries) and the destructor. The handlers are
+// HandlerRegistry's, what is owed to callers is the Outbox's, and the thread is HubThread's.
 
 #include "engine/hub/HubConnection.hpp"
 
+#include "engine/hub/HubHandlers.hpp"
 #include "engine/hub/HubLiveness.hpp"
 #include "engine/hub/HubNegotiation.hpp"
+#include "engine/hub/HubOutbox.hpp"
 #include "engine/hub/HubProtocol.hpp"
+#include "engine/hub/HubThread.hpp"
 #include "engine/hub/HubTransport.hpp"
 
 #include <boost/json/serialize.hpp>
@@ -18,12 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <cstdlib>
-#include <deque>
-#include <map>
 #include <mutex>
-#include <thread>
 
 namespace engine::hub {
 
@@ -49,19 +48,8 @@ const char* StateName(HubConnectionState state) {
     return "unknown";
 }
 
-struct HandlerSlot {
-    std::uint64_t id = 0;
-    MessageHandler handler;
-    std::atomic<bool> alive{true};
-};
-using HandlerList = std::vector<std::shared_ptr<HandlerSlot>>;
-
-struct ClosedSlot {
-    std::uint64_t id = 0;
-    ClosedHandler handler;
-    std::atomic<bool> alive{true};
-};
-using ClosedList = std::vector<std::shared_ptr<ClosedSlot>>;
+// The key of the closed handlers in their registry.
+constexpr std::string_view kClosed{};
 
 }  // namespace
 
@@ -80,38 +68,6 @@ std::string ErrorMessage(const engine::Task& task) {
     return task.status() == TaskStatus::Faulted ? ErrorMessage(task.exception()) : std::string{};
 }
 
-namespace {
-
-// Connection threads that are still running. A thread left detached (its connection was
-// destroyed from inside a handler) may still be ending when the process exits; the exit waits
-// a little for it, so that it never frees its TLS context after the crypto library has been
-// torn down. The record is never destroyed, so that it outlives every static.
-struct LiveThreads {
-    std::mutex mutex;
-    std::condition_variable ended;
-    int count = 0;
-};
-
-LiveThreads& Live() {
-    static auto* live = new LiveThreads;
-    return *live;
-}
-
-void WaitForLiveThreadsAtExit() {
-    auto& live = Live();
-    std::unique_lock lock(live.mutex);
-    live.ended.wait_for(lock, std::chrono::seconds(2), [&] { return live.count == 0; });
-}
-
-// Registered after the crypto library registered its own clean-up (the TLS context exists by
-// then), so it runs before that clean-up.
-void WaitAtExitOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { std::atexit(WaitForLiveThreadsAtExit); });
-}
-
-}  // namespace
-
 struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
     explicit Core(HubConnectionOptions o) : options(std::move(o)) {
         auto parsed = detail::ParseHubUrl(options.url);
@@ -125,32 +81,15 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
             if (!provider) continue;
             if (auto logger = provider->CreateLogger("engine.hub.HubConnection")) loggers.push_back(std::move(logger));
         }
-        WaitAtExitOnce();
     }
 
     // ---- lifetime -------------------------------------------------------------------------
 
     void Launch() {
-        {
-            std::lock_guard lock(Live().mutex);
-            ++Live().count;
-        }
-        auto ended = [] {
-            auto& live = Live();
-            std::lock_guard lock(live.mutex);
-            --live.count;
-            live.ended.notify_all();
-        };
-        try {
-            thread = std::thread([self = shared_from_this(), ended]() mutable {
-                self->Run();
-                self.reset();  // the connection may end here, on its own thread
-                ended();
-            });
-        } catch (...) {
-            ended();
-            throw;
-        }
+        thread.Start([self = shared_from_this()]() mutable {
+            self->Run();
+            self.reset();  // the connection may end here, on its own thread
+        });
     }
 
     void Run() {
@@ -180,38 +119,26 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
         {
             std::lock_guard lock(mutex);
             disposed = true;
-            join = inUserCode == 0 && std::this_thread::get_id() != thread.get_id();
+            join = inUserCode == 0 && !thread.IsCurrent();
             joining = join;
         }
         disposedFlag = true;
         transport.Post([this] { Teardown(); });
-        if (!thread.joinable()) return;
-        if (join) {
-            thread.join();
-            CompleteOrphans();
-        } else {
-            thread.detach();
-        }
+        thread.End(join);
+        if (join) CompleteOrphans();
     }
 
     // The last work of the I/O thread: sockets closed, timers cancelled, tasks set aside.
     void Teardown() {
         transport.Abort();
-        if (inFlightSent) orphans.push_back({*inFlightSent, MakeError("the connection was destroyed")});
-        inFlightSent.reset();
-        writing = false;
         CancelTimers();
         SetState(HubConnectionState::Disconnected);
         if (startSource) orphans.push_back({*startSource, MakeError("the connection was destroyed")});
         startSource.reset();
         for (auto& s : stopSources) orphans.push_back({s, nullptr});
         stopSources.clear();
-        for (auto& [id, call] : pending) orphans.push_back({call.source, MakeError("the connection was destroyed")});
-        pending.clear();
-        for (auto& out : writeQueue) {
-            if (out.sent) orphans.push_back({*out.sent, MakeError("the connection was destroyed")});
-        }
-        writeQueue.clear();
+        const auto destroyed = MakeError("the connection was destroyed");
+        for (auto& owed : outbox.TakeAll(destroyed, destroyed)) orphans.push_back(std::move(owed));
         transport.Shutdown();
     }
 
@@ -302,11 +229,10 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
         serverTimer.Cancel();
     }
 
-    // Ends the transport's step and forgets the write it had under way.
-    void EndStep() {
-        transport.Abort();
-        inFlightSent.reset();
-        writing = false;
+    // Everything pending fails: the sends with `unsent`, the invocations with `cancelled`.
+    void FailPending(const std::string& unsent, const std::string& cancelled) {
+        for (auto& owed : outbox.TakeAll(MakeError(unsent), MakeError(cancelled)))
+            Complete(std::move(owed.source), std::move(owed.error));
     }
 
     // ---- start ----------------------------------------------------------------------------
@@ -321,7 +247,6 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
         negotiation.emplace(options.headers, options.maximumRedirects);
         handshakeDone = false;
         reader.Clear();
-        writeQueue.clear();
         Log(LogLevel::Information, "Starting the connection to " + baseUrl.ForLog());
         if (LogEnabled(LogLevel::Debug) && !options.headers.empty()) {
             std::string names;
@@ -340,10 +265,11 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
     void FailStart(const std::string& reason) {
         if (state != HubConnectionState::Connecting) return;
         Log(LogLevel::Error, "Failed to start the connection: " + reason);
-        EndStep();
+        transport.Abort();
         CancelTimers();
-        writeQueue.clear();
         SetState(HubConnectionState::Disconnected);
+        FailPending("the message was not sent: the connection did not start",
+                    "the invocation was cancelled: the connection did not start");
         if (startSource) {
             auto source = std::move(*startSource);
             startSource.reset();
@@ -475,29 +401,38 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
         return true;
     }
 
+    // Calls the key's handlers, one at a time, each between EnterUserCode and LeaveUserCode;
+    // a handler that throws is logged as `who` and the others still run. False when the
+    // connection is being destroyed (no handler runs afterwards). Sets `any` when there was one.
+    template <class Handler, class Call>
+    bool Dispatch(const detail::HandlerRegistry<Handler>& registry, std::string_view key, const std::string& who,
+                  Call call, bool* any = nullptr) {
+        const auto list = registry.Find(key);
+        if (any) *any = list && !list->empty();
+        if (!list) return true;
+        for (const auto& slot : *list) {
+            if (!slot->alive.load(std::memory_order_acquire)) continue;
+            if (!EnterUserCode()) return false;
+            try {
+                call(slot->handler);
+            } catch (const std::exception& e) {
+                Log(LogLevel::Error, who + " threw: " + e.what());
+            } catch (...) {
+                Log(LogLevel::Error, who + " threw");
+            }
+            LeaveUserCode();
+        }
+        return true;
+    }
+
     bool OnInvocation(const detail::ServerMessage& message) {
         const std::string_view name = message.target;
-        std::shared_ptr<const HandlerList> list;
-        {
-            std::lock_guard lock(mutex);
-            if (auto it = handlers.find(name); it != handlers.end()) list = it->second;
-        }
-        if (!list || list->empty()) {
-            Log(LogLevel::Warning, "No handler for the server's message '" + std::string(name) + "'");
-        } else {
-            for (const auto& slot : *list) {
-                if (!slot->alive.load(std::memory_order_acquire)) continue;
-                if (!EnterUserCode()) return false;
-                try {
-                    slot->handler(*message.arguments);
-                } catch (const std::exception& e) {
-                    Log(LogLevel::Error, "A handler of '" + std::string(name) + "' threw: " + e.what());
-                } catch (...) {
-                    Log(LogLevel::Error, "A handler of '" + std::string(name) + "' threw");
-                }
-                LeaveUserCode();
-            }
-        }
+        bool any = false;
+        if (!Dispatch(
+                handlers, name, "A handler of '" + std::string(name) + "'",
+                [&](const MessageHandler& handler) { handler(*message.arguments); }, &any))
+            return false;
+        if (!any) Log(LogLevel::Warning, "No handler for the server's message '" + std::string(name) + "'");
         if (disposedFlag || !transport.Active()) return false;
         // The server waits for a result that these handlers cannot give: tell it so.
         if (message.invocationId) {
@@ -507,16 +442,14 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
     }
 
     void OnCompletion(const detail::ServerMessage& message) {
-        auto it = message.invocationId ? pending.find(*message.invocationId) : pending.end();
-        if (it == pending.end()) {
+        auto call = message.invocationId ? outbox.TakeInvocation(*message.invocationId) : std::nullopt;
+        if (!call) {
             Log(LogLevel::Warning, "Ignored a completion of an unknown invocation");
             return;
         }
-        PendingCall call = std::move(it->second);
-        pending.erase(it);
-        if (message.error) return Complete(call.source, MakeError(*message.error));
-        if (message.result) *call.result = *message.result;
-        Complete(call.source, nullptr);
+        if (message.error) return Complete(call->source, MakeError(*message.error));
+        if (message.result) *call->result = *message.result;
+        Complete(call->source, nullptr);
     }
 
     void OnCloseMessage(const detail::ServerMessage& message) {
@@ -579,49 +512,22 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
     // The end of a connection that was open: everything pending fails, then the closed report,
     // then the stops waiting for it.
     void Finish(std::exception_ptr error) {
-        std::vector<TaskCompletionSource> unsent;
-        if (inFlightSent) unsent.push_back(*inFlightSent);
-        EndStep();
+        transport.Abort();
         CancelTimers();
         SetState(HubConnectionState::Disconnected);
-        for (auto& out : writeQueue) {
-            if (out.sent) unsent.push_back(*out.sent);
-        }
-        writeQueue.clear();
-        std::map<std::string, PendingCall> calls;
-        calls.swap(pending);
         if (error) {
             Log(LogLevel::Warning, "The connection closed: " + ErrorMessage(error));
         } else {
             Log(LogLevel::Information, "The connection closed");
         }
-        for (auto& source : unsent) Complete(source, MakeError("the message was not sent: the connection closed"));
-        for (auto& [id, call] : calls) {
-            Complete(call.source, MakeError("the invocation was cancelled: the connection closed"));
-        }
+        FailPending("the message was not sent: the connection closed",
+                    "the invocation was cancelled: the connection closed");
         RaiseClosed(error);
         CompleteStops();
     }
 
     void RaiseClosed(const std::exception_ptr& error) {
-        std::shared_ptr<const ClosedList> list;
-        {
-            std::lock_guard lock(mutex);
-            list = closedHandlers;
-        }
-        if (!list) return;
-        for (const auto& slot : *list) {
-            if (!slot->alive.load(std::memory_order_acquire)) continue;
-            if (!EnterUserCode()) return;
-            try {
-                slot->handler(error);
-            } catch (const std::exception& e) {
-                Log(LogLevel::Error, std::string("A closed handler threw: ") + e.what());
-            } catch (...) {
-                Log(LogLevel::Error, "A closed handler threw");
-            }
-            LeaveUserCode();
-        }
+        Dispatch(closedHandlers, kClosed, "A closed handler", [&](const ClosedHandler& handler) { handler(error); });
     }
 
     // ---- stop, invoke, send ---------------------------------------------------------------
@@ -653,10 +559,8 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
             Complete(source, MakeError("cannot invoke '" + method + "': the connection is " + StateName(state)));
             return;
         }
-        std::string id = std::to_string(nextInvocationId++);
-        std::string record = detail::WriteInvocation(method, arguments, id);
-        pending.emplace(std::move(id), PendingCall{std::move(source), std::move(result)});
-        Enqueue(std::move(record));
+        const std::string id = outbox.AddInvocation(std::move(source), std::move(result));
+        Enqueue(detail::WriteInvocation(method, arguments, id));
     }
 
     void Send(const std::string& method, const std::string& arguments, TaskCompletionSource source) {
@@ -674,25 +578,21 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
             if (sent) Complete(*sent, MakeError("the message was not sent: the connection closed"));
             return;
         }
-        writeQueue.push_back({std::move(record), std::move(sent)});
+        outbox.Push(std::move(record), std::move(sent));
         liveness.Sent();
-        if (!writing) WriteNext();
+        WriteNext();
     }
 
     void WriteNext() {
-        if (writeQueue.empty() || !transport.Active()) return;
+        if (!transport.Active()) return;
         if (state != HubConnectionState::Connecting && state != HubConnectionState::Connected) return;
-        Outgoing next = std::move(writeQueue.front());
-        writeQueue.pop_front();
-        inFlightSent = std::move(next.sent);
-        writing = true;
-        transport.Write(std::move(next.record), [this](std::optional<std::string> error) { OnWritten(error); });
+        auto next = outbox.TakeNext();
+        if (!next) return;
+        transport.Write(std::move(*next), [this](std::optional<std::string> error) { OnWritten(error); });
     }
 
     void OnWritten(const std::optional<std::string>& error) {
-        writing = false;
-        auto sent = std::move(inFlightSent);
-        inFlightSent.reset();
+        auto sent = outbox.Written();
         if (error) {
             if (sent) Complete(*sent, MakeError("the message was not sent: " + *error));
             if (state == HubConnectionState::Disconnecting) return;
@@ -726,18 +626,8 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
 
     // ---- members --------------------------------------------------------------------------
 
-    struct PendingCall {
-        TaskCompletionSource source;
-        std::shared_ptr<json::value> result;
-    };
-    struct Outgoing {
-        std::string record;
-        std::optional<TaskCompletionSource> sent;
-    };
-    struct Orphan {
-        TaskCompletionSource source;
-        std::exception_ptr error;
-    };
+    // A task left to end once the I/O thread is gone.
+    using Orphan = detail::Outbox::Owed;
 
     const HubConnectionOptions options;
     detail::HubUrl baseUrl;
@@ -745,12 +635,13 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
 
     // Declared before everything that uses them, so that they go last.
     detail::HubTransport transport;
-    std::thread thread;
+    detail::HubThread thread;
 
-    // Shared with the callers' threads, under mutex.
+    // Shared with the callers' threads: the registries have their own lock, the rest is
+    // under mutex.
+    detail::HandlerRegistry<MessageHandler> handlers;
+    detail::HandlerRegistry<ClosedHandler> closedHandlers;  // all under kClosed
     mutable std::mutex mutex;
-    std::map<std::string, std::shared_ptr<const HandlerList>, std::less<>> handlers;
-    std::shared_ptr<const ClosedList> closedHandlers;
     std::string connectionId;
     bool disposed = false;
     bool joining = false;
@@ -765,11 +656,7 @@ struct HubConnection::Core : std::enable_shared_from_this<HubConnection::Core> {
     std::optional<detail::Negotiation> negotiation;  // of the current start
     bool handshakeDone = false;
     std::exception_ptr closingError;
-    std::map<std::string, PendingCall> pending;
-    std::uint64_t nextInvocationId = 0;
-    std::deque<Outgoing> writeQueue;
-    std::optional<TaskCompletionSource> inFlightSent;  // of the write under way
-    bool writing = false;
+    detail::Outbox outbox;
     detail::Liveness liveness{options.keepAliveInterval, options.serverTimeout};
     detail::HubTransport::Timer startTimer{transport};
     detail::HubTransport::Timer keepAliveTimer{transport};
@@ -822,75 +709,19 @@ engine::Task HubConnection::SendAsync(std::string method, json::array arguments)
 
 engine::SubscriptionToken HubConnection::On(std::string method, MessageHandler handler) {
     if (!handler) throw std::invalid_argument("a hub message handler must not be empty");
-    auto slot = std::make_shared<HandlerSlot>();
-    slot->id = engine::detail::NextSubscriptionId();
-    slot->handler = std::move(handler);
-    std::lock_guard lock(_core->mutex);
-    auto& list = _core->handlers[std::move(method)];
-    auto copy = list ? std::make_shared<HandlerList>(*list) : std::make_shared<HandlerList>();
-    copy->push_back(slot);
-    list = std::move(copy);
-    return engine::SubscriptionToken(slot->id);
+    return _core->handlers.Add(std::move(method), std::move(handler));
 }
 
-bool HubConnection::Remove(engine::SubscriptionToken token) {
-    std::lock_guard lock(_core->mutex);
-    for (auto it = _core->handlers.begin(); it != _core->handlers.end(); ++it) {
-        const auto& list = *it->second;
-        auto found = std::find_if(list.begin(), list.end(), [&](const auto& slot) { return slot->id == token.id(); });
-        if (found == list.end()) continue;
-        (*found)->alive.store(false, std::memory_order_release);
-        auto copy = std::make_shared<HandlerList>();
-        for (const auto& slot : list) {
-            if (slot->id != token.id()) copy->push_back(slot);
-        }
-        if (copy->empty()) {
-            _core->handlers.erase(it);
-        } else {
-            it->second = std::move(copy);
-        }
-        return true;
-    }
-    return false;
-}
+bool HubConnection::Remove(engine::SubscriptionToken token) { return _core->handlers.Remove(token); }
 
-void HubConnection::RemoveAll(std::string_view method) {
-    std::lock_guard lock(_core->mutex);
-    auto it = _core->handlers.find(method);
-    if (it == _core->handlers.end()) return;
-    for (const auto& slot : *it->second) slot->alive.store(false, std::memory_order_release);
-    _core->handlers.erase(it);
-}
+void HubConnection::RemoveAll(std::string_view method) { _core->handlers.RemoveAll(method); }
 
 engine::SubscriptionToken HubConnection::OnClosed(ClosedHandler handler) {
     if (!handler) throw std::invalid_argument("a closed handler must not be empty");
-    auto slot = std::make_shared<ClosedSlot>();
-    slot->id = engine::detail::NextSubscriptionId();
-    slot->handler = std::move(handler);
-    std::lock_guard lock(_core->mutex);
-    auto copy = _core->closedHandlers ? std::make_shared<ClosedList>(*_core->closedHandlers)
-                                      : std::make_shared<ClosedList>();
-    copy->push_back(slot);
-    _core->closedHandlers = std::move(copy);
-    return engine::SubscriptionToken(slot->id);
+    return _core->closedHandlers.Add(std::string(kClosed), std::move(handler));
 }
 
-bool HubConnection::RemoveClosed(engine::SubscriptionToken token) {
-    std::lock_guard lock(_core->mutex);
-    if (!_core->closedHandlers) return false;
-    auto copy = std::make_shared<ClosedList>();
-    bool found = false;
-    for (const auto& slot : *_core->closedHandlers) {
-        if (slot->id == token.id()) {
-            slot->alive.store(false, std::memory_order_release);
-            found = true;
-        } else {
-            copy->push_back(slot);
-        }
-    }
-    if (found) _core->closedHandlers = std::move(copy);
-    return found;
-}
+bool HubConnection::RemoveClosed(engine::SubscriptionToken token) { return _core->closedHandlers.Remove(token); }
 
 HubConnectionState HubConnection::state() const { return _core->publicState.load(std::memory_order_acquire); }
 

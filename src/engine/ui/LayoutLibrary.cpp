@@ -168,13 +168,15 @@ public:
                     Error(where, "\"children\" must be an array, got " + value.Describe());
                     continue;
                 }
-                for (const auto& child : value.asArray()) node.children.push_back(Node(child, where));
+                Children(value, where, node.children);
             } else if (key == "overrides" && isTemplate) {
                 if (!value.isObject()) {
                     Error(where, "\"overrides\" must be an object of paths, got " + value.Describe());
                     continue;
                 }
                 for (const auto& [target, change] : value.asObject()) node.overrides.push_back(Override(target, change, where));
+            } else if (key == "repeat") {
+                Error(where, "\"repeat\" is written on an entry of \"children\" or \"addChildren\"");
             } else if (isTemplate && (key == "components" || key == "children")) {
                 Error(where, "a template copy cannot declare \"" + key + "\"; change it through \"overrides\"");
             } else {
@@ -207,7 +209,7 @@ public:
                     Error(at, "\"addChildren\" must be an array, got " + value.Describe());
                     continue;
                 }
-                for (const auto& child : value.asArray()) spec.addChildren.push_back(Node(child, at));
+                Children(value, at, spec.addChildren);
             } else {
                 Error(at, "unknown override key '" + key + "' (name, active, components, addComponents, addChildren)");
             }
@@ -216,6 +218,116 @@ public:
     }
 
 private:
+    // The entries of a list of children; one written with "repeat" stands for its copies.
+    void Children(const LayoutValue& list, const std::string& where, std::vector<NodeSpec>& out) {
+        for (const auto& child : list.asArray()) {
+            if (!child.isObject() || !child.Find("repeat")) {
+                out.push_back(Node(child, where));
+                continue;
+            }
+            for (const auto& copy : Repeat(child, where)) out.push_back(Node(copy, where));
+        }
+    }
+
+    // The copies of an entry with "repeat": { "count": N, "from": first, "each": [changes] }.
+    // Copy k is the entry without "repeat", merged with each[k] when given (objects member by
+    // member, anything else replaced), and "{n}" in its keys and strings replaced by from + k.
+    std::vector<LayoutValue> Repeat(const LayoutValue& entry, const std::string& where) {
+        const LayoutValue& repeat = *entry.Find("repeat");
+        const std::string at = where + "/" + [&] {
+            const auto* name = entry.Find("name");
+            return name && name->isString() ? name->asString() : std::string("repeat");
+        }();
+        if (!repeat.isObject()) {
+            Error(at, "\"repeat\" must be an object (count, from, each), got " + repeat.Describe());
+            return {};
+        }
+        std::optional<long long> count;
+        long long from = 1;
+        const LayoutValue::Array* each = nullptr;
+        for (const auto& [key, value] : repeat.asObject()) {
+            if (key == "count" || key == "from") {
+                if (!value.isInteger()) {
+                    Error(at, "repeat: \"" + key + "\" must be a whole number, got " + value.Describe());
+                    return {};
+                }
+                const auto number = static_cast<long long>(value.asNumber());
+                if (key == "count") count = number;
+                else from = number;
+            } else if (key == "each") {
+                if (!value.isArray()) {
+                    Error(at, "repeat: \"each\" must be an array of changes, got " + value.Describe());
+                    return {};
+                }
+                each = &value.asArray();
+            } else {
+                Error(at, "repeat: unknown key '" + key + "' (count, from, each)");
+                return {};
+            }
+        }
+        if (!count && each) count = static_cast<long long>(each->size());
+        if (!count || *count < 1 || *count > kMaximumRepeat) {
+            Error(at, "repeat: \"count\" (or the length of \"each\") must be 1 to " + std::to_string(kMaximumRepeat));
+            return {};
+        }
+        if (each && static_cast<long long>(each->size()) != *count) {
+            Error(at, "repeat: \"each\" has " + std::to_string(each->size()) + " changes for " + std::to_string(*count) +
+                          " copies");
+            return {};
+        }
+        LayoutValue::Object base;
+        for (const auto& member : entry.asObject())
+            if (member.first != "repeat") base.push_back(member);
+        std::vector<LayoutValue> copies;
+        for (long long k = 0; k < *count; ++k) {
+            LayoutValue copy = LayoutValue::FromObject(base);
+            if (each) {
+                const LayoutValue& change = (*each)[static_cast<std::size_t>(k)];
+                if (!change.isObject()) {
+                    Error(at, "repeat: change " + std::to_string(k + 1) + " must be an object, got " + change.Describe());
+                    return {};
+                }
+                copy = Merged(copy, change);
+            }
+            copies.push_back(Numbered(copy, std::to_string(from + k)));
+        }
+        return copies;
+    }
+
+    static LayoutValue Merged(const LayoutValue& into, const LayoutValue& change) {
+        if (!into.isObject() || !change.isObject()) return change;
+        LayoutValue::Object out = into.asObject();
+        for (const auto& [key, value] : change.asObject()) {
+            auto it = std::find_if(out.begin(), out.end(), [&](const auto& m) { return m.first == key; });
+            if (it == out.end()) out.emplace_back(key, value);
+            else it->second = Merged(it->second, value);
+        }
+        return LayoutValue::FromObject(std::move(out));
+    }
+
+    static std::string Numbered(std::string text, const std::string& number) {
+        for (std::size_t at = text.find("{n}"); at != std::string::npos; at = text.find("{n}", at + number.size()))
+            text.replace(at, 3, number);
+        return text;
+    }
+
+    static LayoutValue Numbered(const LayoutValue& v, const std::string& number) {
+        if (v.isString()) return LayoutValue::FromString(Numbered(v.asString(), number));
+        if (v.isArray()) {
+            LayoutValue::Array out;
+            for (const auto& item : v.asArray()) out.push_back(Numbered(item, number));
+            return LayoutValue::FromArray(std::move(out));
+        }
+        if (v.isObject()) {
+            LayoutValue::Object out;
+            for (const auto& [key, item] : v.asObject()) out.emplace_back(Numbered(key, number), Numbered(item, number));
+            return LayoutValue::FromObject(std::move(out));
+        }
+        return v;
+    }
+
+    static constexpr long long kMaximumRepeat = 256;
+
     const ComponentRegistry& _registry;
     std::string _prefix;
     std::vector<std::string>& _errors;

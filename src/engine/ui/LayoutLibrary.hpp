@@ -34,6 +34,17 @@
 // resolve there and the views it adds bind there. The root itself may be a template copy
 // ({ "root": { "template": "Dialogs/MessageBoxFrame", "overrides": { ... } } }): a layout that
 // is another layout plus its own view or parts.
+// An entry of "children" or "addChildren" with "repeat" stands for that many copies of itself:
+//   { "repeat": { "count": 3, "from": 1,                       // "from": the first number, default 1
+//                 "each": [ { "components": { "RectTransform": { "anchoredPosition": [0, 210] } } },
+//                           { "components": { "RectTransform": { "anchoredPosition": [230, 202] } } },
+//                           { "active": true } ] },
+//     "name": "arrow{n}", "active": false,
+//     "components": { "RectTransform": { "sizeDelta": [44, 44] }, "Button": { "targetGraphic": "@arrow{n}" } } }
+// Copy k is the entry merged with each[k] (objects member by member, other values replaced;
+// "each" may be left out, or gives the count by its length), with "{n}" in every key and string
+// replaced by its number: arrow1, arrow2, arrow3 above. A template copy repeats the same way,
+// its per-copy changes under "overrides".
 // Every object gets a RectTransform. One that sets anchors and no size (sizeDelta, offsets)
 // covers exactly its anchors' area (sizeDelta 0; one made in code starts 100 by 100 units
 // larger). References ("@name", "@path") are resolved in the

@@ -42,4 +42,18 @@ std::string StringUtils::Format(std::string format, std::string_view value) {
     return format;
 }
 
+std::string StringUtils::Format(std::string format, std::initializer_list<std::string_view> values) {
+    std::size_t index = 0;
+    for (const auto value : values) {
+        std::string key(1, '{');
+        key.append(std::to_string(index++)).push_back('}');
+        const auto at = format.find(key);
+        if (at == std::string::npos) continue;
+        std::string out = format.substr(0, at);
+        out.append(value).append(format, at + key.size());
+        format = std::move(out);
+    }
+    return format;
+}
+
 }  // namespace Mafia::Core::Utilities

@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers for user texts before display.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ public:
 
     // `format` with its first "{0}" replaced by `value` (unchanged when it has none).
     static std::string Format(std::string format, std::string_view value);
+    // `format` with the first "{i}" of each index replaced by values[i].
+    static std::string Format(std::string format, std::initializer_list<std::string_view> values);
 };
 
 }  // namespace Mafia::Core::Utilities

@@ -29,6 +29,7 @@
 #include "Scripts/Presentation/Main/AvatarPage/AvatarPageComponents.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/GroupComponents.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPageComponents.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGameComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGameComponents.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SignInComponents.hpp"
 #include "Scripts/Presentation/Main/ProfilePage/ProfileComponents.hpp"
@@ -96,6 +97,7 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     Main::RolePlayingGame::Table::RegisterRolePlayingTableComponents(*registry);
     Main::LobbyPage::RegisterLobbyPageComponents(*registry);
     Main::ProfilePage::RegisterProfileComponents(*registry);
+    Main::InterrogatorGame::RegisterInterrogatorGameComponents(*registry);
     // ---- end of the list ----
     return registry;
 }

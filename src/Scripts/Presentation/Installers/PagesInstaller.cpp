@@ -42,6 +42,7 @@
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanelController.hpp"
 #include "Scripts/Presentation/Main/RegistrationPage/RegisterPagePanelController.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGamePageController.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePageController.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePageController.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageController.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
@@ -81,6 +82,7 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::LoginPage::SetPasswordController>().AsTransient();
     c.Bind<Main::RegistrationPage::RegisterPagePanelController>().AsTransient();
     c.Bind<Main::RolePlayingGame::RolePlayingGamePageController>().AsTransient();
+    c.Bind<Main::InterrogatorGame::InterrogatorGamePageController>().AsTransient();
     c.Bind<Main::RolePlayingGame::ResultGamePagePanel::RolePlayingResultGamePageController>().AsTransient();
     c.Bind<Main::LobbyPage::LobbiesController>().AsTransient();
     c.Bind<Main::LobbyPage::LobbyPageController>().AsTransient();

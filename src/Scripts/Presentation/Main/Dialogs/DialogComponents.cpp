@@ -18,7 +18,19 @@
 #include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyPasswordDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/RolesDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/BannedUsersDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/BuyVipDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/RemoveLobbyDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyAddOrEditNameDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyChooseNameDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyChooseSetupDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyCreateDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyNameItemView.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbySetupItemView.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyTimingSettingsDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LogoLobby.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/anim/Animator.hpp"
@@ -27,6 +39,34 @@
 #include <memory>
 
 namespace Mafia::Presentation::Main::Dialogs {
+
+namespace {
+
+// The creation dialog with its choosers, rows and the VIP purchase.
+void RegisterLobbyCreationComponents(engine::ui::ComponentRegistry& registry) {
+    registry.Register<LobbyCreateDialogBox>("LobbyCreateDialogBox").Property("_logoes", &LobbyCreateDialogBox::set_logoes);
+    registry.Register<LobbyTimingSettingsDialogBox>("LobbyTimingSettingsDialogBox");
+    registry.Register<LogoLobby>("LogoLobby").Property("_sprites", &LogoLobby::set_sprites);
+    registry.Register<BuyVipDialogBox>("BuyVipDialogBox");
+    registry.Register<LobbyChooseSetupDialogBox>("LobbyChooseSetupDialogBox");
+    registry.Register<LobbySetupItemView>("LobbySetupItemView")
+        .Property("_roles", &LobbySetupItemView::set_roles)
+        .Field("_selectedSprite", &LobbySetupItemView::_selectedSprite)
+        .Field("_defaultSprite", &LobbySetupItemView::_defaultSprite)
+        .Field("_selectedInnerSprite", &LobbySetupItemView::_selectedInnerSprite)
+        .Field("_defaultInnerSprite", &LobbySetupItemView::_defaultInnerSprite)
+        .Field("_selectedQuorvalen", &LobbySetupItemView::_selectedQuorvalen)
+        .Field("_defaultQuorvalen", &LobbySetupItemView::_defaultQuorvalen);
+    registry.Register<LobbyChooseNameDialogBox>("LobbyChooseNameDialogBox");
+    registry.Register<LobbyNameItemView>("LobbyNameItemView")
+        .Field("_selectedSprite", &LobbyNameItemView::_selectedSprite)
+        .Field("_confirmedSprite", &LobbyNameItemView::_confirmedSprite)
+        .Field("_pending_rejectedSprite", &LobbyNameItemView::_pending_rejectedSprite)
+        .Field("_emptySprite", &LobbyNameItemView::_emptySprite);
+    registry.Register<LobbyAddOrEditNameDialogBox>("LobbyAddOrEditNameDialogBox");
+}
+
+}  // namespace
 
 void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
     if (!registry.Find("PersianText"))
@@ -53,6 +93,9 @@ void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<ProgressDialog>("ProgressDialog");
     registry.Register<PromptDialog>("PromptDialog");
     registry.Register<LobbyManagerOptionsDialogBox>("LobbyManagerOptionsDialogBox");
+    registry.Register<BannedUsersDialogBox>("BannedUsersDialogBox");
+    registry.Register<BannedUser>("BannedUser");
+    registry.Register<RemoveLobbyDialogBox>("RemoveLobbyDialogBox");
     registry.Register<UserInLobbyDialogBox>("UserInLobbyDialogBox");
     registry.Register<SettingDialogBox>("SettingDialogBox");
     registry.Register<ChangePasswordDialogBox>("ChangePasswordDialogBox");
@@ -64,6 +107,11 @@ void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<RolesDialogBox>("RolesDialogBox").Property("roles", &RolesDialogBox::set_roles);
     registry.Register<LobbyLevelsDialogBox>("LobbyLevelsDialogBox").Property("fillAmounts", &LobbyLevelsDialogBox::set_fillAmounts);
     registry.Register<ReportDialogBox>("ReportDialogBox").Property("reasonToggles", &ReportDialogBox::set_reasonToggles);
+    registry.Register<PointItemView>("PointItemView");
+    registry.Register<InterrogatorScoreDetailsDialogbox>("InterrogatorScoreDetailsDialogbox");
+    registry.Register<CommandoScoreDetailsDialogbox>("CommandoScoreDetailsDialogbox");
+    registry.Register<RolePlayingScoreDetailsDialogbox>("RolePlayingScoreDetailsDialogbox");
+    RegisterLobbyCreationComponents(registry);
     RegisterGroupDialogComponents(registry);
 }
 

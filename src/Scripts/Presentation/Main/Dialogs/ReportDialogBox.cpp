@@ -9,7 +9,6 @@
 #include "Scripts/Services/Support/ISupportService.hpp"
 #include "engine/Container.hpp"
 #include "engine/anim/Animator.hpp"
-#include "engine/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
@@ -40,6 +39,8 @@ void ReportDialogBox::BindFields(engine::ui::FieldBinder& binder) {
 
 void ReportDialogBox::Awake() {
     _subscriptions.push_back(_sendButton->onClick.SubscribeScoped([this] { Send(); }));
+    _subscriptions.push_back(_ageToggle->onValueChanged.SubscribeScoped([this](bool isOn) { OnValueChange(isOn); }));
+    OnValueChange(_ageToggle->isOn());
 }
 
 ReportDialogBox* ReportDialogBox::Open(Services::Dialogs::DialogBoxService& dialogs, const std::string& displayName,
@@ -58,10 +59,10 @@ bool ReportDialogBox::accountIsAdmin() const {
 }
 
 ReportDialogBox& ReportDialogBox::SetMessage(const std::string& displayName, std::int64_t userId) {
-    _displayNameText->set_persianText(displayName);
+    _displayNameText->set_persianText("<color=yellow>" + displayName + "</color>");
     const bool showId = accountIsAdmin();
     _userIdText->gameObject().SetActive(showId);
-    if (showId) _userIdText->set_persianText(std::to_string(userId));
+    if (showId) _userIdText->set_persianText("شناسه کاربر:  <color=yellow>" + std::to_string(userId) + "</color>");
     _userId = userId;
     return *this;
 }
@@ -76,36 +77,40 @@ ReportDialogBox& ReportDialogBox::SetToggles(bool isAdmin, const std::vector<int
     return *this;
 }
 
+void ReportDialogBox::OnValueChange(bool isOn) {
+    if (_ageInputField) _ageInputField->gameObject().SetActive(isOn);
+}
+
+std::optional<std::int32_t> ReportDialogBox::EnteredAge() const {
+    if (!_ageInputField) return std::nullopt;
+    const auto& text = _ageInputField->text();
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 void ReportDialogBox::Send() {
-    if (!_supportService || !_serviceRunner) return;
     std::vector<std::int32_t> reasons;
     for (std::size_t i = 0; i < _reasonToggles.size(); ++i) {
         auto* toggle = _reasonToggles[i];
         if (toggle && toggle->gameObject().activeSelf() && toggle->isOn()) reasons.push_back(static_cast<std::int32_t>(i));
     }
-    std::optional<std::int32_t> age;
-    if (_ageToggle->gameObject().activeSelf() && _ageToggle->isOn() && _ageInputField) {
-        const auto& text = _ageInputField->text();
-        std::int32_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc() && end == text.data() + text.size()) age = value;
+    // The age is the number in its field, whether or not its toggle is still on; a field that
+    // holds no number gives none.
+    const auto age = EnteredAge();
+    const bool ageOn = _ageToggle->gameObject().activeSelf() && _ageToggle->isOn();
+    const bool nothingToSend = reasons.empty() && (!ageOn || !age);
+    if (!nothingToSend && _supportService && _serviceRunner) {
+        // Fire and forget: the report runs in the background and its answer is not shown.
+        using Response = Services::Infrastructure::ServiceResponse<>;
+        const auto userId = _userId;
+        ServiceRunners::RunStep<Response>(
+            _serviceRunner, "ReportUser", true,
+            [&](auto keep) { return _supportService->ReportUser(userId, age, reasons, std::move(keep)); },
+            [](const Response&) {});
     }
-    using Response = Services::Infrastructure::ServiceResponse<>;
-    const auto userId = _userId;
-    ServiceRunners::RunStep<Response>(
-        _serviceRunner, "ReportUser", false,
-        [&](auto keep) { return _supportService->ReportUser(userId, age, reasons, std::move(keep)); },
-        [self = engine::MakeRef(*this), runner = _serviceRunner](const Response& response) {
-            auto* dialog = self.Get();
-            if (!dialog) return;
-            if (response.isSucceeded) {
-                dialog->Hide();
-                return;
-            }
-            runner->PrompRetryOrCancell(response, [self] {
-                if (auto* d = self.Get()) d->Send();
-            });
-        });
+    Hide();
 }
 
 }  // namespace Mafia::Presentation::Main::Dialogs

@@ -1,8 +1,9 @@
 #pragma once
 // Reports a player: the reported player's name (and, for a trusted or moderator account, the
-// user id), the reason toggles the opener chooses, the age toggle only for an admin, and the
-// send button, which reports the player through the support service (the reasons ticked, the
-// age when its toggle is on and its field holds a number) and closes the dialog.
+// user id), the reason toggles the opener chooses, the age toggle only for an admin (its field
+// shown while it is on), and the send button, which closes the dialog at once and, unless the
+// report names no reason and no age, reports the player through the support service in the
+// background (the reasons ticked, the age in its field).
 // Parts: "_displayNameText", "_userIdText", "_ageToggle", "_ageInputField", "_sendButton";
 // editor list "reasonToggles" (reason i is toggle i).
 
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +58,10 @@ public:
 
     ReportDialogBox& SetMessage(const std::string& displayName, std::int64_t userId);
     ReportDialogBox& SetToggles(bool isAdmin, const std::vector<int>& reasonIndexes);
+    // The send button.
     void Send();
+    // The age toggle's change: its field is shown exactly while it is on.
+    void OnValueChange(bool isOn);
 
     void set_reasonToggles(std::vector<engine::ui::Toggle*> value) { _reasonToggles = std::move(value); }
     std::int64_t userId() const { return _userId; }
@@ -74,6 +79,8 @@ protected:
     void Awake() override;
 
 private:
+    std::optional<std::int32_t> EnteredAge() const;
+
     std::int64_t _userId = 0;
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
     std::shared_ptr<Services::Account::IAccountService> _accountService;

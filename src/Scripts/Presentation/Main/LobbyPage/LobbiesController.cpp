@@ -2,7 +2,12 @@
 
 #include "Scripts/Domain/Enums/ApiResultCode.hpp"
 #include "Scripts/Presentation/Components/ErrorableInputField.hpp"
+#include "Scripts/Presentation/Main/Dialogs/BuyVipDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyChooseNameDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyChooseSetupDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LobbyCreateDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
+#include "Scripts/Presentation/Components/On_OffSwitch.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyPasswordDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/RolesDialogBox.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
@@ -46,14 +51,18 @@ LobbiesController::LobbiesController(
     std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService> friendlyGamesService,
     std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
     std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
-    std::shared_ptr<Services::Application::IApplicationService> applicationService)
+    std::shared_ptr<Services::Application::IApplicationService> applicationService,
+    std::shared_ptr<Services::Setups::ISetupsService> setupsService,
+    std::shared_ptr<Services::Startup::IStartupService> startupService)
     : _serviceRunner(std::move(serviceRunner)),
       _messageBoxService(std::move(messageBoxService)),
       _dialogBoxService(std::move(dialogBoxService)),
       _friendlyGamesService(std::move(friendlyGamesService)),
       _mainHubService(std::move(mainHubService)),
       _voiceSessionService(std::move(voiceSessionService)),
-      _applicationService(std::move(applicationService)) {}
+      _applicationService(std::move(applicationService)),
+      _setupsService(std::move(setupsService)),
+      _startupService(std::move(startupService)) {}
 
 LobbiesController::~LobbiesController() = default;
 
@@ -185,6 +194,121 @@ void LobbiesController::GetLobbyLevels(const std::string& lobbyId) {
             controller->_serviceRunner->PrompRetry(response, [self, lobbyId] {
                 if (auto c = self.lock()) c->GetLobbyLevels(lobbyId);
             });
+        });
+}
+
+// ---- creating a lobby
+
+void LobbiesController::ShowCreateLobbyDialogBox(DetailsCallback onDone) {
+    _createOnDone = std::move(onDone);
+    auto* dialog = _dialogBoxService ? _dialogBoxService->Get<Main::Dialogs::LobbyCreateDialogBox>(kCreateDialog) : nullptr;
+    if (!dialog) return;
+    std::weak_ptr<LobbiesController> self = weak_from_this();
+    dialog->onClickAddLobbyButton = [self](const WebApi::FriednlyGames::Models::CreateLobbyApiInput& input) {
+        if (auto c = self.lock()) c->AddLobby(input);
+    };
+    dialog->onClickLobbyNameButton = [self] {
+        if (auto c = self.lock()) c->CreateLobbyNameDialogBox();
+    };
+    dialog->onClickRolePlayingGameButton = [self] {
+        if (auto c = self.lock()) c->CreateRolePlayingNameDialogBox();
+    };
+    dialog->onClickBuyVipButton = [self] {
+        if (auto c = self.lock()) c->CreateBuyVipDialogBox();
+    };
+    _createDialogBox = engine::MakeRef(*dialog);
+    dialog->Show();
+}
+
+void LobbiesController::CreateLobbyNameDialogBox() {
+    using Names = Services::FriendlyGames::Models::LobbyNamesServiceOutput;
+    std::weak_ptr<LobbiesController> self = weak_from_this();
+    RunDecided<Names>(
+        *_serviceRunner, "GetLobbyNames", [&](auto keep) { return _friendlyGamesService->GetLobbyNames(std::move(keep)); },
+        [self](const ServiceResponse<Names>& response) {
+            auto controller = self.lock();
+            if (!controller) return;
+            auto* creation = controller->_createDialogBox.Get();
+            if (response.isSucceeded && response.output) {
+                if (!creation || creation->isHiding()) return;
+                auto* chooser = controller->_dialogBoxService->Get<Main::Dialogs::LobbyChooseNameDialogBox>(kChooseNameDialog);
+                if (!chooser) return;
+                const auto& chosen = creation->selectedLobbyNameData();
+                chooser->SetData(*response.output, chosen ? chosen->id : -1);
+                chooser->Show();
+                creation->set_lobbyChooseNameDialogBox(chooser);
+                return;
+            }
+            controller->_serviceRunner->PrompRetryOrCancell(response, [self] {
+                if (auto c = self.lock()) c->CreateLobbyNameDialogBox();
+            });
+        });
+}
+
+void LobbiesController::CreateRolePlayingNameDialogBox() {
+    using Setups = std::vector<Services::Setups::Models::SetupServiceOutput>;
+    std::weak_ptr<LobbiesController> self = weak_from_this();
+    RunDecided<Setups>(
+        *_serviceRunner, "GetSetups", [&](auto keep) { return _setupsService->GetSetups(std::move(keep)); },
+        [self](const ServiceResponse<Setups>& response) {
+            auto controller = self.lock();
+            if (!controller) return;
+            auto* creation = controller->_createDialogBox.Get();
+            if (response.isSucceeded && response.output) {
+                // The chooser belongs to a creation dialog that is still open.
+                if (!creation || creation->isHiding()) return;
+                auto* chooser =
+                    controller->_dialogBoxService->Get<Main::Dialogs::LobbyChooseSetupDialogBox>(kChooseSetupDialog);
+                if (!chooser) return;
+                const auto& chosen = creation->selectedLobbySetupData();
+                chooser->SetData(*response.output, chosen ? std::optional<std::int64_t>(chosen->id) : std::nullopt);
+                chooser->Show();
+                creation->set_lobbyChooseSetupDialogBox(chooser);
+                return;
+            }
+            controller->_serviceRunner->PrompRetryOrCancell(response, [self] {
+                if (auto c = self.lock()) c->CreateRolePlayingNameDialogBox();
+            });
+        });
+}
+
+void LobbiesController::CreateBuyVipDialogBox() {
+    auto* dialog = _dialogBoxService ? _dialogBoxService->Get<Main::Dialogs::BuyVipDialogBox>(kBuyVipDialog) : nullptr;
+    if (!dialog) return;
+    const auto data = _startupService ? _startupService->data() : nullptr;
+    dialog->SetData(data && data->settings ? data->settings->buyingVipLobbyGem : 0);
+    dialog->Show();
+}
+
+void LobbiesController::AddLobby(const WebApi::FriednlyGames::Models::CreateLobbyApiInput& input) {
+    if (auto* creation = _createDialogBox.Get();
+        creation && creation->_on_OffSwitch->isOn() && creation->_passwordField->HasError())
+        return;
+    std::weak_ptr<LobbiesController> self = weak_from_this();
+    auto entered = [self](const LobbyDetails& details) {
+        auto c = self.lock();
+        if (!c) return;
+        if (auto* creation = c->_createDialogBox.Get(); creation && !creation->isHiding()) creation->Hide();
+        if (c->_createOnDone) c->_createOnDone(details);
+    };
+    RunDecided<LobbyDetails>(
+        *_serviceRunner, "AddLobby", [&](auto keep) { return _friendlyGamesService->AddLobby(input, std::move(keep)); },
+        [self, input, entered](const ServiceResponse<LobbyDetails>& response) {
+            auto controller = self.lock();
+            if (!controller) return;
+            if (response.isSucceeded && response.output) {
+                entered(*response.output);
+                return;
+            }
+            switch (response.isSucceeded ? ApiResultCode::Ok : response.resultCode) {
+            // The player's own lobby instead: the creation dialog goes as on success.
+            case ApiResultCode::TheUserAlreadyHasLobby: controller->GetLobbyDetails(entered); return;
+            case ApiResultCode::TheUserAlreadyIsInGame: controller->_applicationService->Restart(); return;
+            default:
+                controller->_serviceRunner->PrompRetryOrCancell(response, [self, input] {
+                    if (auto c = self.lock()) c->AddLobby(input);
+                });
+            }
         });
 }
 

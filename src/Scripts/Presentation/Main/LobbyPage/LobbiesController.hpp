@@ -16,6 +16,9 @@
 #include "Scripts/Services/FriendlyGames/IFriendlyGamesService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/Network/IVoiceSessionService.hpp"
+#include "Scripts/Services/Setups/ISetupsService.hpp"
+#include "Scripts/Services/Startup/IStartupService.hpp"
+#include "Scripts/WebApi/FriednlyGames/Models/CreateLobbyApiInput.hpp"
 #include "Scripts/Services/FriendlyGames/Models/LobbyDetailsServiceOutput.hpp"
 #include "Scripts/Services/FriendlyGames/Models/LobbyServiceOutput.hpp"
 #include "engine/Container.hpp"
@@ -32,6 +35,7 @@ namespace Mafia::Services::Dialogs {
 class DialogBoxService;
 }
 namespace Mafia::Presentation::Main::Dialogs {
+class LobbyCreateDialogBox;
 class LobbyPasswordDialogBox;
 }
 
@@ -50,18 +54,25 @@ public:
     static constexpr const char* kRolesDialog = "RolesDialogBox";
     static constexpr const char* kPasswordDialog = "LobbyPasswordDialogBox";
     static constexpr const char* kLevelsDialog = "LobbyLevelsDialogBox";
+    static constexpr const char* kCreateDialog = "LobbyCreateDialogBox";
+    static constexpr const char* kChooseNameDialog = "LobbyChooseNameDialogBox";
+    static constexpr const char* kChooseSetupDialog = "LobbyChooseSetupDialogBox";
+    static constexpr const char* kBuyVipDialog = "BuyVipDialogBox";
 
     using Inject = engine::Inject<ServiceRunners::ServiceRunner, Services::Dialogs::IMessageBoxService,
                                   Services::Dialogs::DialogBoxService, Services::FriendlyGames::IFriendlyGamesService,
                                   Services::HubService::IMainHubService, Services::Network::IVoiceSessionService,
-                                  Services::Application::IApplicationService>;
+                                  Services::Application::IApplicationService, Services::Setups::ISetupsService,
+                                  Services::Startup::IStartupService>;
     LobbiesController(std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
                       std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
                       std::shared_ptr<Services::Dialogs::DialogBoxService> dialogBoxService,
                       std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService> friendlyGamesService,
                       std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
                       std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
-                      std::shared_ptr<Services::Application::IApplicationService> applicationService);
+                      std::shared_ptr<Services::Application::IApplicationService> applicationService,
+                      std::shared_ptr<Services::Setups::ISetupsService> setupsService,
+                      std::shared_ptr<Services::Startup::IStartupService> startupService);
     ~LobbiesController() override;
 
     // The list; a player who already has a lobby goes on with its details instead.
@@ -78,6 +89,19 @@ public:
     // The levels dialog, shown first and then given the lobby's levels; failures offer retry.
     void GetLobbyLevels(const std::string& lobbyId);
     Main::Dialogs::LobbyPasswordDialogBox* passwordDialogBox() const { return _passwordDialogBox.Get(); }
+
+    // ---- creating a lobby
+    // The creation dialog: its name button opens the saved-name chooser, RolePlaying the setup
+    // chooser, the VIP button the purchase; its request goes to AddLobby, whose lobby (or the
+    // player's own, on 44) goes on to onDone with the dialog hidden.
+    void ShowCreateLobbyDialogBox(DetailsCallback onDone);
+    void CreateLobbyNameDialogBox();
+    // A failed fetch keeps the creation dialog open; its retry opens the chooser for it.
+    void CreateRolePlayingNameDialogBox();
+    void CreateBuyVipDialogBox();
+    // Refused while the password switch is on and the field in error.
+    void AddLobby(const WebApi::FriednlyGames::Models::CreateLobbyApiInput& input);
+    Main::Dialogs::LobbyCreateDialogBox* createDialogBox() const { return _createDialogBox.Get(); }
 
     // Stores the panel's two handlers and listens to the hub's lobby messages with them (each
     // listener removed before it is added).
@@ -102,6 +126,10 @@ private:
     std::shared_ptr<Services::HubService::IMainHubService> _mainHubService;
     std::shared_ptr<Services::Network::IVoiceSessionService> _voiceSessionService;
     std::shared_ptr<Services::Application::IApplicationService> _applicationService;
+    std::shared_ptr<Services::Setups::ISetupsService> _setupsService;
+    std::shared_ptr<Services::Startup::IStartupService> _startupService;
+    engine::Ref<Main::Dialogs::LobbyCreateDialogBox> _createDialogBox;
+    DetailsCallback _createOnDone;
     std::function<void(const Lobby&)> _lobbyAddedOrUpdated;
     std::function<void(const std::string&, const std::string&)> _lobbyDeleted;
     engine::ScopedSubscription _addedOrUpdatedForwarder;

@@ -1,8 +1,6 @@
 #include "Scripts/Presentation/Main/LobbyPage/LobbiesPagePanel.hpp"
 
 #include "Scripts/Presentation/Main/LobbyPage/LobbyListRules.hpp"
-#include "Scripts/Presentation/Main/LobbyPage/LobbyPage.hpp"
-#include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanel.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/Scroller/LobbiesScrollController.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypesSelector.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
@@ -15,13 +13,6 @@
 #include <exception>
 
 namespace Mafia::Presentation::Main::LobbyPage {
-
-namespace {
-
-constexpr const char* kNoLobbyPageText =
-    "صفحهی والد لابی پیدا نشد و نشست صوتی برای جلوگیری از اتصال بدون مالک شروع نشد.";
-
-}  // namespace
 
 void LobbiesPagePanel::Inject(std::shared_ptr<LobbiesController> controller) { _controller = std::move(controller); }
 
@@ -43,6 +34,13 @@ void LobbiesPagePanel::BindFields(engine::ui::FieldBinder& binder) {
 void LobbiesPagePanel::Awake() {
     // Wired once: the panel lives as long as the application, so nothing is ever doubled.
     _subscriptions.push_back(_refreshButton->onClick.SubscribeScoped([this] { Refresh(); }));
+    if (_addLobbyButton)
+        _subscriptions.push_back(_addLobbyButton->onClick.SubscribeScoped([this] {
+            if (_controller)
+                _controller->ShowCreateLobbyDialogBox([ref = engine::MakeRef(*this)](const LobbyDetails& details) {
+                    if (auto* panel = ref.Get()) panel->GoToLobbyPage(details);
+                });
+        }));
     if (_setupsButton)
         _subscriptions.push_back(_setupsButton->onClick.SubscribeScoped([this] {
             if (navigationService) navigationService->Open(Services::Enums::PageType::SetupsPage);
@@ -153,17 +151,7 @@ void LobbiesPagePanel::OnClickAllButton() {
 
 void LobbiesPagePanel::OnValueChange(const std::string&) { _scroll->ReloadData(Filtered()); }
 
-void LobbiesPagePanel::GoToLobbyPage(const LobbyDetails& details) {
-    auto* page = dynamic_cast<LobbyPage*>(parentPage);
-    auto* room = page ? page->gameObject().GetComponentInChildren<LobbyPagePanel>(true) : nullptr;
-    if (room) room->data = details;
-    if (page && page->controller())
-        page->controller()->BeginLobbyVoiceSession(details.id);
-    else if (_debugger)
-        _debugger->LogError(kNoLobbyPageText);
-    lobbyJoined.Invoke(details);
-    if (room && navigationService) navigationService->OpenPagePanel(*room);
-}
+void LobbiesPagePanel::GoToLobbyPage(const LobbyDetails& details) { lobbyJoined.Invoke(details); }
 
 void LobbiesPagePanel::LobbyAddOrUpdated(const Lobby& lobby) {
     if (!_allData) return;

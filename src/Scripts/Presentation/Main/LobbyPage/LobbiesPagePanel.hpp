@@ -1,9 +1,8 @@
 #pragma once
 // The lobby list: every friendly lobby the server reports, filtered by mode and a search text,
-// kept current by the main hub's lobby messages while it is open. A join hands the lobby's
-// details to the lobby room of its page, begins the page's voice session for the lobby, tells
-// lobbyJoined and opens the room. While the panel shows and no join has started, the voice
-// client is stopped once a second.
+// kept current by the main hub's lobby messages while it is open. A join tells lobbyJoined,
+// which its page carries into the lobby room. While the panel shows and no join has started,
+// the voice client is stopped once a second.
 // Its parts: "_refreshButton", "_searchInputField", "_setupTypesSelector", "_scroll" (the
 // list view with its data source); optional "_addLobbyButton", "_setupsButton".
 
@@ -69,7 +68,7 @@ public:
     bool joined() const { return _joined; }
     Scroller::LobbiesScrollController* scroll() const { return _scroll; }
 
-    // The lobby a join or the already-in-a-lobby road led to.
+    // The lobby a join or the already-in-a-lobby road led to (the page enters its room).
     engine::Event<const LobbyDetails&> lobbyJoined;
 
 protected:

@@ -5,6 +5,7 @@
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPage.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanel.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPlayerItemView.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyTrustHeader.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/MicrophoneButton.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/ProfilePagePanel.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/Scroller/LobbiesScrollController.hpp"
@@ -43,6 +44,11 @@ void RegisterLobbyPageComponents(engine::ui::ComponentRegistry& registry) {
         .Property("_deactiveSprite", &MicrophoneButton::set_deactiveSprite)
         .Property("_deactiveMicrophoneTime", &MicrophoneButton::set_deactiveMicrophoneTime);
     registry.Register<ProfilePagePanel>("ProfilePagePanel");
+    registry.Register<TrustedLobby>("TrustedLobby")
+        .Field("_inactiveStatusSprite", &TrustedLobby::_inactiveStatusSprite)
+        .Field("_activeStatusSprite", &TrustedLobby::_activeStatusSprite);
+    registry.Register<NotTrustedLobby>("NotTrustedLobby");
+    registry.Register<LobbyTrustPopup>("LobbyTrustPopup");
     registry.Register<Scroller::LobbiesScrollController>("LobbiesScrollController");
     registry.Register<Scroller::LobbyItemView>("LobbyItemView");
     registry.Register<LobbyLevelItemView>("LobbyLevelItemView").Property("levelSprites", &LobbyLevelItemView::set_levelSprites);

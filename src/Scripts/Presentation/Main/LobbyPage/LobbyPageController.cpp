@@ -39,7 +39,7 @@ bool LobbyPageController::HasActiveLobbyVoiceSession() const {
 }
 
 void LobbyPageController::VoiceConnectionNeeded(const std::string& hostAddress, std::int32_t port) {
-    if (HasActiveLobbyVoiceSession() && onStartNetwork) onStartNetwork(hostAddress, port);
+    StartNetworkClient(hostAddress, port);
 }
 
 void LobbyPageController::StartNetworkClient(const std::string& hostAddress, std::int32_t port) {

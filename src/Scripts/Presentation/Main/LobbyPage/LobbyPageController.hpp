@@ -53,9 +53,6 @@ public:
     void ShowVoiceError();
     void WatchingLobbies(bool watching);
 
-    // Set by the page when it opens.
-    std::function<void(const std::string&, std::int32_t)> onStartNetwork;
-
     const std::optional<std::string>& activeLobbyId() const { return _activeLobbyId; }
     // The pause before the next request for the voice address.
     float voiceRetryDelay() const { return _voiceSessionService->retryDelay(); }

@@ -4,9 +4,11 @@
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
+#include "Scripts/Presentation/Main/Dialogs/LogoLobby.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyLevelItemView.hpp"
-#include "Scripts/Presentation/Main/LobbyPage/LobbyPage.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPlayerItemView.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyTrustHeader.hpp"
+#include "Scripts/Services/Navigation/Page.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/MicrophoneButton.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/ProfilePagePanel.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
@@ -24,6 +26,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Input.hpp"
 #include "engine/ui/LayoutLibrary.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace Mafia::Presentation::Main::LobbyPage {
 
@@ -58,6 +61,10 @@ void LobbyPagePanel::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_vipBackground", _vipBackground);
     binder.Bind("_roleParent", _roleParent);
     binder.Bind("_playersParent", _playersParent);
+    binder.BindOptional("_logo", _logo);
+    binder.BindOptional("_trustedLobby", _trustedLobby);
+    binder.BindOptional("_notTrustedLobby", _notTrustedLobby);
+    binder.BindOptional("_lobbyTrustPopup", _lobbyTrustPopup);
     _players.clear();
     if (_playersParent)
         for (auto& child : _playersParent->children())
@@ -92,14 +99,23 @@ void LobbyPagePanel::Awake() {
     _microphoneButton->onSelect = [this] { ActiveVoice(); };
     _microphoneButton->onDeselect = [this] { DeactiveVoice(); };
     _lobbyLevel->onClick = [this] {
-        if (_controller && data) _controller->GetLobbyLevels(data->id);
+        if (const auto* lobby = Lobby()) _controller->GetLobbyLevels(lobby->id);
     };
     _setupType->onClick = [this](SetupTypeItemView&) { SelectSetupType(); };
 }
 
 void LobbyPagePanel::RegisterOnClick() {
     // The clicks are wired once; what changes with the lobby is its VIP look.
-    _vipBackground->SetActive(data && data->isVip);
+    const auto* lobby = Lobby();
+    _vipBackground->SetActive(lobby && lobby->isVip);
+}
+
+const LobbyPagePanel::LobbyDetails* LobbyPagePanel::Lobby() const {
+    return _controller && _controller->lobbyDetailsModel ? &*_controller->lobbyDetailsModel : nullptr;
+}
+
+void LobbyPagePanel::Enter(const LobbyDetails& details) {
+    if (_controller) _controller->Enter(details);
 }
 
 // ---- opening and closing
@@ -107,6 +123,7 @@ void LobbyPagePanel::RegisterOnClick() {
 void LobbyPagePanel::OnOpen() {
     if (!_controller) return;
     engine::ui::Input::set_multiTouchEnabled(true);
+    if (_lobbyTrustPopup) _lobbyTrustPopup->OpenPage();
     _controller->onLobbyDetailsUpdated = [this](const LobbyDetails& details) { SetLobbyTrustHeader(details); };
     if (_controller->isActiveBack) {
         ActiveBack();
@@ -117,14 +134,11 @@ void LobbyPagePanel::OnOpen() {
     }
     if (_controller->profilePageOpend) {
         _controller->profilePageOpend = false;
-        if (_controller->lobbyDetailsModel)
-            SetLobbyTrustHeader(*_controller->lobbyDetailsModel);
-        else if (data)
-            SetLobbyTrustHeader(*data);
+        if (const auto* lobby = Lobby()) SetLobbyTrustHeader(*lobby);
     } else {
         DeactiveBack();
         const unsigned generation = ++_openGeneration;
-        _controller->sceneExecutor().DelayedRun(
+        _controller->DelayedRun(
             [ref = engine::MakeRef(*this), generation] {
                 auto* panel = ref.Get();
                 if (panel && panel->_openGeneration == generation) panel->ActiveBack();
@@ -132,7 +146,7 @@ void LobbyPagePanel::OnOpen() {
             kBackBlockTime);
         RegisterOnClick();
         SetData();
-        if (data) SetLobbyTrustHeader(*data);
+        if (const auto* lobby = Lobby()) SetLobbyTrustHeader(*lobby);
         _controller->ShowPlayers();
         SetButtons();
         SetSetupType();
@@ -182,6 +196,7 @@ void LobbyPagePanel::CompleteLobbyClose() {
 
 void LobbyPagePanel::BaseClosed() {
     if (_controller) _controller->onLobbyDetailsUpdated = nullptr;
+    if (_lobbyTrustPopup) _lobbyTrustPopup->ClosePage();
     engine::ui::Input::set_multiTouchEnabled(false);
     PagePanel::Closed();
 }
@@ -194,15 +209,38 @@ void LobbyPagePanel::DeactiveBack() {
     if (navigationService) navigationService->set_Blocked(true);
 }
 
-// The trust header arrives with its own widgets; until then the details are only kept.
-void LobbyPagePanel::SetLobbyTrustHeader(const LobbyDetails& details) { data = details; }
+void LobbyPagePanel::SetLobbyTrustHeader(const LobbyDetails& details) {
+    if (!_trustedLobby || !_notTrustedLobby) {
+        if (_lobbyTrustPopup) _lobbyTrustPopup->SetAvailable(false);
+        return;
+    }
+    const bool required = details.requiredHoursToActivateTrusted.has_value();
+    if (_lobbyTrustPopup) _lobbyTrustPopup->SetAvailable(required);
+    _trustedLobby->gameObject().SetActive(required);
+    _notTrustedLobby->gameObject().SetActive(!required);
+    if (required)
+        _trustedLobby->SetData(details.currentMonthPlayedHours, *details.requiredHoursToActivateTrusted);
+    else
+        _notTrustedLobby->SetData(details.currentMonthPlayedHours);
+}
 
 // ---- the lobby's look
 
 void LobbyPagePanel::SetData() {
-    if (!_controller || !data) return;
-    _controller->SetDataPlayers(_players, LayoutFor(data->requiredUserCount), *data);
-    _lobbyLevel->set_Level(data->level);
+    const auto* lobby = Lobby();
+    if (!lobby) return;
+    for (auto* seat : _players) seat->gameObject().SetActive(false);
+    for (const auto& place : _controller->PlanSeats(LayoutFor(lobby->requiredUserCount), _players.size())) {
+        auto& object = _players[place.seat]->gameObject();
+        object.SetActive(true);
+        if (auto* rect = object.GetComponent<engine::ui::RectTransform>()) {
+            rect->set_localScale({place.scale, place.scale, 1});
+            rect->set_anchoredPosition({place.x, place.y});
+        }
+    }
+    _controller->players = _players;
+    _lobbyLevel->set_Level(lobby->level);
+    if (_logo) _logo->set_id(lobby->skinId);
 }
 
 void LobbyPagePanel::SetButtons() {
@@ -222,16 +260,18 @@ void LobbyPagePanel::SetButtons() {
 }
 
 void LobbyPagePanel::SetSetupType() {
-    if (!data) return;
+    const auto* lobby = Lobby();
+    if (!lobby) return;
     _setupType->set_setupTypeTitle(std::nullopt);
-    _setupType->set_setupType(data->setupType);
+    _setupType->set_setupType(lobby->setupType);
 }
 
 void LobbyPagePanel::SetTitle() {
-    if (data) _titleText->set_persianText(data->title);
+    if (const auto* lobby = Lobby()) _titleText->set_persianText(lobby->title);
 }
 
 void LobbyPagePanel::SelectSetupType() {
+    const auto* data = Lobby();
     if (!data || !_layouts || !_container) return;
     const auto* mode = Game::Table::FindGameMode(data->setupType);
     if (!mode) return;
@@ -267,12 +307,12 @@ void LobbyPagePanel::SelectSetupType() {
 // ---- the buttons
 
 void LobbyPagePanel::Like() {
-    if (_controller) _controller->mainHub().Like();
+    if (_controller) _controller->SendLike();
     _dislikeButton->StartTimer();
 }
 
 void LobbyPagePanel::Dislike() {
-    if (_controller) _controller->mainHub().Dislike();
+    if (_controller) _controller->SendDislike();
     _likeButton->StartTimer();
 }
 
@@ -313,7 +353,8 @@ void LobbyPagePanel::SetHubActions() {
     if (!_controller) return;
     _controller->SetHubActions();
     _handOver.Reset();
-    auto* hub = data ? _controller->ModeHub(data->setupType) : nullptr;
+    const auto* lobby = Lobby();
+    auto* hub = lobby ? _controller->ModeHub(lobby->setupType) : nullptr;
     if (!hub) return;
     // Runs once: the hand-over's first step removes it with the room's other listeners.
     _handOver = hub->onConnected().SubscribeScoped([this] { ResetLobbyDetailsAndGoToGamePage(); });
@@ -330,7 +371,7 @@ void LobbyPagePanel::SetMicrophoneSettings() {
     // Replaced on every fresh room, never added to.
     _microphoneUsable.Reset();
     if (_controller)
-        _microphoneUsable = _controller->OnVoiceConnect([ref = engine::MakeRef(*_microphoneButton)] {
+        _microphoneUsable = _controller->OnVoiceClientConnect([ref = engine::MakeRef(*_microphoneButton)] {
             if (auto* button = ref.Get()) button->set_isActive(true);
         });
 }
@@ -343,17 +384,16 @@ void LobbyPagePanel::DeactiveVoice() {
     if (_controller) _controller->DectiveVoice();
 }
 
-void LobbyPagePanel::EndLobbyVoiceSession() {
-    if (auto* page = dynamic_cast<LobbyPage*>(parentPage); page && page->controller())
-        page->controller()->EndLobbyVoiceSession();
-}
+void LobbyPagePanel::EndLobbyVoiceSession() { lobbyLeft.Invoke(); }
 
 void LobbyPagePanel::ResetLobbyDetailsAndGoToGamePage() {
     ActiveBack();
+    if (_lobbyTrustPopup) _lobbyTrustPopup->ClosePage();
     RemoveHubActions();
     if (_controller) _controller->MuteAll();
     _microphoneButton->ResetToStart();
-    const auto page = data ? Game::Table::TablePageOf(data->setupType) : std::nullopt;
+    const auto* lobby = Lobby();
+    const auto page = lobby ? Game::Table::TablePageOf(lobby->setupType) : std::nullopt;
     if (page && navigationService) Game::Table::OpenTablePage(*navigationService, *page, engine().log());
     if (_controller) {
         _controller->isActiveBack = false;

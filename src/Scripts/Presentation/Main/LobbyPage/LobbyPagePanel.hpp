@@ -12,7 +12,9 @@
 // Its parts: "_startButton", "_getBannedUsersButton", "_readyButton", "_notReadyButton",
 // "_removeLobbyButton", "_likeButton", "_dislikeButton", "_microphoneButton", "_setupType",
 // "_titleText", "_lobbyLevel", "_vipBackground", "_roleParent", "_playersParent" (whose seats,
-// in order, are the two moderator seats and then the player seats). Editor data: the seat
+// in order, are the two moderator seats and then the player seats); optional "_logo" (the
+// lobby's logo by its skinId) and the trust header
+// "_trustedLobby", "_notTrustedLobby" and "_lobbyTrustPopup". Editor data: the seat
 // layouts by table size (entry i: seat i's position and scale) and the role-card templates.
 
 #include "Scripts/Core/MVC/Controller.hpp"
@@ -35,6 +37,9 @@ class LayoutLibrary;
 namespace Plugins::PersianSupport {
 class PersianText;
 }
+namespace Mafia::Presentation::Main::Dialogs {
+class LogoLobby;
+}
 namespace Mafia::Presentation::Main::Game {
 class LikeButton;
 class DislikeButton;
@@ -43,6 +48,9 @@ class DislikeButton;
 namespace Mafia::Presentation::Main::LobbyPage {
 
 class LobbyLevelItemView;
+class LobbyTrustPopup;
+class NotTrustedLobby;
+class TrustedLobby;
 class LobbyPlayerItemView;
 class MicrophoneButton;
 class ProfilePagePanel;
@@ -64,8 +72,11 @@ public:
     std::shared_ptr<LobbyPagePanelController> controller() const override { return _controller; }
     void set_controller(std::shared_ptr<LobbyPagePanelController> value) override { _controller = std::move(value); }
 
-    // The lobby, written by the lobby list before the room opens.
-    std::optional<LobbyDetails> data;
+    // The lobby the room opens for (its controller keeps it); none once the room has closed.
+    void Enter(const LobbyDetails& details);
+    const LobbyDetails* Lobby() const;
+    // The room leaves its lobby as it closes (the page ends the lobby's voice session).
+    engine::Event<> lobbyLeft;
 
     void RegisterOnClick();
     void SetData();
@@ -98,6 +109,10 @@ public:
     const SeatLayout& LayoutFor(std::int32_t requiredUserCount) const;
     const std::vector<LobbyPlayerItemView*>& seats() const { return _players; }
     MicrophoneButton* microphoneButton() const { return _microphoneButton; }
+    Dialogs::LogoLobby* logo() const { return _logo; }
+    TrustedLobby* trustedLobby() const { return _trustedLobby; }
+    NotTrustedLobby* notTrustedLobby() const { return _notTrustedLobby; }
+    LobbyTrustPopup* lobbyTrustPopup() const { return _lobbyTrustPopup; }
     engine::GameObject* roleParent() const { return _roleParent; }
 
     void set_5_6Transforms(SeatLayout v) { _5_6Transforms = std::move(v); }
@@ -130,6 +145,10 @@ private:
     engine::GameObject* _roleParent = nullptr;
     engine::GameObject* _playersParent = nullptr;
     std::vector<LobbyPlayerItemView*> _players;
+    Dialogs::LogoLobby* _logo = nullptr;
+    TrustedLobby* _trustedLobby = nullptr;
+    NotTrustedLobby* _notTrustedLobby = nullptr;
+    LobbyTrustPopup* _lobbyTrustPopup = nullptr;
 
     SeatLayout _5_6Transforms, _7_8Transforms, _9_10Transforms, _11_12Transforms, _13_14Transforms, _15_16Transforms;
 

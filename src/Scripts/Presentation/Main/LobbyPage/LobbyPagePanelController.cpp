@@ -1,6 +1,8 @@
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanelController.hpp"
 
+#include "Scripts/Presentation/Main/Dialogs/BannedUsersDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/RemoveLobbyDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyManagerOptionsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
@@ -25,7 +27,6 @@
 #include "Scripts/Services/Users/IUsersService.hpp"
 #include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
 #include "engine/Engine.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/voice/VoiceChatSystem.hpp"
 
 #include <map>
@@ -88,23 +89,21 @@ Services::Dialogs::DialogBox* LobbyPagePanelController::lobbyManagerDialog() con
 
 // ---- details and seats
 
-void LobbyPagePanelController::SetDataPlayers(Seats seats, const SeatLayout& layout, const LobbyDetails& details) {
-    players = std::move(seats);
-    lobbyDetailsModel = details;
-    for (auto* seat : players) seat->gameObject().SetActive(false);
+void LobbyPagePanelController::Enter(const LobbyDetails& details) { lobbyDetailsModel = details; }
+
+std::vector<LobbyPagePanelController::SeatPlace> LobbyPagePanelController::PlanSeats(const SeatLayout& layout,
+                                                                                   std::size_t seatCount) const {
+    std::vector<SeatPlace> plan;
+    if (!lobbyDetailsModel) return plan;
     for (std::size_t i = 0; i < layout.size(); ++i) {
-        if (static_cast<long long>(i) - 2 >= details.requiredUserCount) continue;
-        if (i >= players.size()) {
+        if (static_cast<long long>(i) - 2 >= lobbyDetailsModel->requiredUserCount) continue;
+        if (i >= seatCount) {
             Log("The lobby room has no seat " + std::to_string(i) + " for its layout");
             break;
         }
-        auto& object = players[i]->gameObject();
-        object.SetActive(true);
-        if (auto* rect = object.GetComponent<engine::ui::RectTransform>()) {
-            rect->set_localScale({layout[i].z, layout[i].z, 1});
-            rect->set_anchoredPosition({layout[i].x, layout[i].y});
-        }
+        plan.push_back({.seat = i, .x = layout[i].x, .y = layout[i].y, .scale = layout[i].z});
     }
+    return plan;
 }
 
 void LobbyPagePanelController::ShowPlayers() {
@@ -364,14 +363,22 @@ void LobbyPagePanelController::GetBannedUsers(Action onDone) {
 }
 
 void LobbyPagePanelController::ShowBannedUsersDialogBox(
-    const std::vector<Services::FriendlyGames::Models::BannedUserServiceOutput>&) {
-    // The ban list's dialog fills itself from its own rows; without its catalogue entry
-    // nothing opens.
-    if (auto* dialog = _dialogBoxService->Get<Services::Dialogs::DialogBox>("BannedUsersDialogBox")) dialog->Show();
+    const std::vector<Services::FriendlyGames::Models::BannedUserServiceOutput>& list) {
+    // The dialog unbans by itself.
+    if (auto* dialog = _dialogBoxService->Get<Dialogs::BannedUsersDialogBox>("BannedUsersDialogBox"))
+        dialog->CreateBannedUser(list).Show();
 }
 
 void LobbyPagePanelController::ShowRemoveLobbyDialogBox() {
-    if (auto* dialog = _dialogBoxService->Get<Services::Dialogs::DialogBox>("RemoveLobbyDialogBox")) dialog->Show();
+    auto* dialog = _dialogBoxService->Get<Dialogs::RemoveLobbyDialogBox>("RemoveLobbyDialogBox");
+    if (!dialog) return;
+    // The reason as typed when the confirmed dialog closes.
+    dialog->onClick = [weak = weak_from_this(), ref = engine::MakeRef(*dialog)] {
+        auto self = weak.lock();
+        auto* removal = ref.Get();
+        if (self && removal && self->lobbyDetailsModel) self->RemoveLobby(self->lobbyDetailsModel->id, removal->reason());
+    };
+    dialog->Show();
 }
 
 void LobbyPagePanelController::GetLobbyLevels(const std::string& lobbyId) {
@@ -438,6 +445,18 @@ void LobbyPagePanelController::Dislike(std::int64_t userId) {
 
 void LobbyPagePanelController::PlayerIsSpeaking(std::int64_t userId, bool isSpeaking) {
     if (auto* seat = GetPlayer(userId)) seat->SetIsSpeaking(isSpeaking);
+}
+
+void LobbyPagePanelController::SendLike() { _mainHubService->Like(); }
+
+void LobbyPagePanelController::SendDislike() { _mainHubService->Dislike(); }
+
+void LobbyPagePanelController::DelayedRun(std::function<void()> action, float delay) {
+    _sceneExecutorService->DelayedRun(std::move(action), delay);
+}
+
+engine::ScopedSubscription LobbyPagePanelController::OnVoiceClientConnect(std::function<void()> action) {
+    return _voiceSessionService->OnEveryConnect(std::move(action));
 }
 
 void LobbyPagePanelController::SetHubActions() {

@@ -98,8 +98,18 @@ public:
         std::shared_ptr<Services::SceneExecutor::ISceneExecutorService> sceneExecutorService);
     ~LobbyPagePanelController() override;
 
+    // One seat of the plan: its index among the room's seats, its position and its scale.
+    struct SeatPlace {
+        std::size_t seat = 0;
+        float x = 0, y = 0, scale = 1;
+    };
+
     // ---- details and seats
-    void SetDataPlayers(Seats seats, const SeatLayout& layout, const LobbyDetails& details);
+    // The lobby the room opens for; the one copy of its details.
+    void Enter(const LobbyDetails& details);
+    // The seats the held lobby shows out of `seatCount`, placed by the layout of its size (the
+    // two moderator seats, then one per player); layout entries without a seat are logged.
+    std::vector<SeatPlace> PlanSeats(const SeatLayout& layout, std::size_t seatCount) const;
     void ShowPlayers();
     void Refresh();
     void LobbyDetailsPushed(const LobbyDetails& details);
@@ -136,6 +146,12 @@ public:
     void Like(std::int64_t userId);
     void Dislike(std::int64_t userId);
     void PlayerIsSpeaking(std::int64_t userId, bool isSpeaking);
+    void SendLike();
+    void SendDislike();
+    // Runs the action after the delay (seconds of game time) unless the scene goes first.
+    void DelayedRun(std::function<void()> action, float delay);
+    // Listens to the voice client's connection for as long as the guard lives.
+    engine::ScopedSubscription OnVoiceClientConnect(std::function<void()> action);
     void SetHubActions();
     void RemoveHubActions();
 
@@ -164,15 +180,6 @@ public:
     const std::vector<VoiceRow>& playersVoiceIdModel() const { return _playersVoiceIdModel; }
     Services::Dialogs::DialogBox* userDialog() const;
     Services::Dialogs::DialogBox* lobbyManagerDialog() const;
-    const std::shared_ptr<Services::Navigation::INavigationService>& navigationService() const {
-        return _navigationService;
-    }
-    // A listener of every voice connection while the guard lives (the microphone's).
-    [[nodiscard]] engine::ScopedSubscription OnVoiceConnect(Action listener) {
-        return _voiceSessionService->OnEveryConnect(std::move(listener));
-    }
-    Services::HubService::IMainHubService& mainHub() const { return *_mainHubService; }
-    Services::SceneExecutor::ISceneExecutorService& sceneExecutor() const { return *_sceneExecutorService; }
 
 private:
     enum class On52 { NotInLobbyBox, Succeeded, Retry };

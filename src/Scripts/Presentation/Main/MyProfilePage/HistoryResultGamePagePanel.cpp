@@ -3,7 +3,7 @@
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingScoreDetailsDialogbox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
 #include "Scripts/Presentation/Main/User/AvatarItemView.hpp"
 #include "Scripts/Presentation/Main/User/DisplayName.hpp"
 #include "Scripts/Presentation/Main/User/UserBackgroundView2.hpp"
@@ -11,7 +11,16 @@
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableExit.hpp"
+#include "Scripts/Presentation/Main/Game/Table/TableLeave.hpp"
+#include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
+#include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
+#include "Scripts/Services/HubService/IMainHubService.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
+#include "Scripts/Services/Startup/IStartupService.hpp"
 #include "engine/Container.hpp"
+#include "engine/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 
@@ -121,6 +130,39 @@ void HistoryResultGamePagePanelBase::BindFields(engine::ui::FieldBinder& binder)
 void HistoryResultGamePagePanelBase::InjectDependencies(engine::DiContainer& container) {
     PagePanel::InjectDependencies(container);
     container.Call(*this, &HistoryResultGamePagePanelBase::Inject);
+    auto startup = container.TryResolve<Services::Startup::IStartupService>();
+    Game::Table::TableExit exit(container.TryResolve<Services::Navigation::INavigationService>(),
+                                container.TryResolve<Services::Network::IVoiceSessionService>(), ResolveGameHub(container), startup,
+                                container.TryResolve<Services::HubService::IMainHubService>());
+    _endTable = [exit, startup, runner = _serviceRunner]() mutable {
+        exit.SetNullCurrentGame();
+        exit.OpenHomePage();
+        exit.StopNetworkClient();
+        exit.StopGameHub();
+        if (runner && startup) Game::Table::RefreshGameData(runner, startup);
+        exit.NullVoiceConnectionNeeded();
+    };
+}
+
+void HistoryResultGamePagePanelBase::Closed() {
+    if (!_endsTheGame || !setResulted() || !_serviceRunner) {
+        PagePanel::Closed();
+        return;
+    }
+    if (_leaving) return;
+    _leaving = true;
+    Game::Table::LeaveGame(_serviceRunner, _gameService, [self = engine::MakeRef(*this)] {
+        auto* panel = self.Get();
+        if (!panel) return;
+        panel->_leaving = false;
+        panel->PagePanel::Closed();
+    });
+}
+
+void HistoryResultGamePagePanelBase::OnClose() {
+    const bool table = _endsTheGame && setResulted();
+    ResetValues();
+    if (table && _endTable) _endTable();
 }
 
 void HistoryResultGamePagePanelBase::Inject(std::shared_ptr<Services::Game::IGameService> gameService,
@@ -187,6 +229,21 @@ void HistoryResultGamePagePanelBase::ResetValues() {
 
 // ---- the modes
 
+namespace {
+
+// The score details of the row's player of the shown record; nothing for a row the record
+// does not hold.
+template <class TDialog, class THistory>
+void ShowPlayersScoreDetails(Services::Dialogs::DialogBoxService* dialogs, const std::optional<THistory>& history,
+                             const HistoryPlayerRow& row) {
+    if (!history || !dialogs || row.playerIndex < 0 || static_cast<std::size_t>(row.playerIndex) >= history->players.size())
+        return;
+    const auto& player = history->players[static_cast<std::size_t>(row.playerIndex)];
+    Dialogs::ShowScoreDetails<TDialog>(*dialogs, player.role, player.points);
+}
+
+}  // namespace
+
 void InterrogatorResultGamePagePanel::GetGameHistory(const std::string& gameId) {
     Fetch<InterrogatorResultGamePagePanel, History>(*this, _serviceRunner, gameId, [service = _gameService](std::string id, auto cb) {
         return service->GetInterrogatorGameHistory(std::move(id), cb);
@@ -194,11 +251,20 @@ void InterrogatorResultGamePagePanel::GetGameHistory(const std::string& gameId) 
 }
 
 void InterrogatorResultGamePagePanel::SetResult(const History& history) {
+    _history = history;
     auto rows = Rows(history.players, [this](auto role, HistoryPlayerRow& row) {
         const auto* entry = _roles ? _roles->FindInterrogatorRole(role) : nullptr;
         Describe(entry, entry && entry->isMafia ? 1 : 0, row);
     });
     ShowResult(history.result, std::move(rows), history.moderators, history.time);
+}
+
+std::shared_ptr<Services::HubService::IHubService> InterrogatorResultGamePagePanel::ResolveGameHub(engine::DiContainer& container) {
+    return container.TryResolve<Services::HubService::IInterrogatorGameHubService>();
+}
+
+std::shared_ptr<Services::HubService::IHubService> CommandoResultGamePagePanel::ResolveGameHub(engine::DiContainer& container) {
+    return container.TryResolve<Services::HubService::ICommandoGameHubService>();
 }
 
 void CommandoResultGamePagePanel::GetGameHistory(const std::string& gameId) {
@@ -208,6 +274,7 @@ void CommandoResultGamePagePanel::GetGameHistory(const std::string& gameId) {
 }
 
 void CommandoResultGamePagePanel::SetResult(const History& history) {
+    _history = history;
     auto rows = Rows(history.players, [this](auto role, HistoryPlayerRow& row) {
         const auto* entry = _roles ? _roles->FindCommandoRole(role) : nullptr;
         Describe(entry, entry && entry->isMafia ? 1 : 0, row);
@@ -242,15 +309,15 @@ const char* RolePlayingHistoryResultGamePagePanel::WinnerText(GameResult result)
 }
 
 void RolePlayingHistoryResultGamePagePanel::OnClickInfoButton(const HistoryPlayerRow& row) {
-    if (!_history || !_dialogBoxService || row.playerIndex < 0 ||
-        static_cast<std::size_t>(row.playerIndex) >= _history->players.size())
-        return;
-    const auto& player = _history->players[static_cast<std::size_t>(row.playerIndex)];
-    using Dialog = RolePlayingGame::ResultGamePagePanel::RolePlayingScoreDetailsDialogbox;
-    if (auto* dialog = _dialogBoxService->Get<Dialog>(kScoreDetailsDialog)) {
-        dialog->Open(player.role, player.points);
-        dialog->Show();
-    }
+    ShowPlayersScoreDetails<Dialogs::RolePlayingScoreDetailsDialogbox>(_dialogBoxService.get(), _history, row);
+}
+
+void InterrogatorResultGamePagePanel::OnClickInfoButton(const HistoryPlayerRow& row) {
+    ShowPlayersScoreDetails<Dialogs::InterrogatorScoreDetailsDialogbox>(_dialogBoxService.get(), _history, row);
+}
+
+void CommandoResultGamePagePanel::OnClickInfoButton(const HistoryPlayerRow& row) {
+    ShowPlayersScoreDetails<Dialogs::CommandoScoreDetailsDialogbox>(_dialogBoxService.get(), _history, row);
 }
 
 }  // namespace Mafia::Presentation::Main::MyProfilePage

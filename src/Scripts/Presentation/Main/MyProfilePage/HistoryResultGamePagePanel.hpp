@@ -5,6 +5,12 @@
 // actions; the back key returns to the profile. Closing one empties it (waiting text, no rows,
 // no moderators), so a panel opened again shows nothing old until its fetch completes.
 //
+// A panel laid over a game table with "endsTheGame" set is that table's result page instead:
+// closing it, once the result is shown, leaves the game first (a failed leave offers retry or
+// cancel, and a game the server no longer knows counts as left) and then ends the table as
+// every way out does: no game hub, no voice client, no voice-server listener, no current game,
+// the home page, the game data refreshed.
+//
 // Its parts: "_scroll" (the player list), "_winnerText", "_timer"; editor lists
 // "moderatorsAvatar" and "moderatorsDisplayName" (one slot pair per moderator; a game with more
 // moderators than slots shows the first ones).
@@ -38,6 +44,9 @@ class DialogBoxService;
 }
 namespace Mafia::Services::Game {
 class IGameService;
+}
+namespace Mafia::Services::HubService {
+class IHubService;
 }
 namespace Mafia::Presentation::Descriptors {
 struct RoleIconDescriptor;
@@ -135,12 +144,19 @@ public:
     Plugins::PersianSupport::PersianText* winnerText() const { return _winnerText; }
     std::optional<Domain::Enums::GameResult> mafiaWin() const { return _mafiaWin; }
 
+    // The result is on screen (until the panel closes).
+    bool setResulted() const { return _mafiaWin.has_value(); }
+    void set_endsTheGame(bool value) { _endsTheGame = value; }
+
     void set_moderatorsAvatar(std::vector<User::AvatarItemView*> value) { _moderatorsAvatar = std::move(value); }
     void set_moderatorsDisplayName(std::vector<User::DisplayName*> value) { _moderatorsDisplayName = std::move(value); }
 
 protected:
     void Awake() override;
-    void OnClose() override { ResetValues(); }
+    void Closed() override;
+    void OnClose() override;
+    // The mode's game hub, which a table's result page stops when it closes.
+    virtual std::shared_ptr<Services::HubService::IHubService> ResolveGameHub(engine::DiContainer&) { return nullptr; }
 
     // The parts every mode's record has.
     void ShowResult(Domain::Enums::GameResult result, std::vector<HistoryPlayerRow> rows,
@@ -159,6 +175,10 @@ protected:
 private:
     void HideModerators();
 
+    bool _endsTheGame = false;
+    bool _leaving = false;
+    std::function<void()> _endTable;  // the table's exit steps, made at injection
+
     HistoryPlayersScrollController* _scroll = nullptr;
     Plugins::PersianSupport::PersianText* _winnerText = nullptr;
     Game::ResultGameTimer* _timer = nullptr;
@@ -172,6 +192,14 @@ public:
     using History = Services::Game::Models::InterrogatorGameHistoryServiceOutput;
     void GetGameHistory(const std::string& gameId) override;
     void SetResult(const History& history);
+
+protected:
+    std::shared_ptr<Services::HubService::IHubService> ResolveGameHub(engine::DiContainer& container) override;
+    void OnClickInfoButton(const HistoryPlayerRow& row) override;
+    bool hasScoreDetails() const override { return true; }
+
+private:
+    std::optional<History> _history;
 };
 
 class CommandoResultGamePagePanel final : public HistoryResultGamePagePanelBase {
@@ -179,12 +207,19 @@ public:
     using History = Services::Game::Models::CommandoGameHistoryServiceOutput;
     void GetGameHistory(const std::string& gameId) override;
     void SetResult(const History& history);
+
+protected:
+    std::shared_ptr<Services::HubService::IHubService> ResolveGameHub(engine::DiContainer& container) override;
+    void OnClickInfoButton(const HistoryPlayerRow& row) override;
+    bool hasScoreDetails() const override { return true; }
+
+private:
+    std::optional<History> _history;
 };
 
 class RolePlayingHistoryResultGamePagePanel final : public HistoryResultGamePagePanelBase {
 public:
     using History = Services::Game::Models::RolePlayingGameHistoryServiceOutput;
-    static constexpr const char* kScoreDetailsDialog = "RolePlayingScoreDetailsDialogBox";
     void GetGameHistory(const std::string& gameId) override;
     void SetResult(const History& history);
     // The viewer's own role in the shown game; none when the viewer did not play in it.

@@ -38,7 +38,8 @@ template <class TPanel>
 void RegisterHistoryPanel(engine::ui::ComponentRegistry& registry, const char* name) {
     registry.Register<TPanel>(name)
         .Property("moderatorsAvatar", &MyProfilePage::HistoryResultGamePagePanelBase::set_moderatorsAvatar)
-        .Property("moderatorsDisplayName", &MyProfilePage::HistoryResultGamePagePanelBase::set_moderatorsDisplayName);
+        .Property("moderatorsDisplayName", &MyProfilePage::HistoryResultGamePagePanelBase::set_moderatorsDisplayName)
+        .Property("endsTheGame", &MyProfilePage::HistoryResultGamePagePanelBase::set_endsTheGame);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingHistoryItemView.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGamePagePanel.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGameScrollController.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingScoreDetailsDialogbox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/Main/User/AvatarItemView.hpp"
 #include "Scripts/Presentation/Main/User/DisplayName.hpp"
@@ -63,7 +62,6 @@ void RegisterRolePlayingGameComponents(engine::ui::ComponentRegistry& registry) 
             .Property("themeColors", &RolePlayingHistoryItemView::set_themeColors)
             .Property("activeSprite", &RolePlayingHistoryItemView::set_activeSprite)
             .Property("deactiveSprite", &RolePlayingHistoryItemView::set_deactiveSprite);
-        registry.Register<RolePlayingScoreDetailsDialogbox>("RolePlayingScoreDetailsDialogbox");
     }
 }
 

@@ -30,7 +30,9 @@ void RegisterGroupComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<KickGroupEventView>("KickGroupEventView");
     registry.Register<TextMessageGroupEventView>("TextMessageGroupEventView").Field("minHeight", &TextMessageGroupEventView::_minHeight);
     registry.Register<GroupSearch>("GroupSearch");
-    registry.Register<AdvanceSearch>("AdvanceSearch");
+    registry.Register<AdvanceSearch>("AdvanceSearch")
+        .Field("maxYSizeDelta", &AdvanceSearch::maxYSizeDelta)
+        .Field("defaultYSizeDelta", &AdvanceSearch::defaultYSizeDelta);
     registry.Register<SearchGroupScrollController>("SearchGroupScrollController");
     registry.Register<GroupItemView>("GroupItemView")
         .Field("currentGroupTagSprite", &GroupItemView::currentGroupTagSprite)

@@ -11,7 +11,12 @@
 #include "Scripts/Services/Groups/IGroupService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "engine/Container.hpp"
+#include "engine/anim/Ease.hpp"
+#include "engine/anim/TweenDriver.hpp"
+#include "engine/anim/TweenManager.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
@@ -104,6 +109,9 @@ void AdvanceSearch::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("searchButton", searchButton);
     binder.Bind("defaultButton", defaultButton);
     binder.Bind("extendedButton", extendedButton);
+    binder.Bind("downExtendedButtonIcon", downExtendedButtonIcon);
+    binder.Bind("upExtendedButtonIcon", upExtendedButtonIcon);
+    binder.Bind("header", header);
     binder.Bind("advancedObjects", advancedObjects);
     binder.Bind("firstValueLevelStepper", firstValueLevelStepper);
     binder.Bind("secondValueLevelStepper", secondValueLevelStepper);
@@ -152,9 +160,35 @@ void AdvanceSearch::SetDefaultValues() {
     province->SetValueWithoutNotify(0);
 }
 
+void AdvanceSearch::SetAdvancedAlpha(float alpha) {
+    if (auto* group = advancedObjects->GetComponent<engine::ui::CanvasGroup>()) group->set_alpha(alpha);
+}
+
 void AdvanceSearch::Extended() {
     isActiveAdvancedSearch = !isActiveAdvancedSearch;
-    advancedObjects->SetActive(isActiveAdvancedSearch);
+    auto& tweens = engine::anim::Tweens(engine());
+    if (_extending) _extending->Kill();
+    _extending = tweens.CreateSequence(*this);
+    auto* frame = header;
+    engine::anim::Property<float> height{[frame] { return frame->sizeDelta().y; },
+                                         [frame](float y) { frame->set_sizeDelta({frame->sizeDelta().x, y}); }};
+    auto grow = tweens.To<float>(*this, std::move(height), isActiveAdvancedSearch ? maxYSizeDelta : defaultYSizeDelta, 0.25);
+    grow->SetEase(engine::anim::Ease::OutQuad);
+    if (isActiveAdvancedSearch) {
+        // Expanding: the controls come in, the frame grows, then they show at once.
+        advancedObjects->SetActive(true);
+        _extending->Append(grow).AppendCallback([this] { SetAdvancedAlpha(1); });
+    } else {
+        // Collapsing: the controls vanish at once while the frame shrinks; then they go.
+        SetAdvancedAlpha(0);
+        _extending->Append(grow).AppendCallback([this] { advancedObjects->SetActive(false); });
+    }
+    downExtendedButtonIcon->SetActive(!isActiveAdvancedSearch);
+    upExtendedButtonIcon->SetActive(isActiveAdvancedSearch);
+}
+
+void AdvanceSearch::OnDestroy() {
+    if (_extending) _extending->Kill();
 }
 
 // --- the search panel

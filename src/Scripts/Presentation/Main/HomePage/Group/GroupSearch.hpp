@@ -14,6 +14,7 @@
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
 #include "engine/ui/ListView.hpp"
+#include "engine/anim/Sequence.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,7 @@ class Dropdown;
 class Image;
 class InputField;
 class LayoutLibrary;
+class RectTransform;
 }  // namespace engine::ui
 namespace Mafia::Presentation::Components {
 class On_OffSwitch;
@@ -106,12 +108,18 @@ public:
     void Extended();
 
     bool isActiveAdvancedSearch = false;
+    float maxYSizeDelta = 946;
+    float defaultYSizeDelta = 435;
     std::function<void(const Services::Groups::Models::SearchGroupServiceInput&)> onClickSearchButton;
 
     engine::ui::InputField* titleField = nullptr;
     engine::ui::Button* searchButton = nullptr;
     engine::ui::Button* defaultButton = nullptr;
     engine::ui::Button* extendedButton = nullptr;
+    engine::GameObject* downExtendedButtonIcon = nullptr;
+    engine::GameObject* upExtendedButtonIcon = nullptr;
+    // The frame, whose height grows when expanded, and the advanced controls, faded in and out.
+    engine::ui::RectTransform* header = nullptr;
     engine::GameObject* advancedObjects = nullptr;
     Components::StepperValue* firstValueLevelStepper = nullptr;
     Components::StepperValue* secondValueLevelStepper = nullptr;
@@ -122,9 +130,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    void SetAdvancedAlpha(float alpha);
+
     std::vector<engine::ScopedSubscription> _controls;
+    std::shared_ptr<engine::anim::Sequence> _extending;
 };
 
 class GroupSearch : public engine::Component, public engine::ui::IBindable {

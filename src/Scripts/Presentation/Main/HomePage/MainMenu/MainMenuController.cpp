@@ -18,6 +18,7 @@
 #include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
 #include "Scripts/Services/HubService/IGroupHubService.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
@@ -218,6 +219,11 @@ void MainMenuController::EnterGame(Model model, Services::HubService::IHubServic
 void MainMenuController::HandOver(const RolePlayingModel& model, PageType page) {
     if (auto* table = dynamic_cast<RolePlayingGame::RolePlayingGamePage*>(&_navigationService->Get(page)))
         table->RolePlayingSetupType(model);
+}
+
+void MainMenuController::HandOver(const InterrogatorModel& model, PageType page) {
+    if (auto* table = dynamic_cast<InterrogatorGame::InterrogatorGamePage*>(&_navigationService->Get(page)))
+        table->InterrogatorSetupType(model);
 }
 
 // The fetch calls back only while this controller lives.

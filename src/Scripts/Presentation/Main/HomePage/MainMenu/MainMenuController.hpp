@@ -212,7 +212,7 @@ private:
     // The model goes to the table page just opened; the Interrogator and Commando tables
     // take theirs when they are built.
     void HandOver(const RolePlayingModel& model, Services::Enums::PageType page);
-    void HandOver(const InterrogatorModel&, Services::Enums::PageType) {}
+    void HandOver(const InterrogatorModel& model, Services::Enums::PageType page);
     void HandOver(const CommandoModel&, Services::Enums::PageType) {}
 
     std::shared_ptr<Services::Account::IAccountService> _accountService;

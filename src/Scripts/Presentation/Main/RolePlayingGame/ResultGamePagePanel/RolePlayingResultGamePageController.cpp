@@ -2,7 +2,7 @@
 
 #include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableLeave.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingScoreDetailsDialogbox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
@@ -107,10 +107,7 @@ void RolePlayingResultGamePageController::SetNullEventVoice() {
 
 void RolePlayingResultGamePageController::ShowScoreDetailsDialogBox(const Row& row) {
     if (!_dialogBoxService) return;
-    if (auto* dialog = _dialogBoxService->Get<RolePlayingScoreDetailsDialogbox>(kScoreDetailsDialog)) {
-        dialog->Open(row.role, row.points);
-        dialog->Show();
-    }
+    Dialogs::ShowScoreDetails<Dialogs::RolePlayingScoreDetailsDialogbox>(*_dialogBoxService, row.role, row.points);
 }
 
 void RolePlayingResultGamePageController::ShowReportDialogBox(const Row& row) {

@@ -53,7 +53,6 @@ public:
     using Row = RolePlayingResultGamePlayerModel;
     using VoiceData = std::vector<Services::HubService::Models::UserVoiceDataSignalrModel>;
     using VoicePlayer = Services::VoiceChat::VoicePlayer;
-    static constexpr const char* kScoreDetailsDialog = "RolePlayingScoreDetailsDialogBox";
 
     using Inject = engine::Inject<Services::HubService::IMainHubService, Services::Game::IGameService,
                                   ServiceRunners::ServiceRunner, Services::Navigation::INavigationService,

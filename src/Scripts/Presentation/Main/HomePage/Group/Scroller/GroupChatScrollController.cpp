@@ -66,18 +66,18 @@ GroupChatScrollController::ViewHeight::Sample* GroupChatScrollController::ViewHe
     return &_samples.emplace(layout, sample).first->second;
 }
 
-void GroupChatScrollController::ViewHeight::Calculate(const Event& event) {
+bool GroupChatScrollController::ViewHeight::Calculate(const Event& event) {
     const std::string layout = _owner.viewTemplates.Get(event, _owner.CurrentUserId());
     if (!IsMeasured(event.type)) {
-        if (_staticHeights.contains(event.type)) return;
+        if (_staticHeights.contains(event.type)) return false;
         const Sample* sample = SampleFor(layout);
         float height = kDefaultStaticHeight;
         if (sample->cell) height = sample->cell->rectTransform().sizeDelta().y;
         _staticHeights[event.type] = height > 0 ? height : kDefaultStaticHeight;
-        return;
+        return true;
     }
     // An event's text never changes: measured once per id until a reload without data.
-    if (_dynamicHeights.contains(event.id)) return;
+    if (_dynamicHeights.contains(event.id)) return false;
     const Sample* sample = SampleFor(layout);
     float height = sample->minHeight;
     if (sample->cell && sample->text) {
@@ -92,6 +92,7 @@ void GroupChatScrollController::ViewHeight::Calculate(const Event& event) {
         height = std::max(preferred + (cellRect.height - textRect.height), sample->minHeight);
     }
     _dynamicHeights[event.id] = height;
+    return true;
 }
 
 void GroupChatScrollController::ViewHeight::FinalizeCalculate() {
@@ -177,14 +178,49 @@ engine::ui::ListCellView* GroupChatScrollController::GetCellView(engine::ui::Lis
 
 void GroupChatScrollController::Reload(Events* data, bool keepScrollPosition) {
     _data = data;
+    ++_generation;
+    _unmeasured = 0;
     if (_data) {
-        for (const auto& event : *_data) _viewHeight.Calculate(event);
+        const std::size_t count = _data->size();
+        const std::size_t first = count > kMeasuredAtOnce ? count - kMeasuredAtOnce : 0;
+        for (std::size_t i = first; i < count; ++i) _viewHeight.Calculate((*_data)[i]);
+        _unmeasured = first;
     } else {
         _viewHeight.ClearDynamic();
     }
     _viewHeight.FinalizeCalculate();
-    if (!_scroller) return;
-    _scroller->ReloadData(keepScrollPosition ? _scroller->NormalizedScrollPosition() : 1.0F);
+    if (_scroller) _scroller->ReloadData(keepScrollPosition ? _scroller->NormalizedScrollPosition() : 1.0F);
+    if (_unmeasured > 0) StartMeasuring();
+}
+
+void GroupChatScrollController::OnEnable() {
+    // A measuring job stops with the list; it goes on when the list shows again.
+    if (_unmeasured > 0) StartMeasuring();
+}
+
+void GroupChatScrollController::StartMeasuring() {
+    if (gameObject().activeInHierarchy() && enabled()) StartJob(MeasureTheRest(_generation));
+}
+
+engine::Job GroupChatScrollController::MeasureTheRest(std::uint64_t generation) {
+    bool changed = false;
+    while (generation == _generation && _data && _unmeasured > 0) {
+        co_await engine::NextFrame();
+        if (generation != _generation || !_data) co_return;
+        _unmeasured = std::min(_unmeasured, _data->size());
+        for (std::size_t n = 0; n < kMeasuredPerFrame && _unmeasured > 0;)
+            if (_viewHeight.Calculate((*_data)[--_unmeasured])) {
+                changed = true;
+                ++n;
+            }
+        _viewHeight.FinalizeCalculate();
+    }
+    if (generation != _generation || !_data || !_scroller || !changed) co_return;
+    // Laid out with every height known; the rows in view stay where they are (the measured ones
+    // lie above them), so the list keeps its distance from the newest event.
+    const float fromEnd = _scroller->ScrollSize() - _scroller->ScrollPosition();
+    _scroller->ReloadData(1.0F);
+    _scroller->SetScrollPosition(std::max(0.0F, _scroller->ScrollSize() - fromEnd));
 }
 
 float GroupChatScrollController::scrollPosition() const { return _scroller ? _scroller->ScrollPosition() : 0; }

@@ -62,7 +62,8 @@ public:
     class ViewHeight {
     public:
         explicit ViewHeight(GroupChatScrollController& owner) : _owner(owner) {}
-        void Calculate(const Event& event);
+        // True when it measured (a height not known before).
+        bool Calculate(const Event& event);
         void FinalizeCalculate();
         float Get(const Event& event) const;
         void ClearDynamic() { _dynamicHeights.clear(); }
@@ -84,6 +85,10 @@ public:
 
     static constexpr float kDefaultStaticHeight = 120;
     static constexpr double kDateRefreshSeconds = 60;
+    // A reload measures the newest events at once (more than a screenful); the older ones are
+    // measured over the next frames, this many a frame, and laid out again when all are known.
+    static constexpr std::size_t kMeasuredAtOnce = 48;
+    static constexpr std::size_t kMeasuredPerFrame = 150;
 
     void InjectDependencies(engine::DiContainer& container) override;
 
@@ -94,6 +99,8 @@ public:
     // Shows `data` (null: nothing, and the measured heights are forgotten): at the normalized
     // position the list has now when keepScrollPosition, else at the newest event.
     void Reload(Events* data, bool keepScrollPosition);
+    // How many of the shown events wait for their height (they take the least height meanwhile).
+    std::size_t unmeasuredCount() const { return _unmeasured; }
     float scrollPosition() const;
     void set_scrollPosition(float value);
     float scrollSize() const;
@@ -112,15 +119,20 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
 
 private:
     friend class ViewHeight;
     std::int64_t CurrentUserId() const;
     const engine::ui::CellTemplate* TemplateFor(const std::string& layout);
     engine::Job RefreshDates();
+    engine::Job MeasureTheRest(std::uint64_t generation);
+    void StartMeasuring();
 
     engine::ui::ListView* _scroller = nullptr;
     Events* _data = nullptr;
+    std::size_t _unmeasured = 0;  // the events [0, _unmeasured) are still to measure, newest first
+    std::uint64_t _generation = 0;
     ViewHeight _viewHeight{*this};
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<engine::ui::LayoutLibrary> _layouts;

@@ -1,0 +1,28 @@
+#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGameComponents.hpp"
+
+#include "Scripts/Presentation/Main/InterrogatorGame/GamePagePanel/InterrogatorGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Table/NightInterrogatorTable.hpp"
+#include "engine/ui/ComponentRegistry.hpp"
+
+#include <functional>
+
+namespace Mafia::Presentation::Main::InterrogatorGame {
+
+void RegisterInterrogatorGameComponents(engine::ui::ComponentRegistry& registry) {
+    registry.Register<InterrogatorGamePage>("InterrogatorGamePage")
+        .Property<Services::Navigation::PagePanel*>(
+            "activePagePanel", std::function<void(InterrogatorGamePage&, Services::Navigation::PagePanel*)>(
+                                   [](InterrogatorGamePage& page, Services::Navigation::PagePanel* panel) {
+                                       page.activePagePanel = panel;
+                                   }));
+    registry.Register<GamePagePanel::InterrogatorGamePagePanel>("InterrogatorGamePagePanel");
+    registry.Register<Table::InterrogatorTable>("InterrogatorTable");
+    registry.Register<Table::NightInterrogatorTable>("NightInterrogatorTable");
+    registry.Register<Table::InterrogatorMafiaActionDialogBox>("InterrogatorMafiaActionDialogBox");
+    registry.Register<Table::InterrogatorMafiaActionButton>("InterrogatorMafiaActionButton")
+        .Property("mafiaActionType", &Table::InterrogatorMafiaActionButton::set_mafiaActionType);
+}
+
+}  // namespace Mafia::Presentation::Main::InterrogatorGame

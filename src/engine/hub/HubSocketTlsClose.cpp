@@ -1,0 +1,11 @@
+// The hub transport's WebSocket close over TLS (wss).
+
+#include "engine/hub/HubWebSocketOperations.ipp"
+
+namespace engine::hub::detail {
+
+void CloseWebSocket(HubTransport::Impl& impl, const StepPointer& s, TlsWebSocket& ws, std::function<void()> done) {
+    CloseOn(impl, s, ws, std::move(done));
+}
+
+}  // namespace engine::hub::detail

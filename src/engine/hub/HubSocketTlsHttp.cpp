@@ -1,0 +1,12 @@
+// The hub transport's negotiation request over TLS (https).
+
+#include "engine/hub/HubHttpOperations.ipp"
+
+namespace engine::hub::detail {
+
+void SendNegotiationRequest(HubTransport::Impl& impl, const StepPointer& s, TlsStream& stream,
+                            std::function<void(NegotiationResponse)> done) {
+    SendRequestOn(impl, s, stream, std::move(done));
+}
+
+}  // namespace engine::hub::detail

@@ -1,0 +1,132 @@
+// The Interrogator table on the composed client over the fake servers, driven as a person plays
+// it: the demo's returning player signs in and is resumed into the running Interrogator game,
+// which the fake server plays through its day, its interrogation and its night; the mafia's
+// action dialog offers the Godfather the night's actions and shows the server's confirmations;
+// the game's end opens the result page with every player's score, whose info button explains
+// one score; closing the result leaves the game and returns home.
+
+#include "client/client_support.hpp"
+
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
+#include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Table/NightInterrogatorTable.hpp"
+#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "engine/ui/Button.hpp"
+#include "fakeserver/FakeVoiceServer.hpp"
+#include "fakeserver/InterrogatorDemoGame.hpp"
+#include "fakeserver/Scenario.hpp"
+#include "fakeserver/ScriptedGame.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Mafia::Presentation::Main::InterrogatorGame::InterrogatorGamePage;
+using Mafia::Presentation::Main::InterrogatorGame::Table::InterrogatorMafiaActionButton;
+using Mafia::Services::Enums::PageType;
+constexpr std::int64_t kPlayer = 4815162342;  // the demo's returning player (09120000002)
+constexpr const char* kHome = "=== HomePage / panel MainMenuPage ===";
+
+bool Journaled(const fakeserver::ScriptedGame& game, const std::string& entry) {
+    const auto journal = game.journal();
+    return std::find(journal.begin(), journal.end(), entry) != journal.end();
+}
+
+TEST(InterrogatorTable, ThreadedTheDemoPlayerIsResumedIntoTheGamePlaysItsNightAndEndsAtHome) {
+    fakeserver::FakeVoiceServer voice;
+    ASSERT_TRUE(voice.Start());
+    ClientTest::Client client;  // the demo scenario, with the returning player in a running Interrogator game
+    auto scenario = fakeserver::LoadScenarioFile((client.assets / "demo" / "scenario.json").string());
+    ASSERT_TRUE(scenario) << scenario.error;
+    fakeserver::PatchScenarioForDemoTable(*scenario.scenario, kPlayer, 1);
+    fakeserver::ApplyScenario(client.server, *scenario.scenario);
+    const fakeserver::InterrogatorDemoOptions options{.ownUserId = kPlayer, .phase = 500ms};
+    fakeserver::ScriptedGame game(client.server, &voice, fakeserver::InterrogatorDemoGame(options));
+    fakeserver::ServeDemoTableSnapshot(client.server, game, voice.port(), fakeserver::kInterrogatorSnapshotPath);
+    fakeserver::ServeInterrogatorDemoResult(client.server, options);
+    game.Start();
+
+    ASSERT_TRUE(client.Run({"type mobileField 09120000002", "press mobileSubmitButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("passwordField")) << client.Screen();
+    ASSERT_TRUE(client.Run({"type passwordField demo1234", "press passwordSubmitButton"})) << client.output();
+    // The returning player has not rated the game: the rate prompt is put off.
+    ASSERT_TRUE(client.WaitForScreen("--- popup RateDialogBox ---", 10s)) << client.Screen();
+    ASSERT_TRUE(client.Run({"press cancel"}, 30)) << client.output();
+
+    // Signing in resumes the running game into its table.
+    auto& navigation = *client.Resolve<Mafia::Services::Navigation::INavigationService>();
+    ASSERT_TRUE(client.StepUntil([&] { return navigation.Get(PageType::InterrogatorGame).opened(); }, 15s)) << client.Screen();
+    auto* page = dynamic_cast<InterrogatorGamePage*>(&navigation.Get(PageType::InterrogatorGame));
+    ASSERT_NE(page, nullptr);
+    auto* table = page->table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(client.RequestsTo("Games/GetInterrogatorGame"), 1u);
+    ASSERT_TRUE(client.StepUntil([&] {
+        const auto clients = voice.clients();
+        return clients.size() == 1 && clients[0].talkRoom == options.gameId;
+    }, 10s)) << "the voice room is the game's";
+
+    // The day and its interrogation go by on the table; the vote's seat leaves as the mafia.
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "step exit result"); }, 30s));
+    ASSERT_TRUE(client.StepUntil([&] {
+        auto* box = table->messageBox();
+        return box && box->gameObject().activeInHierarchy();
+    })) << client.Screen();
+
+    // The night: the Godfather's action dialog, every listed action open to it.
+    auto* dialog = table->_nightTable->_mafiaActionDialogBox;
+    ASSERT_TRUE(client.StepUntil([&] { return dialog->gameObject().activeInHierarchy(); }, 15s)) << client.Screen();
+    ASSERT_EQ(dialog->buttons().size(), 3u);
+    for (auto* button : dialog->buttons()) EXPECT_TRUE(button->isActive());
+    // The Nato's choice (rank 2) is marked; the Godfather chooses the aim, which the server confirms.
+    const auto button = [&](int type) {
+        for (auto* b : dialog->buttons())
+            if (static_cast<int>(b->mafiaActionType()) == type) return b;
+        return static_cast<InterrogatorMafiaActionButton*>(nullptr);
+    };
+    ASSERT_TRUE(client.StepUntil([&] { return button(1)->natoSelected(); })) << "the Nato's choice";
+    button(0)->_button->onClick();
+    ASSERT_TRUE(client.StepUntil([&] { return button(0)->godFatherSelected(); })) << "the Godfather's confirmed choice";
+    EXPECT_TRUE(Journaled(game, "call SelectAction [0]"));
+    // The dialog closes by itself when the step's time is over.
+    ASSERT_TRUE(client.StepUntil([&] { return !dialog->gameObject().activeInHierarchy(); }, 10s));
+
+    // The end: the result page with every player, one score explained.
+    auto* result = page->resultGamePagePanel();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(client.StepUntil([&] { return result->setResulted(); }, 30s)) << client.Screen();
+    EXPECT_FALSE(client.Resolve<Mafia::Services::Startup::IStartupService>()->data()->currentGameSetupType.has_value());
+    client.t.Step(10);
+    auto* infoButton = result->gameObject().FindDescendant("_infoButton");
+    ASSERT_NE(infoButton, nullptr) << client.Screen();
+    infoButton->GetComponent<engine::ui::Button>()->onClick();
+    using Details = Mafia::Presentation::Main::Dialogs::InterrogatorScoreDetailsDialogbox;
+    Details* details = nullptr;
+    ASSERT_TRUE(client.StepUntil([&] {
+        const auto all = client.t.scene().FindObjectsOfType<Details>(false);
+        details = all.empty() ? nullptr : all.front();
+        return details != nullptr;
+    })) << client.Screen();
+    ASSERT_FALSE(details->points().empty());
+    EXPECT_EQ(details->points().front()->_titleText->persianText(), "پیروزی");
+    details->Hide();
+    ASSERT_TRUE(client.StepUntil([&] { return client.t.scene().FindObjectsOfType<Details>(false).empty(); }));
+
+    // Closing the result leaves the game and ends the table at home.
+    ASSERT_TRUE(client.Run({"back"}, 10)) << client.output();
+    ASSERT_TRUE(client.StepUntil([&] { return client.RequestsTo("Games/Leave") == 1; })) << client.Screen();
+    ASSERT_TRUE(client.WaitForScreen(kHome, 10s)) << client.Screen();
+    EXPECT_FALSE(page->opened());
+    EXPECT_TRUE(client.StepUntil([&] { return client.server.HubClientCount(fakeserver::kInterrogatorHub) == 0; }));
+}
+
+}  // namespace
