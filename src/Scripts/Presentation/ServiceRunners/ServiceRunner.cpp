@@ -91,9 +91,11 @@ void ServiceRunner::HideProgressBox(Action onClose) {
         if (onClose) onClose();
         return;
     }
-    box->onHide.Subscribe([onClose = std::move(onClose)] {
+    // A box still closing keeps its own listener; those of boxes gone are dropped.
+    std::erase_if(_progressHidden, [](const engine::ScopedSubscription& s) { return !s.active(); });
+    _progressHidden.push_back(box->onHide.SubscribeOnce([onClose = std::move(onClose)] {
         if (onClose) onClose();
-    });
+    }));
     box->Hide();
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Mafia::Presentation::ServiceRunners {
 
@@ -71,6 +72,7 @@ private:
     bool _awake = false;  // started: queued tasks start the loop
     ErrorMessageResolver errorMessageResolver;
     engine::Ref<Main::Dialogs::ProgressDialog> _currentProgressBox;
+    std::vector<engine::ScopedSubscription> _progressHidden;  // the close of each box still closing
     std::shared_ptr<Services::Dialogs::IProgressDialogService> _progressDialogService;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
 };
