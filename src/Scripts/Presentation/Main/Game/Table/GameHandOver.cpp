@@ -14,8 +14,7 @@
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
-#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
 #include "engine/Engine.hpp"
@@ -38,7 +37,7 @@ std::string HostText(const std::optional<std::string>& host) { return host.value
 GameHandOver::GameHandOver(std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
                            std::shared_ptr<Services::Game::IGameService> gameService,
                            std::shared_ptr<Services::VoiceChat::IVoiceChatService> voiceChatService,
-                           std::shared_ptr<Services::Network::INetworkService> networkService,
+                           std::shared_ptr<Services::Network::IVoiceSessionService> voiceSession,
                            std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
                            std::shared_ptr<Services::Navigation::INavigationService> navigationService,
                            std::shared_ptr<Services::Startup::IStartupService> startupService,
@@ -49,7 +48,7 @@ GameHandOver::GameHandOver(std::shared_ptr<ServiceRunners::ServiceRunner> servic
     : _serviceRunner(std::move(serviceRunner)),
       _gameService(std::move(gameService)),
       _voiceChatService(std::move(voiceChatService)),
-      _networkService(std::move(networkService)),
+      _voiceSession(std::move(voiceSession)),
       _messageBoxService(std::move(messageBoxService)),
       _navigationService(std::move(navigationService)),
       _startupService(std::move(startupService)),
@@ -170,37 +169,27 @@ void GameHandOver::OpenTable(const Model& model, SetupType setupType) {
 }
 
 void GameHandOver::ConnectVoice(const std::string& hostAddress, std::int32_t port, Action onConnected) {
-    auto* manager = _networkService ? _networkService->mafiaNetworkManager() : nullptr;
-    if (!manager) return;
+    if (!_voiceSession) return;
     _voiceEnter = std::move(onConnected);
-    // This entry's own stop listener must not answer the stop that restarts the client.
-    _voiceStop.Reset();
-    manager->StopClient();
-    manager->set_NetworkAddress({hostAddress, port});
-    _voiceConnect = manager->onClientConnect.SubscribeScoped(Guarded([](GameHandOver& self) {
-        self._voiceConnect.Reset();
-        self._voiceChatService->Initialize();
-        if (auto enter = std::exchange(self._voiceEnter, nullptr)) enter();
-    }));
-    _voiceDisconnect = manager->onClientDisconnect.SubscribeScoped(Guarded([](GameHandOver& self) {
-        if (self._voiceEnter) self._mainHubService->GetVoiceConnectionDetails();
-    }));
-    _voiceStop = manager->onStopClient.SubscribeScoped(Guarded([](GameHandOver& self) {
-        if (self._voiceEnter) self._mainHubService->GetVoiceConnectionDetails();
-    }));
+    // The session runs `connected` once for this connection and drops it on the next Connect or
+    // Stop, so a later road's connection never replays this entry.
+    _voiceSession->Connect({hostAddress, port},
+                           {.connected = Guarded([](GameHandOver& self) {
+                                self._voiceChatService->Initialize();
+                                if (auto enter = std::exchange(self._voiceEnter, nullptr)) enter();
+                            }),
+                            .dropped = Guarded([](GameHandOver& self) {
+                                if (self._voiceEnter) self._mainHubService->GetVoiceConnectionDetails();
+                            })});
     _voiceNeeded = _mainHubService->voiceConnectionNeeded.SubscribeScoped(
         [weak = weak_from_this()](std::string host, std::int32_t newPort) {
             auto self = weak.lock();
             if (!self || !self->_voiceEnter) return;
             self->ConnectVoice(host, newPort, self->_voiceEnter);
         });
-    manager->StartClient();
 }
 
 void GameHandOver::EndVoice() {
-    _voiceConnect.Reset();
-    _voiceDisconnect.Reset();
-    _voiceStop.Reset();
     _voiceNeeded.Reset();
     _voiceEnter = nullptr;
 }

@@ -35,7 +35,7 @@ namespace Mafia::Services::VoiceChat {
 class IVoiceChatService;
 }
 namespace Mafia::Services::Network {
-class INetworkService;
+class IVoiceSessionService;
 }
 namespace Mafia::Services::Dialogs {
 class IMessageBoxService;
@@ -69,7 +69,7 @@ public:
     static constexpr const char* ErrorCaption = "خطا ";
 
     using Inject = engine::Inject<ServiceRunners::ServiceRunner, Services::Game::IGameService,
-                                  Services::VoiceChat::IVoiceChatService, Services::Network::INetworkService,
+                                  Services::VoiceChat::IVoiceChatService, Services::Network::IVoiceSessionService,
                                   Services::Dialogs::IMessageBoxService, Services::Navigation::INavigationService,
                                   Services::Startup::IStartupService, Services::HubService::IMainHubService,
                                   Services::HubService::ICommandoGameHubService,
@@ -79,7 +79,7 @@ public:
     GameHandOver(std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
                  std::shared_ptr<Services::Game::IGameService> gameService,
                  std::shared_ptr<Services::VoiceChat::IVoiceChatService> voiceChatService,
-                 std::shared_ptr<Services::Network::INetworkService> networkService,
+                 std::shared_ptr<Services::Network::IVoiceSessionService> voiceSession,
                  std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
                  std::shared_ptr<Services::Navigation::INavigationService> navigationService,
                  std::shared_ptr<Services::Startup::IStartupService> startupService,
@@ -119,7 +119,7 @@ private:
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
     std::shared_ptr<Services::Game::IGameService> _gameService;
     std::shared_ptr<Services::VoiceChat::IVoiceChatService> _voiceChatService;
-    std::shared_ptr<Services::Network::INetworkService> _networkService;
+    std::shared_ptr<Services::Network::IVoiceSessionService> _voiceSession;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
     std::shared_ptr<Services::Navigation::INavigationService> _navigationService;
     std::shared_ptr<Services::Startup::IStartupService> _startupService;
@@ -133,9 +133,6 @@ private:
     std::uint64_t _entry = 0;  // counts entries: a fetch answering for an older one does nothing
     engine::ScopedSubscription _hubConnected;
     bool _waitingForHub = false;
-    engine::ScopedSubscription _voiceConnect;
-    engine::ScopedSubscription _voiceDisconnect;
-    engine::ScopedSubscription _voiceStop;
     engine::ScopedSubscription _voiceNeeded;
     Action _voiceEnter;
 };
