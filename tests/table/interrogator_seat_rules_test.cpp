@@ -82,6 +82,76 @@ TEST(InterrogatorSeatRules, SeatDataCopiesTheRowAndReadsTheInterrogationFlagButN
     EXPECT_EQ(data.giftId, std::optional<std::int32_t>(12));
 }
 
+TEST(InterrogatorSeatRules, EachPhaseNamesItsSeatWorkAndAPhaseWithoutItsRecordOrUnknownGivesNone) {
+    using Model = Mafia::Services::Game::Models::InterrogatorGameModelService;
+    using T = InterrogatorGameEventType;
+    const auto event = [](T type) {
+        Model::EventModel e;
+        e.type = type;
+        return e;
+    };
+    // Turns: the speaker and the moderator's skip button.
+    auto turn = event(T::InterrogatedPlayerTurnStarted);
+    turn.interrogatedPlayerTurnStartedEvent.emplace().playerId = 5;
+    auto will = event(T::WillStarted);
+    will.willStartedEvent.emplace().playerId = 6;
+    auto playerTurn = event(T::PlayerTurnStarted);
+    playerTurn.playerTurnStartedEvent.emplace().playerId = 7;
+    playerTurn.playerTurnStartedEvent->challengeRequesters.push_back({.accepted = true, .playerId = 3});
+    // Votes: the candidate, the voters, the quorum; the interrogation vote's voter and choice.
+    auto voting = event(T::DefenseVotingStarted);
+    voting.defenseVotingStartedEvent.emplace();
+    voting.defenseVotingStartedEvent->playerId = 8;
+    voting.defenseVotingStartedEvent->quorum = 4;
+    voting.defenseVotingStartedEvent->voterPlayerIds = {1, 2};
+    auto interrogation = event(T::InterrogateVotingStarted);
+    interrogation.interrogateVotingStartedEvent.emplace();
+    interrogation.interrogateVotingStartedEvent->playerId = 9;
+    interrogation.interrogateVotingStartedEvent->votedPlayerId = 2;
+    auto order = event(T::ShowingTurns);
+    order.showingTurnsEvent.emplace();
+    order.showingTurnsEvent->starterPlayerId = 4;
+    order.showingTurnsEvent->direction = Mafia::Services::HubService::Models::Direction::AntiClockwise;
+
+    struct Case {
+        Model::EventModel event;
+        SeatAction action;
+        std::int64_t playerId;
+        bool skipButton;
+    };
+    const std::vector<Case> cases = {
+        {event(T::ShowingRole), SeatAction::Entrance, 0, false},
+        {turn, SeatAction::SpeakingTurn, 5, true},
+        {will, SeatAction::WillTurn, 6, true},
+        {playerTurn, SeatAction::PlayerTurn, 7, true},
+        {voting, SeatAction::StartVoting, 8, false},
+        {interrogation, SeatAction::InterrogateVoting, 9, false},
+        {order, SeatAction::TurnOrder, 4, false},
+        {event(T::NightStarted), SeatAction::LivingNightMarks, 0, false},
+        {event(T::IntroductionNightStarted), SeatAction::NightMarks, 0, false},
+        {event(T::InterrogateVotingFinished), SeatAction::EndTurn, 0, false},
+        {event(T::InterrogatorDecisionStarted), SeatAction::InterrogatorDecision, 0, false},
+        {event(T::InterrogatingStarted), SeatAction::None, 0, false},
+    };
+    for (const auto& c : cases) {
+        const auto phase = SeatPhaseOf(c.event);
+        ASSERT_TRUE(phase) << static_cast<int>(c.event.type);
+        EXPECT_EQ(phase->action, c.action) << static_cast<int>(c.event.type);
+        EXPECT_EQ(phase->playerId, c.playerId) << static_cast<int>(c.event.type);
+        EXPECT_EQ(phase->skipButton, c.skipButton) << static_cast<int>(c.event.type);
+    }
+    EXPECT_EQ(SeatPhaseOf(playerTurn)->challengeRequesters.size(), 1U);
+    EXPECT_EQ(SeatPhaseOf(voting)->playerIds, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(SeatPhaseOf(voting)->quorum, 4);
+    EXPECT_EQ(SeatPhaseOf(interrogation)->votedPlayerId, std::optional<std::int64_t>(2));
+    EXPECT_EQ(SeatPhaseOf(order)->direction, 1);
+
+    // A phase whose record the server left out, and phases the mode does not know.
+    for (auto type : {T::PlayerTurnStarted, T::VotingStarted, T::InterrogateVotingStarted, T::ShowingTurns,
+                      T::StatusQueryRequestStarted, T::WillStarted, static_cast<T>(43), static_cast<T>(-1)})
+        EXPECT_FALSE(SeatPhaseOf(event(type))) << static_cast<int>(type);
+}
+
 struct FakeModeratorSeat {
     bool active = true;
     std::optional<std::string> name;
