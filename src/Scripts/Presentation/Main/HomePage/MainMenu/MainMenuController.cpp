@@ -7,6 +7,8 @@
 #include "Scripts/Presentation/Main/Dialogs/DisplayNameChange.hpp"
 #include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
+#include "Scripts/Presentation/Main/LiveGamesPage/LiveGamesPage.hpp"
+#include "Scripts/Presentation/Main/RankGamePage/RankedGameSelectorDialogBox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
@@ -366,10 +368,10 @@ void MainMenuController::GetSetups() {
         auto self = weak.lock();
         if (!self) return;
         if (response.isSucceeded) {
-            // The selector arrives with the ranked-search page; until then its catalogue entry
-            // has no layout and nothing opens.
-            if (auto* dialog = self->_dialogBoxService->Get<Services::Dialogs::DialogBox>("RankedGameSelectorDialogBox"))
-                dialog->Show();
+            auto* dialog = self->_dialogBoxService->Get<RankGamePage::RankedGameSelectorDialogBox>("RankedGameSelectorDialogBox");
+            if (!dialog) return;
+            dialog->SetSetups(response.output.value_or(std::vector<Services::RankedGames::Models::RankedGameSetupServiceOutput>{}));
+            dialog->Show();
         } else if (response.resultCode == ApiResultCode::TheUserAlreadyIsInGame) {
             self->_applicationService->Restart();
         } else {
@@ -388,6 +390,8 @@ void MainMenuController::GetLiveGames() {
         if (!self) return;
         if (response.isSucceeded) {
             try {
+                if (auto* page = dynamic_cast<LiveGamesPage::LiveGamesPage*>(&self->_navigationService->Get(PageType::LiveGames)))
+                    page->set_liveGames(response.output.value_or(std::vector<Services::Game::Models::LiveGameServiceOutput>{}));
                 self->_navigationService->Open(PageType::LiveGames);
             } catch (const std::out_of_range&) {
                 self->_serviceRunner->engine().log().Error("The page LiveGames is not in the scene");
