@@ -22,6 +22,7 @@
 #include "fakeserver/DemoFriendlyRoad.hpp"
 #include "fakeserver/InterrogatorDemoGame.hpp"
 #include "fakeserver/DemoGroupRoad.hpp"
+#include "fakeserver/DemoRankedRoad.hpp"
 #include "fakeserver/ScriptedGame.hpp"
 
 #include <poll.h>
@@ -314,6 +315,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<fakeserver::ScriptedGame> demoGame;  // stops before the servers it plays on
     std::unique_ptr<fakeserver::DemoFriendlyRoad> friendlyRoad;  // stops before the game
     std::unique_ptr<fakeserver::DemoGroupRoad> groupRoad;
+    std::unique_ptr<fakeserver::DemoRankedRoad> rankedRoad;  // stops before the game
     if (args.demo) {
         const auto scenarioPath = options.paths.assets / "demo" / "scenario.json";
         auto loaded = fakeserver::LoadScenarioFile(scenarioPath.string());
@@ -366,6 +368,13 @@ int main(int argc, char** argv) {
                 server, &voiceServer,
                 fakeserver::DemoFriendlyRoadOptions{.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats});
             friendlyRoad->Start();
+            // The ranked search and the live list: the ranked game and the watched one are the
+            // same scripted game, entered with its snapshot.
+            rankedRoad = std::make_unique<fakeserver::DemoRankedRoad>(
+                server, fakeserver::DemoRankedRoadOptions{.ownUserId = kDemoReturningPlayer,
+                                                    .serverTime = fakeserver::ScenarioServerTime(*loaded.scenario)});
+            rankedRoad->Start();
+            fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port());
             demoGame->Start();
         }
     }

@@ -2,38 +2,33 @@
 // (60 frames) the fake game server pushes one game state and 20 per-action messages (likes,
 // dislikes, challenge requests and votes of the seats) over the loopback hub. The figure is
 // the main thread's CPU time per frame (us_per_frame); the messages are pushed, and given the
-// time to reach the main thread's queue, outside the measured time.
+// time to reach the main thread's queue, outside the measured time. The second variant adds
+// the two screen front ends to every frame, as the program runs them: the terminal's screen
+// print (printed when it changed) and the window's draw list (drawn, in memory, when it
+// changed). A third tears the client scene down (ms per teardown).
 
 #include "Scripts/Presentation/Installers/ClientScene.hpp"
-#include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/Presentation/Installers/ClientScreen.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
-#include "Scripts/Services/Navigation/INavigationService.hpp"
-#include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
-#include "Scripts/Domain/Account/OAuthTokens.hpp"
-#include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "engine/Engine.hpp"
-#include "engine/SceneContext.hpp"
-#include "engine/net/HttpClient.hpp"
-#include "fakeserver/FakeGameServer.hpp"
-#include "fakeserver/Scenario.hpp"
+#include "engine/ui/Screen.hpp"
+#include "engine/ui/render/CanvasRenderer.hpp"
+#include "engine/ui/render/DrawList.hpp"
+#include "engine/ui/terminal/Terminal.hpp"
 
-#include "BenchAssets.hpp"
+#include "BenchClient.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Mafia::Services::Enums::PageType;
 
@@ -42,18 +37,6 @@ constexpr std::int64_t kMe = 1001;
 constexpr int kSeats = 16;
 constexpr int kFramesPerSecond = 60;
 constexpr int kMessagesPerSecond = 20;
-
-// A folder of its own under the system's temporary folder, removed at the end.
-struct TemporaryFolder {
-    TemporaryFolder() : path(fs::temp_directory_path() / ("table-frame-bench-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(path);
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
 
 // The second `second` of the day: a speaking turn with challenge requests, every third a vote.
 std::string State(int second) {
@@ -82,55 +65,47 @@ std::string State(int second) {
            event + R"(},"moderators":[],"players":[)" + players + R"(],"roles":[0,40,127],"gifts":[]}}])";
 }
 
-void Step(engine::Engine& engine, int frames) { engine.StepFrames(frames, 1.0 / kFramesPerSecond); }
-
-bool StepUntil(engine::Engine& engine, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        Step(engine, 1);
-        engine.http().WaitForActivity(5);
+// The front ends of the program, run after each frame as its terminal session and window do.
+struct FrontEnds {
+    explicit FrontEnds(engine::Engine& engine)
+        : engine(engine),
+          model(Mafia::Presentation::Installers::MakeClientScreenModel(engine)),
+          canvas(engine::ui::Screen::width(), engine::ui::Screen::height()) {}
+    void AfterFrame() {
+        std::string screen = engine::ui::terminal::RenderScreen(engine, model);
+        if (screen != printed) printed = std::move(screen);
+        engine::ui::render::DrawList list = engine::ui::render::CollectDrawList(engine);
+        if (list != drawn) {
+            canvas.Draw(list);
+            drawn = std::move(list);
+            ++draws;
+        }
     }
-    return true;
-}
+    engine::Engine& engine;
+    engine::ui::terminal::ScreenModel model;
+    engine::ui::render::OffscreenCanvas canvas;
+    std::string printed;
+    engine::ui::render::DrawList drawn;
+    int draws = 0;
+};
 
 void BM_ClientFrameWithASixteenSeatGame(benchmark::State& state) {
-    const fs::path assets = bench::Assets();
-    TemporaryFolder data;
-    fakeserver::FakeGameServer server;
-    const auto scenario = fakeserver::LoadScenarioFile((assets / "demo" / "scenario.json").string());
-    if (!scenario) throw std::runtime_error(scenario.error);
-    fakeserver::ApplyScenario(server, *scenario.scenario);
-    server.AddHub(kHub);
-    server.AddHub("/signalr/main");
-    std::string error;
-    if (!server.Start(0, &error)) throw std::runtime_error(error);
-
-    engine::Engine engine(std::make_unique<engine::ManualClock>());
-    Mafia::Presentation::Installers::ClientOptions options;
-    options.paths = {data.path, assets};
-    options.hostAddress = server.baseUrl();
-    options.pages = std::vector<std::string>{"Pages/HomePage", "Pages/RolePlayingGamePage"};
-    options.startPage = PageType::HomePage;
-    options.printStack = false;
-    Mafia::Presentation::Installers::LoadClientScene(engine, options);
-    auto& container = *engine::SceneContext::Of(engine);
-    Step(engine, 1);
+    const bool withFrontEnds = state.range(0) != 0;
+    bench::BenchClient client;
+    auto& server = client.server;
+    auto& engine = client.engine;
+    client.UseDemoScenario();
+    client.Start({kHub, "/signalr/main"}, {"Pages/HomePage", "Pages/RolePlayingGamePage"});
 
     // A signed-in player in seat 1 of the table, as a road into the game leaves it.
-    auto tokens = std::make_shared<Mafia::Domain::Account::OAuthTokens>();
-    tokens->accessToken = "token-1";
-    container.Resolve<Mafia::Services::UserToken::IUserTokenService>()->set_tokens(tokens);
-    auto account = std::make_shared<Mafia::Services::Startup::Models::AccountDetailsServiceOutput>();
-    account->userId = kMe;
-    container.Resolve<Mafia::Services::Account::IAccountService>()->set_data(account);
-    auto hub = container.Resolve<Mafia::Services::HubService::IRolePlayingGameHubService>();
+    client.SignIn(kMe);
+    auto hub = client.Resolve<Mafia::Services::HubService::IRolePlayingGameHubService>();
     int states = 0;
     auto counted = hub->gameUpdated.SubscribeScoped([&states](const auto&) { ++states; });
-    container.Resolve<Mafia::Services::Navigation::INavigationService>()->OpenAsPrimary(PageType::RolePlayingGame);
-    Step(engine, 2);
+    client.OpenAsPrimary(PageType::RolePlayingGame);
+    client.Step(2);
     hub->StartHub(nullptr);
-    if (!StepUntil(engine, [&] { return server.HubClientCount(kHub) == 1; }))
+    if (!client.StepUntil([&] { return server.HubClientCount(kHub) == 1; }))
         throw std::runtime_error("the table's hub did not connect");
 
     const char* actions[] = {"Liked", "Disliked", "ChallengeRequested", "VotedToGoOut"};
@@ -142,22 +117,49 @@ void BM_ClientFrameWithASixteenSeatGame(benchmark::State& state) {
         ++second;
     };
     pushSecond();
-    if (!StepUntil(engine, [&] { return states == 1; })) throw std::runtime_error("the first state did not arrive");
-    Step(engine, kFramesPerSecond);
+    if (!client.StepUntil([&] { return states == 1; })) throw std::runtime_error("the first state did not arrive");
+    client.Step(kFramesPerSecond);
 
+    std::unique_ptr<FrontEnds> frontEnds = withFrontEnds ? std::make_unique<FrontEnds>(engine) : nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         pushSecond();
         std::this_thread::sleep_for(20ms);  // the pushes reach the main thread's queue
         state.ResumeTiming();
-        Step(engine, kFramesPerSecond);
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+            client.Step(1);
+            if (frontEnds) frontEnds->AfterFrame();
+        }
     }
-    if (!StepUntil(engine, [&] { return states == second; }))
+    if (frontEnds) state.counters["draws_per_second"] = static_cast<double>(frontEnds->draws) / static_cast<double>(state.iterations());
+    if (!client.StepUntil([&] { return states == second; }))
         throw std::runtime_error("the table took " + std::to_string(states) + " of " + std::to_string(second) + " states");
     state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFramesPerSecond,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    server.Stop();
 }
-BENCHMARK(BM_ClientFrameWithASixteenSeatGame)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_ClientFrameWithASixteenSeatGame)->ArgName("front_ends")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// Building the whole client scene (every page) and tearing it down again, as a restart does;
+// the figure is the teardown alone.
+void BM_ClientSceneTeardown(benchmark::State& state) {
+    const std::filesystem::path assets = bench::Assets();
+    bench::TemporaryFolder data;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>(std::make_unique<engine::ManualClock>());
+        Mafia::Presentation::Installers::ClientOptions options;
+        options.paths = {data.path, assets};
+        options.hostAddress = "http://127.0.0.1:9";
+        options.printStack = false;
+        Mafia::Presentation::Installers::LoadClientScene(*engine, options);
+        engine->StepFrames(1, bench::kFrame);
+        state.ResumeTiming();
+        engine->LoadScene("Empty", nullptr);
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClientSceneTeardown)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

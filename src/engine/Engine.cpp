@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
 #include <string>
 
 namespace engine {
@@ -14,6 +18,26 @@ std::atomic<Engine*> g_current{nullptr};
 
 Engine* Engine::current() { return g_current.load(); }
 
+struct Engine::Sleeper {
+    std::mutex mutex;
+    std::condition_variable signal;
+    bool woken = false;
+
+    void Wake() {
+        {
+            std::lock_guard lock(mutex);
+            woken = true;
+        }
+        signal.notify_all();
+    }
+    // Returns at a wake that came after the last wait, or after `seconds`.
+    void Wait(double seconds) {
+        std::unique_lock lock(mutex);
+        signal.wait_for(lock, std::chrono::duration<double>(std::min(seconds, 3600.0)), [this] { return woken; });
+        woken = false;
+    }
+};
+
 Engine::Engine(std::unique_ptr<IClock> clock)
     : _queue(std::make_shared<MainThreadQueue>(*_log)),
       _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()),
@@ -21,7 +45,9 @@ Engine::Engine(std::unique_ptr<IClock> clock)
       _http(std::make_unique<net::HttpClient>()),
       _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
       _scene(std::make_unique<Scene>(*this, "Empty")) {
+    _clockInjected = dynamic_cast<SystemClock*>(_clock.get()) == nullptr;
     _queue->CaptureMainThread();
+    set_idleWait(nullptr, nullptr);
     g_current = this;
 }
 
@@ -89,7 +115,7 @@ void Engine::TearDown(Scene& scene) {
             return true;
         });
     }
-    FreeAll([&] { scene._roots.clear(); });
+    scene._roots.clear();
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
@@ -100,44 +126,36 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
 // --- registry ----------------------------------------------------------------------------
 
 void Engine::Register(Component& component) {
-    // An address freed earlier in this batch may come back for a new component.
-    if (_leaving.contains(&component)) DropLeaving();
-    _components.push_back(&component);
+    component._order = ++_nextOrder;
+    _components.Add(component);
 }
 
 void Engine::Unregister(Component& component) {
-    if (_collectLeaving) {
-        _leaving.insert(&component);
+    _components.Remove(component);
+    _pendingStart.Remove(component);
+    _updates.Remove(component);
+    _lateUpdates.Remove(component);
+}
+
+void Engine::Activated(Component& component) {
+    if (!component._started) {
+        _pendingStart.Add(component);
         return;
     }
-    std::erase(_components, &component);
-    std::erase(_pendingStart, &component);
+    if (!component._noUpdate) _updates.Add(component);
+    if (!component._noLateUpdate) _lateUpdates.Add(component);
 }
 
-void Engine::DropLeaving() {
-    if (_leaving.empty()) return;
-    const auto left = [this](Component* c) { return _leaving.contains(c); };
-    std::erase_if(_components, left);
-    std::erase_if(_pendingStart, left);
-    _leaving.clear();
+void Engine::Deactivated(Component& component) {
+    _pendingStart.Remove(component);
+    _updates.Remove(component);
+    _lateUpdates.Remove(component);
 }
-
-void Engine::FreeAll(const std::function<void()>& free) {
-    const bool outer = !_collectLeaving;
-    _collectLeaving = true;
-    free();
-    if (outer) {
-        _collectLeaving = false;
-        DropLeaving();
-    }
-}
-
-void Engine::QueueStart(Component& component) { _pendingStart.push_back(&component); }
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& action) {
-    DropLeaving();
-    for (auto* c : std::vector(_components))
-        if (c->_awoken && !c->_destroyed) action(*c);
+    const std::size_t extent = _components.extent();
+    for (std::size_t i = 0; i < extent; ++i)
+        if (auto* c = _components.at(i); c && c->_awoken && !c->_destroyed) action(*c);
 }
 
 // --- destruction -------------------------------------------------------------------------
@@ -189,7 +207,7 @@ void Engine::DestroyNow(GameObject& object) {
         return true;
     });
     auto owned = object.DetachFromParent();
-    FreeAll([&] { owned.reset(); });
+    owned.reset();
 }
 
 void Engine::DestroyNow(Component& component) {
@@ -256,27 +274,43 @@ void Engine::RunTimers() {
 
 // --- the frame -----------------------------------------------------------------------------
 
+// Starts run in the order the components became ready; what becomes ready during them starts
+// in the next frame. Updates visit only the components with an Update of their own: a
+// component whose call reached the empty default leaves the list for good.
 void Engine::RunStartsAndUpdates() {
-    auto starts = std::exchange(_pendingStart, {});
-    for (auto* c : starts) {
-        if (c->_started) continue;
-        if (c->_live && !c->_destroyRequested)
-            c->RunStart();
-        else if (!c->_destroyed)
-            _pendingStart.push_back(c);  // starts once it is enabled again
+    _pendingStart.Tidy();
+    const std::size_t starts = _pendingStart.extent();
+    for (std::size_t i = 0; i < starts; ++i) {
+        Component* c = _pendingStart.at(i);
+        if (!c || c->_destroyRequested) continue;  // a component about to go waits for its end
+        _pendingStart.Remove(*c);
+        if (!c->_started && c->_live) c->RunStart();
     }
-    for (auto* c : std::vector(_components))
-        if (c->_started && c->_live && !c->_destroyRequested) Guarded(*c, "Update", [c] { c->Update(); });
+    _updates.Tidy();
+    const std::size_t updates = _updates.extent();
+    for (std::size_t i = 0; i < updates; ++i) {
+        Component* c = _updates.at(i);
+        if (!c || !c->_live || c->_destroyRequested) continue;
+        Guarded(*c, "Update", [c] { c->Update(); });
+        if (c->_noUpdate) _updates.Remove(*c);
+    }
 }
 
 void Engine::RunLateUpdates() {
-    for (auto* c : std::vector(_components))
-        if (c->_started && c->_live && !c->_destroyRequested) Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
+    _lateUpdates.Tidy();
+    const std::size_t updates = _lateUpdates.extent();
+    for (std::size_t i = 0; i < updates; ++i) {
+        Component* c = _lateUpdates.at(i);
+        if (!c || !c->_live || c->_destroyRequested) continue;
+        Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        if (c->_noLateUpdate) _lateUpdates.Remove(*c);
+    }
 }
 
 void Engine::Step(double deltaSeconds) {
     if (deltaSeconds < 0) deltaSeconds = 0;
     _inFrame = true;
+    _wakeAt = std::numeric_limits<double>::infinity();
     ++_time.frameCount;
     _time.unscaledDeltaTime = deltaSeconds;
     _time.unscaledTime += deltaSeconds;
@@ -297,6 +331,7 @@ void Engine::Step(double deltaSeconds) {
     RunLateUpdates();
     _jobs.ResumeEndOfFrame();
     FlushDestroyed();
+    _components.Tidy();
     _inFrame = false;
 
     if (_sceneLoadPending) {
@@ -317,18 +352,64 @@ bool Engine::StepUntil(const std::function<bool()>& condition, int maxFrames, do
     return condition();
 }
 
+double Engine::SecondsUntilDue() const {
+    if (_sceneLoadPending || _queue->pending() > 0 || _http->inFlight() > 0 || !_pendingStart.empty() ||
+        !_destroyObjects.empty() || !_destroyComponents.empty())
+        return 0;
+    double due = std::max(0.0, _wakeAt - _time.unscaledTime);
+    const bool gameTimeMoves = !_paused && _time.timeScale > 0;
+    for (const auto& t : _timers) {
+        if (t.cancelled) continue;
+        if (t.due <= _time.time) return 0;  // fires in the next frame
+        if (gameTimeMoves) due = std::min(due, (t.due - _time.time) / _time.timeScale);
+    }
+    return std::min(due, _jobs.SecondsUntilDue(gameTimeMoves ? _time.timeScale : 0));
+}
+
+void Engine::set_idleWait(std::function<void(double)> wait, std::function<void()> wake) {
+    if (wait) {
+        _sleeper.reset();
+        _queue->set_wakeHook(std::move(wake));
+    } else {
+        _sleeper = std::make_shared<Sleeper>();
+        _queue->set_wakeHook([sleeper = _sleeper] { sleeper->Wake(); });
+    }
+    _idleWait = std::move(wait);
+}
+
 int Engine::Run(std::optional<std::uint64_t> maxFrames) {
     constexpr double kMaxDelta = 1.0 / 3.0;
     double last = _clock->NowSeconds();
     std::uint64_t frames = 0;
+    int quietFrames = 0;
+    bool slept = false;
     while (!_quitRequested && (!maxFrames || frames < *maxFrames)) {
         const double frameLength = 1.0 / std::max(1, _targetFrameRate);
         const double start = _clock->NowSeconds();
-        const double delta = frames == 0 ? frameLength : std::min(start - last, kMaxDelta);
+        // After an idle sleep the whole time passed: nothing was running that a jump would skip.
+        const double delta = frames == 0 ? frameLength : slept ? start - last : std::min(start - last, kMaxDelta);
         last = start;
+        slept = false;
         Step(delta);
         ++frames;
-        _clock->SleepFor(frameLength - (_clock->NowSeconds() - start));
+        ++_framesRun;
+        if (_quitRequested) break;
+        const double due = SecondsUntilDue();
+        quietFrames = due > 0 ? quietFrames + 1 : 0;
+        const double rest = frameLength - (_clock->NowSeconds() - start);
+        if (quietFrames < kSettleFrames || due <= rest) {
+            _clock->SleepFor(rest);
+            continue;
+        }
+        ++_idleSleeps;
+        slept = true;
+        const double wait = std::min(due, kLongestSleep);
+        if (_idleWait)
+            _idleWait(wait);
+        else if (_clockInjected)
+            _clock->SleepFor(wait);
+        else
+            _sleeper->Wait(wait);
     }
     return _exitCode;
 }

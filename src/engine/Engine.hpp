@@ -21,11 +21,10 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <unordered_set>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -108,6 +107,32 @@ public:
     Event<> inputPhase;
     Event<> animationPhase;
 
+    // --- the sleeping loop
+    // Run() keeps its frame rate while something is due and otherwise sleeps until the next due
+    // time, a hand-off from another thread or (through the idle wait) the window's events. What
+    // is due: queued main-thread work, HTTP transfers, timers, jobs, pending starts,
+    // destruction and scene loads, and what the frame's hooks asked for: KeepAwake (a running
+    // tween, a held button, a live connection, queued input) and WakeAt. After the last busy
+    // frame a few more run, so what polls in its Update sees the changes settle.
+    void KeepAwake() { WakeAt(_time.unscaledTime); }
+    // A frame wanted once unscaled time reaches the value.
+    void WakeAt(double unscaledTime) {
+        if (unscaledTime < _wakeAt) _wakeAt = unscaledTime;
+    }
+    // Seconds of unscaled time from the end of this frame until something is due: 0 when the
+    // next frame is wanted, infinity when nothing waits.
+    double SecondsUntilDue() const;
+    // How the loop sleeps for at most the given seconds, and how a hand-off from another thread
+    // cuts that sleep short: `wake` becomes the main-thread queue's wake hook. Empty: the
+    // engine's own wait, which that hook ends (the injected clock's SleepFor with an injected
+    // clock).
+    void set_idleWait(std::function<void(double)> wait, std::function<void()> wake);
+    static constexpr int kSettleFrames = 3;
+    static constexpr double kLongestSleep = 1.0;
+    // Frames Run() has run and how many of its waits were idle sleeps.
+    std::uint64_t framesRun() const { return _framesRun; }
+    std::uint64_t idleSleeps() const { return _idleSleeps; }
+
     // --- application notifications
     void SetPaused(bool paused);
     void SetFocused(bool focused);
@@ -137,11 +162,10 @@ private:
     void LogFailure(Component& component, const char* what, const char* message);
     void Register(Component& component);
     void Unregister(Component& component);
-    // Frees a tree of objects: the components it unregisters leave the registry in one pass
-    // afterwards instead of one search each (a scene of 20,000 components tears down linearly).
-    void FreeAll(const std::function<void()>& free);
-    void DropLeaving();
-    void QueueStart(Component& component);
+    // The component became active and enabled (or started so): it waits for Start, or joins
+    // the lists of the hooks it has.
+    void Activated(Component& component);
+    void Deactivated(Component& component);
     void RunTimers();
     void RunStartsAndUpdates();
     void RunLateUpdates();
@@ -175,15 +199,25 @@ private:
     SceneBuilder _sceneBuilder;
     bool _sceneLoadPending = false;
 
-    std::vector<Component*> _components;  // registered, in creation order
-    std::vector<Component*> _pendingStart;
-    std::unordered_set<const Component*> _leaving;  // freed during FreeAll, not yet dropped
-    bool _collectLeaving = false;
+    ComponentList<Component, 0> _components;    // registered, in creation order
+    ComponentList<Component, 1> _pendingStart;  // active and enabled, not started yet
+    ComponentList<Component, 2> _updates;       // started, active and enabled, with an Update
+    ComponentList<Component, 3> _lateUpdates;   // the same with a LateUpdate
+    std::uint64_t _nextOrder = 0;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<Timer> _timers;
     std::uint64_t _nextTimerId = 1;
 
+    double _wakeAt = 0;  // the earliest wake a hook asked for in this frame
+    // The engine's own idle wait, which the queue's wake hook ends; shared, since a hub thread
+    // may still hand work to the queue after the engine is gone.
+    struct Sleeper;
+    std::shared_ptr<Sleeper> _sleeper;
+    std::function<void(double)> _idleWait;
+    bool _clockInjected = false;
+    std::uint64_t _framesRun = 0;
+    std::uint64_t _idleSleeps = 0;
     int _targetFrameRate = 60;
     bool _inFrame = false;
     bool _quitRequested = false;

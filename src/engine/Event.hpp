@@ -10,7 +10,7 @@
 // copy removed on its own. Dispatch runs over a snapshot: handlers added during a dispatch
 // are first called by the next one; handlers removed during a dispatch are not called
 // any more, not even later in the same dispatch. A ScopedSubscription removes its
-// subscription when it goes away; it may outlive the event.
+// subscription when it goes away; it may outlive the event. SubscribeOnce hears one call.
 
 #include <atomic>
 #include <cstddef>
@@ -45,6 +45,7 @@ class EventStateBase {
 public:
     virtual ~EventStateBase() = default;
     virtual bool Remove(SubscriptionToken token) = 0;
+    virtual bool Contains(SubscriptionToken token) const = 0;
 };
 }  // namespace detail
 
@@ -72,6 +73,11 @@ public:
         _token = SubscriptionToken{};
     }
     SubscriptionToken token() const { return _token; }
+    // Still subscribed: not reset, its event alive, and (a one-shot) not yet called.
+    bool active() const {
+        auto state = _state.lock();
+        return state && _token && state->Contains(_token);
+    }
 
 private:
     std::weak_ptr<detail::EventStateBase> _state;
@@ -101,6 +107,21 @@ public:
         return ScopedSubscription(std::weak_ptr<detail::EventStateBase>(_state), token);
     }
 
+    // Subscribes for one call: the handler is removed before it runs, so it runs at most once
+    // even when it raises the event again. The guard removes it unrun.
+    [[nodiscard]] ScopedSubscription SubscribeOnce(Handler handler) {
+        auto slot = std::make_shared<Slot>();
+        slot->token = SubscriptionToken(detail::NextSubscriptionId());
+        std::weak_ptr<State> state = _state;
+        slot->handler = [state, token = slot->token, handler = std::move(handler)](Args... args) {
+            auto owner = state.lock();
+            // The dispatch's snapshot keeps the slot, and so this handler, alive while it runs.
+            if (!owner || !owner->Remove(token)) return;
+            handler(args...);
+        };
+        _state->slots.push_back(slot);
+        return ScopedSubscription(std::weak_ptr<detail::EventStateBase>(_state), slot->token);
+    }
     // Removes one subscription; false when the token is not (or no longer) subscribed here.
     bool Unsubscribe(SubscriptionToken token) { return _state->Remove(token); }
 
@@ -136,6 +157,11 @@ private:
                     return true;
                 }
             }
+            return false;
+        }
+        bool Contains(SubscriptionToken token) const override {
+            for (const auto& slot : slots)
+                if (slot->token == token) return true;
             return false;
         }
     };

@@ -4,6 +4,7 @@
 #include "engine/Time.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <string>
 
@@ -184,6 +185,9 @@ void JobScheduler::Stop(const Job& job, const void* owner) {
 }
 
 void JobScheduler::StopAllOwnedBy(const void* owner) {
+    // Called for every component that stops or goes (a whole scene at a teardown): most own no job.
+    if (std::none_of(_runners.begin(), _runners.end(), [owner](const auto& r) { return !r->ended && r->owner == owner; }))
+        return;
     for (auto& runner : std::vector(_runners))
         if (!runner->ended && runner->owner == owner) RequestStop(*runner);
 }
@@ -211,6 +215,23 @@ void JobScheduler::ResumeReady() {
     }
     --_passDepth;
     Compact();
+}
+
+double JobScheduler::SecondsUntilDue(double timeScale) const {
+    using Kind = detail::WaitState::Kind;
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& runner : _runners) {
+        if (runner->ended) continue;
+        const auto& w = runner->wait;
+        if (w.kind == Kind::GameTime) {
+            if (timeScale > 0) due = std::min(due, std::max(0.0, (w.until - _time.time) / timeScale));
+        } else if (w.kind == Kind::RealTime) {
+            due = std::min(due, std::max(0.0, w.until - _time.unscaledTime));
+        } else {
+            return 0;
+        }
+    }
+    return due;
 }
 
 void JobScheduler::ResumeEndOfFrame() {

@@ -158,6 +158,9 @@ public:
     void StopAllOwnedBy(const void* owner);
     void StopAll();
 
+    // Unscaled seconds until a job's wait may be over: 0 for the next frame (a frame wait, a
+    // condition), infinity for none; game-time waits count only while timeScale > 0.
+    double SecondsUntilDue(double timeScale) const;
     void ResumeReady();        // the jobs phase of a frame
     void ResumeEndOfFrame();   // after the late updates
 

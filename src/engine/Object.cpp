@@ -36,12 +36,13 @@ void Component::Activate() {
     if (_live || _destroyed || _destroyRequested) return;
     _live = true;
     engine().Guarded(*this, "OnEnable", [this] { OnEnable(); });
-    if (!_started) engine().QueueStart(*this);
+    if (_live) engine().Activated(*this);
 }
 
 void Component::Deactivate() {
     if (!_live) return;
     _live = false;
+    engine().Deactivated(*this);
     engine().Guarded(*this, "OnDisable", [this] { OnDisable(); });
     engine().jobs().StopAllOwnedBy(this);
 }
@@ -49,6 +50,7 @@ void Component::Deactivate() {
 void Component::RunStart() {
     _started = true;
     engine().Guarded(*this, "Start", [this] { Start(); });
+    if (_live && !_destroyRequested) engine().Activated(*this);
 }
 
 void Component::RunDestroy() {

@@ -13,6 +13,7 @@
 // (IsDestroying() tells) but gets no more updates. Weak references (Ref) see the object
 // alive until it is really destroyed.
 
+#include "engine/ComponentList.hpp"
 #include "engine/Job.hpp"
 #include "engine/Ref.hpp"
 
@@ -69,8 +70,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component that does not override these is never visited for them again.
+    virtual void Update() { _noUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -80,6 +82,8 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    template <class, int>
+    friend class ComponentList;
     void Activate();     // the component became active and enabled, or awoke so
     void Deactivate();   // it stopped being active and enabled
     void RunStart();
@@ -93,6 +97,11 @@ private:
     bool _live = false;  // OnEnable has run and OnDisable has not
     bool _destroyRequested = false;
     bool _destroyed = false;
+    bool _noUpdate = false;      // the component has no Update of its own
+    bool _noLateUpdate = false;  // nor LateUpdate
+    std::uint64_t _order = 0;    // creation order
+    std::size_t _slots[4] = {ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos,
+                             ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos};
 };
 
 template <class T>

@@ -123,6 +123,26 @@ TEST_F(RunnerScene, ADecisionOfFalseRunsTheTaskAgainOnTheNextFrame) {
     EXPECT_EQ(again, 2);
 }
 
+// The loop ends with an empty queue and stops while the runner is disabled: work queued in
+// either state still runs, once the runner is enabled.
+TEST_F(RunnerScene, WorkQueuedWhileIdleOrDisabledRunsWhenEnabled) {
+    Step(3);
+    runner->RunAsLowPriority(Factory("idle", 1), "idle")->onFinish = [] { return true; };
+    Step(3);
+    ASSERT_EQ(journal, (Journal{"idle start", "idle end"}));
+
+    runner->RunAsLowPriority(Factory("cut", 5), "cut")->onFinish = [] { return true; };
+    Step(2);
+    runner->set_enabled(false);
+    runner->RunAsLowPriority(Factory("off", 1), "off")->onFinish = [] { return true; };
+    Step(3);
+    EXPECT_EQ(journal, (Journal{"idle start", "idle end", "cut start"})) << "nothing runs while disabled";
+    runner->set_enabled(true);
+    Step(20);
+    EXPECT_EQ(journal.back(), "off end");
+    EXPECT_EQ(runner->queue().count(), 0u);
+}
+
 TEST_F(RunnerScene, AFailingJobOrDecisionIsLoggedAndTheQueueMovesOn) {
     bool decided = false;
     runner->Run(Broken(&journal), true, AsyncTaskPriority::High)->onFinish = [&] { return decided = true; };

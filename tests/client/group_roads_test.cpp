@@ -369,7 +369,10 @@ TEST_F(GroupRoads, CreatingSendsTheChoicesAndATooLongTitleNeverLeaves) {
     EXPECT_EQ(body.at("title").as_string(), std::string(50, 'y'));
     EXPECT_EQ(body.at("joiningStatus").as_int64(), 1);
     EXPECT_TRUE(!body.contains("province") || body.at("province").is_null()) << "index 0 is no province when creating";
-    ASSERT_TRUE(client->StepUntil([&] { return Find<Group::InGroup>().gameObject().activeSelf(); }));
+    // The in-group view shows once the reply is taken, which may be some frames after the request.
+    auto* inGroup = client->t.scene().FindObjectOfType<Group::InGroup>(true);
+    ASSERT_NE(inGroup, nullptr);
+    ASSERT_TRUE(client->StepUntil([&] { return inGroup->gameObject().activeSelf(); }));
 }
 
 // The badge chooser opens on the badge the dialog shows, with one selector per catalogue entry
@@ -441,6 +444,9 @@ TEST_F(GroupRoads, EditingSendsTheChosenScoreAndProvince) {
 TEST_F(GroupRoads, ADeletedGroupShowsTheServersMessageAndTheSearch) {
     Arrive(true);
     ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kGroupHub) == 1; }));
+    // The group is deleted once the panel holds it (a fetch still on its way would bring it back).
+    auto groups = client->Resolve<Mafia::Services::Groups::IGroupService>();
+    ASSERT_TRUE(client->StepUntil([&] { return groups->currentGroup() != nullptr; }));
     ASSERT_TRUE(client->server.HubInvoke(kGroupHub, "OnGroupDeleted", R"(["مدیر گروه را حذف کرد"])"));
     ASSERT_TRUE(client->WaitForScreen("مدیر گروه را حذف کرد"));
     const auto screen = client->Screen();

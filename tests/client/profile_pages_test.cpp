@@ -52,6 +52,8 @@ protected:
     }
     // Back to the main menu; the rate prompt that the home page opens again is put away.
     void BackHome() {
+        // A back key pressed while the page's wait overlay is up goes to the overlay.
+        ASSERT_TRUE(client.StepUntil([&] { return !Shows("--- popup"); })) << client.Screen();
         ASSERT_TRUE(client.Run({"back"})) << client.output();
         ASSERT_TRUE(client.WaitForScreen(kHome)) << client.Screen();
         if (client.WaitForScreen("--- popup RateDialogBox ---", 1s)) {

@@ -82,3 +82,29 @@ TEST(Event, ScopedSubscriptionEndsWithEitherSide) {
     outlives.Reset();  // the event is gone: nothing to do, nothing to crash
     EXPECT_EQ(calls, 1);
 }
+
+TEST(Event, AOneShotSubscriptionHearsOneCallEvenWhenItRaisesTheEventAgain) {
+    Event<int> e;
+    std::vector<int> heard;
+    auto once = e.SubscribeOnce([&](int value) {
+        heard.push_back(value);
+        e.Invoke(value + 1);  // re-entrant: the one-shot is already gone
+    });
+    auto always = e.SubscribeScoped([&](int value) { heard.push_back(100 + value); });
+    e.Invoke(1);
+    e.Invoke(5);
+    // The re-entrant call reached only the other listener, before the outer dispatch did.
+    EXPECT_EQ(heard, (std::vector<int>{1, 102, 101, 105}));
+    EXPECT_EQ(e.count(), 1u);
+    EXPECT_FALSE(once.active());
+    EXPECT_TRUE(always.active());
+    once.Reset();  // already gone: nothing happens
+
+    // The guard removes it unrun.
+    int calls = 0;
+    {
+        auto unrun = e.SubscribeOnce([&](int) { ++calls; });
+    }
+    e.Invoke(0);
+    EXPECT_EQ(calls, 0);
+}

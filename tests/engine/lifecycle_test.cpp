@@ -235,6 +235,8 @@ TEST(FrameLoop, RunPacesFramesOnItsClock) {
     TestEngine t;
     t.engine->set_targetFrameRate(30);
     t.engine->set_timeScale(2.0);
+    // Something runs every frame: an idle loop would sleep instead (frame_loop_test).
+    auto busy = t.engine->inputPhase.SubscribeScoped([&t] { t.engine->KeepAwake(); });
     t.engine->Run(10);
     EXPECT_EQ(t.engine->time().frameCount, 10u);
     EXPECT_NEAR(t.clock->NowSeconds(), 10.0 / 30.0, 1e-9);

@@ -148,7 +148,9 @@ TEST(LobbyRoomDialogs, ThreadedTheTrustHeaderShowsHoursAgainstTheRequirementAndT
         }
         EXPECT_EQ(trusted->_currentAndRequiredHoursText->persianText(), k.text);
         EXPECT_FLOAT_EQ(trusted->_progressFill->fillAmount(), k.fill);
-        EXPECT_EQ(trusted->_statusImage->sprite(), k.status);
+        // The sprites were set on the view after the room's first details: wait for this push's.
+        EXPECT_TRUE(r.client.StepUntil([&] { return trusted->_statusImage->sprite() == k.status; }))
+            << trusted->_statusImage->sprite();
     }
 
     // The time left counts the server's clock to the next Persian month.

@@ -20,6 +20,16 @@ CASES = [
     ("Scripts/Services/HubService/HubEvent.hpp", "    void UnsubscribeAll() { slots.clear(); }", False),
     ("engine/ui/Button.cpp", "    onClick.UnsubscribeAll();", False),
     ("Scripts/Services/Network/MafiaNetworkManager.cpp", "    onClientConnect.UnsubscribeAll();", False),
+    # Pages hold their subscriptions as guards.
+    ("Scripts/Presentation/Main/Home/HomePage.cpp", "    _token = hub->onConnected().Subscribe([this] { Enter(); });", True),
+    ("Scripts/Presentation/Components/Tab.cpp", "    if (_button) _button->onClick . Subscribe ([this] {});", True),
+    ("Scripts/Presentation/Main/Home/HomePage.cpp", "    _once = hub.onConnected().SubscribeOnce([this] { Enter(); });", False),
+    ("Scripts/Presentation/Components/Log.cpp", "void Log::Awake() { Subscribe(); }", False),
+    ("Scripts/Services/Network/VoiceSessionService.cpp", "    manager->onClientConnect.Subscribe([] {});", False),
+    # Only the network services look the voice manager up.
+    ("Scripts/Presentation/Main/Lobby/LobbyPageController.cpp", "    auto* m = _networkService->mafiaNetworkManager();", True),
+    ("Scripts/Services/Game/GameService.cpp", "    network.mafiaNetworkManager ()->StopClient();", True),
+    ("Scripts/Services/Network/VoiceSessionService.cpp", "    auto* m = _networkService->mafiaNetworkManager();", False),
 ]
 
 

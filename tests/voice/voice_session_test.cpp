@@ -1,6 +1,9 @@
 // The client's voice session in the composed client: the network manager with its wait box
 // and events, the authenticator's exchange with the fake voice server over UDP on 127.0.0.1,
-// the voice-chat service over the scene's voice objects, and a restart with a client running.
+// the voice-chat service over the scene's voice objects, a restart with a client running, and
+// the one voice session every page goes through (a connection's listener that runs once and
+// goes with the next Connect, drops answered after a pause that doubles and starts again on a
+// connection, a stop whose continuation runs exactly once and leaves nothing behind).
 
 #include "voice_support.hpp"
 
@@ -11,6 +14,7 @@
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
 #include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/Network/MafiaNetworkManager.hpp"
 #include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
@@ -20,10 +24,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using namespace voicetest;
 using Mafia::Services::Network::INetworkService;
+using Mafia::Services::Network::IVoiceSessionService;
 using Mafia::Services::Network::MafiaNetworkManager;
 using Mafia::Services::VoiceChat::IVoiceChatService;
 using ProgressDialog = Mafia::Presentation::Main::Dialogs::ProgressDialog;
@@ -53,6 +61,21 @@ protected:
         client->Resolve<Mafia::Services::UserToken::IUserTokenService>()->set_tokens(tokens);
     }
     enginetest::TestEngine& t() { return client->t; }
+    // The voice session, with the client's own pause between attempts out of the way.
+    std::shared_ptr<IVoiceSessionService> Session() {
+        manager->client()->set_options({.connectTimeout = 2.0, .firstRetryDelay = 0.0, .maximumRetryDelay = 0.0});
+        return client->Resolve<IVoiceSessionService>();
+    }
+    Mafia::Services::Network::NetworkAddress address() const { return {"127.0.0.1", voice.port()}; }
+    // Listeners that write into the journal under a name.
+    IVoiceSessionService::Listeners Counting(const std::string& name) {
+        return {.connected = [this, name] { journal.push_back(name + ".connected"); },
+                .dropped = [this, name] { journal.push_back(name + ".dropped"); }};
+    }
+    std::size_t Count(const std::string& entry) const {
+        return static_cast<std::size_t>(std::count(journal.begin(), journal.end(), entry));
+    }
+    bool ConnectedNow() { return StepUntil(t(), [&] { return network->clientIsConnected(); }); }
     bool WaitBoxShown() { return !t().scene().FindObjectsOfType<ProgressDialog>(true).empty(); }
     bool LogContains(const std::string& text) { return t().engine->log().Contains(text); }
 
@@ -61,6 +84,7 @@ protected:
     std::shared_ptr<INetworkService> network;
     MafiaNetworkManager* manager = nullptr;
     std::vector<std::string> events;
+    std::vector<std::string> journal;
 };
 
 TEST_F(VoiceSessionTest, TheServersAnswerDecidesBetweenOneConnectAndAStop) {
@@ -254,6 +278,109 @@ TEST_F(VoiceSessionTest, ARestartStopsTheRunningClientWithoutCallingTheOldListen
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, manager);
     EXPECT_FALSE(fresh->isNetworkActive());
+}
+
+TEST_F(VoiceSessionTest, AConnectionsListenerRunsOnceAndTheNextConnectReplacesIt) {
+    const auto session = Session();
+    const auto connectListeners = manager->onClientConnect.count();
+    session->Connect(address(), Counting("lobby"));
+    ASSERT_TRUE(ConnectedNow());
+    StepFor(t(), 10);
+    EXPECT_EQ(journal, std::vector<std::string>{"lobby.connected"});
+
+    // A second road takes the connection over while it is up: the restart is nobody's drop,
+    // and only the new owner hears the new connection.
+    session->Connect(address(), Counting("road"));
+    ASSERT_TRUE(StepUntil(t(), [&] { return Count("road.connected") == 1; }));
+    StepFor(t(), 90);  // past the first pause
+    EXPECT_EQ(journal, (std::vector<std::string>{"lobby.connected", "road.connected"}));
+    EXPECT_EQ(voice.acceptedClientCount(), 1u) << "the first connection was closed, not left open";
+
+    // Its one-shot listener is gone; a later connection (here: the client restarted behind the
+    // session's back) calls nobody's connected listener again.
+    manager->StopClient();
+    manager->StartClient();
+    ASSERT_TRUE(ConnectedNow());
+    StepFor(t(), 10);
+    EXPECT_EQ(Count("road.connected"), 1u);
+    EXPECT_EQ(Count("lobby.connected"), 1u);
+
+    session->Stop();
+    EXPECT_EQ(manager->onClientConnect.count(), connectListeners) << "the session keeps no listener after a stop";
+}
+
+TEST_F(VoiceSessionTest, DropsAreAnsweredAfterAPauseThatDoublesUntilAConnectionHolds) {
+    const auto session = Session();
+    // A server that refuses: every attempt ends in a stop before it was accepted, which is a
+    // drop too. The owner answers each drop by connecting again, as a page does once the main
+    // hub has named the address again.
+    voice.SetAuthentication("token-1", {.code = 200, .message = "busy"});
+    int frame = 0;
+    std::vector<int> droppedAt;
+    IVoiceSessionService::Listeners again;
+    again.dropped = [&] {
+        droppedAt.push_back(frame);
+        session->Connect(address(), again);
+    };
+    session->Connect(address(), again);
+    ASSERT_TRUE(StepUntil(t(), [&] { return ++frame, droppedAt.size() == 4; }, 1200));
+    EXPECT_FLOAT_EQ(session->retryDelay(), IVoiceSessionService::kMaxRetryDelay) << "capped";
+    // Gaps between answers: each pause (1, 2, 4 s of game time at 60 frames a second) plus the
+    // few frames a refusal takes.
+    const float pauses[] = {2.0f, 4.0f, 8.0f};
+    for (std::size_t i = 1; i < droppedAt.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int gap = droppedAt[i] - droppedAt[i - 1];
+        const int expected = static_cast<int>(std::lround(pauses[i - 1] * 60));
+        EXPECT_GE(gap, expected - 1);
+        EXPECT_LE(gap, expected + 30);
+    }
+    EXPECT_TRUE(t().engine->log().Contains(IVoiceSessionService::VoiceErrorText));
+
+    // A connection the server accepts starts the pause again from the first.
+    voice.SetAuthentication("token-1", {.code = 100});
+    ASSERT_TRUE(StepUntil(t(), [&] { return ++frame, session->isConnected(); }));
+    EXPECT_FLOAT_EQ(session->retryDelay(), IVoiceSessionService::kFirstRetryDelay);
+
+    // A drop of a held connection (disconnect, then the client's stop) is answered once.
+    const auto answers = droppedAt.size();
+    voice.DropClients();
+    ASSERT_TRUE(StepUntil(t(), [&] { return ++frame, droppedAt.size() == answers + 1; }));
+    StepFor(t(), 30);
+    EXPECT_EQ(droppedAt.size(), answers + 1);
+    session->Stop();
+}
+
+TEST_F(VoiceSessionTest, StopContinuesExactlyOnceAndCancelsAWaitingAnswer) {
+    const auto session = Session();
+    // Not running: the continuation runs at once.
+    int continued = 0;
+    session->Stop([&] { ++continued; });
+    EXPECT_EQ(continued, 1);
+
+    // Connected: it runs once the client is down, once, and the server hears the goodbye.
+    session->Connect(address(), Counting("game"));
+    ASSERT_TRUE(ConnectedNow());
+    ASSERT_TRUE(voice.WaitForAcceptedClients(1, 2s));
+    session->Stop([&] {
+        ++continued;
+        EXPECT_FALSE(session->isActive());
+    });
+    EXPECT_EQ(continued, 2);
+    StepFor(t(), 90);
+    EXPECT_EQ(continued, 2);
+    EXPECT_EQ(Count("game.dropped"), 0u) << "a stop asked for is no drop";
+    for (int i = 0; i < 100 && voice.acceptedClientCount() > 0; ++i) std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(voice.acceptedClientCount(), 0u);
+
+    // A drop whose pause is still running when the game is left is never answered.
+    session->Connect(address(), Counting("left"));
+    ASSERT_TRUE(ConnectedNow());
+    voice.DropClients();
+    ASSERT_TRUE(StepUntil(t(), [&] { return !session->isActive(); }));
+    session->Stop();
+    StepFor(t(), 120);
+    EXPECT_EQ(Count("left.dropped"), 0u);
 }
 
 }  // namespace

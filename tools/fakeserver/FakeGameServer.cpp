@@ -344,7 +344,8 @@ private:
             return;
         }
         if (!_options.answerHandshake) return;
-        SendText("{}\x1e" + _options.afterHandshake);
+        // Listed before the answer leaves: a client that has its answer is always reachable by a
+        // push (pushes are posted to this thread, so they still follow the answer).
         _connected = true;
         {
             std::lock_guard lock(_state->mutex);
@@ -352,6 +353,7 @@ private:
                 it->second.clients.push_back(weak_from_this());
             }
         }
+        SendText("{}\x1e" + _options.afterHandshake);
         _state->arrived.notify_all();
         if (_options.pingInterval.count() > 0) Ping();
     }

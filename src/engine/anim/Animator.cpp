@@ -31,6 +31,9 @@ void Animator::Awake() {
         if (!isActiveAndEnabled() || IsDestroying() || _updateMode == UpdateMode::Manual) return;
         const auto& time = engine().time();
         Step(_updateMode == UpdateMode::Unscaled ? time.unscaledDeltaTime : time.deltaTime);
+        // A state still playing wants frames; one at its end waits for a parameter or trigger,
+        // which code running in a frame sets.
+        if (_state && !_atEnd) engine().KeepAwake();
     });
 }
 

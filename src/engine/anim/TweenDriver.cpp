@@ -35,6 +35,7 @@ void TweenDriver::Bind(Engine& engine) {
     _phase = engine.animationPhase.SubscribeScoped([this, &engine] {
         const auto& time = engine.time();
         _tweens->Step(time.deltaTime, time.unscaledDeltaTime);
+        if (_tweens->activeCount() > 0) engine.KeepAwake();
     });
 }
 

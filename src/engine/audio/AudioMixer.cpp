@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 namespace engine::audio {
@@ -51,6 +52,11 @@ void AudioMixer::Bind(Engine& engine) {
     _phase = engine.animationPhase.SubscribeScoped([this, &engine] {
         const auto& time = engine.time();
         Step(_unscaled ? time.unscaledDeltaTime : time.deltaTime);
+        // A frame is wanted when a voice ends (its end is reported then); a looping one needs none.
+        double next = std::numeric_limits<double>::infinity();
+        for (const auto* source : _sources) next = std::min(next, source->SecondsToNextEnd());
+        const double rate = _unscaled ? 1.0 : engine.paused() ? 0.0 : engine.timeScale();
+        if (!_paused && std::isfinite(next) && rate > 0) engine.WakeAt(time.unscaledTime + next / rate);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace engine::audio {
@@ -156,6 +157,14 @@ void AudioSource::PlayOneShot(AudioClipPtr clip, double volumeScale) {
 }
 
 // --- time ----------------------------------------------------------------------------------
+
+double AudioSource::SecondsToNextEnd() const {
+    double next = std::numeric_limits<double>::infinity();
+    if (_paused) return next;
+    if (_main && !_loop) next = std::max(0.0, _main->clip->length - _main->time);
+    for (const auto& shot : _oneShots) next = std::min(next, std::max(0.0, shot.clip->length - shot.time));
+    return next;
+}
 
 void AudioSource::Advance(double seconds) {
     if (_paused) return;

@@ -47,6 +47,9 @@ public:
     bool isPaused() const { return _main.has_value() && _paused; }
     // Seconds into the clip; 0 when nothing plays.
     double time() const { return _main ? _main->time : 0.0; }
+    // Seconds of the mixer's clock until a voice of this source ends (a looping clip never
+    // does); infinity when none will, or while paused.
+    double SecondsToNextEnd() const;
     void set_time(double seconds);
 
     // Plays a clip once over whatever plays, its volume scaled (0 or more).

@@ -161,7 +161,9 @@ void NetworkClient::Dispatch(std::span<const std::uint8_t> packet) {
 }
 
 void NetworkClient::Poll() {
+    if (_state == NetworkClientState::Waiting) _engine.WakeAt(_connectAt);
     if (_state == NetworkClientState::Waiting && Now() >= _connectAt) BeginConnect();
+    if (_host) _engine.KeepAwake();  // a live connection is served every frame
     if (!_host) return;
     const auto attempt = _attempt;
     ENetEvent event;

@@ -80,6 +80,7 @@ std::uint64_t EventSystem::frame() const { return engine().time().frameCount; }
 // --- queue ---------------------------------------------------------------------------------------
 
 std::vector<EventSystem::Action>& EventSystem::Tail() {
+    engine().KeepAwake();
     if (_batches.empty()) _batches.emplace_back();
     return _batches.back();
 }
@@ -150,6 +151,7 @@ void EventSystem::ProcessInput() {
     if (_batches.empty()) return;
     auto batch = std::move(_batches.front());
     _batches.pop_front();
+    engine().KeepAwake();  // the next batch, or the frames that show what this one did
     for (const auto& action : batch) Run(action);
 }
 

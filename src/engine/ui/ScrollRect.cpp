@@ -251,6 +251,10 @@ void ScrollRect::LateUpdate() {
     const float dt = static_cast<float>(engine().time().unscaledDeltaTime);
     UpdateScrollbarVisibility();
     Vector2 offset = CalculateOffset({});
+    // A content still moving (dragged, gliding, or springing back by more than half a pixel)
+    // wants the next frame.
+    if (_dragging || _velocity != Vector2::zero() || std::fabs(offset.x) > 0.5f || std::fabs(offset.y) > 0.5f)
+        engine().KeepAwake();
     if (!_dragging && dt > 0 && (offset != Vector2::zero() || _velocity != Vector2::zero())) {
         Vector2 position = content->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {

@@ -42,7 +42,7 @@ void Show(engine::GameObject* object, bool shown) {
 void ErrorableInputField::Awake() {
     InputField::Awake();
     AdoptShownText();
-    onValueChanged.Subscribe([this](const std::string&) {
+    _changed = onValueChanged.SubscribeScoped([this](const std::string&) {
         AdoptShownText();
         ValidateInput(false);
     });

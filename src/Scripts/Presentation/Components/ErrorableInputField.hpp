@@ -68,6 +68,7 @@ private:
     bool _hasError = false;
     engine::ScopedSubscription _submitted;
     engine::ScopedSubscription _left;
+    engine::ScopedSubscription _changed;
 };
 
 }  // namespace Mafia::Presentation::Components

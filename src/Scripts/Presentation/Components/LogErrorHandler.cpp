@@ -29,15 +29,14 @@ void LogErrorHandler::OnDestroy() { Unsubscribe(); }
 
 void LogErrorHandler::Subscribe() {
     Unsubscribe();
-    _subscription = LogMessageReceived().Subscribe(
+    _subscription = LogMessageReceived().SubscribeScoped(
         [self = engine::MakeRef(*this)](const std::string& message, engine::LogLevel level) {
             if (auto* handler = self.Get()) handler->HandleLog(message, level);
         });
 }
 
 void LogErrorHandler::Unsubscribe() {
-    if (_subscription) LogMessageReceived().Unsubscribe(_subscription);
-    _subscription = {};
+    _subscription.Reset();
 }
 
 void LogErrorHandler::HandleLog(const std::string&, engine::LogLevel) { ++_messagesSeen; }

@@ -35,7 +35,7 @@ public:
                    std::shared_ptr<Services::Account::IAccountService> accountService);
     void InjectDependencies(engine::DiContainer& container) override;
 
-    bool subscribed() const { return static_cast<bool>(_subscription); }
+    bool subscribed() const { return static_cast<bool>(_subscription.token()); }
     std::size_t messagesSeen() const { return _messagesSeen; }
 
 protected:
@@ -50,7 +50,7 @@ private:
     std::shared_ptr<Services::Application::IApplicationService> _applicationService;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
     std::shared_ptr<Services::Account::IAccountService> _accountService;
-    engine::SubscriptionToken _subscription;
+    engine::ScopedSubscription _subscription;
     std::size_t _messagesSeen = 0;
 };
 

@@ -47,6 +47,7 @@ void RapidButton::Release() {
 
 void RapidButton::Update() {
     if (!_isHoldDown) return;
+    engine().KeepAwake();
     _elpasedTime = static_cast<float>(engine().time().time) - _pointerDownTime;
     if (_nextClickTime <= _elpasedTime) Fire();
 }

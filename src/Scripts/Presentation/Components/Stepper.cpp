@@ -6,15 +6,15 @@ void Stepper::Start() {
     const auto self = engine::MakeRef(*this);
     if (_decreaseButton) {
         _decreaseButton->speedCurve = _speedCurve;
-        _decreaseButton->onRapidClick.Subscribe([self] {
+        _subscriptions.push_back(_decreaseButton->onRapidClick.SubscribeScoped([self] {
             if (auto* s = self.Get()) s->DecreaseValue();
-        });
+        }));
     }
     if (_increaseButton) {
         _increaseButton->speedCurve = _speedCurve;
-        _increaseButton->onRapidClick.Subscribe([self] {
+        _subscriptions.push_back(_increaseButton->onRapidClick.SubscribeScoped([self] {
             if (auto* s = self.Get()) s->IncreaseValue();
-        });
+        }));
     }
 }
 

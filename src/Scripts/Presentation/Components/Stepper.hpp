@@ -3,6 +3,9 @@
 
 #include "Scripts/Presentation/Components/RapidButton.hpp"
 #include "Scripts/Presentation/Components/StepperValue.hpp"
+#include "engine/Event.hpp"
+
+#include <vector>
 
 namespace Mafia::Presentation::Components {
 
@@ -14,6 +17,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the buttons' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Components

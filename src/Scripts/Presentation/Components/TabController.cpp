@@ -15,13 +15,13 @@ void TabController::Awake() {
         if (_tabs[i].page) _tabs[i].page->index = index;
         if (!_tabs[i].button) continue;
         _tabs[i].button->index = index;
-        _tabs[i].button->onSelect.Subscribe([self, index](int) {
+        _subscriptions.push_back(_tabs[i].button->onSelect.SubscribeScoped([self, index](int) {
             if (auto* c = self.Get()) {
                 c->CloseAll();
                 if (auto* page = c->_tabs[static_cast<std::size_t>(index)].page) page->Opened();
                 c->onSelectTabButton.Invoke(index);
             }
-        });
+        }));
     }
 }
 

@@ -38,6 +38,7 @@ private:
     void Open(int index);
 
     bool _initialized = false;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Components

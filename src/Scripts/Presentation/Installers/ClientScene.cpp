@@ -28,8 +28,10 @@
 #include "Scripts/Presentation/Main/HomePage/Shop/ShopComponents.hpp"
 #include "Scripts/Presentation/Main/AvatarPage/AvatarPageComponents.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/GroupComponents.hpp"
+#include "Scripts/Presentation/Main/LiveGamesPage/LiveGamesComponents.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPageComponents.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGameComponents.hpp"
+#include "Scripts/Presentation/Main/RankGamePage/RankGameComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGameComponents.hpp"
 #include "Scripts/Presentation/Main/SetupsPage/SetupsPage.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SignInComponents.hpp"
@@ -97,6 +99,8 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     Main::RolePlayingGame::Footer::RegisterRolePlayingFooterComponents(*registry);
     Main::RolePlayingGame::Table::RegisterRolePlayingTableComponents(*registry);
     Main::LobbyPage::RegisterLobbyPageComponents(*registry);
+    Main::RankGamePage::RegisterRankGameComponents(*registry);
+    Main::LiveGamesPage::RegisterLiveGamesComponents(*registry);
     Main::ProfilePage::RegisterProfileComponents(*registry);
     Main::InterrogatorGame::RegisterInterrogatorGameComponents(*registry);
     Main::SetupsPage::RegisterSetupsPageComponents(*registry);

@@ -17,6 +17,7 @@
 #include "Scripts/Services/Infrastructure/ServiceResponseHandler.hpp"
 #include "Scripts/Services/Leaderboards/LeaderboardsService.hpp"
 #include "Scripts/Services/Network/NetworkService.hpp"
+#include "Scripts/Services/Network/VoiceSessionService.hpp"
 #include "Scripts/Services/RankedGames/RankedGamesService.hpp"
 #include "Scripts/Services/RewardService/RewardsService.hpp"
 #include "Scripts/Services/Settings/MafiaSettingsService.hpp"
@@ -55,6 +56,8 @@ void DomainServicesInstaller::InstallBindings(engine::DiContainer& c) {
     // Also a restart hook: a restart stops a running voice client first.
     c.BindInterfacesTo<Network::NetworkService, Network::INetworkService, Application::IApplicationRestartHook>()
         .AsSingle();
+    // The pages' one way to the voice client.
+    c.Bind<Network::IVoiceSessionService>().To<Network::VoiceSessionService>().AsSingle();
     c.Bind<Game::IGameService>().To<Game::GameService>().AsSingle();
     c.Bind<Inboxes::IInboxService>().To<Inboxes::InboxService>().AsSingle();
     c.Bind<RewardService::IRewardsService>().To<RewardService::RewardsService>().AsSingle();

@@ -37,7 +37,10 @@
 #include "Scripts/Presentation/Main/LoginPage/LoginByCodeController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/LoginByPasswordController.hpp"
 #include "Scripts/Presentation/Main/LoginPage/SetPasswordController.hpp"
+#include "Scripts/Presentation/Main/Game/Table/GameHandOver.hpp"
+#include "Scripts/Presentation/Main/LiveGamesPage/LiveGamesPageController.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbiesController.hpp"
+#include "Scripts/Presentation/Main/RankGamePage/RankGamePageController.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPageController.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanelController.hpp"
 #include "Scripts/Presentation/Main/SetupsPage/SetupsPageControllers.hpp"
@@ -86,6 +89,9 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::InterrogatorGame::InterrogatorGamePageController>().AsTransient();
     c.Bind<Main::RolePlayingGame::ResultGamePagePanel::RolePlayingResultGamePageController>().AsTransient();
     c.Bind<Main::LobbyPage::LobbiesController>().AsTransient();
+    c.Bind<Main::Game::Table::GameHandOver>().AsTransient();
+    c.Bind<Main::RankGamePage::RankGamePageController>().AsTransient();
+    c.Bind<Main::LiveGamesPage::LiveGamesPageController>().AsTransient();
     c.Bind<Main::LobbyPage::LobbyPageController>().AsTransient();
     c.Bind<Main::LobbyPage::LobbyPagePanelController>().AsTransient();
     c.Bind<Main::SetupsPage::MysetupsPagePanelController>().AsTransient();

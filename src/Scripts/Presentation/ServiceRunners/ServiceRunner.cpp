@@ -22,31 +22,46 @@ std::shared_ptr<AsyncTask> ServiceRunner::Run(engine::Job job, bool silentMode, 
     onRunning(silentMode, priority);
     if (priority == AsyncTaskPriority::High && !silentMode && !_currentProgressBox.IsAlive() && _progressDialogService)
         _currentProgressBox = engine::MakeRef(_progressDialogService->Show(PreparingText, PleaseWaitCaption));
-    return _queue.Enqueue([job] { return job; }, silentMode, priority, std::move(tag));
+    auto task = _queue.Enqueue([job] { return job; }, silentMode, priority, std::move(tag));
+    Wake();
+    return task;
 }
 
 std::shared_ptr<AsyncTask> ServiceRunner::RunAsLowPriority(std::function<engine::Job()> job, std::string tag) {
     onRunning(true, AsyncTaskPriority::Low);
-    return _queue.Enqueue(std::move(job), true, AsyncTaskPriority::Low, std::move(tag));
+    auto task = _queue.Enqueue(std::move(job), true, AsyncTaskPriority::Low, std::move(tag));
+    Wake();
+    return task;
 }
 
 std::shared_ptr<AsyncTask> ServiceRunner::RunAsPreProcess(std::function<engine::Job()> job, bool silentMode,
                                                           AsyncTaskPriority priority, std::string tag) {
-    return _queue.Enqueue(std::move(job), silentMode, priority, std::move(tag));
+    auto task = _queue.Enqueue(std::move(job), silentMode, priority, std::move(tag));
+    Wake();
+    return task;
 }
 
-void ServiceRunner::Start() { StartJob(Loop()); }
+void ServiceRunner::Start() {
+    _awake = true;
+    if (_queue.Peek()) _loop = StartJob(Loop(false));
+}
 
-// One task at a time. A job that fails is logged and counts as ended, so the queue never
-// stalls on it; a task decided "again" runs on the next frame, so the loop never spins
-// within a frame.
-engine::Job ServiceRunner::Loop() {
+void ServiceRunner::OnEnable() { Wake(); }
+
+void ServiceRunner::Wake() {
+    if (!_awake || !isActiveAndEnabled() || !_loop.IsDone() || !_queue.Peek()) return;
+    _loop = StartJob(Loop(true));
+}
+
+// One task at a time, from the frame after it was queued. A job that fails is logged and
+// counts as ended, so the queue never stalls on it; a task decided "again" runs on the next
+// frame, so the loop never spins within a frame. With nothing queued the loop ends (Wake
+// starts it again, from the next frame).
+engine::Job ServiceRunner::Loop(bool fromNextFrame) {
+    if (fromNextFrame) co_await engine::NextFrame();
     for (;;) {
         auto task = _queue.Peek();
-        if (!task) {
-            co_await engine::NextFrame();
-            continue;
-        }
+        if (!task) co_return;
         task->Prepare();
         try {
             engine::Job run = task->job ? task->job() : engine::Job();
@@ -76,9 +91,11 @@ void ServiceRunner::HideProgressBox(Action onClose) {
         if (onClose) onClose();
         return;
     }
-    box->onHide.Subscribe([onClose = std::move(onClose)] {
+    // A box still closing keeps its own listener; those of boxes gone are dropped.
+    std::erase_if(_progressHidden, [](const engine::ScopedSubscription& s) { return !s.active(); });
+    _progressHidden.push_back(box->onHide.SubscribeOnce([onClose = std::move(onClose)] {
         if (onClose) onClose();
-    });
+    }));
     box->Hide();
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Mafia::Presentation::ServiceRunners {
 
@@ -56,14 +57,22 @@ public:
 
 protected:
     void Start() override;
+    // Disabling stops the loop; enabled again, the runner goes on with what is queued.
+    void OnEnable() override;
 
 private:
-    engine::Job Loop();
+    engine::Job Loop(bool fromNextFrame);
+    // Starts the loop when it is not running: it runs while tasks are queued and ends when
+    // none is left, so an idle runner costs no frame.
+    void Wake();
     void HideProgressBox(Action onClose);
 
     AsyncTaskQueue _queue;
+    engine::Job _loop;
+    bool _awake = false;  // started: queued tasks start the loop
     ErrorMessageResolver errorMessageResolver;
     engine::Ref<Main::Dialogs::ProgressDialog> _currentProgressBox;
+    std::vector<engine::ScopedSubscription> _progressHidden;  // the close of each box still closing
     std::shared_ptr<Services::Dialogs::IProgressDialogService> _progressDialogService;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
 };

@@ -186,38 +186,35 @@ engine::Job GameService::JoinAsViewer(std::string gameId, Callback<> callback) {
 }
 
 engine::Job GameService::GetLiveGames(Callback<std::vector<Models::LiveGameServiceOutput>> callback) {
-    using Player = Models::LiveGameServiceOutput::PlayerModel;
     return ServiceCall::Run<std::vector<Models::LiveGameServiceOutput>, std::vector<api::LiveGameApiOutput>>(
         _call, [api = _api](auto reply) { return api->GetLiveGames(std::move(reply)); },
-        [](const std::vector<api::LiveGameApiOutput>& payload) {
-            const auto mapPlayer = [](const api::LiveGameApiOutput::PlayerModel& p) {
-                return Player{.displayName = p.displayName,
-                              .id = p.id,
-                              .avatarDetails = p.avatarDetails,
-                              .number = p.number,
-                              .reported = p.reported};
-            };
-            return ListExtentions::Select(payload, [&mapPlayer](const api::LiveGameApiOutput& game) {
-                return Models::LiveGameServiceOutput{.setupType = game.setupType,
-                                                     .gameType = game.gameType,
-                                                     .gameId = game.gameId,
-                                                     .startDate = game.startDate,
-                                                     .viewerCount = game.viewerCount,
-                                                     .trustedViewerCount = game.trustedViewerCount,
-                                                     .isDeleted = false,
-                                                     .players = ListExtentions::Select(game.players, mapPlayer),
-                                                     .moderators = ListExtentions::Select(game.moderators, mapPlayer),
-                                                     .creatorDisplayName = game.creatorDisplayName,
-                                                     .lobbyName = game.lobbyName,
-                                                     .level = game.level,
-                                                     .reportedCount = game.reportedCount,
-                                                     .customGameRoles = game.customGameRoles,
-                                                     .customGameTitle = game.customGameTitle,
-                                                     .cellSize = 0.0f,
-                                                     .isVip = game.isVip};
-            });
-        },
+        [](const std::vector<api::LiveGameApiOutput>& payload) { return ListExtentions::Select(payload, ToLiveGame); },
         std::move(callback));
+}
+
+Models::LiveGameServiceOutput ToLiveGame(const api::LiveGameApiOutput& game) {
+    using Player = Models::LiveGameServiceOutput::PlayerModel;
+    const auto mapPlayer = [](const api::LiveGameApiOutput::PlayerModel& p) {
+        return Player{
+            .displayName = p.displayName, .id = p.id, .avatarDetails = p.avatarDetails, .number = p.number, .reported = p.reported};
+    };
+    return Models::LiveGameServiceOutput{.setupType = game.setupType,
+                                         .gameType = game.gameType,
+                                         .gameId = game.gameId,
+                                         .startDate = game.startDate,
+                                         .viewerCount = game.viewerCount,
+                                         .trustedViewerCount = game.trustedViewerCount,
+                                         .isDeleted = false,
+                                         .players = ListExtentions::Select(game.players, mapPlayer),
+                                         .moderators = ListExtentions::Select(game.moderators, mapPlayer),
+                                         .creatorDisplayName = game.creatorDisplayName,
+                                         .lobbyName = game.lobbyName,
+                                         .level = game.level,
+                                         .reportedCount = game.reportedCount,
+                                         .customGameRoles = game.customGameRoles,
+                                         .customGameTitle = game.customGameTitle,
+                                         .cellSize = 0.0f,
+                                         .isVip = game.isVip};
 }
 
 }  // namespace Mafia::Services::Game

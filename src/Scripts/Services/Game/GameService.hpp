@@ -46,4 +46,8 @@ private:
     RolePlayingModel _rolePlayingData;
 };
 
+// A live game of the REST reply or of the main hub's push, as the live-games page keeps it
+// (not deleted, no cell height yet).
+Models::LiveGameServiceOutput ToLiveGame(const WebApi::Games::Models::LiveGameApiOutput& game);
+
 }  // namespace Mafia::Services::Game

@@ -181,7 +181,7 @@ bool CanvasRenderer::IsSafeSpriteName(std::string_view name) {
 }
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, RenderOptions options)
-    : _renderer(renderer), _options(std::move(options)) {
+    : _renderer(renderer), _options(std::move(options)), _glyphs(std::make_unique<GlyphCache>(renderer)) {
     StartLibraries();
     if (_options.regularFont.empty())
         if (auto f = FindDefaultFont(false)) _options.regularFont = *f;
@@ -196,6 +196,7 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, RenderOptions options)
 }
 
 CanvasRenderer::~CanvasRenderer() {
+    _glyphs.reset();
     for (auto& [key, font] : _fonts)
         if (font) TTF_CloseFont(font);
     for (auto& [name, texture] : _sprites)
@@ -501,16 +502,14 @@ void CanvasRenderer::DrawText(const DrawItem& item) {
                 TTF_Font* font = fontOf(line.glyphs[k]);
                 if (font && c != U' ') {
                     TTF_SetFontStyle(font, s.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-                    if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(c), color)) {
-                        if (SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface)) {
-                            SDL_SetTextureAlphaMod(texture, Byte(s.color.a));
-                            const float baseline = y + line.ascent;
-                            const SDL_FRect dst{gx, baseline - static_cast<float>(TTF_FontAscent(font)),
-                                                static_cast<float>(surface->w), static_cast<float>(surface->h)};
-                            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
-                            SDL_DestroyTexture(texture);
-                        }
-                        SDL_FreeSurface(surface);
+                    const auto& glyph = _glyphs->Get(font, s.italic, c);
+                    if (glyph.texture) {
+                        SDL_SetTextureColorMod(glyph.texture, color.r, color.g, color.b);
+                        SDL_SetTextureAlphaMod(glyph.texture, Byte(s.color.a));
+                        const float baseline = y + line.ascent;
+                        const SDL_FRect dst{gx, baseline - static_cast<float>(TTF_FontAscent(font)),
+                                            static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
+                        SDL_RenderCopyF(_renderer, glyph.texture, nullptr, &dst);
                     }
                     TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
                 }

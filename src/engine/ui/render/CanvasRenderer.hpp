@@ -11,6 +11,7 @@
 
 #include "engine/ui/render/DrawList.hpp"
 #include "engine/ui/render/Fonts.hpp"
+#include "engine/ui/render/GlyphCache.hpp"
 
 #include <filesystem>
 #include <map>
@@ -46,6 +47,7 @@ public:
 
     void Draw(const DrawList& list);
     const std::string& error() const { return _error; }
+    const GlyphCache& glyphs() const { return *_glyphs; }
 
     // A sprite name that may name a file below the sprites folder: letters, digits, '_',
     // '-', '.', ' ' and '/' between parts, no part "." or "..", not absolute.
@@ -66,6 +68,7 @@ private:
     std::string _error;
     std::map<std::pair<std::string, int>, _TTF_Font*> _fonts;  // by file and size
     std::map<std::string, SDL_Texture*> _sprites;  // null: no file
+    std::unique_ptr<GlyphCache> _glyphs;
 };
 
 // A canvas drawn in memory by SDL's software renderer: screenshots without a display.

@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::ui::render {
 
 bool WindowInput::Handle(const SDL_Event& event, EventSystem& events, int screenHeight) {
@@ -105,12 +108,30 @@ bool Window::Open(const std::string& title, int height, RenderOptions options, s
     SDL_DisableScreenSaver();
     SDL_StartTextInput();
     _inputHook = engine().inputPhase.SubscribeScoped([this] { PollInput(); });
+    // The frame loop sleeps on the window's events; a hand-off from another thread wakes it
+    // with an event of its own (one at a time: the flag is cleared when the events are read).
+    _wakeEvent = SDL_RegisterEvents(1);
+    if (_wakeEvent != static_cast<Uint32>(-1)) {
+        engine().set_idleWait(
+            [](double seconds) {
+                SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000.0))));
+            },
+            [wake = _wakePending, type = _wakeEvent] {
+                if (wake->exchange(true)) return;
+                SDL_Event event{};
+                event.type = type;
+                SDL_PushEvent(&event);
+            });
+    }
     _dirty = true;
     return true;
 }
 
 void Window::Close() {
     _inputHook.Reset();
+    if (_window && _wakeEvent != static_cast<Uint32>(-1)) {
+        engine().set_idleWait(nullptr, nullptr);
+    }
     _canvas.reset();
     _input.reset();
     if (_renderer) SDL_DestroyRenderer(_renderer);
@@ -125,8 +146,10 @@ void Window::Close() {
 void Window::PollInput() {
     if (!_window) return;
     auto& events = EventSystem::Ensure(engine());
+    _wakePending->store(false);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        engine().KeepAwake();
         if (event.type == SDL_WINDOWEVENT &&
             (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
             _dirty = true;
@@ -147,6 +170,7 @@ void Window::LateUpdate() {
     _drawn = std::move(list);
     _dirty = false;
     ++_draws;
+    engine().KeepAwake();  // what changed may go on changing: look again in the next frame
 }
 
 }  // namespace engine::ui::render

@@ -18,6 +18,8 @@
 #include "engine/Object.hpp"
 #include "engine/ui/render/CanvasRenderer.hpp"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -69,6 +71,8 @@ private:
     std::unique_ptr<WindowInput> _input;
     ScopedSubscription _inputHook;
     DrawList _drawn;
+    std::uint32_t _wakeEvent = static_cast<std::uint32_t>(-1);
+    std::shared_ptr<std::atomic<bool>> _wakePending = std::make_shared<std::atomic<bool>>(false);
     bool _dirty = true;
     int _draws = 0;
 };

@@ -302,6 +302,11 @@ void TerminalSession::Report(const CommandOutcome& outcome) {
 void TerminalSession::LateUpdate() {
     if (_quit) return;
     PrintIfChanged();
+    // What the session still has to do wants frames: a command that waits for its object, the
+    // next command, the end of a wait, the settling before the end.
+    if (_retry || !_queue.empty()) engine().KeepAwake();
+    if (_waitUntil >= 0) engine().WakeAt(_waitUntil);
+    if (_inputEnded) engine().WakeAt(_lastChange + kSettleSeconds);
     if (_waitUntil >= 0) {
         if (engine().time().unscaledTime < _waitUntil) return;
         _waitUntil = -1;

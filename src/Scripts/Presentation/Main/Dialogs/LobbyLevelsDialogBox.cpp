@@ -1,5 +1,10 @@
 #include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
 
+#include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
+#include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
+#include "Scripts/Services/Dialogs/DialogBoxService.hpp"
+#include "Scripts/Services/FriendlyGames/IFriendlyGamesService.hpp"
+
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -38,6 +43,29 @@ void LobbyLevelsDialogBox::SetLevelsInof(Services::FriendlyGames::Models::LobbyL
     const auto fills = LevelFills(levels, std::move(current));
     for (std::size_t i = 0; i < _fillAmounts.size(); ++i)
         if (_fillAmounts[i]) _fillAmounts[i]->set_fillAmount(fills[i]);
+}
+
+void ShowLobbyLevels(const std::shared_ptr<ServiceRunners::ServiceRunner>& runner,
+                     const std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService>& friendlyGamesService,
+                     const std::shared_ptr<Services::Dialogs::DialogBoxService>& dialogBoxService, const std::string& lobbyId) {
+    using Response = Services::Infrastructure::ServiceResponse<Services::FriendlyGames::Models::LobbyLevelServiceOutput>;
+    auto decide = [runner, friendlyGamesService, dialogBoxService, lobbyId](const Response& response) {
+        if (response.isSucceeded && response.output) {
+            auto* dialog = dialogBoxService ? dialogBoxService->Get<LobbyLevelsDialogBox>("LobbyLevelsDialogBox") : nullptr;
+            if (!dialog) return;
+            dialog->Show();
+            auto levels = *response.output;
+            dialog->SetLevelsInof(levels);
+            return;
+        }
+        runner->PrompRetry(response, [runner, friendlyGamesService, dialogBoxService, lobbyId] {
+            ShowLobbyLevels(runner, friendlyGamesService, dialogBoxService, lobbyId);
+        });
+    };
+    ServiceRunners::RunStep<Response>(
+        runner, "GetLobbyLevels", false,
+        [friendlyGamesService, lobbyId](auto callback) { return friendlyGamesService->GetLobbyLevels(lobbyId, callback); },
+        std::move(decide));
 }
 
 }  // namespace Mafia::Presentation::Main::Dialogs

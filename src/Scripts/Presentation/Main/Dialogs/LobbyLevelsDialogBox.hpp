@@ -6,10 +6,21 @@
 #include "Scripts/Services/FriendlyGames/Models/LobbyLevelServiceOutput.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace engine::ui {
 class Image;
+}
+namespace Mafia::Presentation::ServiceRunners {
+class ServiceRunner;
+}
+namespace Mafia::Services::FriendlyGames {
+class IFriendlyGamesService;
+}
+namespace Mafia::Services::Dialogs {
+class DialogBoxService;
 }
 
 namespace Mafia::Presentation::Main::Dialogs {
@@ -32,5 +43,11 @@ public:
 private:
     std::vector<engine::ui::Image*> _fillAmounts;
 };
+
+// Fetches a lobby's levels on the runner (not silent, High) and shows them in a new dialog; a
+// failure offers a retry only.
+void ShowLobbyLevels(const std::shared_ptr<ServiceRunners::ServiceRunner>& runner,
+                     const std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService>& friendlyGamesService,
+                     const std::shared_ptr<Services::Dialogs::DialogBoxService>& dialogBoxService, const std::string& lobbyId);
 
 }  // namespace Mafia::Presentation::Main::Dialogs

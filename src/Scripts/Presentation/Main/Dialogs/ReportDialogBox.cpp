@@ -38,8 +38,8 @@ void ReportDialogBox::BindFields(engine::ui::FieldBinder& binder) {
 }
 
 void ReportDialogBox::Awake() {
-    _sendButton->onClick.Subscribe([this] { Send(); });
-    _ageToggle->onValueChanged.Subscribe([this](bool isOn) { OnValueChange(isOn); });
+    _subscriptions.push_back(_sendButton->onClick.SubscribeScoped([this] { Send(); }));
+    _subscriptions.push_back(_ageToggle->onValueChanged.SubscribeScoped([this](bool isOn) { OnValueChange(isOn); }));
     OnValueChange(_ageToggle->isOn());
 }
 

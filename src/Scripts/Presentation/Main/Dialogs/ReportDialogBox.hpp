@@ -9,6 +9,7 @@
 
 #include "Scripts/Services/Dialogs/DialogBox.hpp"
 #include "engine/ui/FieldBinder.hpp"
+#include "engine/Event.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -84,6 +85,7 @@ private:
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::Support::ISupportService> _supportService;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Main::Dialogs

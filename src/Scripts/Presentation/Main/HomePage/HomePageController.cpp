@@ -3,26 +3,22 @@
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Dialogs/DialogBox.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
-#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 
 namespace Mafia::Presentation::Main::HomePage {
 
 HomePageController::HomePageController(std::shared_ptr<Services::Account::IAccountService> accountService,
                                        std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
                                        std::shared_ptr<Services::Dialogs::DialogBoxService> dialogBoxService,
-                                       std::shared_ptr<Services::Network::INetworkService> networkService,
+                                       std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
                                        std::shared_ptr<Services::Startup::IStartupService> startupService)
     : _accountService(std::move(accountService)),
       _serviceRunner(std::move(serviceRunner)),
       _dialogBoxService(std::move(dialogBoxService)),
-      _networkService(std::move(networkService)),
+      _voiceSessionService(std::move(voiceSessionService)),
       _startupService(std::move(startupService)) {}
 
-HomePageController::~HomePageController() {
-    if (const auto account = _accountService ? _accountService->data() : nullptr; account && _ratedToken)
-        account->onRatedChanged.Unsubscribe(_ratedToken);
-}
+HomePageController::~HomePageController() = default;
 
 void HomePageController::ShowRateDialog() {
     const auto account = _accountService ? _accountService->data() : nullptr;
@@ -39,8 +35,7 @@ void HomePageController::ShowRateDialog() {
 void HomePageController::SetRateChangedEvent() {
     const auto account = _accountService ? _accountService->data() : nullptr;
     if (!account) return;
-    if (_ratedToken) account->onRatedChanged.Unsubscribe(_ratedToken);
-    _ratedToken = account->onRatedChanged.Subscribe([this](bool value) { OnRatedChanged(value); });
+    _ratedToken = account->onRatedChanged.SubscribeScoped([this](bool value) { OnRatedChanged(value); });
 }
 
 void HomePageController::OnRatedChanged(bool value) {
@@ -51,8 +46,7 @@ void HomePageController::OnRatedChanged(bool value) {
 }
 
 void HomePageController::RemoveAllListenersFromOnClientConnect() {
-    if (auto* manager = _networkService ? _networkService->mafiaNetworkManager() : nullptr)
-        manager->RemoveConnectListeners();
+    if (_voiceSessionService) _voiceSessionService->RemoveConnectListeners();
 }
 
 }  // namespace Mafia::Presentation::Main::HomePage

@@ -20,7 +20,7 @@ class DialogBox;
 class DialogBoxService;
 }
 namespace Mafia::Services::Network {
-class INetworkService;
+class IVoiceSessionService;
 }
 namespace Mafia::Services::Startup {
 class IStartupService;
@@ -33,13 +33,13 @@ public:
     static constexpr const char* RateDialogKey = "RateDialogBox";
 
     using Inject = engine::Inject<Services::Account::IAccountService, ServiceRunners::ServiceRunner,
-                                  Services::Dialogs::DialogBoxService, Services::Network::INetworkService,
+                                  Services::Dialogs::DialogBoxService, Services::Network::IVoiceSessionService,
                                   Services::Startup::IStartupService>;
 
     HomePageController(std::shared_ptr<Services::Account::IAccountService> accountService,
                        std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
                        std::shared_ptr<Services::Dialogs::DialogBoxService> dialogBoxService,
-                       std::shared_ptr<Services::Network::INetworkService> networkService,
+                       std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
                        std::shared_ptr<Services::Startup::IStartupService> startupService);
     ~HomePageController() override;
 
@@ -53,9 +53,9 @@ private:
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
     std::shared_ptr<Services::Dialogs::DialogBoxService> _dialogBoxService;
-    std::shared_ptr<Services::Network::INetworkService> _networkService;
+    std::shared_ptr<Services::Network::IVoiceSessionService> _voiceSessionService;
     std::shared_ptr<Services::Startup::IStartupService> _startupService;
-    engine::SubscriptionToken _ratedToken;
+    engine::ScopedSubscription _ratedToken;
     // The flag as the controller last saw it, and the prompt it opened (gone once closed).
     bool _ratedSeen = false;
     engine::Ref<Services::Dialogs::DialogBox> _rateDialog;

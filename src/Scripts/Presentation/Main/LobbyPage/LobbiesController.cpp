@@ -16,8 +16,7 @@
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/FriendlyGames/IFriendlyGamesService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
-#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 
 #include <stdexcept>
 
@@ -51,7 +50,7 @@ LobbiesController::LobbiesController(
     std::shared_ptr<Services::Dialogs::DialogBoxService> dialogBoxService,
     std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService> friendlyGamesService,
     std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
-    std::shared_ptr<Services::Network::INetworkService> networkService,
+    std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
     std::shared_ptr<Services::Application::IApplicationService> applicationService,
     std::shared_ptr<Services::Setups::ISetupsService> setupsService,
     std::shared_ptr<Services::Startup::IStartupService> startupService)
@@ -60,7 +59,7 @@ LobbiesController::LobbiesController(
       _dialogBoxService(std::move(dialogBoxService)),
       _friendlyGamesService(std::move(friendlyGamesService)),
       _mainHubService(std::move(mainHubService)),
-      _networkService(std::move(networkService)),
+      _voiceSessionService(std::move(voiceSessionService)),
       _applicationService(std::move(applicationService)),
       _setupsService(std::move(setupsService)),
       _startupService(std::move(startupService)) {}
@@ -342,7 +341,7 @@ void LobbiesController::RemoveHubActions() {
 void LobbiesController::WatchingLobbies(bool watching) { _mainHubService->WatchingLobbies(watching); }
 
 void LobbiesController::StopClient() {
-    if (auto* manager = _networkService->mafiaNetworkManager()) manager->StopClient();
+    _voiceSessionService->Stop();
 }
 
 }  // namespace Mafia::Presentation::Main::LobbyPage

@@ -15,7 +15,7 @@
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/FriendlyGames/IFriendlyGamesService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/Setups/ISetupsService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/WebApi/FriednlyGames/Models/CreateLobbyApiInput.hpp"
@@ -61,7 +61,7 @@ public:
 
     using Inject = engine::Inject<ServiceRunners::ServiceRunner, Services::Dialogs::IMessageBoxService,
                                   Services::Dialogs::DialogBoxService, Services::FriendlyGames::IFriendlyGamesService,
-                                  Services::HubService::IMainHubService, Services::Network::INetworkService,
+                                  Services::HubService::IMainHubService, Services::Network::IVoiceSessionService,
                                   Services::Application::IApplicationService, Services::Setups::ISetupsService,
                                   Services::Startup::IStartupService>;
     LobbiesController(std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
@@ -69,7 +69,7 @@ public:
                       std::shared_ptr<Services::Dialogs::DialogBoxService> dialogBoxService,
                       std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService> friendlyGamesService,
                       std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
-                      std::shared_ptr<Services::Network::INetworkService> networkService,
+                      std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
                       std::shared_ptr<Services::Application::IApplicationService> applicationService,
                       std::shared_ptr<Services::Setups::ISetupsService> setupsService,
                       std::shared_ptr<Services::Startup::IStartupService> startupService);
@@ -124,7 +124,7 @@ private:
     std::shared_ptr<Services::Dialogs::DialogBoxService> _dialogBoxService;
     std::shared_ptr<Services::FriendlyGames::IFriendlyGamesService> _friendlyGamesService;
     std::shared_ptr<Services::HubService::IMainHubService> _mainHubService;
-    std::shared_ptr<Services::Network::INetworkService> _networkService;
+    std::shared_ptr<Services::Network::IVoiceSessionService> _voiceSessionService;
     std::shared_ptr<Services::Application::IApplicationService> _applicationService;
     std::shared_ptr<Services::Setups::ISetupsService> _setupsService;
     std::shared_ptr<Services::Startup::IStartupService> _startupService;

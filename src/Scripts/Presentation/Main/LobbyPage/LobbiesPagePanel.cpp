@@ -33,21 +33,21 @@ void LobbiesPagePanel::BindFields(engine::ui::FieldBinder& binder) {
 
 void LobbiesPagePanel::Awake() {
     // Wired once: the panel lives as long as the application, so nothing is ever doubled.
-    _refreshButton->onClick.Subscribe([this] { Refresh(); });
+    _subscriptions.push_back(_refreshButton->onClick.SubscribeScoped([this] { Refresh(); }));
     if (_addLobbyButton)
-        _addLobbyButton->onClick.Subscribe([this] {
+        _subscriptions.push_back(_addLobbyButton->onClick.SubscribeScoped([this] {
             if (_controller)
                 _controller->ShowCreateLobbyDialogBox([ref = engine::MakeRef(*this)](const LobbyDetails& details) {
                     if (auto* panel = ref.Get()) panel->GoToLobbyPage(details);
                 });
-        });
+        }));
     if (_setupsButton)
-        _setupsButton->onClick.Subscribe([this] {
+        _subscriptions.push_back(_setupsButton->onClick.SubscribeScoped([this] {
             if (navigationService) navigationService->Open(Services::Enums::PageType::SetupsPage);
-        });
+        }));
     _setupTypesSelector->onClickSetupType = [this](Domain::Enums::SetupType mode) { OnClickSetupType(mode); };
     _setupTypesSelector->onClickAllButton = [this] { OnClickAllButton(); };
-    _searchInputField->onValueChanged.Subscribe([this](std::string text) { OnValueChange(text); });
+    _subscriptions.push_back(_searchInputField->onValueChanged.SubscribeScoped([this](std::string text) { OnValueChange(text); }));
     _scroll->joinOnClick = [this](const Lobby& lobby) { JoinToLobby(lobby); };
     _scroll->joinAsGhostOnClick = [this](const Lobby& lobby) { JoinToLobbyAsGhost(lobby); };
     _scroll->infoOnClick = [this](const Lobby& lobby) {

@@ -99,6 +99,7 @@ private:
     bool _stoptedClient = false;
     engine::ScopedSubscription _refresh;
     engine::Job _stopClientJob;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Main::LobbyPage

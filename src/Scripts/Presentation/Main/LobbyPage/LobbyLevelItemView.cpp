@@ -13,9 +13,9 @@ void LobbyLevelItemView::BindFields(engine::ui::FieldBinder& binder) {
 
 void LobbyLevelItemView::Awake() {
     if (_button)
-        _button->onClick.Subscribe([this] {
+        _subscriptions.push_back(_button->onClick.SubscribeScoped([this] {
             if (onClick) onClick();
-        });
+        }));
 }
 
 void LobbyLevelItemView::set_Level(std::int32_t value) {

@@ -4,6 +4,7 @@
 
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
+#include "engine/Event.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,7 @@ private:
     engine::ui::Button* _button = nullptr;
     std::vector<std::string> _levelSprites;
     std::int32_t _level = 0;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Main::LobbyPage

@@ -89,11 +89,11 @@ const LobbyPagePanel::SeatLayout& LobbyPagePanel::LayoutFor(std::int32_t require
 // ---- wiring (once: the panel lives as long as the application)
 
 void LobbyPagePanel::Awake() {
-    _readyButton->onClick.Subscribe([this] { SetReady(true); });
-    _notReadyButton->onClick.Subscribe([this] { SetReady(false); });
-    _startButton->onClick.Subscribe([this] { StartGame(); });
-    _getBannedUsersButton->onClick.Subscribe([this] { GetBannedUsers(); });
-    _removeLobbyButton->onClick.Subscribe([this] { ShowRemoveLobbyDialogBox(); });
+    _subscriptions.push_back(_readyButton->onClick.SubscribeScoped([this] { SetReady(true); }));
+    _subscriptions.push_back(_notReadyButton->onClick.SubscribeScoped([this] { SetReady(false); }));
+    _subscriptions.push_back(_startButton->onClick.SubscribeScoped([this] { StartGame(); }));
+    _subscriptions.push_back(_getBannedUsersButton->onClick.SubscribeScoped([this] { GetBannedUsers(); }));
+    _subscriptions.push_back(_removeLobbyButton->onClick.SubscribeScoped([this] { ShowRemoveLobbyDialogBox(); }));
     _likeButton->onClick = [this] { Like(); };
     _dislikeButton->onClick = [this] { Dislike(); };
     _microphoneButton->onSelect = [this] { ActiveVoice(); };

@@ -158,6 +158,7 @@ private:
     engine::ScopedSubscription _handOver;          // the mode hub's connection, once
     engine::ScopedSubscription _microphoneUsable;  // the voice client's connection
     unsigned _openGeneration = 0;                  // a delayed unblock of an earlier room does nothing
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Main::LobbyPage

@@ -22,8 +22,7 @@
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
-#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/SceneExecutor/ISceneExecutorService.hpp"
 #include "Scripts/Services/Users/IUsersService.hpp"
 #include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
@@ -53,7 +52,7 @@ LobbyPagePanelController::LobbyPagePanelController(
     std::shared_ptr<Services::HubService::ICommandoGameHubService> commandoGameHubService,
     std::shared_ptr<Services::HubService::IInterrogatorGameHubService> interrogatorGameHubService,
     std::shared_ptr<Services::HubService::IRolePlayingGameHubService> rolePlayingGameHubService,
-    std::shared_ptr<Services::Network::INetworkService> networkService,
+    std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
     std::shared_ptr<Services::Users::IUsersService> usersService,
     std::shared_ptr<Services::Application::IApplicationService> applicationService,
     std::shared_ptr<Services::SceneExecutor::ISceneExecutorService> sceneExecutorService)
@@ -68,7 +67,7 @@ LobbyPagePanelController::LobbyPagePanelController(
       _commandoGameHubService(std::move(commandoGameHubService)),
       _interrogatorGameHubService(std::move(interrogatorGameHubService)),
       _rolePlayingGameHubService(std::move(rolePlayingGameHubService)),
-      _networkService(std::move(networkService)),
+      _voiceSessionService(std::move(voiceSessionService)),
       _usersService(std::move(usersService)),
       _applicationService(std::move(applicationService)),
       _sceneExecutorService(std::move(sceneExecutorService)) {}
@@ -457,9 +456,7 @@ void LobbyPagePanelController::DelayedRun(std::function<void()> action, float de
 }
 
 engine::ScopedSubscription LobbyPagePanelController::OnVoiceClientConnect(std::function<void()> action) {
-    auto* manager = _networkService->mafiaNetworkManager();
-    if (!manager) return {};
-    return manager->onClientConnect.SubscribeScoped(std::move(action));
+    return _voiceSessionService->OnEveryConnect(std::move(action));
 }
 
 void LobbyPagePanelController::SetHubActions() {
@@ -514,13 +511,13 @@ void LobbyPagePanelController::MuteMySelf() {
 }
 
 void LobbyPagePanelController::ActiveVoice() {
-    if (!_networkService->clientIsConnected()) return;
+    if (!_voiceSessionService->isConnected()) return;
     _voiceChatService->UnMute(_voiceChatService->myUser());
     _mainHubService->SetSpeaking(true);
 }
 
 void LobbyPagePanelController::DectiveVoice() {
-    if (!_networkService->clientIsConnected()) return;
+    if (!_voiceSessionService->isConnected()) return;
     _voiceChatService->Mute(_voiceChatService->myUser());
     _mainHubService->SetSpeaking(false);
 }
@@ -556,25 +553,8 @@ void LobbyPagePanelController::ReconcileConnectedVoicePlayers() {
 
 void LobbyPagePanelController::OnPlayerEnteredRoom() { ReconcileConnectedVoicePlayers(); }
 
-void LobbyPagePanelController::StopNetwork(Action onClientDisconnect) {
-    auto* manager = _networkService->mafiaNetworkManager();
-    if (!manager) {
-        if (onClientDisconnect) onClientDisconnect();
-        return;
-    }
-    if (_networkService->clientIsConnected()) {
-        if (onClientDisconnect) {
-            auto token = std::make_shared<engine::SubscriptionToken>();
-            *token = manager->onStopClient.Subscribe([manager, token, onClientDisconnect] {
-                manager->onStopClient.Unsubscribe(*token);
-                onClientDisconnect();
-            });
-        }
-    } else if (onClientDisconnect) {
-        onClientDisconnect();
-    }
-    manager->StopClient();
-}
+// The action runs once the client is down, or at once when none runs.
+void LobbyPagePanelController::StopNetwork(Action onClientDisconnect) { _voiceSessionService->Stop(std::move(onClientDisconnect)); }
 
 Services::HubService::IHubService* LobbyPagePanelController::ModeHub(SetupType setupType) const {
     const auto* mode = Game::Table::FindGameMode(setupType);

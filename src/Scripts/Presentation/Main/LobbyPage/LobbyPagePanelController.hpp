@@ -31,7 +31,7 @@
 #include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/Users/IUsersService.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
 #include "Scripts/Services/SceneExecutor/ISceneExecutorService.hpp"
@@ -78,7 +78,7 @@ public:
         Services::VoiceChat::IVoiceChatService, Services::Navigation::INavigationService,
         Services::HubService::IMainHubService, Services::HubService::ICommandoGameHubService,
         Services::HubService::IInterrogatorGameHubService, Services::HubService::IRolePlayingGameHubService,
-        Services::Network::INetworkService, Services::Users::IUsersService, Services::Application::IApplicationService,
+        Services::Network::IVoiceSessionService, Services::Users::IUsersService, Services::Application::IApplicationService,
         Services::SceneExecutor::ISceneExecutorService>;
     LobbyPagePanelController(
         std::shared_ptr<Services::Account::IAccountService> accountService,
@@ -92,7 +92,7 @@ public:
         std::shared_ptr<Services::HubService::ICommandoGameHubService> commandoGameHubService,
         std::shared_ptr<Services::HubService::IInterrogatorGameHubService> interrogatorGameHubService,
         std::shared_ptr<Services::HubService::IRolePlayingGameHubService> rolePlayingGameHubService,
-        std::shared_ptr<Services::Network::INetworkService> networkService,
+        std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
         std::shared_ptr<Services::Users::IUsersService> usersService,
         std::shared_ptr<Services::Application::IApplicationService> applicationService,
         std::shared_ptr<Services::SceneExecutor::ISceneExecutorService> sceneExecutorService);
@@ -209,7 +209,7 @@ private:
     std::shared_ptr<Services::HubService::ICommandoGameHubService> _commandoGameHubService;
     std::shared_ptr<Services::HubService::IInterrogatorGameHubService> _interrogatorGameHubService;
     std::shared_ptr<Services::HubService::IRolePlayingGameHubService> _rolePlayingGameHubService;
-    std::shared_ptr<Services::Network::INetworkService> _networkService;
+    std::shared_ptr<Services::Network::IVoiceSessionService> _voiceSessionService;
     std::shared_ptr<Services::Users::IUsersService> _usersService;
     std::shared_ptr<Services::Application::IApplicationService> _applicationService;
     std::shared_ptr<Services::SceneExecutor::ISceneExecutorService> _sceneExecutorService;

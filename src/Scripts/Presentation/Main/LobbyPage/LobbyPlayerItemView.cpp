@@ -26,9 +26,9 @@ void LobbyPlayerItemView::BindFields(engine::ui::FieldBinder& binder) {
 }
 
 void LobbyPlayerItemView::Awake() {
-    _button->onClick.Subscribe([this] {
+    _subscriptions.push_back(_button->onClick.SubscribeScoped([this] {
         if (onClick) onClick(_data);
-    });
+    }));
     // A mark that ends clears its flag on the member still seated here.
     _like->set_onEnd([this] {
         if (_data) _data->like = false;

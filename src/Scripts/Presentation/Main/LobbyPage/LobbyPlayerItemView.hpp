@@ -10,11 +10,13 @@
 #include "Scripts/Services/FriendlyGames/Models/UserServiceOutput.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
+#include "engine/Event.hpp"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -96,6 +98,7 @@ private:
     bool _isAdmin = false;
     bool _isActiveModeratorIcon = false;
     std::string _voiceId;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Main::LobbyPage

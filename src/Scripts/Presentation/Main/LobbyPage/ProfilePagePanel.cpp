@@ -25,12 +25,12 @@ void ProfilePagePanel::Inject(std::shared_ptr<Services::Dialogs::IMessageBoxServ
 
 void ProfilePagePanel::Awake() {
     // Wired once: the panel lives as long as the application.
-    _copyUniqcodeButton->onClick.Subscribe([this] {
+    _subscriptions.push_back(_copyUniqcodeButton->onClick.SubscribeScoped([this] {
         if (_stats) Copy(_stats->uniqueCode, UserCodeCopiedText);
-    });
-    _copyGroupNameButton->onClick.Subscribe([this] {
+    }));
+    _subscriptions.push_back(_copyGroupNameButton->onClick.SubscribeScoped([this] {
         if (_stats && _stats->group) Copy(_stats->group->uniqueCode, GroupCodeCopiedText);
-    });
+    }));
 }
 
 void ProfilePagePanel::Copy(const std::string& text, const char* confirmation) {

@@ -7,9 +7,11 @@
 #include "Scripts/Services/Navigation/PagePanel.hpp"
 #include "Scripts/Services/Users/Models/GetStatsServiceOutput.hpp"
 #include "engine/ui/FieldBinder.hpp"
+#include "engine/Event.hpp"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -47,6 +49,7 @@ private:
     Plugins::PersianSupport::PersianText* _displayNameText = nullptr;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
     std::optional<Services::Users::Models::GetStatsServiceOutput> _stats;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Main::LobbyPage

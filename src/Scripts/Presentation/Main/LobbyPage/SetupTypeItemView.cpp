@@ -17,9 +17,9 @@ void SetupTypeItemView::BindFields(engine::ui::FieldBinder& binder) {
 }
 
 void SetupTypeItemView::Awake() {
-    _button->onClick.Subscribe([this] {
+    _subscriptions.push_back(_button->onClick.SubscribeScoped([this] {
         if (onClick) onClick(*this);
-    });
+    }));
 }
 
 void SetupTypeItemView::set_setupType(SetupType value) {
@@ -53,9 +53,9 @@ void AllSetupType::BindFields(engine::ui::FieldBinder& binder) {
 }
 
 void AllSetupType::Awake() {
-    _button->onClick.Subscribe([this] {
+    _subscriptions.push_back(_button->onClick.SubscribeScoped([this] {
         if (onClick) onClick();
-    });
+    }));
 }
 
 void AllSetupType::SetActiveHighLight(bool on) {

@@ -6,10 +6,12 @@
 #include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
+#include "engine/Event.hpp"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -57,6 +59,7 @@ private:
     Domain::Enums::SetupType _setupType = Domain::Enums::SetupType::Commando;
     std::optional<std::string> _setupTypeTitle;
     bool _highlighted = false;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 // The all-modes button of a mode selector. Its parts: "_button", "_backgroundImage".
@@ -78,6 +81,7 @@ private:
     engine::ui::Image* _backgroundImage = nullptr;
     std::string _highLightSprite, _normalSprite;
     bool _highlighted = false;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Main::LobbyPage

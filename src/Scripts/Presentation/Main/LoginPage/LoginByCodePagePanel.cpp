@@ -31,7 +31,7 @@ void LoginByCodePagePanel::BindFields(engine::ui::FieldBinder& binder) {
 }
 
 void LoginByCodePagePanel::Awake() {
-    if (_submitButton) _submitButton->onClick.Subscribe([this] { Submit(); });
+    if (_submitButton) _subscriptions.push_back(_submitButton->onClick.SubscribeScoped([this] { Submit(); }));
 }
 
 void LoginByCodePagePanel::OnOpen() {

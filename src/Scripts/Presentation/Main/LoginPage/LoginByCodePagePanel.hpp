@@ -4,9 +4,11 @@
 #include "Scripts/Presentation/Main/LoginPage/LoginByCodeController.hpp"
 #include "Scripts/Services/Navigation/PagePanel.hpp"
 #include "engine/ui/FieldBinder.hpp"
+#include "engine/Event.hpp"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -65,6 +67,7 @@ private:
     std::shared_ptr<LoginByCodeController> _controller;
     std::shared_ptr<DataAccess::ISharedPreferencesService> _preferences;
     std::shared_ptr<Services::UserToken::IUserTokenService> _userTokenService;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Main::LoginPage

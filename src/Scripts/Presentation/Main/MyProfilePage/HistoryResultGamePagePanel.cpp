@@ -17,7 +17,7 @@
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "engine/Container.hpp"
 #include "engine/Ref.hpp"
@@ -132,7 +132,7 @@ void HistoryResultGamePagePanelBase::InjectDependencies(engine::DiContainer& con
     container.Call(*this, &HistoryResultGamePagePanelBase::Inject);
     auto startup = container.TryResolve<Services::Startup::IStartupService>();
     Game::Table::TableExit exit(container.TryResolve<Services::Navigation::INavigationService>(),
-                                container.TryResolve<Services::Network::INetworkService>(), ResolveGameHub(container), startup,
+                                container.TryResolve<Services::Network::IVoiceSessionService>(), ResolveGameHub(container), startup,
                                 container.TryResolve<Services::HubService::IMainHubService>());
     _endTable = [exit, startup, runner = _serviceRunner]() mutable {
         exit.SetNullCurrentGame();

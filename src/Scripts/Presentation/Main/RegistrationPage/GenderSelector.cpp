@@ -11,8 +11,8 @@ void GenderSelector::BindFields(engine::ui::FieldBinder& binder) {
 }
 
 void GenderSelector::Awake() {
-    if (_manButton) _manButton->onClick.Subscribe([this] { Set(Gender::Man); });
-    if (_womanButton) _womanButton->onClick.Subscribe([this] { Set(Gender::Woman); });
+    if (_manButton) _subscriptions.push_back(_manButton->onClick.SubscribeScoped([this] { Set(Gender::Man); }));
+    if (_womanButton) _subscriptions.push_back(_womanButton->onClick.SubscribeScoped([this] { Set(Gender::Woman); }));
     if (_initialized) Initialize();
 }
 

@@ -3,9 +3,11 @@
 #include "Scripts/Services/Startup/Models/Gender.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
+#include "engine/Event.hpp"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -45,6 +47,7 @@ private:
     engine::ui::Button* _manButton = nullptr;
     engine::ui::Button* _womanButton = nullptr;
     std::optional<Gender> _gender;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Main::RegistrationPage

@@ -27,7 +27,7 @@ void RegisterPagePanel::BindFields(engine::ui::FieldBinder& binder) {
 }
 
 void RegisterPagePanel::Awake() {
-    if (_submitButton) _submitButton->onClick.Subscribe([this] { Submit(); });
+    if (_submitButton) _subscriptions.push_back(_submitButton->onClick.SubscribeScoped([this] { Submit(); }));
     if (_mainAvatar)
         _mainAvatar->onClick = [ref = engine::MakeRef(*this)](User::AvatarItemView&) {
             auto* panel = ref.Get();

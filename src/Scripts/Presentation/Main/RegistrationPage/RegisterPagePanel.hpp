@@ -4,8 +4,10 @@
 #include "Scripts/Presentation/Main/RegistrationPage/RegisterPagePanelController.hpp"
 #include "Scripts/Services/Navigation/PagePanel.hpp"
 #include "engine/ui/FieldBinder.hpp"
+#include "engine/Event.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -51,6 +53,7 @@ private:
     User::AvatarItemView* _mainAvatar = nullptr;
     engine::ui::Button* _submitButton = nullptr;
     std::shared_ptr<RegisterPagePanelController> _controller;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Main::RegistrationPage

@@ -16,8 +16,7 @@
 #include "Scripts/Services/HubService/IGameHubService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
-#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
 #include "engine/ui/Button.hpp"
 
@@ -50,7 +49,7 @@ void GameFooterSkeleton::InjectDependencies(engine::DiContainer& container) {
     _accountService = container.TryResolve<Services::Account::IAccountService>();
     _gameService = container.TryResolve<Services::Game::IGameService>();
     _navigationService = container.TryResolve<Services::Navigation::INavigationService>();
-    _networkService = container.TryResolve<Services::Network::INetworkService>();
+    _voiceSessionService = container.TryResolve<Services::Network::IVoiceSessionService>();
     _mainHubService = container.TryResolve<Services::HubService::IMainHubService>();
     _serviceRunner = container.TryResolve<ServiceRunners::ServiceRunner>();
     _debugger = container.TryResolve<Services::Debugger::IDebuggerService>();
@@ -69,7 +68,6 @@ void GameFooterSkeleton::OnDestroy() {
     _hubEvents.clear();
     _ownHubEvents.clear();
     _stickerCount.Reset();
-    _voiceStopped.Reset();
 }
 
 void GameFooterSkeleton::LogError(const std::string& text) const {
@@ -323,26 +321,20 @@ void GameFooterSkeleton::Leave() {
         footer->_hub->StopHub([self] {
             auto* f = self.Get();
             if (!f) return;
-            auto* manager = f->_networkService ? f->_networkService->mafiaNetworkManager() : nullptr;
-            // With no voice client running no stop event will come: go on at once.
-            if (!manager || !manager->isNetworkActive()) {
+            // With no voice client running it goes on at once.
+            if (!f->_voiceSessionService) {
                 f->HomePageStep();
                 return;
             }
-            f->_voiceStopped = manager->onStopClient.SubscribeScoped([self] {
-                if (auto* g = self.Get()) {
-                    g->_voiceStopped.Reset();
-                    g->HomePageStep();
-                }
+            f->_voiceSessionService->Stop([self] {
+                if (auto* g = self.Get()) g->HomePageStep();
             });
-            manager->StopClient();
         });
         return true;
     };
 }
 
 void GameFooterSkeleton::HomePageStep() {
-    _voiceStopped.Reset();
     if (!_navigationService) return;
     // The home page joins this game as a moderator once it opens.
     try {

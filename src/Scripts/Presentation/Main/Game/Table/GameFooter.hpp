@@ -80,7 +80,7 @@ namespace Mafia::Services::Navigation {
 class INavigationService;
 }
 namespace Mafia::Services::Network {
-class INetworkService;
+class IVoiceSessionService;
 }
 
 namespace Mafia::Presentation::Main::Game::Table {
@@ -176,7 +176,7 @@ private:
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::Game::IGameService> _gameService;
     std::shared_ptr<Services::Navigation::INavigationService> _navigationService;
-    std::shared_ptr<Services::Network::INetworkService> _networkService;
+    std::shared_ptr<Services::Network::IVoiceSessionService> _voiceSessionService;
     std::shared_ptr<Services::HubService::IMainHubService> _mainHubService;
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
     std::shared_ptr<Services::Debugger::IDebuggerService> _debugger;
@@ -185,7 +185,6 @@ private:
     engine::Job _nightClear;
     std::vector<engine::ScopedSubscription> _hubEvents;
     engine::ScopedSubscription _stickerCount;
-    engine::ScopedSubscription _voiceStopped;
     engine::ScopedSubscription _joinAsModeratorClicked;
 };
 

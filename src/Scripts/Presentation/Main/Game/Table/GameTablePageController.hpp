@@ -21,7 +21,7 @@
 #include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
 #include "engine/Container.hpp"
@@ -42,14 +42,14 @@ public:
     using HubService = typename TTraits::HubService;
     using Wire = typename TTraits::Wire;
     using Model = typename TTraits::Model;
-    using Inject = engine::Inject<Services::Navigation::INavigationService, Services::Network::INetworkService,
+    using Inject = engine::Inject<Services::Navigation::INavigationService, Services::Network::IVoiceSessionService,
                                   HubService, Services::Startup::IStartupService,
                                   Services::VoiceChat::IVoiceChatService, Services::HubService::IMainHubService,
                                   Services::Dialogs::IMessageBoxService, Services::Game::IGameService,
                                   Services::Application::IApplicationService>;
 
     GameTablePageController(std::shared_ptr<Services::Navigation::INavigationService> navigationService,
-                            std::shared_ptr<Services::Network::INetworkService> networkService,
+                            std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
                             std::shared_ptr<HubService> gameHubService,
                             std::shared_ptr<Services::Startup::IStartupService> startupService,
                             std::shared_ptr<Services::VoiceChat::IVoiceChatService> voiceChatService,
@@ -58,7 +58,7 @@ public:
                             std::shared_ptr<Services::Game::IGameService> gameService,
                             std::shared_ptr<Services::Application::IApplicationService> applicationService)
         : _navigationService(std::move(navigationService)),
-          _networkService(std::move(networkService)),
+          _voiceSessionService(std::move(voiceSessionService)),
           _gameHubService(std::move(gameHubService)),
           _startupService(std::move(startupService)),
           _voiceChatService(std::move(voiceChatService)),
@@ -66,7 +66,7 @@ public:
           _messageBoxService(std::move(messageBoxService)),
           _gameService(std::move(gameService)),
           _applicationService(std::move(applicationService)),
-          _exit(_navigationService, _networkService, _gameHubService, _startupService, _mainHubService) {}
+          _exit(_navigationService, _voiceSessionService, _gameHubService, _startupService, _mainHubService) {}
 
     const std::shared_ptr<HubService>& gameHubService() const { return _gameHubService; }
     const std::shared_ptr<Services::HubService::IMainHubService>& mainHubService() const { return _mainHubService; }
@@ -115,7 +115,7 @@ public:
 
 private:
     std::shared_ptr<Services::Navigation::INavigationService> _navigationService;
-    std::shared_ptr<Services::Network::INetworkService> _networkService;
+    std::shared_ptr<Services::Network::IVoiceSessionService> _voiceSessionService;
     std::shared_ptr<HubService> _gameHubService;
     std::shared_ptr<Services::Startup::IStartupService> _startupService;
     std::shared_ptr<Services::VoiceChat::IVoiceChatService> _voiceChatService;

@@ -17,7 +17,7 @@
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Scripts/Services/Navigation/PagePanel.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "engine/Container.hpp"
 #include "engine/Ref.hpp"
@@ -41,14 +41,14 @@ class GameTablePagePanel : public Services::Navigation::PagePanel {
 public:
     using HubService = typename TTraits::HubService;
 
-    void InjectServices(std::shared_ptr<Services::Network::INetworkService> networkService,
+    void InjectServices(std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
                         std::shared_ptr<HubService> gameHubService,
                         std::shared_ptr<Services::Startup::IStartupService> startupService,
                         std::shared_ptr<Services::Game::IGameService> gameService,
                         std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
                         std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
                         std::shared_ptr<Services::Dialogs::DialogBoxService> dialogBoxService) {
-        _networkService = std::move(networkService);
+        _voiceSessionService = std::move(voiceSessionService);
         _gameHubService = std::move(gameHubService);
         _startupService = std::move(startupService);
         _gameService = std::move(gameService);
@@ -60,7 +60,7 @@ public:
         PagePanel::InjectDependencies(container);
         container.Call(*this, &GameTablePagePanel::InjectServices);
         _messageBoxService = container.TryResolve<Services::Dialogs::IMessageBoxService>();
-        _exit.emplace(navigationService, _networkService, _gameHubService, _startupService, _mainHubService);
+        _exit.emplace(navigationService, _voiceSessionService, _gameHubService, _startupService, _mainHubService);
     }
 
     // The back key, once per frame: only while the panel is active, no leave box is up and
@@ -133,7 +133,7 @@ private:
     std::shared_ptr<Services::Dialogs::DialogBoxService> _dialogBoxService;
     std::shared_ptr<Services::Game::IGameService> _gameService;
     engine::Ref<Dialogs::MessageBox> _messageBox;
-    std::shared_ptr<Services::Network::INetworkService> _networkService;
+    std::shared_ptr<Services::Network::IVoiceSessionService> _voiceSessionService;
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
     std::shared_ptr<Services::Startup::IStartupService> _startupService;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;

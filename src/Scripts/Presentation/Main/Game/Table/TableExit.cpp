@@ -3,19 +3,18 @@
 #include "Scripts/Services/HubService/IHubService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
-#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
 
 namespace Mafia::Presentation::Main::Game::Table {
 
 TableExit::TableExit(std::shared_ptr<Services::Navigation::INavigationService> navigationService,
-                     std::shared_ptr<Services::Network::INetworkService> networkService,
+                     std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
                      std::shared_ptr<Services::HubService::IHubService> gameHubService,
                      std::shared_ptr<Services::Startup::IStartupService> startupService,
                      std::shared_ptr<Services::HubService::IMainHubService> mainHubService)
     : _navigationService(std::move(navigationService)),
-      _networkService(std::move(networkService)),
+      _voiceSessionService(std::move(voiceSessionService)),
       _gameHubService(std::move(gameHubService)),
       _startupService(std::move(startupService)),
       _mainHubService(std::move(mainHubService)) {}
@@ -27,7 +26,8 @@ void TableExit::SetNullCurrentGame() {
 }
 
 void TableExit::StopNetworkClient() {
-    if (auto* manager = _networkService ? _networkService->mafiaNetworkManager() : nullptr) manager->StopClient();
+    // The connection and its listeners go: a hand-over's listener never answers a later game.
+    if (_voiceSessionService) _voiceSessionService->Stop();
 }
 
 void TableExit::StopGameHub() {

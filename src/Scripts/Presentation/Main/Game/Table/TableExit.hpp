@@ -10,7 +10,7 @@ namespace Mafia::Services::Navigation {
 class INavigationService;
 }
 namespace Mafia::Services::Network {
-class INetworkService;
+class IVoiceSessionService;
 }
 namespace Mafia::Services::HubService {
 class IHubService;
@@ -25,7 +25,7 @@ namespace Mafia::Presentation::Main::Game::Table {
 class TableExit {
 public:
     TableExit(std::shared_ptr<Services::Navigation::INavigationService> navigationService,
-              std::shared_ptr<Services::Network::INetworkService> networkService,
+              std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
               std::shared_ptr<Services::HubService::IHubService> gameHubService,
               std::shared_ptr<Services::Startup::IStartupService> startupService,
               std::shared_ptr<Services::HubService::IMainHubService> mainHubService);
@@ -40,7 +40,7 @@ public:
 
 private:
     std::shared_ptr<Services::Navigation::INavigationService> _navigationService;
-    std::shared_ptr<Services::Network::INetworkService> _networkService;
+    std::shared_ptr<Services::Network::IVoiceSessionService> _voiceSessionService;
     std::shared_ptr<Services::HubService::IHubService> _gameHubService;
     std::shared_ptr<Services::Startup::IStartupService> _startupService;
     std::shared_ptr<Services::HubService::IMainHubService> _mainHubService;

@@ -7,6 +7,8 @@
 #include "Scripts/Presentation/Main/Dialogs/DisplayNameChange.hpp"
 #include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
+#include "Scripts/Presentation/Main/LiveGamesPage/LiveGamesPage.hpp"
+#include "Scripts/Presentation/Main/RankGamePage/RankedGameSelectorDialogBox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
@@ -23,8 +25,7 @@
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
-#include "Scripts/Services/Network/MafiaNetworkManager.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/Permissions/IAndroidPermissionService.hpp"
 #include "Scripts/Services/Platform/IPlatformService.hpp"
 #include "Scripts/Services/RankedGames/IRankedGamesService.hpp"
@@ -63,7 +64,7 @@ MainMenuController::MainMenuController(
     std::shared_ptr<Services::HubService::IRolePlayingGameHubService> rolePlayingGameHubService,
     std::shared_ptr<Services::Game::IGameService> gameService,
     std::shared_ptr<Services::VoiceChat::IVoiceChatService> voiceChatService,
-    std::shared_ptr<Services::Network::INetworkService> networkService,
+    std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
     std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
     std::shared_ptr<Services::Application::IApplicationService> applicationService,
     std::shared_ptr<Services::HubService::IGroupHubService> groupHubService,
@@ -82,7 +83,7 @@ MainMenuController::MainMenuController(
       _rolePlayingGameHubService(std::move(rolePlayingGameHubService)),
       _gameService(std::move(gameService)),
       _voiceChatService(std::move(voiceChatService)),
-      _networkService(std::move(networkService)),
+      _voiceSessionService(std::move(voiceSessionService)),
       _messageBoxService(std::move(messageBoxService)),
       _applicationService(std::move(applicationService)),
       _groupHubService(std::move(groupHubService)),
@@ -93,14 +94,8 @@ MainMenuController::MainMenuController(
       _permissionService(std::move(permissionService)),
       _platformService(std::move(platformService)) {}
 
-// The voice road's subscriptions end with the controller (they outlive the voice manager
-// safely, so the scene is not walked while it is being destroyed).
-MainMenuController::~MainMenuController() {
-    if (auto account = GetAccountData()) {
-        if (_inboxCountToken) account->newInboxMessageCountChanged.Unsubscribe(_inboxCountToken);
-        if (_achievementCountToken) account->onUnclaimedAchivementCountChanged.Unsubscribe(_achievementCountToken);
-    }
-}
+// Every subscription is a guard that ends with the controller; none walks the scene.
+MainMenuController::~MainMenuController() = default;
 
 MainMenuController::Action MainMenuController::Guarded(std::function<void(MainMenuController&)> action) {
     return [weak = weak_from_this(), action = std::move(action)] {
@@ -247,24 +242,18 @@ void MainMenuController::EnterRolePlayingGame() {
 }
 
 void MainMenuController::StartNetworkClient(const std::string& hostAddress, std::int32_t port, Action onDone) {
-    auto* manager = _networkService ? _networkService->mafiaNetworkManager() : nullptr;
-    if (!manager) return;
+    if (!_voiceSessionService) return;
     _voiceEnter = onDone;
-    // This road's own stop listener must not answer the stop that restarts the client.
-    _voiceStop.Reset();
-    manager->StopClient();
-    manager->set_NetworkAddress({hostAddress, port});
-    _voiceConnect = manager->onClientConnect.SubscribeScoped(Guarded([](MainMenuController& c) {
-        c._voiceConnect.Reset();
-        c._voiceChatService->Initialize();
-        if (auto enter = std::exchange(c._voiceEnter, nullptr)) enter();
-    }));
-    _voiceDisconnect = manager->onClientDisconnect.SubscribeScoped(Guarded([](MainMenuController& c) { c.ShowVoiceError(); }));
-    // An attempt the voice server never accepts ends in a stop without a disconnect: the road
-    // asks for the address again instead of waiting for nothing.
-    _voiceStop = manager->onStopClient.SubscribeScoped(Guarded([](MainMenuController& c) {
-        if (c._voiceEnter) c.ShowVoiceError();
-    }));
+    _voiceSessionService->Connect(
+        {hostAddress, port},
+        {.connected = Guarded([](MainMenuController& c) {
+             c._voiceChatService->Initialize();
+             if (auto enter = std::exchange(c._voiceEnter, nullptr)) enter();
+         }),
+         // Still on its way into the game: the address is asked for again.
+         .dropped = Guarded([](MainMenuController& c) {
+             if (c._voiceEnter) c.ShowVoiceError();
+         })});
     // The server's answer to a lost voice connection: the client goes to the address given,
     // still on its way into the game.
     _voiceNeeded = _mainHubService->voiceConnectionNeeded.SubscribeScoped(
@@ -273,13 +262,9 @@ void MainMenuController::StartNetworkClient(const std::string& hostAddress, std:
             if (!self || !self->_voiceEnter) return;
             self->StartNetworkClient(host, newPort, self->_voiceEnter);
         });
-    manager->StartClient();
 }
 
 void MainMenuController::EndVoiceRoad() {
-    _voiceConnect.Reset();
-    _voiceDisconnect.Reset();
-    _voiceStop.Reset();
     _voiceNeeded.Reset();
     _voiceEnter = nullptr;
 }
@@ -288,10 +273,7 @@ void MainMenuController::ShowVoiceError() { _mainHubService->GetVoiceConnectionD
 
 void MainMenuController::StopNetwork() {
     EndVoiceRoad();
-    auto* manager = _networkService ? _networkService->mafiaNetworkManager() : nullptr;
-    if (!manager) return;
-    manager->RemoveAllListeners();
-    manager->StopClient();
+    if (_voiceSessionService) _voiceSessionService->Reset();
 }
 
 void MainMenuController::MuteAll() { _voiceChatService->MuteAll(); }
@@ -366,10 +348,10 @@ void MainMenuController::GetSetups() {
         auto self = weak.lock();
         if (!self) return;
         if (response.isSucceeded) {
-            // The selector arrives with the ranked-search page; until then its catalogue entry
-            // has no layout and nothing opens.
-            if (auto* dialog = self->_dialogBoxService->Get<Services::Dialogs::DialogBox>("RankedGameSelectorDialogBox"))
-                dialog->Show();
+            auto* dialog = self->_dialogBoxService->Get<RankGamePage::RankedGameSelectorDialogBox>("RankedGameSelectorDialogBox");
+            if (!dialog) return;
+            dialog->SetSetups(response.output.value_or(std::vector<Services::RankedGames::Models::RankedGameSetupServiceOutput>{}));
+            dialog->Show();
         } else if (response.resultCode == ApiResultCode::TheUserAlreadyIsInGame) {
             self->_applicationService->Restart();
         } else {
@@ -388,6 +370,8 @@ void MainMenuController::GetLiveGames() {
         if (!self) return;
         if (response.isSucceeded) {
             try {
+                if (auto* page = dynamic_cast<LiveGamesPage::LiveGamesPage*>(&self->_navigationService->Get(PageType::LiveGames)))
+                    page->set_liveGames(response.output.value_or(std::vector<Services::Game::Models::LiveGameServiceOutput>{}));
                 self->_navigationService->Open(PageType::LiveGames);
             } catch (const std::out_of_range&) {
                 self->_serviceRunner->engine().log().Error("The page LiveGames is not in the scene");
@@ -419,8 +403,7 @@ void MainMenuController::BindInboxesCounterEvent(std::function<void(std::int32_t
     _newInboxMessageCountChanged = std::move(action);
     auto account = GetAccountData();
     if (!account) return;
-    if (_inboxCountToken) account->newInboxMessageCountChanged.Unsubscribe(_inboxCountToken);
-    _inboxCountToken = account->newInboxMessageCountChanged.Subscribe([this](std::int32_t, std::int32_t value) {
+    _inboxCountToken = account->newInboxMessageCountChanged.SubscribeScoped([this](std::int32_t, std::int32_t value) {
         if (_newInboxMessageCountChanged) _newInboxMessageCountChanged(value);
     });
 }
@@ -429,8 +412,7 @@ void MainMenuController::BindAchievementPointCount(std::function<void(std::int32
     _achievementCountChanged = std::move(action);
     auto account = GetAccountData();
     if (!account) return;
-    if (_achievementCountToken) account->onUnclaimedAchivementCountChanged.Unsubscribe(_achievementCountToken);
-    _achievementCountToken = account->onUnclaimedAchivementCountChanged.Subscribe([this](std::int32_t value) {
+    _achievementCountToken = account->onUnclaimedAchivementCountChanged.SubscribeScoped([this](std::int32_t value) {
         if (_achievementCountChanged) _achievementCountChanged(value);
     });
 }

@@ -5,11 +5,11 @@
 // of a lost connection.
 //
 // Made by the container for its panel and held by a shared pointer: actions kept by boxes,
-// tasks, hubs and the voice manager refer to it weakly and do nothing once it is gone.
+// tasks, hubs and the voice session refer to it weakly and do nothing once it is gone.
 //
-// The game road's voice listeners belong to the road: each road replaces those of the one
-// before (never adds to them), the connect listener runs once, and all of them go when the
-// road ends (the table opened, the network stopped, the controller gone).
+// The game road's voice listeners belong to the road: the voice session's Connect replaces
+// those of the connection before (never adds to them), the connect listener runs once, and the
+// road's own go when it ends (the table opened, the network stopped, the controller gone).
 
 #include "Scripts/Core/MVC/Controller.hpp"
 #include "Scripts/Domain/Enums/SetupType.hpp"
@@ -52,7 +52,7 @@ namespace Mafia::Services::VoiceChat {
 class IVoiceChatService;
 }
 namespace Mafia::Services::Network {
-class INetworkService;
+class IVoiceSessionService;
 }
 namespace Mafia::Services::Dialogs {
 class IMessageBoxService;
@@ -106,7 +106,7 @@ public:
         Services::Account::IAccountService, Services::HubService::IMainHubService, ServiceRunners::ServiceRunner,
         Services::Startup::IStartupService, Services::HubService::ICommandoGameHubService,
         Services::HubService::IInterrogatorGameHubService, Services::HubService::IRolePlayingGameHubService,
-        Services::Game::IGameService, Services::VoiceChat::IVoiceChatService, Services::Network::INetworkService,
+        Services::Game::IGameService, Services::VoiceChat::IVoiceChatService, Services::Network::IVoiceSessionService,
         Services::Dialogs::IMessageBoxService, Services::Application::IApplicationService,
         Services::HubService::IGroupHubService, Services::Navigation::INavigationService,
         Services::Dialogs::DialogBoxService, Services::RankedGames::IRankedGamesService, Services::Shops::IShopService,
@@ -121,7 +121,7 @@ public:
                        std::shared_ptr<Services::HubService::IRolePlayingGameHubService> rolePlayingGameHubService,
                        std::shared_ptr<Services::Game::IGameService> gameService,
                        std::shared_ptr<Services::VoiceChat::IVoiceChatService> voiceChatService,
-                       std::shared_ptr<Services::Network::INetworkService> networkService,
+                       std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
                        std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService,
                        std::shared_ptr<Services::Application::IApplicationService> applicationService,
                        std::shared_ptr<Services::HubService::IGroupHubService> groupHubService,
@@ -224,7 +224,7 @@ private:
     std::shared_ptr<Services::HubService::IRolePlayingGameHubService> _rolePlayingGameHubService;
     std::shared_ptr<Services::Game::IGameService> _gameService;
     std::shared_ptr<Services::VoiceChat::IVoiceChatService> _voiceChatService;
-    std::shared_ptr<Services::Network::INetworkService> _networkService;
+    std::shared_ptr<Services::Network::IVoiceSessionService> _voiceSessionService;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
     std::shared_ptr<Services::Application::IApplicationService> _applicationService;
     std::shared_ptr<Services::HubService::IGroupHubService> _groupHubService;
@@ -238,16 +238,12 @@ private:
     Action _onMicrophonePermissionGranted;
     std::shared_ptr<Dialogs::DisplayNameChange> _rename;
     std::function<void(std::int32_t)> _newInboxMessageCountChanged;
-    engine::SubscriptionToken _inboxCountToken;
+    engine::ScopedSubscription _inboxCountToken;
     std::function<void(std::int32_t)> _achievementCountChanged;
-    engine::SubscriptionToken _achievementCountToken;
+    engine::ScopedSubscription _achievementCountToken;
 
-    // The voice road: the connect, disconnect and stop listeners and the main hub's
-    // voice-address listener of the road now running; all empty between roads. A new road
-    // replaces them, so a second road does not enter twice.
-    engine::ScopedSubscription _voiceConnect;
-    engine::ScopedSubscription _voiceDisconnect;
-    engine::ScopedSubscription _voiceStop;
+    // The voice road: the main hub's voice-address listener of the road now running; empty
+    // between roads. A new road replaces it, so a second road does not enter twice.
     engine::ScopedSubscription _voiceNeeded;
     Action _voiceEnter;  // the road's enter step, run again after a reconnect
 };

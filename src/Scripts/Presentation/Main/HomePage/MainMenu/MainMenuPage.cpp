@@ -83,7 +83,7 @@ void MainMenuPage::BindFields(engine::ui::FieldBinder& binder) {
 void MainMenuPage::Awake() {
     BindButtons();
     if (!_controller) return;
-    _failed = _controller->mainHub().onFailedPurposefully().Subscribe([this] { CloseConnection(); });
+    _failed = _controller->mainHub().onFailedPurposefully().SubscribeScoped([this] { CloseConnection(); });
 }
 
 void MainMenuPage::BindButtons() {
@@ -145,20 +145,18 @@ void MainMenuPage::OnDisable() { DetachGameHubs(); }
 
 void MainMenuPage::DetachGameHubs() {
     if (!_controller) return;
-    if (_rolePlayingConnected) _controller->rolePlayingHub().onConnected().Unsubscribe(_rolePlayingConnected);
-    if (_commandoConnected) _controller->commandoHub().onConnected().Unsubscribe(_commandoConnected);
-    if (_interrogatorConnected) _controller->interrogatorHub().onConnected().Unsubscribe(_interrogatorConnected);
-    _rolePlayingConnected = _commandoConnected = _interrogatorConnected = {};
+    _rolePlayingConnected.Reset();
+    _commandoConnected.Reset();
+    _interrogatorConnected.Reset();
 }
 
 void MainMenuPage::OnDestroy() {
     if (!_controller) return;
     DetachGameHubs();
-    auto& main = _controller->mainHub();
-    if (_failed) main.onFailedPurposefully().Unsubscribe(_failed);
-    if (_mainHubConnected) main.onConnected().Unsubscribe(_mainHubConnected);
-    if (_disconnect) main.disconnect.Unsubscribe(_disconnect);
-    if (_inboxNotified) main.newInboxMessageNotified.Unsubscribe(_inboxNotified);
+    _failed.Reset();
+    _mainHubConnected.Reset();
+    _disconnect.Reset();
+    _inboxNotified.Reset();
     _controller->StopHubsInOrder();
 }
 
@@ -167,16 +165,13 @@ void MainMenuPage::RunHub() {
     auto& c = *_controller;
     // Each handler is replaced, never added to, however often the panel opens.
     DetachGameHubs();
-    _rolePlayingConnected = c.rolePlayingHub().onConnected().Subscribe([this] { _controller->EnterRolePlayingGame(); });
-    _commandoConnected = c.commandoHub().onConnected().Subscribe([this] { _controller->EnterCommandoGame(); });
-    _interrogatorConnected = c.interrogatorHub().onConnected().Subscribe([this] { _controller->EnterInterrogatorGame(); });
+    _rolePlayingConnected = c.rolePlayingHub().onConnected().SubscribeScoped([this] { _controller->EnterRolePlayingGame(); });
+    _commandoConnected = c.commandoHub().onConnected().SubscribeScoped([this] { _controller->EnterCommandoGame(); });
+    _interrogatorConnected = c.interrogatorHub().onConnected().SubscribeScoped([this] { _controller->EnterInterrogatorGame(); });
     auto& main = c.mainHub();
-    if (_disconnect) main.disconnect.Unsubscribe(_disconnect);
-    _disconnect = main.disconnect.Subscribe([this] { Disconnect(); });
-    if (_inboxNotified) main.newInboxMessageNotified.Unsubscribe(_inboxNotified);
-    _inboxNotified = main.newInboxMessageNotified.Subscribe([this] { NewInboxMessageNotified(); });
-    if (_mainHubConnected) main.onConnected().Unsubscribe(_mainHubConnected);
-    _mainHubConnected = main.onConnected().Subscribe([this] {
+    _disconnect = main.disconnect.SubscribeScoped([this] { Disconnect(); });
+    _inboxNotified = main.newInboxMessageNotified.SubscribeScoped([this] { NewInboxMessageNotified(); });
+    _mainHubConnected = main.onConnected().SubscribeScoped([this] {
         if (_offersButton) _offersButton->gameObject().SetActive(_controller->HasOffers());
         _controller->OnMainHubConnected();
     });

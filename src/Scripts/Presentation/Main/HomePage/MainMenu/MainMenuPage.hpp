@@ -131,13 +131,13 @@ private:
     std::shared_ptr<engine::platform::DataDirectory> _directory;
     std::shared_ptr<Settings::LinkSettings> _links;
     std::shared_ptr<Services::Platform::IExternalLinkService> _externalLinkService;
-    engine::SubscriptionToken _mainHubConnected;
-    engine::SubscriptionToken _disconnect;
-    engine::SubscriptionToken _inboxNotified;
-    engine::SubscriptionToken _failed;
-    engine::SubscriptionToken _commandoConnected;
-    engine::SubscriptionToken _interrogatorConnected;
-    engine::SubscriptionToken _rolePlayingConnected;
+    engine::ScopedSubscription _mainHubConnected;
+    engine::ScopedSubscription _disconnect;
+    engine::ScopedSubscription _inboxNotified;
+    engine::ScopedSubscription _failed;
+    engine::ScopedSubscription _commandoConnected;
+    engine::ScopedSubscription _interrogatorConnected;
+    engine::ScopedSubscription _rolePlayingConnected;
     std::weak_ptr<Services::Startup::Models::AccountDetailsServiceOutput> _cardAccount;  // the card's listeners are on it
     engine::ScopedSubscription _levelChanged;
     std::vector<engine::ScopedSubscription> _buttonClicks;  // wired once, when the page wakes

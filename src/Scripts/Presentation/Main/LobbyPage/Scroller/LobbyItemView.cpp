@@ -34,8 +34,8 @@ void LobbyItemView::BindFields(engine::ui::FieldBinder& binder) {
 }
 
 void LobbyItemView::Awake() {
-    _joinButton->onClick.Subscribe([this] { Raise(joinOnClick); });
-    _joinAsGhostButton->onClick.Subscribe([this] { Raise(joinAsGhostOnClick); });
+    _subscriptions.push_back(_joinButton->onClick.SubscribeScoped([this] { Raise(joinOnClick); }));
+    _subscriptions.push_back(_joinAsGhostButton->onClick.SubscribeScoped([this] { Raise(joinAsGhostOnClick); }));
     _setupTypeItemView->onClick = [this](SetupTypeItemView&) { Raise(infoOnClick); };
     _lobbyLevel->onClick = [this] { Raise(lobbyLevelOnClick); };
 }

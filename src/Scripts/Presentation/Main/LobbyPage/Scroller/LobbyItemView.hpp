@@ -5,11 +5,13 @@
 #include "Scripts/Services/FriendlyGames/Models/LobbyServiceOutput.hpp"
 #include "engine/ui/FieldBinder.hpp"
 #include "engine/ui/ListView.hpp"
+#include "engine/Event.hpp"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -69,6 +71,7 @@ private:
     Plugins::PersianSupport::PersianText* _moderatorCountText = nullptr;
     // Left, right, creator, members, moderators, level, mode: index 1 for a VIP lobby.
     std::array<User::UserBackgroundView2*, 7> _backgrounds{};
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Scroller

@@ -79,10 +79,10 @@ void RolePlayingPlayers::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_moderatorDialogBox", _moderatorDialogBox);
     engine::GameObject* moderators = nullptr;
     binder.Bind("_moderators", moderators);
-    _moderators.clear();
+    _moderators.seats().clear();
     if (moderators)
         for (auto* child : moderators->children())
-            if (auto* seat = child->GetComponent<TableModerator>()) _moderators.push_back(seat);
+            if (auto* seat = child->GetComponent<TableModerator>()) _moderators.seats().push_back(seat);
     for (std::size_t c = 0; c < kContainers.size(); ++c) {
         binder.Bind(kContainers[c], _containers[c]);
         _layoutSeats[c].clear();
@@ -200,11 +200,7 @@ RolePlayingPlayer* RolePlayingPlayers::GetPlayer(std::int64_t userId) const {
 
 RolePlayingPlayer* RolePlayingPlayers::mySeat() const { return GetPlayer(myUserId()); }
 
-TableModerator* RolePlayingPlayers::GetModerator(std::int64_t userId) const {
-    for (auto* seat : _moderators)
-        if (seat->data() && seat->data()->id == userId) return seat;
-    return nullptr;
-}
+TableModerator* RolePlayingPlayers::GetModerator(std::int64_t userId) const { return _moderators.Find(userId); }
 
 void RolePlayingPlayers::PlayClip(const std::string& clip) const {
     if (play) {
@@ -379,12 +375,7 @@ void RolePlayingPlayers::HideRoles() {
 void RolePlayingPlayers::MuteAll() { _voice->MuteAll(); }
 
 void RolePlayingPlayers::SetDataModerators() {
-    const auto& rows = _model->moderators;
-    for (std::size_t i = 0; i < rows.size() && i < _moderators.size(); ++i) {
-        _moderators[i]->SetActive(true);
-        _moderators[i]->SetData(rows[i], AmIModerator());
-    }
-    EmptyStaleModerators(rows.size());
+    _moderators.Fill(_model->moderators, AmIModerator());
     if (!AmIModerator()) return;
     for (const auto& row : _model->players) {
         auto* seat = GetPlayer(row.id);
@@ -400,14 +391,7 @@ void RolePlayingPlayers::SetDataModerators() {
     }
 }
 
-// A seat left over from a moderator who is no longer in the game would otherwise keep showing
-// that moderator (and answer to its id): the seats beyond the state's rows are emptied.
-void RolePlayingPlayers::EmptyStaleModerators(std::size_t rows) {
-    for (std::size_t i = rows; i < _moderators.size(); ++i) {
-        _moderators[i]->SetNull();
-        _moderators[i]->SetActive(false);
-    }
-}
+void RolePlayingPlayers::EmptyStaleModerators(std::size_t rows) { _moderators.EmptyFrom(rows); }
 
 void RolePlayingPlayers::HideDeclarationButton(DeclarationButton button) {
     engine::GameObject* object = nullptr;
@@ -907,7 +891,7 @@ void RolePlayingPlayers::ShowModeratorDialogBox(const DataModel& data) {
 }
 
 void RolePlayingPlayers::GamePauseStarted() {
-    for (auto* m : _moderators) m->RequestPause(false);
+    for (auto* m : _moderators.seats()) m->RequestPause(false);
     if (AmIModerator()) {
         if (_moderatorDialogBox) _moderatorDialogBox->cancellable = true;
         for (auto* seat : _players) {
@@ -929,7 +913,7 @@ void RolePlayingPlayers::GamePauseStarted() {
 }
 
 void RolePlayingPlayers::GamePauseFinished() {
-    for (auto* m : _moderators) {
+    for (auto* m : _moderators.seats()) {
         m->RequestPause(false);
         m->SetOnline(false);
     }
@@ -950,12 +934,7 @@ void RolePlayingPlayers::OnPlayerStopedSpeaking(const engine::voice::VoicePlayer
 // The one moderator seat of the voice player's id shows it talking; player seats follow the
 // users' voice data instead.
 void RolePlayingPlayers::ModeratorTalking(const engine::voice::VoicePlayerPtr& player, bool talking) {
-    if (!player) return;
-    for (auto* m : _moderators)
-        if (m->voiceId() == player->name()) {
-            m->Talking(talking);
-            return;
-        }
+    if (player) _moderators.Talking(player->name(), talking);
 }
 
 // ---- the voice rule's seats ----------------------------------------------------------------
@@ -966,7 +945,7 @@ bool RolePlayingPlayers::HasSeat(std::int64_t userId) const {
 
 bool RolePlayingPlayers::HasVoiceId(const std::string& voiceId) const {
     return std::any_of(_players.begin(), _players.end(), [&](auto* s) { return s->voiceId() == voiceId; }) ||
-           std::any_of(_moderators.begin(), _moderators.end(),
+           std::any_of(_moderators.seats().begin(), _moderators.seats().end(),
                        [&](auto* m) { return m->data() && m->voiceId() == voiceId; });
 }
 
@@ -987,7 +966,7 @@ void RolePlayingPlayers::ShowVoice(std::int64_t userId, const std::string& voice
 
 void RolePlayingPlayers::SilenceSeats() {
     for (auto* seat : _players) seat->Talking(false);
-    for (auto* moderator : _moderators) moderator->Talking(false);
+    for (auto* moderator : _moderators.seats()) moderator->Talking(false);
 }
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame::Players

@@ -11,6 +11,7 @@
 
 #include "Scripts/Presentation/Main/Game/GameplaySoundEffectsController.hpp"
 #include "Scripts/Presentation/Main/Game/Table/ITablePart.hpp"
+#include "Scripts/Presentation/Main/Game/Table/ModeratorSeats.hpp"
 #include "Scripts/Presentation/Main/Game/Table/SeatLayouts.hpp"
 #include "Scripts/Presentation/Main/Game/Table/StateGeneration.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableVoiceRouting.hpp"
@@ -127,7 +128,7 @@ public:
 
     // The moderator seats in display order, found by the moderator's user id like the seats.
     TableModerator* GetModerator(std::int64_t userId) const;
-    const std::vector<TableModerator*>& GetAllModerators() const { return _moderators; }
+    const std::vector<TableModerator*>& GetAllModerators() const { return _moderators.seats(); }
     ModeratorDialogBox* moderatorDialogBox() const { return _moderatorDialogBox; }
     std::int64_t myUserId() const;
 
@@ -234,7 +235,7 @@ private:
     Game::GiftThrower* _giftThrower = nullptr;
     std::unique_ptr<RolePlayingSeatReactions> _reactions;
     std::unique_ptr<RolePlayingSeatDayReactions> _dayReactions;
-    std::vector<TableModerator*> _moderators;
+    Game::Table::ModeratorSeats _moderators;
     ModeratorDialogBox* _moderatorDialogBox = nullptr;
 
     std::shared_ptr<Services::Account::IAccountService> _accountService;

@@ -39,8 +39,8 @@ void RolePlayingHistoryItemView::BindFields(engine::ui::FieldBinder& binder) {
 
 void RolePlayingHistoryItemView::Awake() {
     // Wired once: a recycled row keeps its listeners and only changes its data.
-    _infoButton->onClick.Subscribe([this] { Raise(onClickInfoButton); });
-    _canSpeakButton->onClick.Subscribe([this] { Raise(onClickCanSpeakButton); });
+    _subscriptions.push_back(_infoButton->onClick.SubscribeScoped([this] { Raise(onClickInfoButton); }));
+    _subscriptions.push_back(_canSpeakButton->onClick.SubscribeScoped([this] { Raise(onClickCanSpeakButton); }));
     _avatarItemView->onClick = [this](User::AvatarItemView&) { Raise(onClickReportButton); };
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/FieldBinder.hpp"
 #include "engine/ui/Geometry.hpp"
 #include "engine/ui/ListView.hpp"
+#include "engine/Event.hpp"
 
 #include <array>
 #include <functional>
@@ -102,6 +103,7 @@ private:
     std::string _activeSprite;
     std::string _deactiveSprite;
     std::shared_ptr<Descriptors::RoleIconDescriptor> _roleIconDescriptor;
+    std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame::ResultGamePagePanel

@@ -11,7 +11,7 @@
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
-#include "Scripts/Services/Network/INetworkService.hpp"
+#include "Scripts/Services/Network/IVoiceSessionService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
 
@@ -22,7 +22,7 @@ RolePlayingResultGamePageController::RolePlayingResultGamePageController(
     std::shared_ptr<Services::Game::IGameService> gameService,
     std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
     std::shared_ptr<Services::Navigation::INavigationService> navigationService,
-    std::shared_ptr<Services::Network::INetworkService> networkService,
+    std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
     std::shared_ptr<Services::HubService::IRolePlayingGameHubService> rolePlayingGameHubService,
     std::shared_ptr<Services::VoiceChat::IVoiceChatService> voiceChatService,
     std::shared_ptr<Services::Startup::IStartupService> startupService,
@@ -32,13 +32,13 @@ RolePlayingResultGamePageController::RolePlayingResultGamePageController(
       _gameService(std::move(gameService)),
       _serviceRunner(std::move(serviceRunner)),
       _navigationService(std::move(navigationService)),
-      _networkService(std::move(networkService)),
+      _voiceSessionService(std::move(voiceSessionService)),
       _rolePlayingGameHubService(std::move(rolePlayingGameHubService)),
       _voiceChatService(std::move(voiceChatService)),
       _startupService(std::move(startupService)),
       _accountService(std::move(accountService)),
       _dialogBoxService(std::move(dialogBoxService)),
-      _exit(_navigationService, _networkService, _rolePlayingGameHubService, _startupService, _mainHubService) {}
+      _exit(_navigationService, _voiceSessionService, _rolePlayingGameHubService, _startupService, _mainHubService) {}
 
 RolePlayingResultGamePageController::~RolePlayingResultGamePageController() = default;
 

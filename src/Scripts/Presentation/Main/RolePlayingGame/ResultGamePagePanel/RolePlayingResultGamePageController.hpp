@@ -39,7 +39,7 @@ namespace Mafia::Services::Navigation {
 class INavigationService;
 }
 namespace Mafia::Services::Network {
-class INetworkService;
+class IVoiceSessionService;
 }
 namespace Mafia::Services::Startup {
 class IStartupService;
@@ -56,7 +56,7 @@ public:
 
     using Inject = engine::Inject<Services::HubService::IMainHubService, Services::Game::IGameService,
                                   ServiceRunners::ServiceRunner, Services::Navigation::INavigationService,
-                                  Services::Network::INetworkService, Services::HubService::IRolePlayingGameHubService,
+                                  Services::Network::IVoiceSessionService, Services::HubService::IRolePlayingGameHubService,
                                   Services::VoiceChat::IVoiceChatService, Services::Startup::IStartupService,
                                   Services::Account::IAccountService, Services::Dialogs::DialogBoxService>;
     RolePlayingResultGamePageController(
@@ -64,7 +64,7 @@ public:
         std::shared_ptr<Services::Game::IGameService> gameService,
         std::shared_ptr<ServiceRunners::ServiceRunner> serviceRunner,
         std::shared_ptr<Services::Navigation::INavigationService> navigationService,
-        std::shared_ptr<Services::Network::INetworkService> networkService,
+        std::shared_ptr<Services::Network::IVoiceSessionService> voiceSessionService,
         std::shared_ptr<Services::HubService::IRolePlayingGameHubService> rolePlayingGameHubService,
         std::shared_ptr<Services::VoiceChat::IVoiceChatService> voiceChatService,
         std::shared_ptr<Services::Startup::IStartupService> startupService,
@@ -109,7 +109,7 @@ private:
     std::shared_ptr<Services::Game::IGameService> _gameService;
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
     std::shared_ptr<Services::Navigation::INavigationService> _navigationService;
-    std::shared_ptr<Services::Network::INetworkService> _networkService;
+    std::shared_ptr<Services::Network::IVoiceSessionService> _voiceSessionService;
     std::shared_ptr<Services::HubService::IRolePlayingGameHubService> _rolePlayingGameHubService;
     std::shared_ptr<Services::VoiceChat::IVoiceChatService> _voiceChatService;
     std::shared_ptr<Services::Startup::IStartupService> _startupService;

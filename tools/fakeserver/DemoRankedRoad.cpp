@@ -1,0 +1,276 @@
+#include "fakeserver/DemoRankedRoad.hpp"
+
+#include "fakeserver/Scenario.hpp"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <condition_variable>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+namespace fakeserver {
+
+namespace {
+
+std::string Envelope(const std::string& model, int code = 0) {
+    return R"({"code":)" + std::to_string(code) + R"(,"message":null,"model":)" + model + "}";
+}
+
+// The server's clock now: the given reading plus the time since the road was made.
+std::chrono::system_clock::time_point ServerNow(const std::string& serverTime,
+                                                std::chrono::steady_clock::time_point since) {
+    std::tm utc{};
+    if (serverTime.empty() || !strptime(serverTime.c_str(), "%Y-%m-%dT%H:%M:%S", &utc))
+        return std::chrono::system_clock::now();
+    return std::chrono::system_clock::from_time_t(timegm(&utc)) +
+           std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::steady_clock::now() - since);
+}
+
+// A start some minutes before the server's now, as the server writes its times.
+std::string StartedAgo(std::chrono::system_clock::time_point now, std::chrono::minutes ago) {
+    const auto when = std::chrono::system_clock::to_time_t(now - ago);
+    std::tm utc{};
+    gmtime_r(&when, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+std::string Person(std::int64_t id, const std::string& name, int number, bool reported) {
+    return R"({"displayName":")" + name + R"(","id":)" + std::to_string(id) +
+           R"(,"avatarDetails":{"avatar":1,"crown":0,"frame":0},"number":)" + std::to_string(number) +
+           R"(,"reported":)" + (reported ? "true" : "false") + "}";
+}
+
+struct LiveGameRow {
+    std::string id;
+    int setupType = 2;
+    int gameType = 0;
+    int players = 10;
+    int moderators = 0;
+    int viewers = 3;
+    int reports = 0;
+    int minutesAgo = 5;
+    std::string lobbyName;
+    bool vip = false;
+};
+
+std::string LiveGameJson(const LiveGameRow& row, std::chrono::system_clock::time_point now) {
+    std::string players;
+    for (int seat = 1; seat <= row.players; ++seat)
+        players += std::string(seat > 1 ? "," : "") + Person(1000 + seat, "player " + std::to_string(seat), seat, seat == 3 && row.reports > 0);
+    std::string moderators;
+    for (int i = 0; i < row.moderators; ++i)
+        moderators += std::string(i > 0 ? "," : "") + Person(900 + i, "moderator " + std::to_string(i + 1), 0, false);
+    return R"({"setupType":)" + std::to_string(row.setupType) + R"(,"gameType":)" + std::to_string(row.gameType) +
+           R"(,"gameId":")" + row.id + R"(","startDate":")" + StartedAgo(now, std::chrono::minutes(row.minutesAgo)) +
+           R"(","viewerCount":)" + std::to_string(row.viewers) + R"(,"trustedViewerCount":1,"players":[)" + players +
+           R"(],"moderators":[)" + moderators + R"(],"creatorDisplayName":"سازنده","lobbyName":")" + row.lobbyName +
+           R"(","level":2,"reportedCount":)" + std::to_string(row.reports) +
+           R"(,"customGameRoles":[0,40,127],"customGameTitle":"سناریوی نمایشی","isVip":)" + (row.vip ? "true" : "false") + "}";
+}
+
+std::vector<LiveGameRow> LiveRows(const DemoRankedRoadOptions& o) {
+    return {
+        {.id = o.gameId, .setupType = 2, .gameType = 0, .players = 6, .viewers = 4, .reports = 1, .minutesAgo = 25, .lobbyName = "رتبه‌ای اختصاصی"},
+        {.id = "live-interrogator", .setupType = 1, .gameType = 0, .players = 10, .viewers = 2, .minutesAgo = 8, .lobbyName = "رتبه‌ای بازپرس"},
+        {.id = "live-commando", .setupType = 0, .gameType = 0, .players = 12, .viewers = 7, .minutesAgo = 20, .lobbyName = "رتبه‌ای تکاور"},
+        {.id = "live-friendly", .setupType = 2, .gameType = 1, .players = 11, .moderators = 1, .viewers = 5, .minutesAgo = 3, .lobbyName = "لابی دوستانه", .vip = true},
+        {.id = "live-gone", .setupType = 1, .gameType = 1, .players = 8, .viewers = 1, .minutesAgo = 30, .lobbyName = "لابی تمام شده"},
+    };
+}
+
+}  // namespace
+
+std::string DemoRankedSetups() {
+    return R"([{"setupType":2,"requiredLevel":1,"id":7,"customSetupTitle":"سناریوی رتبه‌ای","customSetupRoles":[0,40,127],"onlineCount":24},)"
+           R"({"setupType":1,"requiredLevel":1,"id":null,"customSetupTitle":"","customSetupRoles":[],"onlineCount":9},)"
+           R"({"setupType":0,"requiredLevel":30,"id":null,"customSetupTitle":"","customSetupRoles":[],"onlineCount":0}])";
+}
+
+std::string DemoLiveGames(const DemoRankedRoadOptions& options) {
+    const auto now = ServerNow(options.serverTime, std::chrono::steady_clock::now());
+    std::string out = "[";
+    for (const auto& row : LiveRows(options)) out += (out.size() > 1 ? "," : "") + LiveGameJson(row, now);
+    return out + "]";
+}
+
+std::string ScenarioServerTime(const Scenario& scenario) {
+    for (const auto& route : scenario.routes) {
+        if (route.path != "/api/v1/Startup/GetStartupData") continue;
+        for (const auto& reply : route.replies) {
+            boost::json::error_code error;
+            const auto body = boost::json::parse(reply.body, error);
+            const auto* object = error ? nullptr : body.if_object();
+            const auto* model = object ? object->if_contains("model") : nullptr;
+            const auto* time = model && model->is_object() ? model->as_object().if_contains("serverTime") : nullptr;
+            if (time && time->is_string()) return std::string(time->as_string());
+        }
+    }
+    return "";
+}
+
+struct DemoRankedRoad::State {
+    FakeGameServer* server = nullptr;
+    DemoRankedRoadOptions options;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    std::vector<std::string> journal;
+    bool stopping = false;
+    bool started = false;
+    std::thread thread;
+
+    void Note(std::string entry) {
+        {
+            std::lock_guard lock(mutex);
+            journal.push_back(std::move(entry));
+        }
+        changed.notify_all();
+    }
+    bool Sleep(std::chrono::milliseconds delay) {
+        std::unique_lock lock(mutex);
+        return !changed.wait_for(lock, delay, [this] { return stopping; });
+    }
+
+    static std::string Body(const RecordedRequest& request, const char* key) {
+        boost::json::error_code error;
+        const auto body = boost::json::parse(request.body, error);
+        const auto* object = error ? nullptr : body.if_object();
+        const auto* value = object ? object->if_contains(key) : nullptr;
+        return value ? boost::json::serialize(*value) : std::string();
+    }
+
+    void Run() {
+        using Clock = std::chrono::steady_clock;
+        std::size_t requestsSeen = 0;
+        std::size_t hubSeen = 0;
+        bool searching = false;
+        bool watching = false;
+        int count = 0;
+        Clock::time_point searchStarted{};
+        Clock::time_point lastCount{};
+        Clock::time_point lastLive{};
+        int liveStep = 0;
+        auto rows = LiveRows(options);
+        const auto made = Clock::now();
+        while (Sleep(std::chrono::milliseconds(20))) {
+            const auto requests = server->requests();
+            for (; requestsSeen < requests.size(); ++requestsSeen) {
+                const auto& request = requests[requestsSeen];
+                if (request.path == "/api/v1/RankedGames/StartSearchingBySetupType") {
+                    searching = true;
+                    count = 1;
+                    searchStarted = lastCount = Clock::now();
+                    Note("search " + Body(request, "setupType"));
+                } else if (request.path == "/api/v1/RankedGames/StopSearchingBySetupType") {
+                    searching = false;
+                    Note("stopped");
+                } else if (request.path == "/api/v1/Games/JoinAsViewer") {
+                    Note("viewer " + Body(request, "gameId"));
+                } else if (request.path == "/api/v1/RankedGames/JoinAsModerator") {
+                    Note("moderator " + Body(request, "gameId"));
+                }
+            }
+            const auto messages = server->hubMessages(options.mainHub);
+            for (; hubSeen < messages.size(); ++hubSeen) {
+                const auto& message = messages[hubSeen];
+                if (message.type != kHubInvocation || message.target != "WatchingLiveGames") continue;
+                watching = message.arguments == "[true]";
+                lastLive = Clock::now();
+                Note(watching ? "watching" : "not watching");
+            }
+            const auto now = Clock::now();
+            if (searching && now - lastCount >= options.countEvery) {
+                lastCount = now;
+                count += 2;
+                server->HubInvoke(options.mainHub, "RankedGameSearchPlayerCountUpdated", "[" + std::to_string(count) + "]");
+                Note("count " + std::to_string(count));
+            }
+            if (searching && now - searchStarted >= options.gameAfter) {
+                searching = false;
+                server->HubInvoke(options.mainHub, "GameStarted", "[0]");
+                Note("game started");
+            }
+            if (watching && now - lastLive >= options.liveEvery) {
+                lastLive = now;
+                ++liveStep;
+                if (liveStep == 2) {
+                    const LiveGameRow added{.id = "live-new", .setupType = 0, .gameType = 1, .players = 9, .viewers = 1,
+                                            .minutesAgo = 0, .lobbyName = "لابی تازه"};
+                    server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated", "[" + LiveGameJson(added, ServerNow(options.serverTime, made)) + "]");
+                    Note("live added live-new");
+                } else if (liveStep == 3) {
+                    server->HubInvoke(options.mainHub, "LiveGameRemoved", R"(["live-gone"])");
+                    Note("live removed live-gone");
+                } else {
+                    auto& row = rows[static_cast<std::size_t>(liveStep) % 2];
+                    row.viewers += 1;
+                    server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated", "[" + LiveGameJson(row, ServerNow(options.serverTime, made)) + "]");
+                    Note("live update " + row.id);
+                }
+            }
+        }
+    }
+};
+
+DemoRankedRoad::DemoRankedRoad(FakeGameServer& server, DemoRankedRoadOptions options) : _state(std::make_shared<State>()) {
+    _state->server = &server;
+    _state->options = std::move(options);
+}
+
+DemoRankedRoad::~DemoRankedRoad() { Stop(); }
+
+void DemoRankedRoad::Start() {
+    auto& s = *_state;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.started) return;
+        s.started = true;
+        s.stopping = false;
+    }
+    const auto& o = s.options;
+    auto& server = *s.server;
+    const auto ok = [](const std::string& model) { return Reply{.status = 200, .body = Envelope(model)}; };
+    server.AddRoute("GET", "/api/v1/RankedGames/GetSetups", ok(DemoRankedSetups()));
+    server.AddRoute("POST", "/api/v1/RankedGames/StartSearchingBySetupType",
+                    ok(R"({"guides":["بازیکنان با سطح نزدیک به شما پیدا می‌شوند","در بازی رتبه‌ای امتیاز شما تغییر می‌کند","با ترک بازی امتیاز منفی می‌گیرید"]})"));
+    server.AddRoute("POST", "/api/v1/RankedGames/StopSearchingBySetupType", ok("null"));
+    server.AddRoute("GET", "/api/v1/Games/GetLiveGames", ok(DemoLiveGames(o)));
+    const auto join = [](const RecordedRequest& request) {
+        // The ended game is no longer there.
+        if (State::Body(request, "gameId") == R"("live-gone")") return Reply{.status = 200, .body = Envelope("null", 2)};
+        return Reply{.status = 200, .body = Envelope("null")};
+    };
+    server.AddHandler("POST", "/api/v1/Games/JoinAsViewer", join);
+    server.AddHandler("POST", "/api/v1/RankedGames/JoinAsModerator", join);
+    s.thread = std::thread([state = _state] { state->Run(); });
+}
+
+void DemoRankedRoad::Stop() {
+    auto& s = *_state;
+    {
+        std::lock_guard lock(s.mutex);
+        s.stopping = true;
+    }
+    s.changed.notify_all();
+    if (s.thread.joinable()) s.thread.join();
+    std::lock_guard lock(s.mutex);
+    s.started = false;
+}
+
+std::vector<std::string> DemoRankedRoad::journal() const {
+    std::lock_guard lock(_state->mutex);
+    return _state->journal;
+}
+
+bool DemoRankedRoad::WaitForJournal(const std::string& entry, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(_state->mutex);
+    return _state->changed.wait_for(lock, timeout, [&] {
+        return std::find(_state->journal.begin(), _state->journal.end(), entry) != _state->journal.end();
+    });
+}
+
+}  // namespace fakeserver

@@ -1,0 +1,75 @@
+#pragma once
+// The demo's ranked search and live games on the fake servers.
+//
+//   fakeserver::DemoRankedRoad road(server, {.ownUserId = 42});
+//   road.Start();   // the routes; a thread answers the search and feeds the live list
+//   ... the client starts a search ...
+//   road.WaitForJournal("game started", 10s);
+//
+// Ranked: three setups (RolePlaying, Interrogator and Commando; the Commando one asks for
+// level 30); a search is answered with its guides, then the count of searching players grows
+// every `countEvery` and after `gameAfter` the main hub announces the ranked game (GameStarted
+// with 0). The game of every mode is the scripted game its hub plays; the RolePlaying one is
+// `gameId`, whose snapshot the caller serves (ServeDemoTableSnapshot). A stop ends the search.
+//
+// Live games: a few games of each mode and type (DemoLiveGames); the first ranked RolePlaying
+// one is `gameId`, "live-gone" has ended (watching it answers NotFound). While a client
+// watches the list (the main hub's WatchingLiveGames true), every `liveEvery` a game's counts
+// change, once a new friendly game is added and once "live-gone" is removed.
+//
+// The road runs its own thread; every public member may be called from any thread.
+
+#include "fakeserver/FakeGameServer.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fakeserver {
+
+struct DemoRankedRoadOptions {
+    std::string gameId = "demo-game";
+    std::int64_t ownUserId = 42;
+    std::chrono::milliseconds countEvery{700};
+    std::chrono::milliseconds gameAfter{3000};
+    std::chrono::milliseconds liveEvery{2000};
+    std::string mainHub = "/signalr/main";
+    // The server's clock when the road starts ("2026-12-27T12:00:10Z"), which the live games'
+    // start times count back from; the machine's clock when empty.
+    std::string serverTime{};
+};
+
+class DemoRankedRoad {
+public:
+    // The server must outlive the road.
+    DemoRankedRoad(FakeGameServer& server, DemoRankedRoadOptions options);
+    ~DemoRankedRoad();  // stops
+    DemoRankedRoad(const DemoRankedRoad&) = delete;
+    DemoRankedRoad& operator=(const DemoRankedRoad&) = delete;
+
+    void Start();
+    void Stop();
+
+    // What happened, in order: "search <setup type>", "count <n>", "game started", "stopped",
+    // "watching", "not watching", "live update <game id>", "live added <game id>",
+    // "live removed <game id>", "viewer <game id>", "moderator <game id>".
+    std::vector<std::string> journal() const;
+    bool WaitForJournal(const std::string& entry, std::chrono::milliseconds timeout) const;
+
+    struct State;
+
+private:
+    std::shared_ptr<State> _state;
+};
+
+// The setups and the live list as the road serves them (JSON arrays).
+std::string DemoRankedSetups();
+std::string DemoLiveGames(const DemoRankedRoadOptions& options);
+
+// The server time a scenario's start-up data tells the client ("" when it tells none).
+struct Scenario;
+std::string ScenarioServerTime(const Scenario& scenario);
+
+}  // namespace fakeserver
