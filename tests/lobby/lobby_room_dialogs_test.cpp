@@ -68,6 +68,23 @@ TEST(LobbyRoomDialogs, ThreadedTheBanListUnbansARowAndARefusalOffersRetryWithThe
     EXPECT_EQ(r.client.RequestsTo("FriendlyGames/UnBanUser"), 3u);
 }
 
+// An unban refused because the player is already in a game starts the client again (the game
+// takes over), with no retry box.
+TEST(LobbyRoomDialogs, ThreadedAnUnbanRefusedAsAlreadyInAGameRestartsTheClient) {
+    RoomClient r(Details(10, {Member(kMe, Owner)}));
+    r.client.server.AddRoute("GET", "/api/v1/FriendlyGames/GetBannedUsers",
+                             {.body = Envelope(R"([{"displayName":"مزاحم","id":501}])")});
+    r.client.server.AddRoute("POST", "/api/v1/FriendlyGames/UnBanUser", {.body = Envelope("null", 43)});
+    ASSERT_TRUE(r.client.Run({"press _getBannedUsersButton"}, 30)) << r.client.output();
+    ASSERT_TRUE(r.client.StepUntil([&] { return Dialog<BannedUsersDialogBox>(r.client) != nullptr; }));
+    auto* bans = Dialog<BannedUsersDialogBox>(r.client);
+    ASSERT_TRUE(r.client.StepUntil([&] { return bans->rows().size() == 1; }));
+    auto* before = &r.client.container();
+    bans->rows()[0]->_deleteButton->onClick.Invoke();
+    ASSERT_TRUE(r.client.StepUntil([&] { return &r.client.container() != before; })) << r.client.Screen();
+    EXPECT_EQ(r.client.RequestsTo("FriendlyGames/UnBanUser"), 1u) << "no retry";
+}
+
 TEST(LobbyRoomDialogs, ThreadedTheGhostRemovesTheLobbyWithTheReasonTypedAndACancelSendsNothing) {
     RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Ghost)}));
     r.client.server.AddRoute("POST", "/api/v1/FriendlyGames/RemoveLobby", {.body = Envelope("null")});
