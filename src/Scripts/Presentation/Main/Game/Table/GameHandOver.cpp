@@ -4,6 +4,7 @@
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
@@ -164,8 +165,11 @@ void GameHandOver::OpenTable(const Model& model, SetupType setupType) {
     if constexpr (std::is_same_v<Model, Services::Game::IGameService::RolePlayingModel>) {
         if (auto* table = dynamic_cast<RolePlayingGame::RolePlayingGamePage*>(&_navigationService->Get(*page)))
             table->RolePlayingSetupType(model);
+    } else if constexpr (std::is_same_v<Model, Services::Game::IGameService::InterrogatorModel>) {
+        if (auto* table = dynamic_cast<InterrogatorGame::InterrogatorGamePage*>(&_navigationService->Get(*page)))
+            table->InterrogatorSetupType(model);
     }
-    // The Interrogator and Commando tables take their models through the same entry once built.
+    // The Commando table takes its model through the same entry once built.
 }
 
 void GameHandOver::ConnectVoice(const std::string& hostAddress, std::int32_t port, Action onConnected) {
