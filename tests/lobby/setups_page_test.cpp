@@ -102,11 +102,18 @@ public:
         card->stepper()->set_intValue(count);
     }
     // The open box's message, and its first button pressed ("" when none shows).
+    // Answers the box on screen (never one already answered: it may still be closing).
     std::string Answer(const char* button = "press button1") {
-        if (!client.StepUntil([&] { return messages->lastMessageBox() != nullptr; })) return "";
-        const std::string text = messages->lastMessageBox()->message()->persianText();
+        if (!client.StepUntil([&] {
+                auto* box = messages->lastMessageBox();
+                return box != nullptr && box != answered.Get();
+            }))
+            return "";
+        auto* box = messages->lastMessageBox();
+        const std::string text = box->message()->persianText();
+        answered = engine::MakeRef(*box);
         EXPECT_TRUE(client.Run({button}, 30)) << client.Screen();
-        client.StepUntil([&] { return messages->lastMessageBox() == nullptr; });
+        client.StepUntil([&] { return answered.Get() == nullptr; });
         return text;
     }
     boost::json::object LastBody(const std::string& path) const {
@@ -122,6 +129,7 @@ public:
     std::shared_ptr<Mafia::Services::Startup::Models::AccountDetailsServiceOutput> account;
     MySetupsPagePanel* list = nullptr;
     DesingSetupPagePanel* designer = nullptr;
+    engine::Ref<Mafia::Presentation::Main::Dialogs::MessageBox> answered;
 };
 
 TEST(SetupsPage, ThreadedAddingASetupCostsItsGemsAndReturnsToTheListThatHoldsIt) {
