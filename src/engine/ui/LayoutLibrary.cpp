@@ -297,10 +297,11 @@ private:
     static LayoutValue Merged(const LayoutValue& into, const LayoutValue& change) {
         if (!into.isObject() || !change.isObject()) return change;
         LayoutValue::Object out = into.asObject();
-        for (const auto& [key, value] : change.asObject()) {
+        for (const auto& member : change.asObject()) {
+            const auto& key = member.first;
             auto it = std::find_if(out.begin(), out.end(), [&](const auto& m) { return m.first == key; });
-            if (it == out.end()) out.emplace_back(key, value);
-            else it->second = Merged(it->second, value);
+            if (it == out.end()) out.emplace_back(key, member.second);
+            else it->second = Merged(it->second, member.second);
         }
         return LayoutValue::FromObject(std::move(out));
     }
