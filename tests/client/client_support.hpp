@@ -84,8 +84,9 @@ public:
                                                   : fakeserver::LoadScenarioFile((assets / "demo" / "scenario.json").string());
         EXPECT_TRUE(scenario) << scenario.error;
         if (scenario) fakeserver::ApplyScenario(server, *scenario.scenario);
-        // The home page connects the main hub whatever the scenario.
-        server.AddHub(kMainHub);
+        // The home page connects the main hub whatever the scenario; it pings as the scenario's
+        // hubs do (and a real server does), so a test that runs long under load keeps its hub.
+        server.AddHub(kMainHub, {.pingInterval = std::chrono::seconds(15)});
         std::string error;
         EXPECT_TRUE(server.Start(0, &error)) << error;
 

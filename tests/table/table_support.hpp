@@ -70,8 +70,9 @@ public:
         config.pages = std::vector<std::string>{"Pages/HomePage", "Pages/RolePlayingGamePage"};
         config.startPage = PageType::HomePage;
         client = std::make_unique<ClientTest::Client>(config);
-        client->server.AddHub(kHub);
-        client->server.AddHub(kMainHub);
+        // Both hubs ping as a real server does, so a table test that runs long keeps them.
+        client->server.AddHub(kHub, {.pingInterval = std::chrono::seconds(15)});
+        client->server.AddHub(kMainHub, {.pingInterval = std::chrono::seconds(15)});
         auto tokens = std::make_shared<Mafia::Domain::Account::OAuthTokens>();
         tokens->accessToken = "token-1";
         client->Resolve<Mafia::Services::UserToken::IUserTokenService>()->set_tokens(tokens);
