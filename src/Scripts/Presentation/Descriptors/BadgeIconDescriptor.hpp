@@ -37,4 +37,13 @@ struct BadgeIconDescriptor {
 
 BOOST_DESCRIBE_STRUCT(BadgeIconDescriptor, (), (icons, backgrounds))
 
+// The entry of a badge list with the id, else the list's first; null for an empty list (what a
+// badge view shows for an id the catalogue lacks).
+template <class Entry>
+const Entry* EntryOrFirst(const std::vector<Entry>& entries, std::int32_t id) {
+    for (const auto& entry : entries)
+        if (entry.id == id) return &entry;
+    return entries.empty() ? nullptr : &entries.front();
+}
+
 }  // namespace Mafia::Presentation::Descriptors

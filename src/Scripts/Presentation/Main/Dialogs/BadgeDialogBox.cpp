@@ -12,14 +12,9 @@
 
 namespace Mafia::Presentation::Main::Dialogs {
 
-namespace {
+using Descriptors::EntryOrFirst;
 
-template <class Entry>
-const Entry* EntryOrFirst(const std::vector<Entry>& entries, std::int32_t id) {
-    for (const auto& entry : entries)
-        if (entry.id == id) return &entry;
-    return entries.empty() ? nullptr : &entries.front();
-}
+namespace {
 
 // Deselects every selector and selects the first with the id; false when none has it.
 bool SelectOnly(const std::vector<BadgeSelector*>& selectors, std::int32_t id) {

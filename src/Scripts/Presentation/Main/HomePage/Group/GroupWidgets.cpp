@@ -8,17 +8,7 @@
 
 namespace Mafia::Presentation::Main::HomePage::Group {
 
-namespace {
-
-// The entry with the id, else the catalogue's first; null for an empty list.
-template <class Entry>
-const Entry* EntryOrFirst(const std::vector<Entry>& entries, std::int32_t id) {
-    for (const auto& entry : entries)
-        if (entry.id == id) return &entry;
-    return entries.empty() ? nullptr : &entries.front();
-}
-
-}  // namespace
+using Descriptors::EntryOrFirst;
 
 void BadgeItemView::InjectDependencies(engine::DiContainer& container) {
     if (!badgeIconDescriptor) badgeIconDescriptor = container.TryResolve<Descriptors::BadgeIconDescriptor>();
