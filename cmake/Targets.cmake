@@ -1,4 +1,5 @@
-# mafia_add_library(name DIR dir [EXCLUDE regex] [DEPS ...]): a static library of every .cpp under dir.
+# mafia_add_library(name DIR dir [EXCLUDE regex] [DEPS ...]): a library of every .cpp under dir,
+# static unless MAFIA_SHARED_LIBS is on.
 function(mafia_add_library name)
   cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
@@ -8,7 +9,11 @@ function(mafia_add_library name)
   if(NOT _src)
     set(_src "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   endif()
-  add_library(${name} STATIC ${_src})
+  if(MAFIA_SHARED_LIBS)
+    add_library(${name} SHARED ${_src})
+  else()
+    add_library(${name} STATIC ${_src})
+  endif()
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE mafia_options)
 endfunction()
