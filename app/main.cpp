@@ -313,6 +313,7 @@ int main(int argc, char** argv) {
     fakeserver::FakeGameServer server;
     fakeserver::FakeVoiceServer voiceServer;
     std::unique_ptr<fakeserver::ScriptedGame> demoGame;  // stops before the servers it plays on
+    std::unique_ptr<fakeserver::ScriptedGame> interrogatorGame;  // the ranked and live Interrogator game
     std::unique_ptr<fakeserver::DemoFriendlyRoad> friendlyRoad;  // stops before the game
     std::unique_ptr<fakeserver::DemoGroupRoad> groupRoad;
     std::unique_ptr<fakeserver::DemoRankedRoad> rankedRoad;  // stops before the game
@@ -368,14 +369,23 @@ int main(int argc, char** argv) {
                 server, &voiceServer,
                 fakeserver::DemoFriendlyRoadOptions{.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats});
             friendlyRoad->Start();
-            // The ranked search and the live list: the ranked game and the watched one are the
-            // same scripted game, entered with its snapshot.
+            // The ranked search and the live list: a mode's ranked game and its watched one are
+            // the mode's scripted game, entered with its snapshot (the RolePlaying one is the
+            // lobby's game).
+            const fakeserver::InterrogatorDemoOptions interrogator{.ownUserId = kDemoReturningPlayer};
+            interrogatorGame = std::make_unique<fakeserver::ScriptedGame>(server, &voiceServer,
+                                                                          fakeserver::InterrogatorDemoGame(interrogator));
             rankedRoad = std::make_unique<fakeserver::DemoRankedRoad>(
-                server, fakeserver::DemoRankedRoadOptions{.ownUserId = kDemoReturningPlayer,
-                                                    .serverTime = fakeserver::ScenarioServerTime(*loaded.scenario)});
+                server, fakeserver::DemoRankedRoadOptions{.modeGames = {"", interrogator.gameId, "demo-game"},
+                                                          .ownUserId = kDemoReturningPlayer,
+                                                          .serverTime = fakeserver::ScenarioServerTime(*loaded.scenario)});
             rankedRoad->Start();
             fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port());
+            fakeserver::ServeDemoTableSnapshot(server, *interrogatorGame, voiceServer.port(),
+                                               fakeserver::kInterrogatorSnapshotPath);
+            fakeserver::ServeInterrogatorDemoResult(server, interrogator);
             demoGame->Start();
+            interrogatorGame->Start();
         }
     }
 

@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <condition_variable>
 #include <ctime>
 #include <mutex>
@@ -72,14 +73,38 @@ std::string LiveGameJson(const LiveGameRow& row, std::chrono::system_clock::time
            R"(,"customGameRoles":[0,40,127],"customGameTitle":"سناریوی نمایشی","isVip":)" + (row.vip ? "true" : "false") + "}";
 }
 
+// The scripted game of a mode, "" for a value that is no mode or a mode without one.
+std::string ModeGame(const DemoRankedRoadOptions& o, int setupType) {
+    return setupType >= 0 && setupType < static_cast<int>(o.modeGames.size()) ? o.modeGames[static_cast<std::size_t>(setupType)] : "";
+}
+
+// A ranked live game of a mode: its scripted game, or a game nobody can enter.
+std::string RankedLiveId(const DemoRankedRoadOptions& o, int setupType, const char* otherwise) {
+    const auto game = ModeGame(o, setupType);
+    return game.empty() ? otherwise : game;
+}
+
+// The friendly game the list gets while it is watched.
+const LiveGameRow kAddedLiveGame{.id = "live-new", .setupType = 0, .gameType = 1, .players = 9, .viewers = 1,
+                                 .minutesAgo = 0, .lobbyName = "لابی تازه"};
+
 std::vector<LiveGameRow> LiveRows(const DemoRankedRoadOptions& o) {
     return {
-        {.id = o.gameId, .setupType = 2, .gameType = 0, .players = 6, .viewers = 4, .reports = 1, .minutesAgo = 25, .lobbyName = "رتبه‌ای اختصاصی"},
-        {.id = "live-interrogator", .setupType = 1, .gameType = 0, .players = 10, .viewers = 2, .minutesAgo = 8, .lobbyName = "رتبه‌ای بازپرس"},
-        {.id = "live-commando", .setupType = 0, .gameType = 0, .players = 12, .viewers = 7, .minutesAgo = 20, .lobbyName = "رتبه‌ای تکاور"},
+        {.id = RankedLiveId(o, 2, "live-roleplaying"), .setupType = 2, .gameType = 0, .players = 6, .viewers = 4, .reports = 1, .minutesAgo = 25, .lobbyName = "رتبه‌ای اختصاصی"},
+        {.id = RankedLiveId(o, 1, "live-interrogator"), .setupType = 1, .gameType = 0, .players = 10, .viewers = 2, .minutesAgo = 8, .lobbyName = "رتبه‌ای بازپرس"},
+        {.id = RankedLiveId(o, 0, "live-commando"), .setupType = 0, .gameType = 0, .players = 12, .viewers = 7, .minutesAgo = 20, .lobbyName = "رتبه‌ای تکاور"},
         {.id = "live-friendly", .setupType = 2, .gameType = 1, .players = 11, .moderators = 1, .viewers = 5, .minutesAgo = 3, .lobbyName = "لابی دوستانه", .vip = true},
         {.id = "live-gone", .setupType = 1, .gameType = 1, .players = 8, .viewers = 1, .minutesAgo = 30, .lobbyName = "لابی تمام شده"},
     };
+}
+
+// Whether a listed game can be entered: it has not ended and its mode has a scripted game.
+bool Enterable(const DemoRankedRoadOptions& o, const std::string& gameId) {
+    auto rows = LiveRows(o);
+    rows.push_back(kAddedLiveGame);
+    for (const auto& row : rows)
+        if (row.id == gameId) return row.id != "live-gone" && !ModeGame(o, row.setupType).empty();
+    return false;
 }
 
 }  // namespace
@@ -148,6 +173,7 @@ struct DemoRankedRoad::State {
         std::size_t requestsSeen = 0;
         std::size_t hubSeen = 0;
         bool searching = false;
+        int searchedMode = -1;
         bool watching = false;
         int count = 0;
         Clock::time_point searchStarted{};
@@ -162,6 +188,7 @@ struct DemoRankedRoad::State {
                 const auto& request = requests[requestsSeen];
                 if (request.path == "/api/v1/RankedGames/StartSearchingBySetupType") {
                     searching = true;
+                    searchedMode = std::atoi(Body(request, "setupType").c_str());
                     count = 1;
                     searchStarted = lastCount = Clock::now();
                     Note("search " + Body(request, "setupType"));
@@ -189,7 +216,8 @@ struct DemoRankedRoad::State {
                 server->HubInvoke(options.mainHub, "RankedGameSearchPlayerCountUpdated", "[" + std::to_string(count) + "]");
                 Note("count " + std::to_string(count));
             }
-            if (searching && now - searchStarted >= options.gameAfter) {
+            // A mode without a scripted game finds no game.
+            if (searching && now - searchStarted >= options.gameAfter && !ModeGame(options, searchedMode).empty()) {
                 searching = false;
                 server->HubInvoke(options.mainHub, "GameStarted", "[0]");
                 Note("game started");
@@ -198,9 +226,8 @@ struct DemoRankedRoad::State {
                 lastLive = now;
                 ++liveStep;
                 if (liveStep == 2) {
-                    const LiveGameRow added{.id = "live-new", .setupType = 0, .gameType = 1, .players = 9, .viewers = 1,
-                                            .minutesAgo = 0, .lobbyName = "لابی تازه"};
-                    server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated", "[" + LiveGameJson(added, ServerNow(options.serverTime, made)) + "]");
+                    server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated",
+                                      "[" + LiveGameJson(kAddedLiveGame, ServerNow(options.serverTime, made)) + "]");
                     Note("live added live-new");
                 } else if (liveStep == 3) {
                     server->HubInvoke(options.mainHub, "LiveGameRemoved", R"(["live-gone"])");
@@ -239,10 +266,12 @@ void DemoRankedRoad::Start() {
                     ok(R"({"guides":["بازیکنان با سطح نزدیک به شما پیدا می‌شوند","در بازی رتبه‌ای امتیاز شما تغییر می‌کند","با ترک بازی امتیاز منفی می‌گیرید"]})"));
     server.AddRoute("POST", "/api/v1/RankedGames/StopSearchingBySetupType", ok("null"));
     server.AddRoute("GET", "/api/v1/Games/GetLiveGames", ok(DemoLiveGames(o)));
-    const auto join = [](const RecordedRequest& request) {
-        // The ended game is no longer there.
-        if (State::Body(request, "gameId") == R"("live-gone")") return Reply{.status = 200, .body = Envelope("null", 2)};
-        return Reply{.status = 200, .body = Envelope("null")};
+    const auto join = [o](const RecordedRequest& request) {
+        // The ended game is no longer there, and a game of a mode without a scripted game cannot be entered.
+        boost::json::error_code error;
+        const auto id = boost::json::parse(State::Body(request, "gameId"), error);
+        const bool there = !error && id.is_string() && Enterable(o, std::string(id.as_string()));
+        return Reply{.status = 200, .body = Envelope("null", there ? 0 : 2)};
     };
     server.AddHandler("POST", "/api/v1/Games/JoinAsViewer", join);
     server.AddHandler("POST", "/api/v1/RankedGames/JoinAsModerator", join);
