@@ -13,6 +13,7 @@
 // already; their voices ("seat-2" ...) talk in the lobby's room until the game moves them.
 // The road runs its own thread; every public member may be called from any thread.
 
+#include "fakeserver/DemoRoad.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
 
@@ -34,22 +35,16 @@ struct DemoFriendlyRoadOptions {
     std::string mainHub = "/signalr/main";
 };
 
-class DemoFriendlyRoad {
+class DemoFriendlyRoad : public DemoRoad {
 public:
     // The servers must outlive the road. `voice` may be null (no voice details are sent).
     DemoFriendlyRoad(FakeGameServer& server, FakeVoiceServer* voice, DemoFriendlyRoadOptions options);
-    ~DemoFriendlyRoad();  // stops
-    DemoFriendlyRoad(const DemoFriendlyRoad&) = delete;
-    DemoFriendlyRoad& operator=(const DemoFriendlyRoad&) = delete;
 
     // Adds the routes and starts the thread (the server serves the main hub already).
     void Start();
-    void Stop();
 
-    // What happened, in order: "joined", "voice details", "voice ids <voice id>", "ready",
+    // The journal's entries: "joined", "voice details", "voice ids <voice id>", "ready",
     // "game started", "result", "left".
-    std::vector<std::string> journal() const;
-    bool WaitForJournal(const std::string& entry, std::chrono::milliseconds timeout) const;
 
     struct State;
 

@@ -4,20 +4,12 @@
 
 #include <boost/json.hpp>
 
-#include <algorithm>
 #include <cstdlib>
-#include <condition_variable>
 #include <ctime>
-#include <mutex>
-#include <thread>
 
 namespace fakeserver {
 
 namespace {
-
-std::string Envelope(const std::string& model, int code = 0) {
-    return R"({"code":)" + std::to_string(code) + R"(,"message":null,"model":)" + model + "}";
-}
 
 // The server's clock now: the given reading plus the time since the road was made.
 std::chrono::system_clock::time_point ServerNow(const std::string& serverTime,
@@ -141,34 +133,7 @@ struct DemoRankedRoad::State {
     FakeGameServer* server = nullptr;
     DemoRankedRoadOptions options;
 
-    mutable std::mutex mutex;
-    mutable std::condition_variable changed;
-    std::vector<std::string> journal;
-    bool stopping = false;
-    bool started = false;
-    std::thread thread;
-
-    void Note(std::string entry) {
-        {
-            std::lock_guard lock(mutex);
-            journal.push_back(std::move(entry));
-        }
-        changed.notify_all();
-    }
-    bool Sleep(std::chrono::milliseconds delay) {
-        std::unique_lock lock(mutex);
-        return !changed.wait_for(lock, delay, [this] { return stopping; });
-    }
-
-    static std::string Body(const RecordedRequest& request, const char* key) {
-        boost::json::error_code error;
-        const auto body = boost::json::parse(request.body, error);
-        const auto* object = error ? nullptr : body.if_object();
-        const auto* value = object ? object->if_contains(key) : nullptr;
-        return value ? boost::json::serialize(*value) : std::string();
-    }
-
-    void Run() {
+    void Run(DemoRoad::Thread& thread) {
         using Clock = std::chrono::steady_clock;
         std::size_t requestsSeen = 0;
         std::size_t hubSeen = 0;
@@ -182,23 +147,23 @@ struct DemoRankedRoad::State {
         int liveStep = 0;
         auto rows = LiveRows(options);
         const auto made = Clock::now();
-        while (Sleep(std::chrono::milliseconds(20))) {
+        while (thread.Sleep(std::chrono::milliseconds(20))) {
             const auto requests = server->requests();
             for (; requestsSeen < requests.size(); ++requestsSeen) {
                 const auto& request = requests[requestsSeen];
                 if (request.path == "/api/v1/RankedGames/StartSearchingBySetupType") {
                     searching = true;
-                    searchedMode = std::atoi(Body(request, "setupType").c_str());
+                    searchedMode = std::atoi(DemoRequestMember(request, "setupType").c_str());
                     count = 1;
                     searchStarted = lastCount = Clock::now();
-                    Note("search " + Body(request, "setupType"));
+                    thread.Note("search " + DemoRequestMember(request, "setupType"));
                 } else if (request.path == "/api/v1/RankedGames/StopSearchingBySetupType") {
                     searching = false;
-                    Note("stopped");
+                    thread.Note("stopped");
                 } else if (request.path == "/api/v1/Games/JoinAsViewer") {
-                    Note("viewer " + Body(request, "gameId"));
+                    thread.Note("viewer " + DemoRequestMember(request, "gameId"));
                 } else if (request.path == "/api/v1/RankedGames/JoinAsModerator") {
-                    Note("moderator " + Body(request, "gameId"));
+                    thread.Note("moderator " + DemoRequestMember(request, "gameId"));
                 }
             }
             const auto messages = server->hubMessages(options.mainHub);
@@ -207,20 +172,20 @@ struct DemoRankedRoad::State {
                 if (message.type != kHubInvocation || message.target != "WatchingLiveGames") continue;
                 watching = message.arguments == "[true]";
                 lastLive = Clock::now();
-                Note(watching ? "watching" : "not watching");
+                thread.Note(watching ? "watching" : "not watching");
             }
             const auto now = Clock::now();
             if (searching && now - lastCount >= options.countEvery) {
                 lastCount = now;
                 count += 2;
                 server->HubInvoke(options.mainHub, "RankedGameSearchPlayerCountUpdated", "[" + std::to_string(count) + "]");
-                Note("count " + std::to_string(count));
+                thread.Note("count " + std::to_string(count));
             }
             // A mode without a scripted game finds no game.
             if (searching && now - searchStarted >= options.gameAfter && !ModeGame(options, searchedMode).empty()) {
                 searching = false;
                 server->HubInvoke(options.mainHub, "GameStarted", "[0]");
-                Note("game started");
+                thread.Note("game started");
             }
             if (watching && now - lastLive >= options.liveEvery) {
                 lastLive = now;
@@ -228,15 +193,15 @@ struct DemoRankedRoad::State {
                 if (liveStep == 2) {
                     server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated",
                                       "[" + LiveGameJson(kAddedLiveGame, ServerNow(options.serverTime, made)) + "]");
-                    Note("live added live-new");
+                    thread.Note("live added live-new");
                 } else if (liveStep == 3) {
                     server->HubInvoke(options.mainHub, "LiveGameRemoved", R"(["live-gone"])");
-                    Note("live removed live-gone");
+                    thread.Note("live removed live-gone");
                 } else {
                     auto& row = rows[static_cast<std::size_t>(liveStep) % 2];
                     row.viewers += 1;
                     server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated", "[" + LiveGameJson(row, ServerNow(options.serverTime, made)) + "]");
-                    Note("live update " + row.id);
+                    thread.Note("live update " + row.id);
                 }
             }
         }
@@ -248,19 +213,11 @@ DemoRankedRoad::DemoRankedRoad(FakeGameServer& server, DemoRankedRoadOptions opt
     _state->options = std::move(options);
 }
 
-DemoRankedRoad::~DemoRankedRoad() { Stop(); }
-
 void DemoRankedRoad::Start() {
-    auto& s = *_state;
-    {
-        std::lock_guard lock(s.mutex);
-        if (s.started) return;
-        s.started = true;
-        s.stopping = false;
-    }
-    const auto& o = s.options;
-    auto& server = *s.server;
-    const auto ok = [](const std::string& model) { return Reply{.status = 200, .body = Envelope(model)}; };
+    if (!BeginStart()) return;
+    const auto& o = _state->options;
+    auto& server = *_state->server;
+    const auto ok = [](const std::string& model) { return Reply{.status = 200, .body = DemoEnvelope(model)}; };
     server.AddRoute("GET", "/api/v1/RankedGames/GetSetups", ok(DemoRankedSetups()));
     server.AddRoute("POST", "/api/v1/RankedGames/StartSearchingBySetupType",
                     ok(R"({"guides":["بازیکنان با سطح نزدیک به شما پیدا می‌شوند","در بازی رتبه‌ای امتیاز شما تغییر می‌کند","با ترک بازی امتیاز منفی می‌گیرید"]})"));
@@ -269,37 +226,13 @@ void DemoRankedRoad::Start() {
     const auto join = [o](const RecordedRequest& request) {
         // The ended game is no longer there, and a game of a mode without a scripted game cannot be entered.
         boost::json::error_code error;
-        const auto id = boost::json::parse(State::Body(request, "gameId"), error);
+        const auto id = boost::json::parse(DemoRequestMember(request, "gameId"), error);
         const bool there = !error && id.is_string() && Enterable(o, std::string(id.as_string()));
-        return Reply{.status = 200, .body = Envelope("null", there ? 0 : 2)};
+        return Reply{.status = 200, .body = DemoEnvelope("null", there ? 0 : 2)};
     };
     server.AddHandler("POST", "/api/v1/Games/JoinAsViewer", join);
     server.AddHandler("POST", "/api/v1/RankedGames/JoinAsModerator", join);
-    s.thread = std::thread([state = _state] { state->Run(); });
-}
-
-void DemoRankedRoad::Stop() {
-    auto& s = *_state;
-    {
-        std::lock_guard lock(s.mutex);
-        s.stopping = true;
-    }
-    s.changed.notify_all();
-    if (s.thread.joinable()) s.thread.join();
-    std::lock_guard lock(s.mutex);
-    s.started = false;
-}
-
-std::vector<std::string> DemoRankedRoad::journal() const {
-    std::lock_guard lock(_state->mutex);
-    return _state->journal;
-}
-
-bool DemoRankedRoad::WaitForJournal(const std::string& entry, std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(_state->mutex);
-    return _state->changed.wait_for(lock, timeout, [&] {
-        return std::find(_state->journal.begin(), _state->journal.end(), entry) != _state->journal.end();
-    });
+    Launch([state = _state](DemoRoad::Thread& thread) { state->Run(thread); });
 }
 
 }  // namespace fakeserver

@@ -21,6 +21,7 @@
 //
 // The road runs its own thread; every public member may be called from any thread.
 
+#include "fakeserver/DemoRoad.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 
 #include <array>
@@ -47,22 +48,17 @@ struct DemoRankedRoadOptions {
     std::string serverTime{};
 };
 
-class DemoRankedRoad {
+class DemoRankedRoad : public DemoRoad {
 public:
     // The server must outlive the road.
     DemoRankedRoad(FakeGameServer& server, DemoRankedRoadOptions options);
-    ~DemoRankedRoad();  // stops
-    DemoRankedRoad(const DemoRankedRoad&) = delete;
-    DemoRankedRoad& operator=(const DemoRankedRoad&) = delete;
 
+    // Adds the routes and starts the road's thread.
     void Start();
-    void Stop();
 
-    // What happened, in order: "search <setup type>", "count <n>", "game started", "stopped",
+    // The journal's entries: "search <setup type>", "count <n>", "game started", "stopped",
     // "watching", "not watching", "live update <game id>", "live added <game id>",
     // "live removed <game id>", "viewer <game id>", "moderator <game id>".
-    std::vector<std::string> journal() const;
-    bool WaitForJournal(const std::string& entry, std::chrono::milliseconds timeout) const;
 
     struct State;
 
