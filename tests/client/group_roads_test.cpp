@@ -521,4 +521,23 @@ TEST_F(GroupRoads, MemberActionsAskFirstAndARefusalFetchesTheGroupAgain) {
     ASSERT_TRUE(client->StepUntil([&] { return member(9003).id == 0; }));
 }
 
+TEST_F(GroupRoads, AMembersProfileOpensWithTheMembersStatistics) {
+    Arrive(true);
+    client->server.AddRoute("GET", "/api/v1/Users/GetStats",
+                            {.body = Envelope(R"({"displayName":"عضو گروه","level":9,"uniqueCode":"MF-9002"})")});
+    ASSERT_TRUE(client->Run({"press profileTabButtonTabButton"}));
+    auto& profile = *Find<Group::GroupProfileTab>().groupProfile;
+    ASSERT_TRUE(client->StepUntil([&] { return profile.groupData.members.size() == 6; }));
+    for (const auto& m : profile.groupData.members)
+        if (m.id == 9002) profile.OpenGroupMemberDialogBox(m, GroupRole::Leader);
+    ASSERT_TRUE(client->Run({"press profileButton"})) << client->output();
+    ASSERT_TRUE(client->WaitForScreen("=== Profile ===")) << client->Screen();
+    // The page shows the fetched member, not the statistics of whoever was shown before.
+    ASSERT_TRUE(client->WaitForScreen("_uniqueCodeText: MF-9002")) << client->Screen();
+    std::string asked;
+    for (const auto& r : client->server.requests())
+        if (r.path == "/api/v1/Users/GetStats") asked = r.rawQuery;
+    EXPECT_NE(asked.find("UserId=9002"), std::string::npos) << asked;
+}
+
 }  // namespace
