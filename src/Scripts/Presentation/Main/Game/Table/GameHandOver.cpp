@@ -11,6 +11,7 @@
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
+#include "Scripts/Services/HubService/IGameHubService.hpp"
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
@@ -87,6 +88,14 @@ void GameHandOver::Enter(SetupType setupType, Domain::Enums::GameType gameType, 
     hub->StartHub(nullptr);
 }
 
+void GameHandOver::EnterConnected(SetupType setupType, Domain::Enums::GameType gameType, Options options) {
+    if (!HubOf(setupType)) return;
+    Cancel();
+    _gameType = gameType;
+    _options = options;
+    OnHubConnected(setupType);
+}
+
 void GameHandOver::Cancel() {
     ++_entry;
     _hubConnected.Reset();
@@ -146,11 +155,14 @@ void GameHandOver::Connect(const Model& model, SetupType setupType) {
         _serviceRunner->engine().log().Error("The game snapshot has no voice server port");
         return;
     }
-    ConnectVoice(HostText(model->hostAddress), *model->port, Guarded([model, setupType](GameHandOver& self) {
+    const bool askNightAction = _options.askNightAction && model->player;
+    ConnectVoice(HostText(model->hostAddress), *model->port, Guarded([model, setupType, askNightAction](GameHandOver& self) {
                      self.EndVoice();
                      self._voiceChatService->MuteAll();
                      if (auto me = self._voiceChatService->myUser()) self._mainHubService->SetVoiceId(me->name());
                      self._voiceChatService->SetRoom(model->id);
+                     if (auto* hub = askNightAction ? dynamic_cast<Services::HubService::IGameHubService*>(self.HubOf(setupType)) : nullptr)
+                         hub->GetNightAction();
                      if (auto* player = Audios::AudioPlayer::instance()) player->Pause();
                      self.OpenTable(model, setupType);
                  }));
