@@ -2,16 +2,12 @@
 // button): the card of the mode's row, on the right role, removed by a tap; nothing for a
 // RolePlaying setup without roles or a value that is no mode.
 
-#include "widgets_support.hpp"
+#include "table_layouts.hpp"
 
 #include "Scripts/Domain/Enums/CommandoGameRole.hpp"
 #include "Scripts/Domain/Enums/InterrogatorGameRole.hpp"
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
-#include "Scripts/Presentation/Main/Game/GameComponents.hpp"
 #include "Scripts/Presentation/Main/Game/Table/ModeRoleCard.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Footer/FooterComponents.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Header/HeaderComponents.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Table/TableComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "Scripts/Presentation/Main/User/CommandoRole.hpp"
 #include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
@@ -40,12 +36,7 @@ std::shared_ptr<Mafia::Presentation::Descriptors::RoleIconDescriptor> Catalogue(
 class ModeRoleCard : public WidgetScene {
 protected:
     ModeRoleCard() {
-        Mafia::Presentation::Main::Game::RegisterGameComponents(*registry);
-        Mafia::Presentation::Main::RolePlayingGame::Header::RegisterRolePlayingHeaderComponents(*registry);
-        Mafia::Presentation::Main::RolePlayingGame::Footer::RegisterRolePlayingFooterComponents(*registry);
-        Mafia::Presentation::Main::RolePlayingGame::Table::RegisterRolePlayingTableComponents(*registry);
-        auto problems = layouts->AddFolder(LayoutsFolder("game/widgets"));
-        for (auto& p : layouts->AddFolder(LayoutsFolder("table"))) problems.push_back(p);
+        const auto problems = AddRolePlayingTableLayouts(*registry, *layouts);
         EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
         container->Bind<Mafia::Presentation::Descriptors::RoleIconDescriptor>().FromInstance(Catalogue());
         parent = &canvas->CreateChild("_roleParent");
