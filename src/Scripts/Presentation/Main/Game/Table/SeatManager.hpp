@@ -11,7 +11,8 @@
 //   phase carried out (turns and the speaker, votes, turn order, pause, night marks, the mode's
 //   own work), its after-phase work, and the voices the phase allows opened.
 //
-// Between states the skeleton finds seats by user id (an id without a seat is skipped), shows
+// Between states the skeleton draws the day's hub messages on the seats (SeatDayReactions),
+// finds seats by user id (an id without a seat is skipped), shows
 // the moderator's skip button and pause dialog, starts team introductions' private voice, and
 // writes the voice rule's marks on the seats.
 //
@@ -26,6 +27,7 @@
 #include "Scripts/Presentation/Main/Game/Table/ModeratorDialogBox.hpp"
 #include "Scripts/Presentation/Main/Game/Table/ModeratorSeats.hpp"
 #include "Scripts/Presentation/Main/Game/Table/PlayerChallenge.hpp"
+#include "Scripts/Presentation/Main/Game/Table/SeatDayReactions.hpp"
 #include "Scripts/Presentation/Main/Game/Table/SeatPhase.hpp"
 #include "Scripts/Presentation/Main/Game/Table/StateGeneration.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableVoiceRouting.hpp"
@@ -226,6 +228,9 @@ public:
         return true;
     }
 
+    // The own seat was marked dead: the mode ends its own night's prompt and taps.
+    virtual void OwnSeatDied() {}
+
     // Where the seats' clips go; the shared audio player unless a test sets one.
     std::function<void(const std::string&)> play;
     void PlayClip(const std::string& clip) const {
@@ -269,6 +274,7 @@ protected:
         // The flying gifts pass above the centre table: the thrower is an object of the page.
         if (auto* page = gameObject().parent())
             if (auto* thrower = page->FindChild("_giftThrower")) _giftThrower = thrower->GetComponent<GiftThrower>();
+        if (_gameHubService) AddSeatDayReactions(_hubSubscriptions, *this, *_gameHubService);
         AwakeSeats();
     }
     void OnDestroy() override {

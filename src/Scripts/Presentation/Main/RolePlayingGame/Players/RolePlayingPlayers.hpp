@@ -74,7 +74,7 @@ public:
     void SetNightDataPlayers(const std::shared_ptr<const Models::RolePlayingGameNightActionModel>& model);
     // The own seat was marked dead: its night taps go, and onOwnSeatDied ends the night
     // prompt elsewhere on the table.
-    void OwnSeatDied();
+    void OwnSeatDied() override;
     std::function<void()> onOwnSeatDied;
     NightRolePlayingPlayers* nightPlayers() const { return _night; }
 
