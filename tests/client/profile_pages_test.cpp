@@ -33,6 +33,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -316,13 +322,48 @@ TEST_F(ProfilePages, EveryPageTheHomeMenusOpenExists) {
                            Entry{{"press _levelLeaderboardButton"}, "=== LevelLeaderboard ==="},
                            Entry{{"press _rankLeaderboardButton"}, "=== RankLeaderboard ==="},
                            Entry{{"press _settingMenuButton", "press _profileButton"}, "=== MyProfile "},
-                           Entry{{"press _settingMenuButton", "press _menuLevelLeaderboardButton"}, "=== LevelLeaderboard ==="}}) {
+                           Entry{{"press _settingMenuButton", "press _menuLevelLeaderboardButton"}, "=== LevelLeaderboard ==="},
+                           Entry{{"press _tutorialButton"}, "=== Tutorial ==="}}) {
         SCOPED_TRACE(e.page);
         for (const auto& c : e.commands) ASSERT_TRUE(client.Run({c})) << client.output();
         ASSERT_TRUE(client.WaitForScreen(e.page)) << client.Screen() << Tail();
         BackHome();
     }
     EXPECT_FALSE(client.engine().log().Contains("is not in the scene"));
+}
+
+// Every page type the client's code names (a page it opens, fetches or is) has its page in the
+// scene. The names are read from the sources, so a page asked for later is walked too.
+TEST_F(ProfilePages, EveryPageTheCodeAsksForExistsInTheScene) {
+    namespace fs = std::filesystem;
+    std::map<std::string, PageType> byName;
+    for (int value = 0; value <= 10000; ++value)
+        if (const auto type = static_cast<PageType>(value); Mafia::Services::Enums::PageTypeName(type) != std::to_string(value))
+            byName.emplace(Mafia::Services::Enums::PageTypeName(type), type);
+    const fs::path sources = client.assets.parent_path() / "src";
+    ASSERT_TRUE(fs::is_directory(sources)) << sources;
+    std::set<std::string> asked;
+    const std::regex named("PageType::([A-Za-z]+)");
+    for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+        const auto& path = entry.path();
+        if (!entry.is_regular_file() || path.stem() == "PageType" || (path.extension() != ".cpp" && path.extension() != ".hpp"))
+            continue;
+        std::ifstream in(path);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) asked.insert((*it)[1]);
+    }
+    for (const char* page : {"HomePage", "Tutorial", "Profile", "MyProfile", "Lobby", "RolePlayingGame"})
+        ASSERT_TRUE(asked.contains(page)) << page << ": the sources were not read whole";
+    // Pages whose building is still to come; each name here is one the code already asks for.
+    const std::set<std::string> notBuiltYet{"CommandoGame"};
+    auto navigation = client.Resolve<Mafia::Services::Navigation::INavigationService>();
+    for (const auto& name : asked) {
+        SCOPED_TRACE(name);
+        const auto type = byName.find(name);
+        ASSERT_NE(type, byName.end()) << "not a page type";
+        if (notBuiltYet.contains(name)) continue;
+        EXPECT_NO_THROW(navigation->Get(type->second));
+    }
 }
 
 }  // namespace
