@@ -19,6 +19,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "Scripts/Presentation/Main/TutorialPage/RoleTabPage.hpp"
 #include "Scripts/Presentation/Main/TutorialPage/RulesTabPage.hpp"
+#include "Scripts/Presentation/Main/TutorialPage/TutorialPage.hpp"
 #include "Scripts/Presentation/Main/User/CommandoRole.hpp"
 #include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
 #include "Scripts/Presentation/Main/User/RolePlayingRole.hpp"
@@ -477,4 +478,12 @@ TEST_F(ProfilePages, TheTutorialStepsThroughEachModesRulesAndRolesAndReopensOnIt
     EXPECT_NE(client.Screen().find("_commandoContainerTitle"), std::string::npos) << client.Screen();
     EXPECT_EQ(client.Screen().find("_rolePlayingContainerTitle"), std::string::npos);
     EXPECT_FALSE(client.engine().log().Contains("Not Found In"));
+
+    // A tab or mode the page does not have is an error and changes nothing shown.
+    The<TutorialPage::TutorialPage>(client)->SelectTabButtons(3);
+    EXPECT_TRUE(client.engine().log().Contains(TutorialPage::TutorialPage::IndexNotFound));
+    press(*client.t.scene().Find("Canvas/TutorialPage/_tabController/rolesTabButton"));
+    roles->SetSenarioRole(static_cast<SetupType>(7));
+    EXPECT_TRUE(client.engine().log().Contains(TutorialPage::RoleTabPage::SetupTypeNotFound));
+    EXPECT_TRUE(area("_scroller") && !area("_interrogatorScroller") && !area("_rolePlayingScroller"));
 }
