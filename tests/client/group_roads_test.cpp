@@ -549,6 +549,20 @@ TEST_F(GroupRoads, MemberActionsAskFirstAndARefusalFetchesTheGroupAgain) {
     profile.OpenGroupMemberDialogBox(member(9003), GroupRole::Leader);
     ASSERT_TRUE(client->Run({"press kickButton", "press button1"}));
     ASSERT_TRUE(client->StepUntil([&] { return member(9003).id == 0; }));
+    // The profile action opens that member's profile, filled with the member's statistics.
+    client->server.AddHandler("GET", "/api/v1/Users/GetStats", [](const fakeserver::RecordedRequest& r) {
+        const auto id = r.queryValue("UserId").value_or("");
+        return fakeserver::Reply{.body = Envelope(R"({"displayName":"عضو)" + id + R"(","uniqueCode":"U-)" + id +
+                                                  R"(","userId":)" + id + R"(,"level":)" + std::to_string(std::stoll(id) % 100) + "}")};
+    });
+    for (const std::int64_t id : {9002, 9005}) {
+        profile.OpenGroupMemberDialogBox(member(id), GroupRole::Leader);
+        ASSERT_TRUE(client->Run({"press profileButton"}));
+        ASSERT_TRUE(client->WaitForScreen("_uniqueCodeText: U-" + std::to_string(id))) << client->Screen();
+        EXPECT_NE(client->Screen().find("=== Profile ==="), std::string::npos);
+        ASSERT_TRUE(client->Run({"back"}));
+        ASSERT_TRUE(client->WaitForScreen(kPanel));
+    }
 }
 
 }  // namespace
