@@ -36,7 +36,8 @@ std::shared_ptr<Mafia::Presentation::Descriptors::RoleIconDescriptor> Catalogue(
 class ModeRoleCard : public WidgetScene {
 protected:
     ModeRoleCard() {
-        const auto problems = AddRolePlayingTableLayouts(*registry, *layouts);
+        auto problems = AddRolePlayingTableLayouts(*registry, *layouts);
+        for (auto& p : layouts->AddFolder(LayoutsFolder("tutorial"))) problems.push_back(p);
         EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
         container->Bind<Mafia::Presentation::Descriptors::RoleIconDescriptor>().FromInstance(Catalogue());
         parent = &canvas->CreateChild("_roleParent");

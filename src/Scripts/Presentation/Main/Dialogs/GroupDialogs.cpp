@@ -110,6 +110,7 @@ void GroupDialogServices::Resolve(engine::DiContainer& container) {
 }
 
 void OpenPlayerProfile(const GroupDialogServices& services, std::int64_t userId) {
+    // The page is filled with the fetched statistics before it opens.
     ProfilePage::OpenPlayerProfile(services.runner, services.users, services.navigation, userId);
 }
 
