@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGameComponents.hpp"
 
+#include "Scripts/Presentation/Main/InterrogatorGame/Footer/InterrogatorFooter.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/GamePagePanel/InterrogatorGamePagePanel.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
@@ -19,6 +20,8 @@ void RegisterInterrogatorGameComponents(engine::ui::ComponentRegistry& registry)
                                    }));
     registry.Register<GamePagePanel::InterrogatorGamePagePanel>("InterrogatorGamePagePanel");
     registry.Register<Table::InterrogatorTable>("InterrogatorTable");
+    registry.Register<Footer::InterrogatorFooter>("InterrogatorFooter");
+    registry.Register<Footer::NightInterrogatorFooter>("NightInterrogatorFooter");
     registry.Register<Table::NightInterrogatorTable>("NightInterrogatorTable");
     registry.Register<Table::InterrogatorMafiaActionDialogBox>("InterrogatorMafiaActionDialogBox");
     registry.Register<Table::InterrogatorMafiaActionButton>("InterrogatorMafiaActionButton")

@@ -18,6 +18,9 @@ class InterrogatorResultGamePagePanel;
 
 namespace Mafia::Presentation::Main::InterrogatorGame {
 
+namespace Footer {
+class InterrogatorFooter;
+}
 namespace Table {
 class InterrogatorTable;
 }
@@ -36,6 +39,7 @@ public:
     void ActiveVoice(Services::HubService::Models::InterrogatorGameEventType type);
 
     Table::InterrogatorTable* table() const { return _table; }
+    Footer::InterrogatorFooter* footer() const { return _footer; }
     MyProfilePage::InterrogatorResultGamePagePanel* resultGamePagePanel() const { return _resultGamePagePanel; }
 
 protected:
@@ -49,6 +53,7 @@ private:
     void AnnounceVoice(const Wire& snapshot);
 
     Table::InterrogatorTable* _table = nullptr;
+    Footer::InterrogatorFooter* _footer = nullptr;
     MyProfilePage::InterrogatorResultGamePagePanel* _resultGamePagePanel = nullptr;
     engine::ScopedSubscription _nightAction;
     engine::ScopedSubscription _voiceId;
