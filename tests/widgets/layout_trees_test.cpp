@@ -142,6 +142,7 @@ TEST(LayoutTrees, TheRepeatedTableLayoutsBuildTheTreesTheyBuiltWrittenOut) {
         // overlaps no later sibling, so the footer draws as it did.
         {"Table/RolePlayingFooter", 0xf9328c3b72bf08e3ull},
         {"Table/RolePlayingHeader", 0x81af69b387c604dcull},
+        {"Table/RolePlayingRoleDetails", 0x08743df08a0fd1bfull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);

@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 
 #include "Scripts/Presentation/Main/InterrogatorGame/Footer/InterrogatorFooter.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorHeader.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
@@ -15,6 +16,7 @@ InterrogatorGamePage::InterrogatorGamePage() { type = Services::Enums::PageType:
 void InterrogatorGamePage::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_table", _table);
     binder.Bind("_footer", _footer);
+    binder.Bind("_header", _header);
     binder.BindOptional("_resultGamePagePanel", _resultGamePagePanel);
 }
 
@@ -23,6 +25,7 @@ bool InterrogatorGamePage::ResultShown() const { return _resultGamePagePanel && 
 std::vector<Game::Table::ITablePart<InterrogatorGamePage::Model>*> InterrogatorGamePage::Parts() {
     // The seats, the header, the centre table and the footer, in this order.
     std::vector<Game::Table::ITablePart<Model>*> parts;
+    if (_header) parts.push_back(_header);
     if (_table) parts.push_back(_table);
     if (_footer) parts.push_back(_footer);
     return parts;

@@ -21,6 +21,9 @@ namespace Mafia::Presentation::Main::InterrogatorGame {
 namespace Footer {
 class InterrogatorFooter;
 }
+namespace Header {
+class InterrogatorHeader;
+}
 namespace Table {
 class InterrogatorTable;
 }
@@ -40,6 +43,7 @@ public:
 
     Table::InterrogatorTable* table() const { return _table; }
     Footer::InterrogatorFooter* footer() const { return _footer; }
+    Header::InterrogatorHeader* header() const { return _header; }
     MyProfilePage::InterrogatorResultGamePagePanel* resultGamePagePanel() const { return _resultGamePagePanel; }
 
 protected:
@@ -54,6 +58,7 @@ private:
 
     Table::InterrogatorTable* _table = nullptr;
     Footer::InterrogatorFooter* _footer = nullptr;
+    Header::InterrogatorHeader* _header = nullptr;
     MyProfilePage::InterrogatorResultGamePagePanel* _resultGamePagePanel = nullptr;
     engine::ScopedSubscription _nightAction;
     engine::ScopedSubscription _voiceId;
