@@ -1,6 +1,6 @@
 // A friendly Interrogator game end to end on the composed client over the fake servers: the
-// demo player joins the Interrogator lobby, gets ready, and the owner's start hands the room
-// over into the Interrogator table without a fetch. There the player acts through the footer
+// demo player joins the Interrogator lobby, whose mode shows the Interrogator's role card, gets
+// ready, and the owner's start hands the room over into the Interrogator table without a fetch. There the player acts through the footer
 // as the phases allow and the server answers each call: the own turn ended by next, a
 // challenge asked in another's turn, the vote on seat 5, the choice in the interrogation vote;
 // the header names every phase. The game's end opens the result page, and the back key
@@ -20,6 +20,7 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/Footer/InterrogatorFooter.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorHeader.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanel.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "engine/platform/bridges/RuntimePermissions.hpp"
@@ -83,6 +84,21 @@ TEST(InterrogatorFriendlyGame, ThreadedTheLobbyHandsOverToTheTableWhoseFooterCal
     ASSERT_TRUE(client.WaitForScreen("لابی نمایشی")) << client.Screen();
     ASSERT_TRUE(client.Run({"type _searchInputField نمایشی", "press _joinButton"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen("panel LobbyPagePanel")) << client.Screen();
+
+    // The room's mode shows the Interrogator's role card, whose arrows step through the roles
+    // and which a tap closes.
+    auto* room = client.t.scene().FindObjectsOfType<Mafia::Presentation::Main::LobbyPage::LobbyPagePanel>(true).front();
+    room->SelectSetupType();
+    using Mafia::Presentation::Main::InterrogatorGame::Header::InterrogatorRoleDetails;
+    auto* card = room->roleParent()->GetComponentInChildren<InterrogatorRoleDetails>();
+    ASSERT_NE(card, nullptr) << client.Screen();
+    EXPECT_EQ(card->role(), Mafia::Domain::Enums::InterrogatorGameRole::Godfather);
+    card->_nextButton->onClick();
+    EXPECT_EQ(card->role(), Mafia::Domain::Enums::InterrogatorGameRole::Nato);
+    card->_button->onClick();
+    client.t.Step();
+    EXPECT_EQ(room->roleParent()->GetComponentInChildren<InterrogatorRoleDetails>(), nullptr);
+
     ASSERT_TRUE(client.Run({"press _readyButton"})) << client.output();
     ASSERT_TRUE(road.WaitForJournal("game started", 10s));
 

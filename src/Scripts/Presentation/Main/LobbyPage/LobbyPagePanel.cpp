@@ -15,7 +15,7 @@
 #include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "Scripts/Presentation/Main/User/CommandoRole.hpp"
-#include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorRoleDetails.hpp"
 #include "Scripts/Services/HubService/IHubService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
@@ -295,7 +295,7 @@ void LobbyPagePanel::SelectSetupType() {
         RolePlayingGame::Header::RolePlayingRoleDetails::SetActiveRoles(data->customGameRoles);
         view->set_role(data->customGameRoles.front());
         view->onClick = close;
-    } else if (auto* interrogator = card->GetComponent<User::InterrogatorRole>()) {
+    } else if (auto* interrogator = card->GetComponent<InterrogatorGame::Header::InterrogatorRoleDetails>()) {
         interrogator->set_role(Domain::Enums::InterrogatorGameRole::Godfather);
         interrogator->onClick = close;
     } else if (auto* commando = card->GetComponent<User::CommandoRole>()) {

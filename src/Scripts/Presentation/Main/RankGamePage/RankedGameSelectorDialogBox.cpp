@@ -9,7 +9,7 @@
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "Scripts/Presentation/Main/User/CommandoRole.hpp"
-#include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorRoleDetails.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
@@ -177,7 +177,7 @@ void RankedGameSelectorDialogBox::ShowCardRoles(const Setup& setup) {
         RolePlayingGame::Header::RolePlayingRoleDetails::SetActiveRoles(setup.customSetupRoles);
         view->set_role(setup.customSetupRoles.front());
         view->onClick = close;
-    } else if (auto* interrogator = card->GetComponent<User::InterrogatorRole>()) {
+    } else if (auto* interrogator = card->GetComponent<InterrogatorGame::Header::InterrogatorRoleDetails>()) {
         interrogator->set_role(Domain::Enums::InterrogatorGameRole::Godfather);
         interrogator->onClick = close;
     } else if (auto* commando = card->GetComponent<User::CommandoRole>()) {
