@@ -10,11 +10,16 @@
 namespace Mafia::Presentation::Main::Game {
 
 namespace {
-std::string WithBlanksForJoiners(std::string text) {
+std::string WithBlanksForJoiners(const std::string& text) {
     static const std::string joiner = "\u200c";
-    for (auto at = text.find(joiner); at != std::string::npos; at = text.find(joiner, at + 1))
-        text.replace(at, joiner.size(), " ");
-    return text;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (auto at = text.find(joiner); at != std::string::npos; at = text.find(joiner, from)) {
+        out.append(text, from, at - from).push_back(' ');
+        from = at + joiner.size();
+    }
+    return out.append(text, from, std::string::npos);
 }
 }  // namespace
 
