@@ -62,8 +62,9 @@ constexpr const char* kUsage =
     "  --demo-game      with --demo: the returning player (09120000002) is in a running\n"
     "                   RolePlaying game that the demo server plays; signing in opens its table\n"
     "  --demo-seats N   the size of that game's table (or of the lobby), 6 to 16 (default 10)\n"
-    "  --demo-mode M    with --demo-game: the running game's mode, roleplaying (default) or\n"
-    "                   interrogator (a ten-seat Interrogator game)\n"
+    "  --demo-mode M    the demo game's mode, roleplaying (default) or interrogator (a ten-seat\n"
+    "                   Interrogator game): with --demo-game the running game's, without it the\n"
+    "                   friendly lobby's (whose game the owner starts)\n"
     "  --host URL       the game server (replaces the configured host address)\n"
     "  --data-dir DIR   the persistent data directory\n"
     "  --assets DIR     the assets directory\n"
@@ -175,7 +176,6 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
     }
     if (args.demo && args.host) return Usage("--demo and --host cannot be used together");
     if (args.demoGame && !args.demo) return Usage("--demo-game needs --demo");
-    if (args.demoInterrogator && !args.demoGame) return Usage("--demo-mode needs --demo-game");
     return std::nullopt;
 }
 
@@ -358,6 +358,17 @@ int main(int argc, char** argv) {
             fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port());
             fakeserver::ServeDemoGameResult(
                 server, fakeserver::DemoFriendlyRoadOptions{.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats});
+            demoGame->Start();
+        } else if (args.demoInterrogator) {
+            // The friendly road into an Interrogator lobby, whose game is the scripted
+            // Interrogator game; no ranked search or live games beside it.
+            demoGame = std::make_unique<fakeserver::ScriptedGame>(
+                server, &voiceServer, fakeserver::InterrogatorDemoGame({.ownUserId = kDemoReturningPlayer}));
+            friendlyRoad = std::make_unique<fakeserver::DemoFriendlyRoad>(
+                server, &voiceServer,
+                fakeserver::DemoFriendlyRoadOptions{
+                    .gameId = "demo-interrogator", .ownUserId = kDemoReturningPlayer, .seats = 10, .setupType = 1});
+            friendlyRoad->Start();
             demoGame->Start();
         } else {
             // The friendly road: the lobby's game is the same scripted game, reached by the

@@ -20,7 +20,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
-#include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorRoleDetails.hpp"
 #include "Scripts/Services/Enums/PageType.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
@@ -328,11 +328,11 @@ TEST_F(RankedLiveRoads, ThreadedAnInterrogatorSearchShowsTheModesCardAndEntersTh
     // The Interrogator setup lists no roles: its card is the mode's, on the Godfather.
     ASSERT_TRUE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton1/_infoButton"})) << client.output();
     ASSERT_NE(selector->roleCard(), nullptr);
-    auto* card = selector->roleCard()->GetComponent<Mafia::Presentation::Main::User::InterrogatorRole>();
+    auto* card = selector->roleCard()->GetComponent<Mafia::Presentation::Main::InterrogatorGame::Header::InterrogatorRoleDetails>();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->role(), Mafia::Domain::Enums::InterrogatorGameRole::Godfather);
-    EXPECT_NE(card->text()->persianText(), "");
-    Click(card->button());
+    EXPECT_NE(card->_nameText->persianText(), "");
+    Click(card->_button);
     client.t.Step(3);
     EXPECT_EQ(selector->roleCard(), nullptr) << "a tap removes the card";
 

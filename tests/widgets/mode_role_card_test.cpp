@@ -10,12 +10,15 @@
 #include "Scripts/Presentation/Main/Game/Table/ModeRoleCard.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "Scripts/Presentation/Main/User/CommandoRole.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorRoleDetails.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGameComponents.hpp"
 #include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
 #include "engine/ui/Button.hpp"
 
 using namespace WidgetsTest;
 using Mafia::Domain::Enums::CommandoGameRole;
 using Mafia::Domain::Enums::InterrogatorGameRole;
+using Mafia::Presentation::Main::InterrogatorGame::Header::InterrogatorRoleDetails;
 using Mafia::Domain::Enums::RolePlayingGameRole;
 using Mafia::Domain::Enums::SetupType;
 using Mafia::Presentation::Main::Game::Table::ShowModeRoleCard;
@@ -36,8 +39,10 @@ std::shared_ptr<Mafia::Presentation::Descriptors::RoleIconDescriptor> Catalogue(
 class ModeRoleCard : public WidgetScene {
 protected:
     ModeRoleCard() {
+        Mafia::Presentation::Main::InterrogatorGame::RegisterInterrogatorGameComponents(*registry);
         auto problems = AddRolePlayingTableLayouts(*registry, *layouts);
-        for (auto& p : layouts->AddFolder(LayoutsFolder("tutorial"))) problems.push_back(p);
+        for (const char* folder : {"tutorial", "interrogator"})
+            for (auto& p : layouts->AddFolder(LayoutsFolder(folder))) problems.push_back(p);
         EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
         container->Bind<Mafia::Presentation::Descriptors::RoleIconDescriptor>().FromInstance(Catalogue());
         parent = &canvas->CreateChild("_roleParent");
@@ -73,6 +78,11 @@ TEST_F(ModeRoleCard, EachModeShowsItsOwnCardOnItsRoleAndATapRemovesIt) {
             EXPECT_EQ(r->role(), RolePlayingGameRole::Godfather);
             EXPECT_EQ(r->_nameText->persianText(), c.name);
             tap = r->_button;
+        } else if (auto* d = card->GetComponent<InterrogatorRoleDetails>()) {
+            EXPECT_EQ(c.mode, SetupType::Interrogator);
+            EXPECT_EQ(d->role(), InterrogatorGameRole::Godfather);
+            EXPECT_EQ(d->_nameText->persianText(), c.name);
+            tap = d->_button;
         } else if (auto* i = card->GetComponent<User::InterrogatorRole>()) {
             EXPECT_EQ(c.mode, SetupType::Interrogator);
             EXPECT_EQ(i->role(), InterrogatorGameRole::Godfather);

@@ -1,6 +1,7 @@
 #include "fakeserver/DemoFriendlyRoad.hpp"
 
 #include "fakeserver/DemoLobbyDialogs.hpp"
+#include "fakeserver/InterrogatorDemoGame.hpp"
 
 #include <boost/json.hpp>
 
@@ -20,6 +21,11 @@ std::string Member(std::int64_t id, const std::string& name, int type, bool read
 
 }  // namespace
 
+namespace {
+// The lobby's roles: the RolePlaying setup's; an Interrogator lobby lists none.
+std::string LobbyRoles(const DemoFriendlyRoadOptions& o) { return o.setupType == 2 ? "[0,40,127]" : "[]"; }
+}  // namespace
+
 std::string DemoLobbies(const DemoFriendlyRoadOptions& o) {
     const auto lobby = [](const std::string& id, const std::string& title, const std::string& creator, int mode,
                           int users, int required, bool locked, bool vip, const std::string& roles) {
@@ -30,7 +36,7 @@ std::string DemoLobbies(const DemoFriendlyRoadOptions& o) {
                R"(,"customGameTitle":"سناریوی نمایشی","isVip":)" + (vip ? "true" : "false") + "}";
     };
     return "[" + lobby("demo-vip", "لابی ویژه", "مهمان", 0, 7, 10, false, true, "[]") + "," +
-           lobby(o.lobbyId, "لابی نمایشی", "صاحب لابی", 2, o.seats - 1, o.seats, false, false, "[0,40,127]") + "," +
+           lobby(o.lobbyId, "لابی نمایشی", "صاحب لابی", o.setupType, o.seats - 1, o.seats, false, false, LobbyRoles(o)) + "," +
            lobby("demo-locked", "لابی قفل", "مهمان دیگر", 1, 3, 8, true, false, "[]") + "]";
 }
 
@@ -39,8 +45,9 @@ std::string DemoLobbyDetails(const DemoFriendlyRoadOptions& o, bool everybodyRea
     for (int seat = 3; seat <= o.seats; ++seat)
         users += "," + Member(SeatUser(seat), "player " + std::to_string(seat), 1, true);
     users += "," + Member(o.ownUserId, "", 1, everybodyReady);
-    return R"({"id":")" + o.lobbyId + R"(","level":2,"setupType":2,"title":"لابی نمایشی","users":[)" + users +
-           R"(],"customGameRoles":[0,40,127],"customGameTitle":"سناریوی نمایشی","RequiredUserCount":)" +
+    return R"({"id":")" + o.lobbyId + R"(","level":2,"setupType":)" + std::to_string(o.setupType) +
+           R"(,"title":"لابی نمایشی","users":[)" + users + R"(],"customGameRoles":)" + LobbyRoles(o) +
+           R"(,"customGameTitle":"سناریوی نمایشی","RequiredUserCount":)" +
            std::to_string(o.seats) + R"(,"isVip":false,"skinId":0,"currentMonthPlayedHours":3})";
 }
 
@@ -61,6 +68,10 @@ std::string DemoGameHistory(const DemoFriendlyRoadOptions& o) {
 }
 
 void ServeDemoGameResult(FakeGameServer& server, const DemoFriendlyRoadOptions& options) {
+    if (options.setupType == 1) {
+        ServeInterrogatorDemoResult(server, {.gameId = options.gameId, .ownUserId = options.ownUserId});
+        return;
+    }
     server.AddRoute("GET", "/api/v1/Games/GetCustomGameHistory", Reply{.status = 200, .body = DemoEnvelope(DemoGameHistory(options))});
     server.AddRoute("POST", "/api/v1/Games/Leave", Reply{.status = 200, .body = DemoEnvelope("null")});
 }
@@ -95,7 +106,8 @@ struct DemoFriendlyRoad::State {
                     server->HubInvoke(options.mainHub, "LobbyDetailsUpdated", "[" + DemoLobbyDetails(options, true) + "]");
                     server->HubInvoke(options.mainHub, "GameStarted", "[1]");
                     thread.Note("game started");
-                } else if (request.path == "/api/v1/Games/GetCustomGameHistory") {
+                } else if (request.path == "/api/v1/Games/GetCustomGameHistory" ||
+                           request.path == "/api/v1/Games/GetInterrogatorGameHistory") {
                     thread.Note("result");
                 } else if (request.path == "/api/v1/Games/Leave") {
                     thread.Note("left");

@@ -1,8 +1,8 @@
 #pragma once
-// The demo's friendly road on the fake servers: a lobby list, a RolePlaying lobby the player
-// joins, the lobby's voice details and the members' voice ids, the owner's start once the
+// The demo's friendly road on the fake servers: a lobby list, a RolePlaying (or Interrogator)
+// lobby the player joins, the lobby's voice details and the members' voice ids, the owner's start once the
 // player is ready, and after the scripted game (RolePlayingDemoGame on the game hub, played by
-// a ScriptedGame of its own) the game's result.
+// a ScriptedGame of its own; InterrogatorDemoGame for an Interrogator lobby) the game's result.
 //
 //   fakeserver::DemoFriendlyRoad road(server, &voice, {.ownUserId = 42});
 //   road.Start();   // the routes; a thread answers the player's join, voice id and ready
@@ -30,6 +30,9 @@ struct DemoFriendlyRoadOptions {
     std::string gameId = "demo-game";  // the scripted game's id (RolePlayingDemoOptions.gameId)
     std::int64_t ownUserId = 42;
     int seats = 6;  // the lobby's required count and the game's table
+    // The lobby's mode, as on the wire: 2 RolePlaying (with its setup's roles), 1 Interrogator
+    // (ten seats, its game InterrogatorDemoGame with the id "demo-interrogator").
+    int setupType = 2;
     // From the player's ready to the owner's start.
     std::chrono::milliseconds ownerStartsAfter{1500};
     std::string mainHub = "/signalr/main";
@@ -57,8 +60,9 @@ private:
 std::string DemoLobbies(const DemoFriendlyRoadOptions& options);
 std::string DemoLobbyDetails(const DemoFriendlyRoadOptions& options, bool everybodyReady);
 std::string DemoGameHistory(const DemoFriendlyRoadOptions& options);
-// The routes of the game's end: its result (DemoGameHistory) and the leave. The road adds them;
-// the watching road, which plays the same game without a lobby, adds them alone.
+// The routes of the game's end: its result (DemoGameHistory, or the Interrogator game's) and
+// the leave. The road adds them; the watching road, which plays the same game without a lobby,
+// adds them alone.
 void ServeDemoGameResult(FakeGameServer& server, const DemoFriendlyRoadOptions& options);
 
 }  // namespace fakeserver

@@ -1,6 +1,8 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGameComponents.hpp"
 
+#include "Scripts/Presentation/Main/InterrogatorGame/Footer/InterrogatorFooter.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/GamePagePanel/InterrogatorGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorHeader.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/NightInterrogatorTable.hpp"
@@ -19,6 +21,21 @@ void RegisterInterrogatorGameComponents(engine::ui::ComponentRegistry& registry)
                                    }));
     registry.Register<GamePagePanel::InterrogatorGamePagePanel>("InterrogatorGamePagePanel");
     registry.Register<Table::InterrogatorTable>("InterrogatorTable");
+    registry.Register<Footer::InterrogatorFooter>("InterrogatorFooter");
+    registry.Register<Header::InterrogatorHeader>("InterrogatorHeader");
+    registry.Register<Header::InterrogatorAirHandler>("InterrogatorAirHandler");
+    registry.Register<Header::InterrogatorMessageHandler>("InterrogatorMessageHandler");
+    registry.Register<Header::InterrogatorRoleHandler>("InterrogatorRoleHandler")
+        .Property("roleCardTemplate", &Header::InterrogatorRoleHandler::set_roleCardTemplate);
+    using Card = Header::InterrogatorRoleDetails;
+    registry.Register<Card>("InterrogatorRoleDetails")
+        .Property("citizenCardSprite", &Card::set_citizenCardSprite)
+        .Property("mafiaCardSprite", &Card::set_mafiaCardSprite)
+        .Property("citizenShadowSprite", &Card::set_citizenShadowSprite)
+        .Property("mafiaShadowSprite", &Card::set_mafiaShadowSprite)
+        .Property("citizenTitleSprite", &Card::set_citizenTitleSprite)
+        .Property("mafiaTitleSprite", &Card::set_mafiaTitleSprite);
+    registry.Register<Footer::NightInterrogatorFooter>("NightInterrogatorFooter");
     registry.Register<Table::NightInterrogatorTable>("NightInterrogatorTable");
     registry.Register<Table::InterrogatorMafiaActionDialogBox>("InterrogatorMafiaActionDialogBox");
     registry.Register<Table::InterrogatorMafiaActionButton>("InterrogatorMafiaActionButton")

@@ -18,6 +18,12 @@ class InterrogatorResultGamePagePanel;
 
 namespace Mafia::Presentation::Main::InterrogatorGame {
 
+namespace Footer {
+class InterrogatorFooter;
+}
+namespace Header {
+class InterrogatorHeader;
+}
 namespace Table {
 class InterrogatorTable;
 }
@@ -36,6 +42,8 @@ public:
     void ActiveVoice(Services::HubService::Models::InterrogatorGameEventType type);
 
     Table::InterrogatorTable* table() const { return _table; }
+    Footer::InterrogatorFooter* footer() const { return _footer; }
+    Header::InterrogatorHeader* header() const { return _header; }
     MyProfilePage::InterrogatorResultGamePagePanel* resultGamePagePanel() const { return _resultGamePagePanel; }
 
 protected:
@@ -49,6 +57,8 @@ private:
     void AnnounceVoice(const Wire& snapshot);
 
     Table::InterrogatorTable* _table = nullptr;
+    Footer::InterrogatorFooter* _footer = nullptr;
+    Header::InterrogatorHeader* _header = nullptr;
     MyProfilePage::InterrogatorResultGamePagePanel* _resultGamePagePanel = nullptr;
     engine::ScopedSubscription _nightAction;
     engine::ScopedSubscription _voiceId;

@@ -36,7 +36,8 @@ std::vector<GiftModel> GiftsOf(const IGameService& gameService) {
 constexpr std::array<GameMode, kGameModeCount> kModes{{
     {SetupType::Commando, PageType::CommandoGame, 0, "Tutorial/CommandoRoleCard", false, &HubOf<&GameHubs::commando>,
      &GiftsOf<&IGameService::commandoData>},
-    {SetupType::Interrogator, PageType::InterrogatorGame, 1, "Tutorial/InterrogatorRoleCard", false, &HubOf<&GameHubs::interrogator>,
+    {SetupType::Interrogator, PageType::InterrogatorGame, 1, "Table/InterrogatorRoleDetails", false,
+     &HubOf<&GameHubs::interrogator>,
      &GiftsOf<&IGameService::interrogatorData>},
     {SetupType::RolePlaying, PageType::RolePlayingGame, 2, "Table/RolePlayingRoleDetails", true,
      &HubOf<&GameHubs::rolePlaying>, &GiftsOf<&IGameService::rolePlayingData>},

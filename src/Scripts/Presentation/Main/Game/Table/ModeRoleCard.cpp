@@ -3,6 +3,7 @@
 #include "Scripts/Domain/Enums/CommandoGameRole.hpp"
 #include "Scripts/Domain/Enums/InterrogatorGameRole.hpp"
 #include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorRoleDetails.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "Scripts/Presentation/Main/User/CommandoRole.hpp"
 #include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
@@ -42,6 +43,9 @@ engine::GameObject* ShowModeRoleCard(Domain::Enums::SetupType setupType,
         RolePlayingGame::Header::RolePlayingRoleDetails::SetActiveRoles(roles);
         view->set_role(roles.front());
         view->onClick = close;
+    } else if (auto* details = card->GetComponent<InterrogatorGame::Header::InterrogatorRoleDetails>()) {
+        details->set_role(Domain::Enums::InterrogatorGameRole::Godfather);
+        details->onClick = close;
     } else if (auto* interrogator = card->GetComponent<User::InterrogatorRole>()) {
         interrogator->set_role(Domain::Enums::InterrogatorGameRole::Godfather);
         interrogator->onClick = close;
