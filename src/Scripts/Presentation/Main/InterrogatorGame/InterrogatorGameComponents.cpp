@@ -2,6 +2,9 @@
 
 #include "Scripts/Presentation/Main/InterrogatorGame/GamePagePanel/InterrogatorGamePagePanel.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayer.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/NightInterrogatorPlayers.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/NightInterrogatorTable.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
@@ -19,6 +22,12 @@ void RegisterInterrogatorGameComponents(engine::ui::ComponentRegistry& registry)
                                    }));
     registry.Register<GamePagePanel::InterrogatorGamePagePanel>("InterrogatorGamePagePanel");
     registry.Register<Table::InterrogatorTable>("InterrogatorTable");
+    registry.Register<Players::InterrogatorPlayers>("InterrogatorPlayers");
+    registry.Register<Players::NightInterrogatorPlayers>("NightInterrogatorPlayers");
+    registry.Register<Players::InterrogatorPlayer>("InterrogatorPlayer");
+    registry.Register<Players::InterrogatorPlayerActionViewer>("InterrogatorPlayerActionViewer");
+    registry.Register<Players::InterrogatorNatoActionView>("InterrogatorNatoActionView");
+    registry.Register<Players::InterrogatorPlayerRole>("InterrogatorPlayerRole");
     registry.Register<Table::NightInterrogatorTable>("NightInterrogatorTable");
     registry.Register<Table::InterrogatorMafiaActionDialogBox>("InterrogatorMafiaActionDialogBox");
     registry.Register<Table::InterrogatorMafiaActionButton>("InterrogatorMafiaActionButton")

@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
@@ -13,6 +14,7 @@ InterrogatorGamePage::InterrogatorGamePage() { type = Services::Enums::PageType:
 
 void InterrogatorGamePage::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_table", _table);
+    binder.BindOptional("_players", _players);
     binder.BindOptional("_resultGamePagePanel", _resultGamePagePanel);
 }
 
@@ -21,6 +23,7 @@ bool InterrogatorGamePage::ResultShown() const { return _resultGamePagePanel && 
 std::vector<Game::Table::ITablePart<InterrogatorGamePage::Model>*> InterrogatorGamePage::Parts() {
     // The seats, the header, the centre table and the footer, in this order.
     std::vector<Game::Table::ITablePart<Model>*> parts;
+    if (_players) parts.push_back(_players);
     if (_table) parts.push_back(_table);
     return parts;
 }
@@ -44,6 +47,7 @@ void InterrogatorGamePage::ActiveVoice(InterrogatorGameEventType type) {
 
 void InterrogatorGamePage::InterrogatorSetupType(const Players::Models::InterrogatorGameNightActionModel& model) {
     // The seats, then the centre table, then the footer.
+    if (_players) _players->SetNightDataPlayers(model);
     if (_table) _table->SetNightData(model);
 }
 

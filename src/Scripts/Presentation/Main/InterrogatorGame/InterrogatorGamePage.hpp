@@ -21,6 +21,9 @@ namespace Mafia::Presentation::Main::InterrogatorGame {
 namespace Table {
 class InterrogatorTable;
 }
+namespace Players {
+class InterrogatorPlayers;
+}
 
 class InterrogatorGamePage : public Game::Table::GameTablePage<InterrogatorTableTraits, InterrogatorGamePageController>,
                              public engine::ui::IBindable {
@@ -36,6 +39,7 @@ public:
     void ActiveVoice(Services::HubService::Models::InterrogatorGameEventType type);
 
     Table::InterrogatorTable* table() const { return _table; }
+    Players::InterrogatorPlayers* players() const { return _players; }
     MyProfilePage::InterrogatorResultGamePagePanel* resultGamePagePanel() const { return _resultGamePagePanel; }
 
 protected:
@@ -49,6 +53,7 @@ private:
     void AnnounceVoice(const Wire& snapshot);
 
     Table::InterrogatorTable* _table = nullptr;
+    Players::InterrogatorPlayers* _players = nullptr;
     MyProfilePage::InterrogatorResultGamePagePanel* _resultGamePagePanel = nullptr;
     engine::ScopedSubscription _nightAction;
     engine::ScopedSubscription _voiceId;
