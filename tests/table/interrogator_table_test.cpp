@@ -15,6 +15,7 @@
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Components/Timer.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorNatoChooseDialogBox.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/NightInterrogatorPlayers.hpp"
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
@@ -140,12 +141,21 @@ TEST(InterrogatorTable, ThreadedTheDemoPlayerIsResumedIntoTheGamePlaysItsNightAn
     EXPECT_TRUE(Journaled(game, "call MafiaAim [1004,true]"));
     // The role guess: a tap opens the Nato's choice on that seat; the choice goes out for it.
     ASSERT_TRUE(client.StepUntil([&] { return night->nightModel() && night->nightModel()->type == Night::IdentifyTheRole; }, 10s));
+    auto* nato = night->natoDialogBox();
+    ASSERT_NE(nato, nullptr);
     tap(kPlayer);
-    EXPECT_FALSE(night->guessedPlayerId()) << "not on the own seat";
+    EXPECT_FALSE(nato->active()) << "not on the own seat";
     tap(1005);
-    ASSERT_EQ(night->guessedPlayerId(), std::optional<std::int64_t>(1005));
-    night->SelectRole(Mafia::Domain::Enums::InterrogatorGameRole::Doctor);
-    EXPECT_FALSE(night->guessedPlayerId()) << "a choice closes it";
+    ASSERT_TRUE(nato->active());
+    EXPECT_EQ(nato->playerId(), 1005);
+    ASSERT_EQ(nato->arrows().size(), 10u);
+    EXPECT_TRUE(nato->arrows()[4]->activeSelf() && !nato->arrows()[0]->activeSelf()) << "it points at seat 5";
+    ASSERT_EQ(nato->natoButtons().size(), 5u);
+    auto* doctor = nato->natoButtons()[2];
+    ASSERT_EQ(doctor->setupTypeRole(), Mafia::Domain::Enums::InterrogatorGameRole::Doctor);
+    doctor->button()->onClick();
+    EXPECT_FALSE(nato->active()) << "a choice closes it";
+    EXPECT_TRUE(doctor->selected());
     ASSERT_TRUE(client.StepUntil([&] {
         auto* view = seat(1005)->actionView()->natoView();
         return view && view->role(1) == Mafia::Domain::Enums::InterrogatorGameRole::Doctor;

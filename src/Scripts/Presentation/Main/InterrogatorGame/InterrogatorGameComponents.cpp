@@ -3,6 +3,7 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/GamePagePanel/InterrogatorGamePagePanel.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayer.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorNatoChooseDialogBox.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/NightInterrogatorPlayers.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
@@ -28,6 +29,9 @@ void RegisterInterrogatorGameComponents(engine::ui::ComponentRegistry& registry)
     registry.Register<Players::InterrogatorPlayerActionViewer>("InterrogatorPlayerActionViewer");
     registry.Register<Players::InterrogatorNatoActionView>("InterrogatorNatoActionView");
     registry.Register<Players::InterrogatorPlayerRole>("InterrogatorPlayerRole");
+    registry.Register<Players::InterrogatorNatoChooseDialogBox>("InterrogatorNatoChooseDialogBox");
+    registry.Register<Players::InterrogatorNatoRoleButton>("InterrogatorNatoRoleButton")
+        .Property("setupTypeRole", &Players::InterrogatorNatoRoleButton::set_setupTypeRole);
     registry.Register<Table::NightInterrogatorTable>("NightInterrogatorTable");
     registry.Register<Table::InterrogatorMafiaActionDialogBox>("InterrogatorMafiaActionDialogBox");
     registry.Register<Table::InterrogatorMafiaActionButton>("InterrogatorMafiaActionButton")

@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/NightInterrogatorPlayers.hpp"
 
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorNatoChooseDialogBox.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorNightClickRules.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
@@ -29,13 +30,12 @@ InterrogatorPlayer* NightInterrogatorPlayers::GetPlayer(std::int64_t userId) con
     return nullptr;
 }
 
-void NightInterrogatorPlayers::ShowNatoDialog(std::optional<std::int64_t> playerId) {
-    _guessedPlayerId = playerId;
-    if (_natoDialogBox) _natoDialogBox->SetActive(playerId.has_value());
+void NightInterrogatorPlayers::HideNatoDialog() {
+    if (_natoDialogBox) _natoDialogBox->SetActive(false);
 }
 
 void NightInterrogatorPlayers::ResetValues() {
-    ShowNatoDialog(std::nullopt);
+    HideNatoDialog();
     _clicks.Clear();
 }
 
@@ -51,7 +51,7 @@ void NightInterrogatorPlayers::SetData(const std::vector<InterrogatorPlayer*>& p
     _nightModel = model;
     _myRole = myRole;
     // A new step: the dialog closed, the clicks of the step before gone, its delays stale.
-    ShowNatoDialog(std::nullopt);
+    HideNatoDialog();
     _clicks.Begin();
     _clicks.Schedule(model.remainingSeconds, [this] { ResetAllToDefault(); });
     const auto acts = Rules::Acts(model.type, myRole);
@@ -61,7 +61,7 @@ void NightInterrogatorPlayers::SetData(const std::vector<InterrogatorPlayer*>& p
     }
     Mark(model);
     if (model.type == Night::IdentifyTheRole)
-        _clicks.ScheduleByServerTime(model.remainingSeconds, [this] { ShowNatoDialog(std::nullopt); });
+        _clicks.ScheduleByServerTime(model.remainingSeconds, [this] { HideNatoDialog(); });
     if (!*acts) return;
     const auto me = _accountService && _accountService->data() ? _accountService->data()->userId : 0;
     if (auto* own = GetPlayer(me)) own->StartTimer(model.remainingSeconds, model.totalSeconds);
@@ -142,7 +142,11 @@ void NightInterrogatorPlayers::Tapped(const Models::InterrogatorPlayerDataModel&
         case Night::MafiaAim:
             hub.MafiaAim(data.id, !shown(InterrogatorPlayerActionViewer::ShootIcon(Rules::AimRank(_myRole))));
             break;
-        case Night::IdentifyTheRole: ShowNatoDialog(data.id); break;
+        case Night::IdentifyTheRole:
+            if (!_natoDialogBox) break;
+            _natoDialogBox->SetActive(true);
+            _natoDialogBox->Init(data.id, data.number);
+            break;
         case Night::Fraud: hub.Fraud(data.id, !shown(Icon::fraud)); break;
         case Night::ProtectAgainstMafiaShoot: hub.ProtectAgainstMafiaShoot(data.id, !shown(Icon::doctor)); break;
         case Night::InvestigateSide: hub.InvestigateSide(data.id); break;
@@ -151,12 +155,6 @@ void NightInterrogatorPlayers::Tapped(const Models::InterrogatorPlayerDataModel&
         case Night::MafiaIntroduceItself:
         case Night::SelectAction: break;
     }
-}
-
-void NightInterrogatorPlayers::SelectRole(InterrogatorGameRole role) {
-    if (!_guessedPlayerId) return;
-    if (_gameHubService) _gameHubService->IdentifyTheRole(*_guessedPlayerId, role);
-    ShowNatoDialog(std::nullopt);
 }
 
 }  // namespace Mafia::Presentation::Main::InterrogatorGame::Players

@@ -28,6 +28,8 @@ class IDebuggerService;
 
 namespace Mafia::Presentation::Main::InterrogatorGame::Players {
 
+class InterrogatorNatoChooseDialogBox;
+
 class NightInterrogatorPlayers final : public engine::Component, public engine::ui::IBindable {
 public:
     void BindFields(engine::ui::FieldBinder& binder) override;
@@ -41,22 +43,18 @@ public:
     void ResetAllToDefault();
 
     const std::optional<Models::InterrogatorGameNightActionModel>& nightModel() const { return _nightModel; }
-    // The seat the mafia's role guess is about (the Nato dialog's player); none when closed.
-    std::optional<std::int64_t> guessedPlayerId() const { return _guessedPlayerId; }
-    // The mafia's role guess for the seat the dialog is open on; closes the dialog.
-    void SelectRole(InterrogatorGameRole role);
+    InterrogatorNatoChooseDialogBox* natoDialogBox() const { return _natoDialogBox; }
 
 private:
     void Mark(const Models::InterrogatorGameNightActionModel& model);
     void Tapped(const Models::InterrogatorPlayerDataModel& data);
     InterrogatorPlayer* GetPlayer(std::int64_t userId) const;
-    void ShowNatoDialog(std::optional<std::int64_t> playerId);
+    void HideNatoDialog();
 
-    engine::GameObject* _natoDialogBox = nullptr;
+    InterrogatorNatoChooseDialogBox* _natoDialogBox = nullptr;
     std::vector<InterrogatorPlayer*> _players;
     std::optional<Models::InterrogatorGameNightActionModel> _nightModel;
     std::optional<InterrogatorGameRole> _myRole;
-    std::optional<std::int64_t> _guessedPlayerId;
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::HubService::IInterrogatorGameHubService> _gameHubService;
     std::shared_ptr<Services::Debugger::IDebuggerService> _debugger;
