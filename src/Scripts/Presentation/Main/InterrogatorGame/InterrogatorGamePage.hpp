@@ -27,6 +27,9 @@ class InterrogatorHeader;
 namespace Table {
 class InterrogatorTable;
 }
+namespace Players {
+class InterrogatorPlayers;
+}
 
 class InterrogatorGamePage : public Game::Table::GameTablePage<InterrogatorTableTraits, InterrogatorGamePageController>,
                              public engine::ui::IBindable {
@@ -44,6 +47,7 @@ public:
     Table::InterrogatorTable* table() const { return _table; }
     Footer::InterrogatorFooter* footer() const { return _footer; }
     Header::InterrogatorHeader* header() const { return _header; }
+    Players::InterrogatorPlayers* players() const { return _players; }
     MyProfilePage::InterrogatorResultGamePagePanel* resultGamePagePanel() const { return _resultGamePagePanel; }
 
 protected:
@@ -59,6 +63,7 @@ private:
     Table::InterrogatorTable* _table = nullptr;
     Footer::InterrogatorFooter* _footer = nullptr;
     Header::InterrogatorHeader* _header = nullptr;
+    Players::InterrogatorPlayers* _players = nullptr;
     MyProfilePage::InterrogatorResultGamePagePanel* _resultGamePagePanel = nullptr;
     engine::ScopedSubscription _nightAction;
     engine::ScopedSubscription _voiceId;

@@ -118,8 +118,7 @@ private:
     void Fetch(Fetch fetch, Domain::Enums::SetupType setupType);
     template <class Model>
     void Connect(const Model& model, Domain::Enums::SetupType setupType);
-    template <class Model>
-    void OpenTable(const Model& model, Domain::Enums::SetupType setupType);
+    void OpenTable(Domain::Enums::SetupType setupType);
     void OnHubConnected(Domain::Enums::SetupType setupType);
     void EndVoice();
     Action Guarded(std::function<void(GameHandOver&)> action);

@@ -1,8 +1,9 @@
 #pragma once
 // The Interrogator seats' rules that do not depend on drawing: a seat's data from a state's
 // player row, which phases block gifts, the order in which the turn-order animation walks the
-// ten seats, and how a state's moderators fill the moderator seats.
+// ten seats, and what each phase does on the seats.
 
+#include "Scripts/Presentation/Main/Game/Table/ModeratorSeats.hpp"
 #include "Scripts/Presentation/Main/Game/Table/SeatPhase.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/Models/InterrogatorPlayerDataModel.hpp"
 #include "Scripts/Services/Game/Models/InterrogatorGameModelService.hpp"
@@ -42,22 +43,7 @@ using Game::Table::SeatAction;
 using Game::Table::SeatPhase;
 std::optional<SeatPhase> SeatPhaseOf(const Services::Game::Models::InterrogatorGameModelService::EventModel& event);
 
-// Fills the moderator seats from a state's moderator rows: seat i shows row i; the seats past
-// the rows are emptied and hidden, so a moderator who left the state is neither heard nor
-// marked. `TSeat` has SetActive(bool), SetData(row, bool) and SetNull().
-template <class TSeat, class TRow>
-void FillModeratorSeats(const std::vector<TSeat*>& seats, const std::vector<TRow>& rows, bool iAmModerator) {
-    for (std::size_t i = 0; i < seats.size(); ++i) {
-        auto* seat = seats[i];
-        if (!seat) continue;
-        if (i < rows.size()) {
-            seat->SetActive(true);
-            seat->SetData(rows[i], iAmModerator);
-        } else {
-            seat->SetNull();
-            seat->SetActive(false);
-        }
-    }
-}
+// The moderator seats are the shared ones (ModeratorSeats).
+using Game::Table::FillModeratorSeats;
 
 }  // namespace Mafia::Presentation::Main::InterrogatorGame::Players

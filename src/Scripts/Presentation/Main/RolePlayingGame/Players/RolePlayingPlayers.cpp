@@ -281,13 +281,13 @@ std::optional<SeatPhase> RolePlayingPlayers::Decide(const Model& model) {
     const auto& e = *model.events;
     auto phase = Game::Table::DaySeatPhase<ET>(e);
     if (!phase) return phase;
-    const auto role = model.player ? std::optional(model.player->role) : std::nullopt;
+    const auto is = [&model](RolePlayingGameRole role) { return model.player && model.player->role == role; };
     // The decisions of a role count down on its own seat only.
-    if (phase->action == SeatAction::OwnTimer && role != RolePlayingGameRole::Interrogator) phase->action = SeatAction::None;
+    if (phase->action == SeatAction::OwnTimer && !is(RolePlayingGameRole::Interrogator)) phase->action = SeatAction::None;
     if (phase->action != SeatAction::ModeWork) return phase;
     switch (e.type) {
         case ET::GovernorDecisionStarted:
-            phase->action = role == RolePlayingGameRole::Governor ? SeatAction::OwnTimer : SeatAction::None;
+            phase->action = is(RolePlayingGameRole::Governor) ? SeatAction::OwnTimer : SeatAction::None;
             return phase;
         case ET::ShootTurnStarted:
             if (!e.shootTurnStartedEvent) return std::nullopt;
