@@ -20,6 +20,7 @@
 #include "fakeserver/FakeVoiceServer.hpp"
 #include "fakeserver/Scenario.hpp"
 #include "fakeserver/DemoFriendlyRoad.hpp"
+#include "fakeserver/CommandoDemoGame.hpp"
 #include "fakeserver/InterrogatorDemoGame.hpp"
 #include "fakeserver/DemoGroupRoad.hpp"
 #include "fakeserver/DemoRankedRoad.hpp"
@@ -62,8 +63,9 @@ constexpr const char* kUsage =
     "  --demo-game      with --demo: the returning player (09120000002) is in a running\n"
     "                   RolePlaying game that the demo server plays; signing in opens its table\n"
     "  --demo-seats N   the size of that game's table (or of the lobby), 6 to 16 (default 10)\n"
-    "  --demo-mode M    with --demo-game: the running game's mode, roleplaying (default) or\n"
-    "                   interrogator (a ten-seat Interrogator game)\n"
+    "  --demo-mode M    with --demo-game: the running game's mode, roleplaying (default),\n"
+    "                   interrogator (a ten-seat Interrogator game) or commando (a ten-seat\n"
+    "                   Commando game)\n"
     "  --host URL       the game server (replaces the configured host address)\n"
     "  --data-dir DIR   the persistent data directory\n"
     "  --assets DIR     the assets directory\n"
@@ -90,6 +92,7 @@ struct Arguments {
     bool demoGame = false;
     int demoSeats = 10;
     bool demoInterrogator = false;  // --demo-mode interrogator
+    bool demoCommando = false;      // --demo-mode commando
     std::optional<std::string> host;
     std::optional<fs::path> dataDir;
     std::optional<fs::path> assets;
@@ -146,9 +149,10 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
         if (arg == "--screenshot") args.screenshot = v;
         if (arg == "--demo-mode") {
             const std::string_view mode = v;
-            if (mode != "roleplaying" && mode != "interrogator")
-                return Usage("--demo-mode needs roleplaying or interrogator");
+            if (mode != "roleplaying" && mode != "interrogator" && mode != "commando")
+                return Usage("--demo-mode needs roleplaying, interrogator or commando");
             args.demoInterrogator = mode == "interrogator";
+            args.demoCommando = mode == "commando";
         }
         if (arg == "--demo-seats") {
             char* end = nullptr;
@@ -175,7 +179,7 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
     }
     if (args.demo && args.host) return Usage("--demo and --host cannot be used together");
     if (args.demoGame && !args.demo) return Usage("--demo-game needs --demo");
-    if (args.demoInterrogator && !args.demoGame) return Usage("--demo-mode needs --demo-game");
+    if ((args.demoInterrogator || args.demoCommando) && !args.demoGame) return Usage("--demo-mode needs --demo-game");
     return std::nullopt;
 }
 
@@ -324,7 +328,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (args.demoGame)
-            fakeserver::PatchScenarioForDemoTable(*loaded.scenario, kDemoReturningPlayer, args.demoInterrogator ? 1 : 2);
+            fakeserver::PatchScenarioForDemoTable(*loaded.scenario, kDemoReturningPlayer, args.demoCommando ? 0 : args.demoInterrogator ? 1 : 2);
         fakeserver::ApplyScenario(server, *loaded.scenario);
         fakeserver::ApplyScenario(voiceServer, *loaded.scenario);
         std::string error;
@@ -349,6 +353,12 @@ int main(int argc, char** argv) {
                                                                   fakeserver::InterrogatorDemoGame(interrogator));
             fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port(), fakeserver::kInterrogatorSnapshotPath);
             fakeserver::ServeInterrogatorDemoResult(server, interrogator);
+            demoGame->Start();
+        } else if (args.demoGame && args.demoCommando) {
+            const fakeserver::CommandoDemoOptions commando{.ownUserId = kDemoReturningPlayer};
+            demoGame = std::make_unique<fakeserver::ScriptedGame>(server, &voiceServer, fakeserver::CommandoDemoGame(commando));
+            fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port(), fakeserver::kCommandoSnapshotPath);
+            fakeserver::ServeCommandoDemoResult(server, commando);
             demoGame->Start();
         } else if (args.demoGame) {
             demoGame = std::make_unique<fakeserver::ScriptedGame>(
