@@ -2,12 +2,8 @@
 
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
-#include "Scripts/Services/HubService/IMainHubService.hpp"
-#include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
 
 namespace Mafia::Presentation::Main::InterrogatorGame {
-
-using Services::HubService::Models::InterrogatorGameEventType;
 
 InterrogatorGamePage::InterrogatorGamePage() { type = Services::Enums::PageType::InterrogatorGame; }
 
@@ -28,18 +24,6 @@ std::vector<Game::Table::ITablePart<InterrogatorGamePage::Model>*> InterrogatorG
 void InterrogatorGamePage::InterrogatorSetupType(const Wire& snapshot) {
     SetupType(snapshot);
     AnnounceVoice(snapshot);
-}
-
-void InterrogatorGamePage::AnnounceVoice(const Wire& snapshot) {
-    // Only a state the page took (it became the held model) announces the voice id.
-    const auto held = _controller ? InterrogatorTableTraits::Held(*_controller->gameService()) : nullptr;
-    if (snapshot.game.event && held && held->id == snapshot.game.id) ActiveVoice(snapshot.game.event->type);
-}
-
-void InterrogatorGamePage::ActiveVoice(InterrogatorGameEventType type) {
-    if (type != InterrogatorGameEventType::ShowingRole || !_controller) return;
-    if (auto me = _controller->voiceChatService() ? _controller->voiceChatService()->myUser() : nullptr)
-        _controller->mainHubService()->SetVoiceId(me->name());
 }
 
 void InterrogatorGamePage::InterrogatorSetupType(const Players::Models::InterrogatorGameNightActionModel& model) {

@@ -32,8 +32,6 @@ public:
     void InterrogatorSetupType(const std::shared_ptr<Model>& model) { SetupType(model); }
     void InterrogatorSetupType(const Wire& snapshot);
     void InterrogatorSetupType(const Players::Models::InterrogatorGameNightActionModel& model);
-    // At ShowingRole only: the main hub is told the local voice player's name.
-    void ActiveVoice(Services::HubService::Models::InterrogatorGameEventType type);
 
     Table::InterrogatorTable* table() const { return _table; }
     MyProfilePage::InterrogatorResultGamePagePanel* resultGamePagePanel() const { return _resultGamePagePanel; }
@@ -46,8 +44,6 @@ protected:
     bool ResultShown() const override;
 
 private:
-    void AnnounceVoice(const Wire& snapshot);
-
     Table::InterrogatorTable* _table = nullptr;
     MyProfilePage::InterrogatorResultGamePagePanel* _resultGamePagePanel = nullptr;
     engine::ScopedSubscription _nightAction;

@@ -57,6 +57,7 @@ void CentreTableSkeleton::PauseMusic() {
 }
 
 void CentreTableSkeleton::Lights(CentrePhase::Lights lights) {
+    if (lights == CentrePhase::Lights::Kept) return;
     if (_lights) _lights->SetActive(lights != CentrePhase::Lights::Off);
     if (_nightBackground) _nightBackground->SetActive(lights == CentrePhase::Lights::OnAtNight);
 }
@@ -134,6 +135,20 @@ void CentreTableSkeleton::Draw(const CentrePhase& phase, double remainingSeconds
         if (auto game = _startupService ? _startupService->data() : nullptr) game->currentGameSetupType.reset();
     if (phase.pauseMusic) PauseMusic();
     for (const auto& clip : phase.cues) Play(clip);
+}
+
+void CentreTableSkeleton::ResetNightLog() {
+    _nightLog.assign(kNightLogLines, std::string());
+    if (_moderatorText) _moderatorText->set_persianText("");
+}
+
+void CentreTableSkeleton::WriteNightLog(std::size_t line, std::string text) {
+    if (line >= _nightLog.size()) return;
+    _nightLog[line] = std::move(text);
+    std::string shown;
+    for (const auto& written : _nightLog)
+        if (!written.empty()) shown += written + "\n";
+    if (_moderatorText) _moderatorText->set_persianText(shown);
 }
 
 void CentreTableSkeleton::ResetTable() {

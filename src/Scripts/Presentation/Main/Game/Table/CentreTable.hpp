@@ -71,7 +71,8 @@ struct CentrePhase {
     enum class Lights {
         Off,       // the four lights and the night picture hidden
         On,        // the four lights shown, the night picture hidden
-        OnAtNight  // the four lights and the night picture shown
+        OnAtNight,  // the four lights and the night picture shown
+        Kept        // left as the state before drew them
     };
     Lights lights = Lights::Off;
     bool lightsTurnOnAnimation = false;
@@ -98,6 +99,10 @@ public:
     // Where the narrator's clips go; the shared audio player unless a test sets them.
     std::function<void(const std::string&)> play;
     std::function<void()> pauseMusic;
+
+    // The moderator's night log, line by line (kNightLogLines lines; empty before the first night).
+    static constexpr std::size_t kNightLogLines = 40;
+    const std::vector<std::string>& nightLog() const { return _nightLog; }
 
     // The newest box the table opened that is still up, or none.
     Dialogs::MessageBox* messageBox() const;
@@ -126,6 +131,10 @@ protected:
     void BeginState(int viewerCount, int trustedViewerCount);
     void Draw(const CentrePhase& phase, double remainingSeconds, double totalSeconds);
     void LogUnknownPhase(const char* text);
+    // The night log emptied (every line blank) and shown so.
+    void ResetNightLog();
+    // One line written and the log shown again; nothing for a line the log does not have.
+    void WriteNightLog(std::size_t line, std::string text);
 
 private:
     void Lights(CentrePhase::Lights lights);
@@ -137,6 +146,7 @@ private:
     // Every box the table opened and has not hidden yet, oldest first; a box the user closed
     // drops out.
     std::vector<engine::Ref<Dialogs::MessageBox>> _messageBoxes;
+    std::vector<std::string> _nightLog;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
     std::shared_ptr<Services::Startup::IStartupService> _startupService;
     std::shared_ptr<Services::Debugger::IDebuggerService> _debugger;
