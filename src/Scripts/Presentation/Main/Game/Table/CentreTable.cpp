@@ -9,6 +9,7 @@
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
+#include "Scripts/Services/HubService/IGameHubService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
 #include "Scripts/Services/Startup/Models/GetGameDataServiceOutput.hpp"
@@ -87,6 +88,16 @@ void CentreTableSkeleton::LogError(const std::string& text) const {
         _debugger->LogError(text);
     else
         engine().log().Error(text);
+}
+
+void CentreTableSkeleton::AddCommonReactions(Services::HubService::IGameHubService& hub,
+                                             std::vector<engine::ScopedSubscription>& into) {
+    into.push_back(hub.statusQueryRequested.SubscribeScoped([this](std::int64_t) {
+        if (_requestStatus) _requestStatus->set_voteCount(_requestStatus->voteCount() + 1);
+    }));
+    into.push_back(hub.viewerCountChanged.SubscribeScoped([this](std::int32_t count) {
+        if (_viewerCount) _viewerCount->set_intValue(count);
+    }));
 }
 
 void CentreTableSkeleton::HideBox() {

@@ -15,6 +15,7 @@
 
 #include "Scripts/Presentation/Main/Game/Table/ITablePart.hpp"
 #include "engine/Container.hpp"
+#include "engine/Event.hpp"
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
 #include "engine/ui/FieldBinder.hpp"
@@ -45,6 +46,9 @@ class IDebuggerService;
 }
 namespace Mafia::Services::Dialogs {
 class IMessageBoxService;
+}
+namespace Mafia::Services::HubService {
+class IGameHubService;
 }
 namespace Mafia::Services::Startup {
 class IStartupService;
@@ -116,6 +120,9 @@ public:
     void PlayClip(const std::string& clip) { Play(clip); }
     void PauseMusicNow() { PauseMusic(); }
     void LogError(const std::string& text) const;
+    // The reactions every mode's centre has between states: a status-query request counted, the
+    // viewer count written.
+    void AddCommonReactions(Services::HubService::IGameHubService& hub, std::vector<engine::ScopedSubscription>& into);
 
     LightsTable* _lights = nullptr;
     engine::GameObject* _nightBackground = nullptr;

@@ -4,6 +4,7 @@
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/CommadnoGamePage.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
@@ -168,8 +169,10 @@ void GameHandOver::OpenTable(const Model& model, SetupType setupType) {
     } else if constexpr (std::is_same_v<Model, Services::Game::IGameService::InterrogatorModel>) {
         if (auto* table = dynamic_cast<InterrogatorGame::InterrogatorGamePage*>(&_navigationService->Get(*page)))
             table->InterrogatorSetupType(model);
+    } else if constexpr (std::is_same_v<Model, Services::Game::IGameService::CommandoModel>) {
+        if (auto* table = dynamic_cast<CommandoGame::CommadnoGamePage*>(&_navigationService->Get(*page)))
+            table->CommandoSetupType(model);
     }
-    // The Commando table takes its model through the same entry once built.
 }
 
 void GameHandOver::ConnectVoice(const std::string& hostAddress, std::int32_t port, Action onConnected) {

@@ -20,6 +20,7 @@
 #include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
 #include "Scripts/Services/HubService/IGroupHubService.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/CommadnoGamePage.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
@@ -226,6 +227,11 @@ void MainMenuController::HandOver(const RolePlayingModel& model, PageType page) 
 void MainMenuController::HandOver(const InterrogatorModel& model, PageType page) {
     if (auto* table = dynamic_cast<InterrogatorGame::InterrogatorGamePage*>(&_navigationService->Get(page)))
         table->InterrogatorSetupType(model);
+}
+
+void MainMenuController::HandOver(const CommandoModel& model, PageType page) {
+    if (auto* table = dynamic_cast<CommandoGame::CommadnoGamePage*>(&_navigationService->Get(page)))
+        table->CommandoSetupType(model);
 }
 
 // The fetch calls back only while this controller lives.

@@ -209,11 +209,10 @@ private:
     template <class Model>
     void EnterGame(Model model, Services::HubService::IHubService& hub, Services::Enums::PageType page);
     Action Guarded(std::function<void(MainMenuController&)> action);
-    // The model goes to the table page just opened; the Interrogator and Commando tables
-    // take theirs when they are built.
+    // The model goes to the table page just opened.
     void HandOver(const RolePlayingModel& model, Services::Enums::PageType page);
     void HandOver(const InterrogatorModel& model, Services::Enums::PageType page);
-    void HandOver(const CommandoModel&, Services::Enums::PageType) {}
+    void HandOver(const CommandoModel& model, Services::Enums::PageType page);
 
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::HubService::IMainHubService> _mainHubService;

@@ -198,12 +198,7 @@ void InterrogatorTable::Awake() {
         oneLine(12, "<color=green>محقق </color> <color=yellow>بازیکن {0}</color> را انتخاب کرد", id, active);
     }));
     subs.push_back(hub.markedAsInterrogate.SubscribeScoped([this](Id id, bool active) { MarkInterrogated(id, active); }));
-    subs.push_back(hub.statusQueryRequested.SubscribeScoped([this](Id) {
-        if (_requestStatus) _requestStatus->set_voteCount(_requestStatus->voteCount() + 1);
-    }));
-    subs.push_back(hub.viewerCountChanged.SubscribeScoped([this](std::int32_t count) {
-        if (_viewerCount) _viewerCount->set_intValue(count);
-    }));
+    AddCommonReactions(hub, subs);
     subs.push_back(hub.mafiaTeamIntroduced.SubscribeScoped([this](const auto&) { PauseMusicNow(); }));
     // The mafia's own members hear no announcement of their own action.
     const auto announce = [this](const char* clip) {
