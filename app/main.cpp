@@ -65,7 +65,8 @@ constexpr const char* kUsage =
     "  --demo-seats N   the size of that game's table (or of the lobby), 6 to 16 (default 10)\n"
     "  --demo-mode M    with --demo-game: the running game's mode, roleplaying (default),\n"
     "                   interrogator (a ten-seat Interrogator game) or commando (a ten-seat\n"
-    "                   Commando game)\n"
+    "                   Commando game); commando without --demo-game: the friendly lobby's\n"
+    "                   game is that Commando game\n"
     "  --host URL       the game server (replaces the configured host address)\n"
     "  --data-dir DIR   the persistent data directory\n"
     "  --assets DIR     the assets directory\n"
@@ -179,7 +180,7 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
     }
     if (args.demo && args.host) return Usage("--demo and --host cannot be used together");
     if (args.demoGame && !args.demo) return Usage("--demo-game needs --demo");
-    if ((args.demoInterrogator || args.demoCommando) && !args.demoGame) return Usage("--demo-mode needs --demo-game");
+    if (args.demoInterrogator && !args.demoGame) return Usage("--demo-mode needs --demo-game");
     return std::nullopt;
 }
 
@@ -371,20 +372,27 @@ int main(int argc, char** argv) {
         } else {
             // The friendly road: the lobby's game is the same scripted game, reached by the
             // owner's start instead of a resumed snapshot.
+            // With --demo-mode commando the lobby is a Commando one and its game the Commando demo.
+            const fakeserver::CommandoDemoOptions commando{.ownUserId = kDemoReturningPlayer};
             demoGame = std::make_unique<fakeserver::ScriptedGame>(
                 server, &voiceServer,
-                fakeserver::RolePlayingDemoGame({.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats}));
+                args.demoCommando ? fakeserver::CommandoDemoGame(commando)
+                                  : fakeserver::RolePlayingDemoGame({.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats}));
             friendlyRoad = std::make_unique<fakeserver::DemoFriendlyRoad>(
                 server, &voiceServer,
-                fakeserver::DemoFriendlyRoadOptions{.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats});
+                fakeserver::DemoFriendlyRoadOptions{.ownUserId = kDemoReturningPlayer,
+                                                    .seats = args.demoCommando ? 10 : args.demoSeats,
+                                                    .setupType = args.demoCommando ? 0 : 2});
             friendlyRoad->Start();
+            if (args.demoCommando) fakeserver::ServeCommandoDemoResult(server, commando);
             // The ranked search and the live list: the ranked game and the watched one are the
             // same scripted game, entered with its snapshot.
             rankedRoad = std::make_unique<fakeserver::DemoRankedRoad>(
                 server, fakeserver::DemoRankedRoadOptions{.ownUserId = kDemoReturningPlayer,
                                                     .serverTime = fakeserver::ScenarioServerTime(*loaded.scenario)});
             rankedRoad->Start();
-            fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port());
+            fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port(),
+                                               args.demoCommando ? fakeserver::kCommandoSnapshotPath : "/api/v1/Games/GetCustomGame");
             demoGame->Start();
         }
     }

@@ -4,7 +4,8 @@
 // stays), its night (the own Rifleman's guns given), the night's result with the commando's
 // shot and the next day's two shoot turns with a real and a blank bullet; the game's end opens
 // the result page, whose info button explains one score; closing it leaves the game and
-// returns home. The back key opens the leave box even while navigation is blocked.
+// returns home. The back key opens the leave box even while navigation is blocked. A friendly
+// Commando lobby's start hands the player over into the same table.
 
 #include "client/client_support.hpp"
 
@@ -17,7 +18,9 @@
 #include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/platform/bridges/RuntimePermissions.hpp"
 #include "fakeserver/CommandoDemoGame.hpp"
+#include "fakeserver/DemoFriendlyRoad.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
 #include "fakeserver/Scenario.hpp"
 #include "fakeserver/ScriptedGame.hpp"
@@ -146,6 +149,46 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     EXPECT_FALSE(page->opened());
     EXPECT_TRUE(client.StepUntil([&] { return client.server.HubClientCount(fakeserver::kCommandoHub) == 0; }));
     EXPECT_TRUE(Journaled(game, "step game finished"));
+}
+
+TEST(CommandoTable, ThreadedAFriendlyCommandoLobbysStartHandsThePlayerOverIntoTheTable) {
+    fakeserver::FakeVoiceServer voice;
+    ASSERT_TRUE(voice.Start());
+    ClientTest::Client client;  // the demo scenario
+    const fakeserver::CommandoDemoOptions options{.ownUserId = kPlayer, .phase = 600ms};
+    fakeserver::ScriptedGame game(client.server, &voice, fakeserver::CommandoDemoGame(options));
+    fakeserver::DemoFriendlyRoad road(client.server, &voice,
+                                      {.ownUserId = kPlayer, .seats = 10, .setupType = 0, .ownerStartsAfter = 300ms});
+    road.Start();
+    game.Start();
+
+    ASSERT_TRUE(client.Run({"type mobileField 09120000002", "press mobileSubmitButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("passwordField")) << client.Screen();
+    ASSERT_TRUE(client.Run({"type passwordField demo1234", "press passwordSubmitButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("--- popup RateDialogBox ---", 10s)) << client.Screen();
+    ASSERT_TRUE(client.Run({"press cancel"}, 30)) << client.output();
+    engine::platform::RuntimePermissions::Instance().Grant("android.permission.RECORD_AUDIO");
+    ASSERT_TRUE(client.Run({"press _friendlyGameButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("لابی نمایشی")) << client.Screen();
+    ASSERT_TRUE(client.Run({"type _searchInputField نمایشی", "press _joinButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("panel LobbyPagePanel")) << client.Screen();
+    ASSERT_TRUE(road.WaitForJournal("joined", 5s));
+    ASSERT_TRUE(client.StepUntil([&] {
+        const auto clients = voice.clients();
+        return clients.size() == 1 && clients[0].accepted;
+    }, 10s)) << client.Screen();
+
+    ASSERT_TRUE(client.Run({"press _readyButton"})) << client.output();
+    ASSERT_TRUE(road.WaitForJournal("game started", 10s));
+    ASSERT_TRUE(client.WaitForScreen("=== CommandoGame / panel CommandoGamePagePanel ===", 10s)) << client.Screen();
+    EXPECT_EQ(client.RequestsTo("Games/GetCommandoGame"), 0u) << "the hand-over fetches no snapshot";
+    // The hub's states reach the table: the vote's guard box.
+    auto& navigation = *client.Resolve<Mafia::Services::Navigation::INavigationService>();
+    auto* table = dynamic_cast<CommadnoGamePage*>(&navigation.Get(PageType::CommandoGame))->table();
+    ASSERT_TRUE(client.StepUntil([&] {
+        auto* box = table->messageBox();
+        return box && box->message()->persianText().find("نگهبان است") != std::string::npos;
+    }, 40s)) << client.Screen();
 }
 
 }  // namespace

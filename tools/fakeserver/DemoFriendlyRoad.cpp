@@ -39,7 +39,8 @@ std::string DemoLobbies(const DemoFriendlyRoadOptions& o) {
                R"(,"customGameTitle":"سناریوی نمایشی","isVip":)" + (vip ? "true" : "false") + "}";
     };
     return "[" + lobby("demo-vip", "لابی ویژه", "مهمان", 0, 7, 10, false, true, "[]") + "," +
-           lobby(o.lobbyId, "لابی نمایشی", "صاحب لابی", 2, o.seats - 1, o.seats, false, false, "[0,40,127]") + "," +
+           lobby(o.lobbyId, "لابی نمایشی", "صاحب لابی", o.setupType, o.seats - 1, o.seats, false, false,
+                 o.setupType == 2 ? "[0,40,127]" : "[]") + "," +
            lobby("demo-locked", "لابی قفل", "مهمان دیگر", 1, 3, 8, true, false, "[]") + "]";
 }
 
@@ -48,8 +49,9 @@ std::string DemoLobbyDetails(const DemoFriendlyRoadOptions& o, bool everybodyRea
     for (int seat = 3; seat <= o.seats; ++seat)
         users += "," + Member(SeatUser(seat), "player " + std::to_string(seat), 1, true);
     users += "," + Member(o.ownUserId, "", 1, everybodyReady);
-    return R"({"id":")" + o.lobbyId + R"(","level":2,"setupType":2,"title":"لابی نمایشی","users":[)" + users +
-           R"(],"customGameRoles":[0,40,127],"customGameTitle":"سناریوی نمایشی","RequiredUserCount":)" +
+    return R"({"id":")" + o.lobbyId + R"(","level":2,"setupType":)" + std::to_string(o.setupType) +
+           R"(,"title":"لابی نمایشی","users":[)" + users + R"(],"customGameRoles":)" +
+           (o.setupType == 2 ? "[0,40,127]" : "[]") + R"(,"customGameTitle":"سناریوی نمایشی","RequiredUserCount":)" +
            std::to_string(o.seats) + R"(,"isVip":false,"skinId":0,"currentMonthPlayedHours":3})";
 }
 

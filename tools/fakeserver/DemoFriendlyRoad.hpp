@@ -29,6 +29,7 @@ struct DemoFriendlyRoadOptions {
     std::string gameId = "demo-game";  // the scripted game's id (RolePlayingDemoOptions.gameId)
     std::int64_t ownUserId = 42;
     int seats = 6;  // the lobby's required count and the game's table
+    int setupType = 2;  // the lobby's mode on the wire (RolePlaying 2, Commando 0)
     // From the player's ready to the owner's start.
     std::chrono::milliseconds ownerStartsAfter{1500};
     std::string mainHub = "/signalr/main";
