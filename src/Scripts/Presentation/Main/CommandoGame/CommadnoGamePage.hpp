@@ -7,47 +7,21 @@
 // record as the history shows it, whose closing leaves the game.
 
 #include "Scripts/Presentation/Main/CommandoGame/CommandoGamePageController.hpp"
-#include "Scripts/Presentation/Main/Game/Table/GameTablePage.hpp"
-#include "engine/ui/FieldBinder.hpp"
-
-#include <memory>
-
-namespace Mafia::Presentation::Main::MyProfilePage {
-class CommandoResultGamePagePanel;
-}
+#include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
+#include "Scripts/Presentation/Main/Game/Table/ModeTablePage.hpp"
+#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
 
 namespace Mafia::Presentation::Main::CommandoGame {
 
-namespace Table {
-class CommandoTable;
-}
-
-class CommadnoGamePage : public Game::Table::GameTablePage<CommandoTableTraits, CommandoGamePageController>,
-                         public engine::ui::IBindable {
+class CommadnoGamePage
+    : public Game::Table::ModeTablePage<CommandoTableTraits, CommandoGamePageController, Table::CommandoTable,
+                                        MyProfilePage::CommandoResultGamePagePanel> {
 public:
-    CommadnoGamePage();
-
-    void BindFields(engine::ui::FieldBinder& binder) override;
+    CommadnoGamePage() { type = Services::Enums::PageType::CommandoGame; }
 
     void CommandoSetupType(const std::shared_ptr<Model>& model) { SetupType(model); }
-    void CommandoSetupType(const Wire& snapshot);
-    void CommandoSetupType(const Players::Models::CommandoGameNightActionModel& model);
-
-    Table::CommandoTable* table() const { return _table; }
-    MyProfilePage::CommandoResultGamePagePanel* resultGamePagePanel() const { return _resultGamePagePanel; }
-
-protected:
-    std::vector<Game::Table::ITablePart<Model>*> Parts() override;
-    void RegisterOnClick() override;
-    void SetHubEvent() override;
-    void RemoveHubEvent() override;
-    bool ResultShown() const override;
-
-private:
-    Table::CommandoTable* _table = nullptr;
-    MyProfilePage::CommandoResultGamePagePanel* _resultGamePagePanel = nullptr;
-    engine::ScopedSubscription _nightAction;
-    engine::ScopedSubscription _voiceId;
+    void CommandoSetupType(const Wire& snapshot) { SetupState(snapshot); }
+    void CommandoSetupType(const Night& model) { SetupNight(model); }
 };
 
 }  // namespace Mafia::Presentation::Main::CommandoGame

@@ -1,6 +1,7 @@
 #pragma once
 // What the shared table framework needs to know of the Commando mode.
 
+#include "Scripts/Presentation/Main/CommandoGame/Players/Models/CommandoGameNightActionModel.hpp"
 #include "Scripts/Services/Game/GameSnapshotConversion.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
@@ -15,6 +16,8 @@ struct CommandoTableTraits {
     using Wire = Services::HubService::Models::CommandoGameSignalrModel;
     using Model = Services::Game::Models::CommandoGameModelService;
     using EventType = Services::HubService::Models::CommandoGameEventType;
+    using NightWire = Players::Models::HubNight;
+    using Night = Players::Models::CommandoGameNightActionModel;
 
     // The phases the table draws: 0 to 36.
     static constexpr bool KnownPhase(EventType type) {
@@ -40,6 +43,7 @@ struct CommandoTableTraits {
                                           const Model* held) {
         return Services::Game::ConverToCommandoGameModel(snapshot, form, held);
     }
+    static Night ConvertNight(const NightWire& message) { return Players::Models::ConverToCommandoGameModel(message); }
 };
 
 }  // namespace Mafia::Presentation::Main::CommandoGame

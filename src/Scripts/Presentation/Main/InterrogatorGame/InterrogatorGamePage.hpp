@@ -6,48 +6,22 @@
 // centre table and the footer (not stored). The game's end opens the result page: the game's
 // record as the history shows it, whose closing leaves the game.
 
-#include "Scripts/Presentation/Main/Game/Table/GameTablePage.hpp"
+#include "Scripts/Presentation/Main/Game/Table/ModeTablePage.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePageController.hpp"
-#include "engine/ui/FieldBinder.hpp"
-
-#include <memory>
-
-namespace Mafia::Presentation::Main::MyProfilePage {
-class InterrogatorResultGamePagePanel;
-}
+#include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
+#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
 
 namespace Mafia::Presentation::Main::InterrogatorGame {
 
-namespace Table {
-class InterrogatorTable;
-}
-
-class InterrogatorGamePage : public Game::Table::GameTablePage<InterrogatorTableTraits, InterrogatorGamePageController>,
-                             public engine::ui::IBindable {
+class InterrogatorGamePage
+    : public Game::Table::ModeTablePage<InterrogatorTableTraits, InterrogatorGamePageController, Table::InterrogatorTable,
+                                        MyProfilePage::InterrogatorResultGamePagePanel> {
 public:
-    InterrogatorGamePage();
-
-    void BindFields(engine::ui::FieldBinder& binder) override;
+    InterrogatorGamePage() { type = Services::Enums::PageType::InterrogatorGame; }
 
     void InterrogatorSetupType(const std::shared_ptr<Model>& model) { SetupType(model); }
-    void InterrogatorSetupType(const Wire& snapshot);
-    void InterrogatorSetupType(const Players::Models::InterrogatorGameNightActionModel& model);
-
-    Table::InterrogatorTable* table() const { return _table; }
-    MyProfilePage::InterrogatorResultGamePagePanel* resultGamePagePanel() const { return _resultGamePagePanel; }
-
-protected:
-    std::vector<Game::Table::ITablePart<Model>*> Parts() override;
-    void RegisterOnClick() override;
-    void SetHubEvent() override;
-    void RemoveHubEvent() override;
-    bool ResultShown() const override;
-
-private:
-    Table::InterrogatorTable* _table = nullptr;
-    MyProfilePage::InterrogatorResultGamePagePanel* _resultGamePagePanel = nullptr;
-    engine::ScopedSubscription _nightAction;
-    engine::ScopedSubscription _voiceId;
+    void InterrogatorSetupType(const Wire& snapshot) { SetupState(snapshot); }
+    void InterrogatorSetupType(const Night& model) { SetupNight(model); }
 };
 
 }  // namespace Mafia::Presentation::Main::InterrogatorGame
