@@ -13,14 +13,10 @@
 
 #include "Scripts/Domain/Enums/CommadnoGameMafiaActionType.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/Models/CommandoGameNightActionModel.hpp"
-#include "Scripts/Presentation/Main/Game/Table/StateGeneration.hpp"
-#include "engine/Container.hpp"
-#include "engine/Event.hpp"
-#include "engine/Object.hpp"
-#include "engine/ui/FieldBinder.hpp"
+#include "Scripts/Presentation/Main/Game/Table/MafiaActionDialog.hpp"
+#include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,12 +24,6 @@ namespace engine::ui {
 class Button;
 class Image;
 }  // namespace engine::ui
-namespace Mafia::Presentation::Components {
-class Timer;
-}
-namespace Mafia::Services::HubService {
-class ICommandoGameHubService;
-}
 
 namespace Mafia::Presentation::Main::CommandoGame::Table {
 
@@ -69,30 +59,14 @@ private:
     engine::ScopedSubscription _clicked;
 };
 
-class CommadnoMafiaActionDialogBox : public engine::Component, public engine::ui::IBindable {
+class CommadnoMafiaActionDialogBox final
+    : public Game::Table::MafiaActionDialog<CommandoMafiaActionButton, Services::HubService::ICommandoGameHubService,
+                                            CommadnoGameMafiaActionType> {
 public:
-    void BindFields(engine::ui::FieldBinder& binder) override;
-    void InjectDependencies(engine::DiContainer& container) override;
-
-    void SetActive(bool value);
     // Every button plain and without its ring.
-    void ResetValues();
-    // The server's "MarkedAsSelectAction".
-    void MarkSelected(CommadnoGameMafiaActionType action, std::int32_t rank);
-
-    Components::Timer* timer() const { return _timer; }
-    const std::vector<CommandoMafiaActionButton*>& buttons() const { return _buttons; }
+    void ResetValues() override;
+    void MarkSelected(CommadnoGameMafiaActionType action, std::int32_t rank) override;
     CommandoMafiaActionButton* button(CommadnoGameMafiaActionType action) const;
-
-    Components::Timer* _timer = nullptr;
-
-protected:
-    void Awake() override;
-
-private:
-    std::vector<CommandoMafiaActionButton*> _buttons;
-    std::shared_ptr<Services::HubService::ICommandoGameHubService> _gameHubService;
-    engine::ScopedSubscription _marked;
 };
 
 class NightCommandoTable : public engine::Component, public engine::ui::IBindable {
@@ -112,7 +86,7 @@ public:
     CommadnoMafiaActionDialogBox* _mafiaActionDialogBox = nullptr;
 
 private:
-    Game::Table::StateGeneration _generation;
+    Game::Table::MafiaActionDialogSteps<CommadnoMafiaActionDialogBox> _steps;
 };
 
 }  // namespace Mafia::Presentation::Main::CommandoGame::Table
