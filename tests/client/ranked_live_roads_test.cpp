@@ -178,6 +178,10 @@ TEST_F(RankedLiveRoads, ThreadedStoppingTheSearchGoesBackAndALateStopMessageShow
     ASSERT_TRUE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton1/_selectButton"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen("=== RankGamePage")) << client.Screen();
     EXPECT_TRUE(client.StepUntil([&] { return Journaled("search 1"); }));
+    // The selector plays its closing animation over the search page; until it has gone it takes the taps.
+    ASSERT_TRUE(client.StepUntil(
+        [&] { return client.Screen().find("--- popup RankedGameSelectorDialogBox ---") == std::string::npos; }))
+        << client.Screen();
     ASSERT_TRUE(Do({"press _stopSearchButton"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen(kHome)) << client.Screen();
     EXPECT_TRUE(client.StepUntil([&] { return Journaled("stopped"); }));

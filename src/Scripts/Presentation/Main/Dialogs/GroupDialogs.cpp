@@ -7,6 +7,7 @@
 #include "Scripts/Presentation/Main/Dialogs/BadgeDialogBox.hpp"
 #include "Scripts/Presentation/Components/StepperValue.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/GroupWidgets.hpp"
+#include "Scripts/Presentation/Main/ProfilePage/ProfilePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
@@ -96,23 +97,8 @@ void GroupDialogServices::Resolve(engine::DiContainer& container) {
 }
 
 void OpenPlayerProfile(const GroupDialogServices& services, std::int64_t userId) {
-    if (!services.runner || !services.users) return;
-    using Response = ServiceResponse<Services::Users::Models::GetStatsServiceOutput>;
-    RunStep<Response>(
-        services.runner, "GetStats", false,
-        [services, userId](auto callback) { return services.users->GetStats(userId, std::move(callback)); },
-        [services, userId](const Response& response) {
-            if (!response.isSucceeded) {
-                services.runner->PrompRetryOrCancell(response, [services, userId] { OpenPlayerProfile(services, userId); });
-                return;
-            }
-            if (!services.navigation) return;
-            try {
-                services.navigation->Open(Services::Enums::PageType::Profile);
-            } catch (const std::out_of_range&) {
-                // A build without the other player's profile page: the statistics go nowhere.
-            }
-        });
+    // The page is filled with the fetched statistics before it opens.
+    ProfilePage::OpenPlayerProfile(services.runner, services.users, services.navigation, userId);
 }
 
 // --- create and edit
