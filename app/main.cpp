@@ -20,6 +20,7 @@
 #include "fakeserver/FakeVoiceServer.hpp"
 #include "fakeserver/Scenario.hpp"
 #include "fakeserver/DemoFriendlyRoad.hpp"
+#include "fakeserver/CommandoDemoGame.hpp"
 #include "fakeserver/InterrogatorDemoGame.hpp"
 #include "fakeserver/DemoGroupRoad.hpp"
 #include "fakeserver/DemoRankedRoad.hpp"
@@ -62,8 +63,8 @@ constexpr const char* kUsage =
     "  --demo-game      with --demo: the returning player (09120000002) is in a running\n"
     "                   RolePlaying game that the demo server plays; signing in opens its table\n"
     "  --demo-seats N   the size of that game's table (or of the lobby), 6 to 16 (default 10)\n"
-    "  --demo-mode M    the demo game's mode, roleplaying (default) or interrogator (a ten-seat\n"
-    "                   Interrogator game): with --demo-game the running game's, without it the\n"
+    "  --demo-mode M    the demo game's mode, roleplaying (default), interrogator or commando\n"
+    "                   (ten-seat games): with --demo-game the running game's, without it the\n"
     "                   friendly lobby's (whose game the owner starts)\n"
     "  --host URL       the game server (replaces the configured host address)\n"
     "  --data-dir DIR   the persistent data directory\n"
@@ -91,6 +92,7 @@ struct Arguments {
     bool demoGame = false;
     int demoSeats = 10;
     bool demoInterrogator = false;  // --demo-mode interrogator
+    bool demoCommando = false;      // --demo-mode commando
     std::optional<std::string> host;
     std::optional<fs::path> dataDir;
     std::optional<fs::path> assets;
@@ -147,9 +149,10 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
         if (arg == "--screenshot") args.screenshot = v;
         if (arg == "--demo-mode") {
             const std::string_view mode = v;
-            if (mode != "roleplaying" && mode != "interrogator")
-                return Usage("--demo-mode needs roleplaying or interrogator");
+            if (mode != "roleplaying" && mode != "interrogator" && mode != "commando")
+                return Usage("--demo-mode needs roleplaying, interrogator or commando");
             args.demoInterrogator = mode == "interrogator";
+            args.demoCommando = mode == "commando";
         }
         if (arg == "--demo-seats") {
             char* end = nullptr;
@@ -314,6 +317,7 @@ int main(int argc, char** argv) {
     fakeserver::FakeVoiceServer voiceServer;
     std::unique_ptr<fakeserver::ScriptedGame> demoGame;  // stops before the servers it plays on
     std::unique_ptr<fakeserver::ScriptedGame> interrogatorGame;  // the ranked and live Interrogator game
+    std::unique_ptr<fakeserver::ScriptedGame> commandoGame;      // the ranked and live Commando game
     std::unique_ptr<fakeserver::DemoFriendlyRoad> friendlyRoad;  // stops before the game
     std::unique_ptr<fakeserver::DemoGroupRoad> groupRoad;
     std::unique_ptr<fakeserver::DemoRankedRoad> rankedRoad;  // stops before the game
@@ -325,7 +329,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (args.demoGame)
-            fakeserver::PatchScenarioForDemoTable(*loaded.scenario, kDemoReturningPlayer, args.demoInterrogator ? 1 : 2);
+            fakeserver::PatchScenarioForDemoTable(*loaded.scenario, kDemoReturningPlayer, args.demoCommando ? 0 : args.demoInterrogator ? 1 : 2);
         fakeserver::ApplyScenario(server, *loaded.scenario);
         fakeserver::ApplyScenario(voiceServer, *loaded.scenario);
         std::string error;
@@ -351,6 +355,12 @@ int main(int argc, char** argv) {
             fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port(), fakeserver::kInterrogatorSnapshotPath);
             fakeserver::ServeInterrogatorDemoResult(server, interrogator);
             demoGame->Start();
+        } else if (args.demoGame && args.demoCommando) {
+            const fakeserver::CommandoDemoOptions commando{.ownUserId = kDemoReturningPlayer};
+            demoGame = std::make_unique<fakeserver::ScriptedGame>(server, &voiceServer, fakeserver::CommandoDemoGame(commando));
+            fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port(), fakeserver::kCommandoSnapshotPath);
+            fakeserver::ServeCommandoDemoResult(server, commando);
+            demoGame->Start();
         } else if (args.demoGame) {
             demoGame = std::make_unique<fakeserver::ScriptedGame>(
                 server, &voiceServer,
@@ -373,30 +383,44 @@ int main(int argc, char** argv) {
         } else {
             // The friendly road: the lobby's game is the same scripted game, reached by the
             // owner's start instead of a resumed snapshot.
+            // With --demo-mode commando the lobby is a Commando one and its game the Commando demo.
+            const fakeserver::CommandoDemoOptions commando{.ownUserId = kDemoReturningPlayer};
             demoGame = std::make_unique<fakeserver::ScriptedGame>(
                 server, &voiceServer,
-                fakeserver::RolePlayingDemoGame({.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats}));
+                args.demoCommando ? fakeserver::CommandoDemoGame(commando)
+                                  : fakeserver::RolePlayingDemoGame({.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats}));
             friendlyRoad = std::make_unique<fakeserver::DemoFriendlyRoad>(
                 server, &voiceServer,
-                fakeserver::DemoFriendlyRoadOptions{.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats});
+                fakeserver::DemoFriendlyRoadOptions{.ownUserId = kDemoReturningPlayer,
+                                                    .seats = args.demoCommando ? 10 : args.demoSeats,
+                                                    .setupType = args.demoCommando ? 0 : 2});
             friendlyRoad->Start();
+            if (args.demoCommando) fakeserver::ServeCommandoDemoResult(server, commando);
             // The ranked search and the live list: a mode's ranked game and its watched one are
-            // the mode's scripted game, entered with its snapshot (the RolePlaying one is the
-            // lobby's game).
+            // the mode's scripted game, entered with its snapshot (the lobby's game is its mode's).
             const fakeserver::InterrogatorDemoOptions interrogator{.ownUserId = kDemoReturningPlayer};
             interrogatorGame = std::make_unique<fakeserver::ScriptedGame>(server, &voiceServer,
                                                                           fakeserver::InterrogatorDemoGame(interrogator));
+            if (!args.demoCommando) {
+                commandoGame = std::make_unique<fakeserver::ScriptedGame>(server, &voiceServer,
+                                                                          fakeserver::CommandoDemoGame(commando));
+                fakeserver::ServeDemoTableSnapshot(server, *commandoGame, voiceServer.port(), fakeserver::kCommandoSnapshotPath);
+                fakeserver::ServeCommandoDemoResult(server, commando);
+            }
             rankedRoad = std::make_unique<fakeserver::DemoRankedRoad>(
-                server, fakeserver::DemoRankedRoadOptions{.modeGames = {"", interrogator.gameId, "demo-game"},
-                                                          .ownUserId = kDemoReturningPlayer,
-                                                          .serverTime = fakeserver::ScenarioServerTime(*loaded.scenario)});
+                server, fakeserver::DemoRankedRoadOptions{
+                            .modeGames = {commando.gameId, interrogator.gameId, args.demoCommando ? "" : "demo-game"},
+                            .ownUserId = kDemoReturningPlayer,
+                            .serverTime = fakeserver::ScenarioServerTime(*loaded.scenario)});
             rankedRoad->Start();
-            fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port());
+            fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port(),
+                                               args.demoCommando ? fakeserver::kCommandoSnapshotPath : "/api/v1/Games/GetCustomGame");
             fakeserver::ServeDemoTableSnapshot(server, *interrogatorGame, voiceServer.port(),
                                                fakeserver::kInterrogatorSnapshotPath);
             fakeserver::ServeInterrogatorDemoResult(server, interrogator);
             demoGame->Start();
             interrogatorGame->Start();
+            if (commandoGame) commandoGame->Start();
         }
     }
 

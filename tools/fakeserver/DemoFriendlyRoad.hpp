@@ -31,7 +31,8 @@ struct DemoFriendlyRoadOptions {
     std::int64_t ownUserId = 42;
     int seats = 6;  // the lobby's required count and the game's table
     // The lobby's mode, as on the wire: 2 RolePlaying (with its setup's roles), 1 Interrogator
-    // (ten seats, its game InterrogatorDemoGame with the id "demo-interrogator").
+    // (ten seats, its game InterrogatorDemoGame with the id "demo-interrogator"), 0 Commando (ten
+    // seats, its game the scripted Commando game).
     int setupType = 2;
     // From the player's ready to the owner's start.
     std::chrono::milliseconds ownerStartsAfter{1500};

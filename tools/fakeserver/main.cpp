@@ -5,6 +5,7 @@
 // also plays the scripted RolePlaying game on its game hub, with a voice server of its own for
 // the scripted seats' voices (printed first as "voice on 127.0.0.1:PORT").
 
+#include "fakeserver/CommandoDemoGame.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/InterrogatorDemoGame.hpp"
 #include "fakeserver/ProgramSupport.hpp"
@@ -28,8 +29,9 @@ int Usage(const char* message) {
                  "  --scenario FILE  routes to answer (JSON); without it every request gets 404\n"
                  "  --log            print one line per request\n"
                  "  --demo-game      play the scripted RolePlaying game on /signalr/CustomGame\n"
-                 "  --demo-mode M    the demo game's mode: roleplaying (default) or interrogator (ten seats,\n"
-                 "                   on /signalr/interrogatorGame)\n"
+                 "  --demo-mode M    the demo game's mode: roleplaying (default), interrogator (ten seats,\n"
+                 "                   on /signalr/interrogatorGame) or commando (ten seats, on\n"
+                 "                   /signalr/commandoGame)\n"
                  "  --voice-port N   the demo's voice server port (default 0: any free port)\n"
                  "  --user-id N      the demo's own player, in seat 1 (default 42)\n"
                  "  --seats N        the demo's table size, 6 to 16 (default 6)\n"
@@ -47,7 +49,9 @@ int main(int argc, char** argv) {
     int voicePort = 0;
     fakeserver::RolePlayingDemoOptions demoOptions;
     fakeserver::InterrogatorDemoOptions interrogatorOptions;
+    fakeserver::CommandoDemoOptions commandoOptions;
     bool interrogator = false;
+    bool commando = false;
     const auto number = [](const char* text, long& out) {
         char* end = nullptr;
         out = std::strtol(text, &end, 10);
@@ -69,8 +73,9 @@ int main(int argc, char** argv) {
             demo = true;
         } else if (arg == "--demo-mode" && i + 1 < argc) {
             const std::string mode = argv[++i];
-            if (mode != "roleplaying" && mode != "interrogator") return Usage("bad demo mode");
+            if (mode != "roleplaying" && mode != "interrogator" && mode != "commando") return Usage("bad demo mode");
             interrogator = mode == "interrogator";
+            commando = mode == "commando";
         } else if (arg == "--voice-port" && i + 1 < argc) {
             const auto value = fakeserver::ParsePort(argv[++i]);
             if (!value) return Usage("bad voice port");
@@ -78,9 +83,10 @@ int main(int argc, char** argv) {
         } else if ((arg == "--user-id" || arg == "--seats" || arg == "--phase-ms") && i + 1 < argc) {
             long value = 0;
             if (!number(argv[++i], value)) return Usage(("bad value for " + std::string(arg)).c_str());
-            if (arg == "--user-id") demoOptions.ownUserId = interrogatorOptions.ownUserId = value;
+            if (arg == "--user-id") demoOptions.ownUserId = interrogatorOptions.ownUserId = commandoOptions.ownUserId = value;
             if (arg == "--seats") demoOptions.seats = static_cast<int>(value);
-            if (arg == "--phase-ms") demoOptions.phase = interrogatorOptions.phase = std::chrono::milliseconds(value);
+            if (arg == "--phase-ms")
+                demoOptions.phase = interrogatorOptions.phase = commandoOptions.phase = std::chrono::milliseconds(value);
         } else if (arg == "--scenario" && i + 1 < argc) {
             scenarioPath = argv[++i];
         } else {
@@ -122,8 +128,10 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         game = std::make_unique<fakeserver::ScriptedGame>(server, &voice,
                                                           interrogator ? fakeserver::InterrogatorDemoGame(interrogatorOptions)
+                                                          : commando   ? fakeserver::CommandoDemoGame(commandoOptions)
                                                                        : fakeserver::RolePlayingDemoGame(demoOptions));
         if (interrogator) fakeserver::ServeInterrogatorDemoResult(server, interrogatorOptions);
+        if (commando) fakeserver::ServeCommandoDemoResult(server, commandoOptions);
         game->Start();
     }
 

@@ -31,6 +31,7 @@
 #include "Scripts/Presentation/Main/LiveGamesPage/LiveGamesComponents.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPageComponents.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGameComponents.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/CommandoGameComponents.hpp"
 #include "Scripts/Presentation/Main/RankGamePage/RankGameComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGameComponents.hpp"
 #include "Scripts/Presentation/Main/SetupsPage/SetupsPage.hpp"
@@ -104,6 +105,7 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     Main::LiveGamesPage::RegisterLiveGamesComponents(*registry);
     Main::ProfilePage::RegisterProfileComponents(*registry);
     Main::InterrogatorGame::RegisterInterrogatorGameComponents(*registry);
+    Main::CommandoGame::RegisterCommandoGameComponents(*registry);
     Main::SetupsPage::RegisterSetupsPageComponents(*registry);
     Main::TutorialPage::RegisterTutorialComponents(*registry);
     // ---- end of the list ----

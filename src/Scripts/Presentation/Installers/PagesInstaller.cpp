@@ -47,6 +47,7 @@
 #include "Scripts/Presentation/Main/RegistrationPage/RegisterPagePanelController.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGamePageController.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePageController.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/CommandoGamePageController.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePageController.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageController.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
@@ -87,6 +88,7 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::RegistrationPage::RegisterPagePanelController>().AsTransient();
     c.Bind<Main::RolePlayingGame::RolePlayingGamePageController>().AsTransient();
     c.Bind<Main::InterrogatorGame::InterrogatorGamePageController>().AsTransient();
+    c.Bind<Main::CommandoGame::CommandoGamePageController>().AsTransient();
     c.Bind<Main::RolePlayingGame::ResultGamePagePanel::RolePlayingResultGamePageController>().AsTransient();
     c.Bind<Main::LobbyPage::LobbiesController>().AsTransient();
     c.Bind<Main::Game::Table::GameHandOver>().AsTransient();

@@ -6,15 +6,10 @@
 // centre table and the footer (not stored). The game's end opens the result page: the game's
 // record as the history shows it, whose closing leaves the game.
 
-#include "Scripts/Presentation/Main/Game/Table/GameTablePage.hpp"
+#include "Scripts/Presentation/Main/Game/Table/ModeTablePage.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePageController.hpp"
-#include "engine/ui/FieldBinder.hpp"
-
-#include <memory>
-
-namespace Mafia::Presentation::Main::MyProfilePage {
-class InterrogatorResultGamePagePanel;
-}
+#include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
+#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
 
 namespace Mafia::Presentation::Main::InterrogatorGame {
 
@@ -24,49 +19,36 @@ class InterrogatorFooter;
 namespace Header {
 class InterrogatorHeader;
 }
-namespace Table {
-class InterrogatorTable;
-}
 namespace Players {
 class InterrogatorPlayers;
 }
 
-class InterrogatorGamePage : public Game::Table::GameTablePage<InterrogatorTableTraits, InterrogatorGamePageController>,
-                             public engine::ui::IBindable {
+class InterrogatorGamePage
+    : public Game::Table::ModeTablePage<InterrogatorTableTraits, InterrogatorGamePageController, Table::InterrogatorTable,
+                                        MyProfilePage::InterrogatorResultGamePagePanel> {
 public:
-    InterrogatorGamePage();
+    InterrogatorGamePage() { type = Services::Enums::PageType::InterrogatorGame; }
 
     void BindFields(engine::ui::FieldBinder& binder) override;
 
     void InterrogatorSetupType(const std::shared_ptr<Model>& model) { SetupType(model); }
-    void InterrogatorSetupType(const Wire& snapshot);
-    void InterrogatorSetupType(const Players::Models::InterrogatorGameNightActionModel& model);
-    // At ShowingRole only: the main hub is told the local voice player's name.
-    void ActiveVoice(Services::HubService::Models::InterrogatorGameEventType type);
+    void InterrogatorSetupType(const Wire& snapshot) { SetupState(snapshot); }
+    void InterrogatorSetupType(const Night& model) { SetupNight(model); }
 
-    Table::InterrogatorTable* table() const { return _table; }
     Footer::InterrogatorFooter* footer() const { return _footer; }
     Header::InterrogatorHeader* header() const { return _header; }
     Players::InterrogatorPlayers* players() const { return _players; }
-    MyProfilePage::InterrogatorResultGamePagePanel* resultGamePagePanel() const { return _resultGamePagePanel; }
+
+    // The seats, then the centre table, then the footer.
+    void SetupNight(const Night& night) override;
 
 protected:
     std::vector<Game::Table::ITablePart<Model>*> Parts() override;
-    void RegisterOnClick() override;
-    void SetHubEvent() override;
-    void RemoveHubEvent() override;
-    bool ResultShown() const override;
 
 private:
-    void AnnounceVoice(const Wire& snapshot);
-
-    Table::InterrogatorTable* _table = nullptr;
     Footer::InterrogatorFooter* _footer = nullptr;
     Header::InterrogatorHeader* _header = nullptr;
     Players::InterrogatorPlayers* _players = nullptr;
-    MyProfilePage::InterrogatorResultGamePagePanel* _resultGamePagePanel = nullptr;
-    engine::ScopedSubscription _nightAction;
-    engine::ScopedSubscription _voiceId;
 };
 
 }  // namespace Mafia::Presentation::Main::InterrogatorGame

@@ -1,6 +1,7 @@
 #pragma once
 // What the shared table framework needs to know of the Interrogator mode.
 
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/Models/InterrogatorGameNightActionModel.hpp"
 #include "Scripts/Services/Game/GameSnapshotConversion.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
@@ -15,6 +16,8 @@ struct InterrogatorTableTraits {
     using Wire = Services::HubService::Models::InterrogatorGameSignalrModel;
     using Model = Services::Game::Models::InterrogatorGameModelService;
     using EventType = Services::HubService::Models::InterrogatorGameEventType;
+    using NightWire = Players::Models::HubNight;
+    using Night = Players::Models::InterrogatorGameNightActionModel;
 
     // The phases the table draws: 0 to 42. The one test every part asks; a part that meets
     // another phase does its common steps only.
@@ -42,6 +45,7 @@ struct InterrogatorTableTraits {
                                           const Model* held) {
         return Services::Game::ConvertToInterrogatorGameModel(snapshot, form, held);
     }
+    static Night ConvertNight(const NightWire& message) { return Players::Models::ConverToInterrogatorGameModel(message); }
 };
 
 }  // namespace Mafia::Presentation::Main::InterrogatorGame

@@ -9,6 +9,7 @@
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
+#include "Scripts/Services/HubService/IGameHubService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
 #include "Scripts/Services/Startup/Models/GetGameDataServiceOutput.hpp"
@@ -57,6 +58,7 @@ void CentreTableSkeleton::PauseMusic() {
 }
 
 void CentreTableSkeleton::Lights(CentrePhase::Lights lights) {
+    if (lights == CentrePhase::Lights::Kept) return;
     if (_lights) _lights->SetActive(lights != CentrePhase::Lights::Off);
     if (_nightBackground) _nightBackground->SetActive(lights == CentrePhase::Lights::OnAtNight);
 }
@@ -86,6 +88,16 @@ void CentreTableSkeleton::LogError(const std::string& text) const {
         _debugger->LogError(text);
     else
         engine().log().Error(text);
+}
+
+void CentreTableSkeleton::AddCommonReactions(Services::HubService::IGameHubService& hub,
+                                             std::vector<engine::ScopedSubscription>& into) {
+    into.push_back(hub.statusQueryRequested.SubscribeScoped([this](std::int64_t) {
+        if (_requestStatus) _requestStatus->set_voteCount(_requestStatus->voteCount() + 1);
+    }));
+    into.push_back(hub.viewerCountChanged.SubscribeScoped([this](std::int32_t count) {
+        if (_viewerCount) _viewerCount->set_intValue(count);
+    }));
 }
 
 void CentreTableSkeleton::HideBox() {
@@ -134,6 +146,20 @@ void CentreTableSkeleton::Draw(const CentrePhase& phase, double remainingSeconds
         if (auto game = _startupService ? _startupService->data() : nullptr) game->currentGameSetupType.reset();
     if (phase.pauseMusic) PauseMusic();
     for (const auto& clip : phase.cues) Play(clip);
+}
+
+void CentreTableSkeleton::ResetNightLog() {
+    _nightLog.assign(kNightLogLines, std::string());
+    if (_moderatorText) _moderatorText->set_persianText("");
+}
+
+void CentreTableSkeleton::WriteNightLog(std::size_t line, std::string text) {
+    if (line >= _nightLog.size()) return;
+    _nightLog[line] = std::move(text);
+    std::string shown;
+    for (const auto& written : _nightLog)
+        if (!written.empty()) shown += written + "\n";
+    if (_moderatorText) _moderatorText->set_persianText(shown);
 }
 
 void CentreTableSkeleton::ResetTable() {

@@ -15,6 +15,7 @@
 
 #include "Scripts/Presentation/Main/Game/Table/ITablePart.hpp"
 #include "engine/Container.hpp"
+#include "engine/Event.hpp"
 #include "engine/Object.hpp"
 #include "engine/Ref.hpp"
 #include "engine/ui/FieldBinder.hpp"
@@ -46,6 +47,9 @@ class IDebuggerService;
 namespace Mafia::Services::Dialogs {
 class IMessageBoxService;
 }
+namespace Mafia::Services::HubService {
+class IGameHubService;
+}
 namespace Mafia::Services::Startup {
 class IStartupService;
 }
@@ -71,7 +75,8 @@ struct CentrePhase {
     enum class Lights {
         Off,       // the four lights and the night picture hidden
         On,        // the four lights shown, the night picture hidden
-        OnAtNight  // the four lights and the night picture shown
+        OnAtNight,  // the four lights and the night picture shown
+        Kept        // left as the state before drew them
     };
     Lights lights = Lights::Off;
     bool lightsTurnOnAnimation = false;
@@ -99,6 +104,10 @@ public:
     std::function<void(const std::string&)> play;
     std::function<void()> pauseMusic;
 
+    // The moderator's night log, line by line (kNightLogLines lines; empty before the first night).
+    static constexpr std::size_t kNightLogLines = 40;
+    const std::vector<std::string>& nightLog() const { return _nightLog; }
+
     // The newest box the table opened that is still up, or none.
     Dialogs::MessageBox* messageBox() const;
     // How many boxes the table opened are still up.
@@ -111,6 +120,9 @@ public:
     void PlayClip(const std::string& clip) { Play(clip); }
     void PauseMusicNow() { PauseMusic(); }
     void LogError(const std::string& text) const;
+    // The reactions every mode's centre has between states: a status-query request counted, the
+    // viewer count written.
+    void AddCommonReactions(Services::HubService::IGameHubService& hub, std::vector<engine::ScopedSubscription>& into);
 
     LightsTable* _lights = nullptr;
     engine::GameObject* _nightBackground = nullptr;
@@ -126,6 +138,10 @@ protected:
     void BeginState(int viewerCount, int trustedViewerCount);
     void Draw(const CentrePhase& phase, double remainingSeconds, double totalSeconds);
     void LogUnknownPhase(const char* text);
+    // The night log emptied (every line blank) and shown so.
+    void ResetNightLog();
+    // One line written and the log shown again; nothing for a line the log does not have.
+    void WriteNightLog(std::size_t line, std::string text);
 
 private:
     void Lights(CentrePhase::Lights lights);
@@ -137,6 +153,7 @@ private:
     // Every box the table opened and has not hidden yet, oldest first; a box the user closed
     // drops out.
     std::vector<engine::Ref<Dialogs::MessageBox>> _messageBoxes;
+    std::vector<std::string> _nightLog;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
     std::shared_ptr<Services::Startup::IStartupService> _startupService;
     std::shared_ptr<Services::Debugger::IDebuggerService> _debugger;

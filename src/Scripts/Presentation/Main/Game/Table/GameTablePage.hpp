@@ -96,6 +96,18 @@ public:
     void ResetValues() {
         for (auto* part : Parts()) part->ResetValues();
     }
+    // At ShowingRole only: the main hub is told the local voice player's name (again).
+    void ActiveVoice(typename TTraits::EventType type) {
+        if (type != TTraits::kShowingRole || !_controller) return;
+        if (auto me = _controller->voiceChatService() ? _controller->voiceChatService()->myUser() : nullptr)
+            _controller->mainHubService()->SetVoiceId(me->name());
+    }
+    // After the parts took a hub state: only a state the page took (it became the held model)
+    // announces the voice id.
+    void AnnounceVoice(const Wire& snapshot) {
+        const auto held = _controller ? TTraits::Held(*_controller->gameService()) : nullptr;
+        if (snapshot.game.event && held && held->id == snapshot.game.id) ActiveVoice(snapshot.game.event->type);
+    }
     // The server removed the game: the box alone while the result page shows (navigating back
     // closes that page, whose own exit runs), else the box whose button closes the table.
     void GameRemoved(const std::string& message) {

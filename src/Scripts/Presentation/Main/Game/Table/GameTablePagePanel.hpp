@@ -64,12 +64,17 @@ public:
     }
 
     // The back key, once per frame: only while the panel is active, no leave box is up and
-    // navigation is not blocked.
+    // navigation is not blocked (a mode whose traits set kBackKeyHonoursBlocked false opens the
+    // box while it is).
     void Tick() {
         if (!engine::ui::Input::GetKeyDown(engine::ui::KeyCode::Escape)) return;
         if (!gameObject().activeInHierarchy() || _messageBox.IsAlive()) return;
-        if (!navigationService || navigationService->Blocked()) return;
+        if (!navigationService || (HonoursBlocked() && navigationService->Blocked())) return;
         ShowLeaveDialogBox();
+    }
+    static constexpr bool HonoursBlocked() {
+        if constexpr (requires { TTraits::kBackKeyHonoursBlocked; }) return TTraits::kBackKeyHonoursBlocked;
+        return true;
     }
 
     void ShowLeaveDialogBox() {

@@ -4,6 +4,7 @@
 #include "Scripts/Core/Extensions/DisplayNameAttributeExtentions.hpp"
 #include "Scripts/Core/Utilities/StringUtils.hpp"
 #include "Scripts/Presentation/Components/Counter.hpp"
+#include "Scripts/Presentation/Main/Game/Table/CentrePhases.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorTableTraits.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/NightInterrogatorTable.hpp"
@@ -30,139 +31,52 @@ std::string DisplayName(E value) {
     return Core::Extensions::DisplayNameAttributeExtentions::GetDisplayName(value).value_or(std::string());
 }
 
-std::string Player(const InterrogatorTable::Model& model, std::int64_t id) {
-    return StringUtils::Format("بازیکن {0}", InterrogatorTable::SeatNumber(model, id));
-}
-
-CentreResultBox StatusQueryBox(const InterrogatorTable::Model& model) {
-    const auto& e = model.events->statusQueryResultStartedEvent;
-    const auto citizens = std::to_string(e ? e->killedCitizenCount : 0);
-    const auto mafia = std::to_string(e ? e->killedMafiaCount : 0);
-    return {StringUtils::Format("<color=green>شهروند:</color> {0} ", citizens) + "\n" +
-                StringUtils::Format("<color=red>مافیا:</color> {0} ", mafia) + "\n",
-            "استعلام وضعیت"};
-}
-
-CentreResultBox LastNightBox(const InterrogatorTable::Model& model) {
-    const auto& e = model.events->lastNightResultStartedEvent;
-    if (!e || e->killedPlayerIds.empty()) return {"شب گذشته هیچ کس از بازی خارج نشد", "کشتههای شب"};
-    std::string text;
-    for (const auto id : e->killedPlayerIds) text += Player(model, id) + "\n";
-    return {text, "کشتههای شب"};
-}
-
-// The exit box and the clip that goes with it (none for no exit or a record of the vote).
-std::pair<CentreResultBox, const char*> ExitBox(const InterrogatorTable::Model& model) {
-    const auto& e = model.events->playerExitResultStartedEvent;
-    if (e && !e->highestVoteRecordPlayerIds.empty()) {
-        std::string text = "بازیکنان زیر سابقه دار شدند: \n";
-        for (const auto id : e->highestVoteRecordPlayerIds) text += Player(model, id) + "\n";
-        return {{text, kExitCaption}, nullptr};
-    }
-    if (!e || !e->playerId) return {{"هیچ کس از بازی خارج نشد", kExitCaption}, nullptr};
-    const auto seat = InterrogatorTable::SeatNumber(model, *e->playerId);
-    if (!e->isMafia)
-        return {{StringUtils::Format("<color=yellow> بازیکن {0}</color>  بازی را ترک کرد", seat), kExitCaption},
-                "PlayerExitAudio"};
-    if (*e->isMafia)
-        return {{StringUtils::Format("بازیکن {0} با ساید <color=red>مافیا</color> بازی را ترک کرد", seat), kExitCaption},
-                "MafiaExitAudio"};
-    return {{StringUtils::Format("بازیکن {0} با ساید <color=green>شهروند</color> بازی را ترک کرد", seat), kExitCaption},
-            "CitizenExitAudio"};
-}
-
 }  // namespace
 
 std::string InterrogatorTable::SeatNumber(const Model& model, std::int64_t playerId) {
-    const auto seat = std::find_if(model.players.begin(), model.players.end(), [&](const auto& p) { return p.id == playerId; });
-    return seat == model.players.end() ? std::string() : std::to_string(seat->number);
+    return Game::Table::CentrePhases::SeatNumber(model, playerId);
 }
 
 std::optional<CentrePhase> InterrogatorTable::Phase(const Model& model, const Random& random) {
+    namespace Shared = Game::Table::CentrePhases;
     if (!model.events) return std::nullopt;
     const auto& e = *model.events;
     if (!InterrogatorTableTraits::KnownPhase(e.type)) return std::nullopt;
-    const bool live = model.isAudioOn;
     CentrePhase phase;
-    const auto cue = [&](const char* name) {
-        if (live) phase.cues.emplace_back(name);
-    };
-    const auto pick = [&](std::initializer_list<const char*> names) {
-        const int i = random ? random(static_cast<int>(names.size())) : 0;
-        cue(*(names.begin() + std::clamp(i, 0, static_cast<int>(names.size()) - 1)));
-    };
+    const Shared::Cues cues{phase, model.isAudioOn, random};
+    if (Shared::SharedPhase(model, cues, "AudioBackgroundNightMusic")) return phase;
     switch (e.type) {
-    case T::IntroductionDayStarted: phase.cues.emplace_back("WellcomAudio"); break;
-    case T::PlayerIntroductionTurnFinished:
-    case T::PlayerTurnFinished:
-    case T::ChallengeFinished:
-    case T::DefendingFinished:
-        if (std::any_of(model.players.begin(), model.players.end(), [](const auto& p) { return p.isNextTurn; }))
-            pick({"NextAudio", "Next2Audio", "Next3Audio"});
-        break;
-    case T::IntroductionNightStarted:
-    case T::NightStarted:
-        phase.moderatorWindows = model.moderator.has_value();
-        phase.lights = CentrePhase::Lights::OnAtNight;
-        phase.lightsTurnOnAnimation = true;
-        phase.cues.emplace_back("AudioBackgroundNightMusic");
-        pick({"NightStartAudio", "NightStart2Audio"});
-        break;
-    case T::IntroductionNightFinished:
-        phase.moderatorWindows = false;
-        phase.lights = CentrePhase::Lights::On;
-        phase.pauseMusic = true;
-        break;
-    case T::DayStarted: pick({"DayStartAudio", "DayStart2Audio"}); break;
-    case T::NightFinished:
-        phase.lights = CentrePhase::Lights::OnAtNight;
-        phase.pauseMusic = true;
-        break;
-    case T::VotingStarted:
-        if (e.votingStartedEvent && e.votingStartedEvent->isFirstPlayer) cue("VotingStartAudio");
-        break;
-    case T::DefenseVotingStarted:
-        if (e.defenseVotingStartedEvent && e.defenseVotingStartedEvent->isFirstPlayer) cue("DefendingAudio");
-        break;
-    case T::StatusQueryRequestStarted:
-        phase.statusCounter.emplace();
-        if (const auto& request = e.statusQueryRequestStartedEvent) {
-            phase.statusCounter->alivePlayerCount = request->voteNeededCount;
-            phase.statusCounter->voteCount = static_cast<int>(request->playerIds.size());
-        }
-        cue("StatusQueryRequestAudio");
-        break;
-    case T::StatusQueryRequestFinished: phase.hideStatusCounter = true; break;
-    case T::StatusQueryResultStarted: phase.box = StatusQueryBox(model); break;
-    case T::StatusQueryResultFinished:
-    case T::NightResultFinished:
-    case T::PlayerExitResultFinished: phase.hideBox = true; break;
+    case T::NightResultFinished: phase.hideBox = true; break;
     case T::WillStarted:
-        if (e.remainingSeconds > 10) cue("WillAudio");
+        if (e.remainingSeconds > 10) cues.Live("WillAudio");
         break;
-    case T::NightResultStarted:
-        phase.cues.emplace_back("LastNightAudio");
+    case T::NightResultStarted: {
+        cues.Always("LastNightAudio");
         phase.moderatorWindows = false;
-        phase.box = LastNightBox(model);
-        break;
-    case T::PlayerExitResultStarted: {
-        auto [box, clip] = ExitBox(model);
-        phase.box = std::move(box);
-        if (clip) cue(clip);
+        const auto& night = e.lastNightResultStartedEvent;
+        phase.box = !night || night->killedPlayerIds.empty()
+                        ? CentreResultBox{Shared::kNobodyKilled, Shared::kNightDeadCaption}
+                        : CentreResultBox{Shared::PlayerLines(model, night->killedPlayerIds), Shared::kNightDeadCaption};
         break;
     }
-    case T::GameFinished:
-        phase.hideBox = true;
-        phase.hideStatusCounter = true;
-        phase.gameFinished = true;
+    case T::PlayerExitResultStarted: {
+        const auto& exit = e.playerExitResultStartedEvent;
+        if (auto box = Shared::ExitWithoutSide(model, exit, kExitCaption)) {
+            phase.box = std::move(box);
+            break;
+        }
+        auto [box, clip] = Shared::ExitWithSide(model, *exit, kExitCaption);
+        phase.box = std::move(box);
+        cues.Live(clip);
         break;
-    case T::InterrogatingStarted: cue("InterrogateActionAudio"); break;
+    }
+    case T::InterrogatingStarted: cues.Live("InterrogateActionAudio"); break;
     case T::GamePauseStarted: phase.pauseCountdown = true; break;
     case T::InterrogatorDecisionFinished: {
         const bool accepted = e.interrogatorDecisionFinishedEvent && e.interrogatorDecisionFinishedEvent->accepted;
         phase.box = accepted ? CentreResultBox{"تصمیم بازپرس رای برای <color=red>ادامه</color> روند بازپرسی است", "نتیجه بازپرسی"}
                              : CentreResultBox{"تصمیم بازپرس رای برای <color=green>پایان</color> روند بازپرسی است", "نتیجه بازپرسی"};
-        cue(accepted ? "ContinueInterrogateAudio" : "EndInterrogateAudio");
+        cues.Live(accepted ? "ContinueInterrogateAudio" : "EndInterrogateAudio");
         break;
     }
     default: break;  // every other phase: the lights off
@@ -191,7 +105,6 @@ void InterrogatorTable::SetNightData(const Players::Models::InterrogatorGameNigh
 
 void InterrogatorTable::ResetValues() {
     SetNewPlayerActivites();
-    UpdateModeratorWindows();
     ResetTable();
     if (_nightTable) _nightTable->ResetValues();
 }
@@ -199,7 +112,6 @@ void InterrogatorTable::ResetValues() {
 std::optional<CentrePhase> InterrogatorTable::Decide(const Model& model) {
     if (model.events && (model.events->type == T::IntroductionNightStarted || model.events->type == T::NightStarted)) {
         SetNewPlayerActivites();
-        UpdateModeratorWindows();
     }
     if (random) return Phase(model, random);
     std::mt19937 fallback{std::random_device{}()};
@@ -209,21 +121,12 @@ std::optional<CentrePhase> InterrogatorTable::Decide(const Model& model) {
 bool InterrogatorTable::Moderates() const { return model() && model()->moderator.has_value(); }
 
 void InterrogatorTable::SetNewPlayerActivites() {
-    _playerActivitesMessage.assign(kLogLines, std::string());
+    ResetNightLog();
     _interrogatorSelectedPlayerIds.clear();
 }
 
-void InterrogatorTable::UpdateModeratorWindows() {
-    std::string text;
-    for (const auto& line : _playerActivitesMessage)
-        if (!line.empty()) text += line + "\n";
-    if (_moderatorText) _moderatorText->set_persianText(text);
-}
-
 void InterrogatorTable::Write(std::size_t line, std::string text) {
-    if (!Moderates() || line >= _playerActivitesMessage.size()) return;
-    _playerActivitesMessage[line] = std::move(text);
-    UpdateModeratorWindows();
+    if (Moderates()) WriteNightLog(line, std::move(text));
 }
 
 void InterrogatorTable::MarkInterrogated(std::int64_t playerId, bool active) {
@@ -295,12 +198,7 @@ void InterrogatorTable::Awake() {
         oneLine(12, "<color=green>محقق </color> <color=yellow>بازیکن {0}</color> را انتخاب کرد", id, active);
     }));
     subs.push_back(hub.markedAsInterrogate.SubscribeScoped([this](Id id, bool active) { MarkInterrogated(id, active); }));
-    subs.push_back(hub.statusQueryRequested.SubscribeScoped([this](Id) {
-        if (_requestStatus) _requestStatus->set_voteCount(_requestStatus->voteCount() + 1);
-    }));
-    subs.push_back(hub.viewerCountChanged.SubscribeScoped([this](std::int32_t count) {
-        if (_viewerCount) _viewerCount->set_intValue(count);
-    }));
+    AddCommonReactions(hub, subs);
     subs.push_back(hub.mafiaTeamIntroduced.SubscribeScoped([this](const auto&) { PauseMusicNow(); }));
     // The mafia's own members hear no announcement of their own action.
     const auto announce = [this](const char* clip) {

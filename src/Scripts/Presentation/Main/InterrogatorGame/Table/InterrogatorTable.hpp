@@ -30,7 +30,6 @@ class NightInterrogatorTable;
 class InterrogatorTable final : public Game::Table::CentreTable<Services::Game::Models::InterrogatorGameModelService> {
 public:
     static constexpr const char* kInvalidEventType = "Game Type Event Not Found In Interrogator Table";
-    static constexpr std::size_t kLogLines = 40;
     // A uniform random integer from 0 to the bound, exclusive (the phases' alternative clips).
     using Random = std::function<int(int bound)>;
 
@@ -47,8 +46,6 @@ public:
     static std::string SeatNumber(const Model& model, std::int64_t playerId);
 
     Random random;
-    // The moderator's night log, line by line.
-    const std::vector<std::string>& nightLog() const { return _playerActivitesMessage; }
 
     NightInterrogatorTable* _nightTable = nullptr;
 
@@ -65,11 +62,9 @@ private:
     // moderate, or for a line the log does not have.
     void Write(std::size_t line, std::string text);
     void SetNewPlayerActivites();
-    void UpdateModeratorWindows();
     void MarkInterrogated(std::int64_t playerId, bool active);
 
     std::shared_ptr<Services::HubService::IInterrogatorGameHubService> _gameHubService;
-    std::vector<std::string> _playerActivitesMessage;
     std::set<std::int64_t> _interrogatorSelectedPlayerIds;
     std::vector<engine::ScopedSubscription> _subscriptions;
 };

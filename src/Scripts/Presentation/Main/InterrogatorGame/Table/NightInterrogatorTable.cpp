@@ -1,10 +1,5 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/NightInterrogatorTable.hpp"
 
-#include "Scripts/Core/Extensions/ComponentExtensions.hpp"
-#include "Scripts/Presentation/Components/Timer.hpp"
-#include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
-#include "engine/Container.hpp"
-#include "engine/Object.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 
@@ -48,30 +43,6 @@ bool InterrogatorMafiaActionButton::natoSelected() const { return _nato && _nato
 
 // ---- the dialog ----------------------------------------------------------------------------
 
-void InterrogatorMafiaActionDialogBox::BindFields(engine::ui::FieldBinder& binder) {
-    binder.Bind("_timer", _timer);
-    engine::GameObject* buttons = nullptr;
-    binder.Bind("_buttons", buttons);
-    _buttons = buttons ? buttons->GetComponentsInChildren<InterrogatorMafiaActionButton>(true)
-                       : std::vector<InterrogatorMafiaActionButton*>{};
-}
-
-void InterrogatorMafiaActionDialogBox::InjectDependencies(engine::DiContainer& container) {
-    _gameHubService = container.TryResolve<Services::HubService::IInterrogatorGameHubService>();
-}
-
-void InterrogatorMafiaActionDialogBox::Awake() {
-    for (auto* button : _buttons)
-        button->onClick = [this](InterrogatorGameMafiaActionType action) {
-            if (_gameHubService) _gameHubService->SelectAction(action);
-        };
-    if (_gameHubService)
-        _marked = _gameHubService->markedAsSelectAction.SubscribeScoped(
-            [this](InterrogatorGameMafiaActionType action, std::int32_t rank) { MarkSelected(action, rank); });
-}
-
-void InterrogatorMafiaActionDialogBox::SetActive(bool value) { gameObject().SetActive(value); }
-
 void InterrogatorMafiaActionDialogBox::ActiveButtons(const std::vector<InterrogatorGameMafiaActionType>& available,
                                                      std::optional<InterrogatorGameRole> role) {
     const bool godfather = role == InterrogatorGameRole::Godfather;
@@ -106,17 +77,11 @@ void NightInterrogatorTable::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_mafiaActionDialogBox", _mafiaActionDialogBox);
 }
 
-void NightInterrogatorTable::ResetValues() {
-    _generation.Advance();
-    if (_mafiaActionDialogBox) _mafiaActionDialogBox->SetActive(false);
-}
+void NightInterrogatorTable::ResetValues() { _steps.Reset(_mafiaActionDialogBox); }
 
 void NightInterrogatorTable::SetDataInNight(const Players::Models::InterrogatorGameNightActionModel& model,
                                             std::optional<InterrogatorGameRole> role) {
-    // Every notice is a new step: the action dialog of the step before closes with it, and its
-    // scheduled close no longer acts.
-    const auto stamp = _generation.Advance();
-    if (_mafiaActionDialogBox && model.type != N::SelectAction) _mafiaActionDialogBox->SetActive(false);
+    _steps.Begin(*this, _mafiaActionDialogBox, model.type == N::SelectAction, model.remainingSeconds, model.totalSeconds);
     const auto clip = [this](const char* name) {
         if (play) play(name);
     };
@@ -127,18 +92,9 @@ void NightInterrogatorTable::SetDataInNight(const Players::Models::InterrogatorG
     case N::IdentifyTheRole:
     case N::Fraud: break;
     case N::SelectAction: {
-        if (!_mafiaActionDialogBox) break;
         static const std::vector<InterrogatorGameMafiaActionType> none;
-        _mafiaActionDialogBox->SetActive(true);
-        _mafiaActionDialogBox->ActiveButtons(model.selectAction ? model.selectAction->availableActionTypes : none, role);
-        _mafiaActionDialogBox->ResetValues();
-        if (auto* timer = _mafiaActionDialogBox->timer()) timer->StartTimer(model.remainingSeconds, model.totalSeconds);
-        Core::Extensions::ComponentExtensions::RunAfterTimeByServerTime(
-            *this,
-            [this, stamp] {
-                if (_generation.IsCurrent(stamp) && _mafiaActionDialogBox) _mafiaActionDialogBox->SetActive(false);
-            },
-            model.remainingSeconds);
+        if (_mafiaActionDialogBox)
+            _mafiaActionDialogBox->ActiveButtons(model.selectAction ? model.selectAction->availableActionTypes : none, role);
         break;
     }
     case N::ProtectAgainstMafiaShoot: clip("DoctorActionAudio"); break;

@@ -13,7 +13,8 @@
 
 #include "Scripts/Domain/Enums/InterrogatorGameMafiaActionType.hpp"
 #include "Scripts/Domain/Enums/InterrogatorGameRole.hpp"
-#include "Scripts/Presentation/Main/Game/Table/StateGeneration.hpp"
+#include "Scripts/Presentation/Main/Game/Table/MafiaActionDialog.hpp"
+#include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/Models/InterrogatorGameNightActionModel.hpp"
 #include "engine/Container.hpp"
 #include "engine/Object.hpp"
@@ -30,12 +31,6 @@ namespace engine::ui {
 class Button;
 class Image;
 }  // namespace engine::ui
-namespace Mafia::Presentation::Components {
-class Timer;
-}
-namespace Mafia::Services::HubService {
-class IInterrogatorGameHubService;
-}
 
 namespace Mafia::Presentation::Main::InterrogatorGame::Table {
 
@@ -73,31 +68,16 @@ private:
     engine::ScopedSubscription _clicked;
 };
 
-class InterrogatorMafiaActionDialogBox : public engine::Component, public engine::ui::IBindable {
+class InterrogatorMafiaActionDialogBox final
+    : public Game::Table::MafiaActionDialog<InterrogatorMafiaActionButton, Services::HubService::IInterrogatorGameHubService,
+                                            InterrogatorGameMafiaActionType> {
 public:
-    void BindFields(engine::ui::FieldBinder& binder) override;
-    void InjectDependencies(engine::DiContainer& container) override;
-
-    void SetActive(bool value);
     // Every button inactive, then those the own role may choose among `available` active.
     void ActiveButtons(const std::vector<InterrogatorGameMafiaActionType>& available, std::optional<InterrogatorGameRole> role);
     // Both markers of every button hidden.
-    void ResetValues();
+    void ResetValues() override;
     // The server's "MarkedAsSelectAction": the choice marked on the button of its type.
-    void MarkSelected(InterrogatorGameMafiaActionType action, std::int32_t rank);
-
-    Components::Timer* timer() const { return _timer; }
-    const std::vector<InterrogatorMafiaActionButton*>& buttons() const { return _buttons; }
-
-    Components::Timer* _timer = nullptr;
-
-protected:
-    void Awake() override;
-
-private:
-    std::vector<InterrogatorMafiaActionButton*> _buttons;
-    std::shared_ptr<Services::HubService::IInterrogatorGameHubService> _gameHubService;
-    engine::ScopedSubscription _marked;
+    void MarkSelected(InterrogatorGameMafiaActionType action, std::int32_t rank) override;
 };
 
 class NightInterrogatorTable : public engine::Component, public engine::ui::IBindable {
@@ -117,7 +97,7 @@ public:
     InterrogatorMafiaActionDialogBox* _mafiaActionDialogBox = nullptr;
 
 private:
-    Game::Table::StateGeneration _generation;
+    Game::Table::MafiaActionDialogSteps<InterrogatorMafiaActionDialogBox> _steps;
 };
 
 }  // namespace Mafia::Presentation::Main::InterrogatorGame::Table

@@ -1,0 +1,28 @@
+#include "Scripts/Presentation/Main/CommandoGame/CommandoGameComponents.hpp"
+
+#include "Scripts/Presentation/Main/CommandoGame/CommadnoGamePage.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/GamePagePanel/CommandoGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Table/NightCommandoTable.hpp"
+#include "engine/ui/ComponentRegistry.hpp"
+
+#include <functional>
+
+namespace Mafia::Presentation::Main::CommandoGame {
+
+void RegisterCommandoGameComponents(engine::ui::ComponentRegistry& registry) {
+    registry.Register<CommadnoGamePage>("CommadnoGamePage")
+        .Property<Services::Navigation::PagePanel*>(
+            "activePagePanel", std::function<void(CommadnoGamePage&, Services::Navigation::PagePanel*)>(
+                                   [](CommadnoGamePage& page, Services::Navigation::PagePanel* panel) {
+                                       page.activePagePanel = panel;
+                                   }));
+    registry.Register<GamePagePanel::CommandoGamePagePanel>("CommandoGamePagePanel");
+    registry.Register<Table::CommandoTable>("CommandoTable");
+    registry.Register<Table::NightCommandoTable>("NightCommandoTable");
+    registry.Register<Table::CommadnoMafiaActionDialogBox>("CommadnoMafiaActionDialogBox");
+    registry.Register<Table::CommandoMafiaActionButton>("CommandoMafiaActionButton")
+        .Property("commandoGameMafiaActionType", &Table::CommandoMafiaActionButton::set_commandoGameMafiaActionType);
+}
+
+}  // namespace Mafia::Presentation::Main::CommandoGame

@@ -1,0 +1,194 @@
+// The Commando table on the composed client over the fake servers, driven as a person plays
+// it: the demo's returning player signs in and is resumed into the running Commando game,
+// which the fake server plays through its day and vote (the voted player is the guard, who
+// stays), its night (the own Rifleman's guns given), the night's result with the commando's
+// shot and the next day's two shoot turns with a real and a blank bullet; the game's end opens
+// the result page, whose info button explains one score; closing it leaves the game and
+// returns home. The back key opens the leave box even while navigation is blocked. A friendly
+// Commando lobby's start hands the player over into the same table.
+
+#include "client/client_support.hpp"
+
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/CommadnoGamePage.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/GamePagePanel/CommandoGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
+#include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
+#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/platform/bridges/RuntimePermissions.hpp"
+#include "fakeserver/CommandoDemoGame.hpp"
+#include "fakeserver/DemoFriendlyRoad.hpp"
+#include "fakeserver/FakeVoiceServer.hpp"
+#include "fakeserver/Scenario.hpp"
+#include "fakeserver/ScriptedGame.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Mafia::Presentation::Main::CommandoGame::CommadnoGamePage;
+using Mafia::Services::Enums::PageType;
+constexpr std::int64_t kPlayer = 4815162342;  // the demo's returning player (09120000002)
+constexpr const char* kHome = "=== HomePage / panel MainMenuPage ===";
+
+bool Journaled(const fakeserver::ScriptedGame& game, const std::string& entry) {
+    const auto journal = game.journal();
+    return std::find(journal.begin(), journal.end(), entry) != journal.end();
+}
+
+TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAndShotsAndEndsAtHome) {
+    fakeserver::FakeVoiceServer voice;
+    ASSERT_TRUE(voice.Start());
+    ClientTest::Client client;  // the demo scenario, with the returning player in a running Commando game
+    auto scenario = fakeserver::LoadScenarioFile((client.assets / "demo" / "scenario.json").string());
+    ASSERT_TRUE(scenario) << scenario.error;
+    fakeserver::PatchScenarioForDemoTable(*scenario.scenario, kPlayer, 0);
+    fakeserver::ApplyScenario(client.server, *scenario.scenario);
+    const fakeserver::CommandoDemoOptions options{.ownUserId = kPlayer, .phase = 500ms};
+    fakeserver::ScriptedGame game(client.server, &voice, fakeserver::CommandoDemoGame(options));
+    fakeserver::ServeDemoTableSnapshot(client.server, game, voice.port(), fakeserver::kCommandoSnapshotPath);
+    fakeserver::ServeCommandoDemoResult(client.server, options);
+    game.Start();
+
+    ASSERT_TRUE(client.Run({"type mobileField 09120000002", "press mobileSubmitButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("passwordField")) << client.Screen();
+    ASSERT_TRUE(client.Run({"type passwordField demo1234", "press passwordSubmitButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("--- popup RateDialogBox ---", 10s)) << client.Screen();
+    ASSERT_TRUE(client.Run({"press cancel"}, 30)) << client.output();
+
+    // Signing in resumes the running game into its table.
+    auto& navigation = *client.Resolve<Mafia::Services::Navigation::INavigationService>();
+    ASSERT_TRUE(client.StepUntil([&] { return navigation.Get(PageType::CommandoGame).opened(); }, 15s)) << client.Screen();
+    auto* page = dynamic_cast<CommadnoGamePage*>(&navigation.Get(PageType::CommandoGame));
+    ASSERT_NE(page, nullptr);
+    auto* table = page->table();
+    ASSERT_NE(table, nullptr);
+    std::vector<std::string> clips;
+    table->play = [&clips](const std::string& clip) { clips.push_back(clip); };
+    const auto played = [&clips](const std::string& clip) { return std::count(clips.begin(), clips.end(), clip); };
+    EXPECT_EQ(client.RequestsTo("Games/GetCommandoGame"), 1u);
+    ASSERT_TRUE(client.StepUntil([&] {
+        const auto clients = voice.clients();
+        return clients.size() == 1 && clients[0].talkRoom == options.gameId;
+    }, 10s)) << "the voice room is the game's";
+
+    // The back key opens the leave box even while navigation is blocked; "خیر" keeps the game.
+    auto* panel = dynamic_cast<Mafia::Presentation::Main::CommandoGame::GamePagePanel::CommandoGamePagePanel*>(
+        page->activePagePanel);
+    ASSERT_NE(panel, nullptr);
+    navigation.set_Blocked(true);
+    ASSERT_TRUE(client.Run({"back"}, 5)) << client.output();
+    ASSERT_NE(panel->messageBox(), nullptr) << client.Screen();
+    navigation.set_Blocked(false);
+    panel->messageBox()->buttons().at(1).button->onClick();
+    ASSERT_TRUE(client.StepUntil([&] { return panel->messageBox() == nullptr; })) << client.Screen();
+
+    const auto boxShows = [&](const std::string& part) {
+        auto* box = table->messageBox();
+        return box && box->gameObject().activeInHierarchy() && box->message()->persianText().find(part) != std::string::npos;
+    };
+    // The vote's seat is the guard: he stays, and the box says so.
+    ASSERT_TRUE(client.StepUntil([&] { return boxShows("نگهبان است و همچنان در بازی میماند"); }, 30s)) << client.Screen();
+    EXPECT_EQ(table->messageBox()->caption()->persianText(), "نتیجه");
+    EXPECT_EQ(played("ThePlayerIsGuardAudio"), 1);
+
+    // The night: the own Rifleman is told to give the guns, once before and once after the
+    // server took them; the night's result names the dead and congratulates the city.
+    ASSERT_TRUE(client.StepUntil([&] { return boxShows("تبریک به شهر با این تکاورش!"); }, 30s)) << client.Screen();
+    EXPECT_EQ(played("RiflemanActionAudio"), 2);
+    EXPECT_EQ(played("AudioCommandoBackgroundNightMusic"), 2);
+    EXPECT_EQ(played("SuccessCommandoActionAudio") + played("SuccessCommando2ActionAudio"), 1);
+    EXPECT_EQ(played("DeadOfTheNightAudio"), 0);
+    EXPECT_TRUE(boxShows("بازیکن 7"));
+
+    // The guns in use: both holders declare; the real bullet, then the blank, each with its box
+    // (closed when its shoot turn ends) and sound.
+    ASSERT_TRUE(client.StepUntil([&] { return boxShows("تیر <color=red>جنگی</color> بود"); }, 30s)) << client.Screen();
+    EXPECT_TRUE(boxShows("بازیکن 8"));
+    EXPECT_EQ(played("AudioPlayerIsReadyToShoot"), 2);
+    EXPECT_EQ(played("AudioRealBullet"), 1);
+    ASSERT_TRUE(client.StepUntil([&] { return boxShows("تیر <color=yellow>مشقی</color> بود"); }, 30s)) << client.Screen();
+    EXPECT_TRUE(boxShows("بازیکن 2"));
+    EXPECT_EQ(table->rememberedBoxCount(), 1u) << "the real bullet's box closed with its shoot turn";
+    EXPECT_EQ(played("AudioFakeBullet"), 1);
+
+    // The end: the result page with every player, one score explained.
+    auto* result = page->resultGamePagePanel();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(client.StepUntil([&] { return result->setResulted(); }, 30s)) << client.Screen();
+    EXPECT_EQ(table->rememberedBoxCount(), 0u);
+    EXPECT_FALSE(client.Resolve<Mafia::Services::Startup::IStartupService>()->data()->currentGameSetupType.has_value());
+    client.t.Step(10);
+    ASSERT_NE(result->scroll(), nullptr);
+    auto* infoButton = result->gameObject().FindDescendant("_infoButton");
+    ASSERT_NE(infoButton, nullptr) << client.Screen();
+    infoButton->GetComponent<engine::ui::Button>()->onClick();
+    using Details = Mafia::Presentation::Main::Dialogs::CommandoScoreDetailsDialogbox;
+    Details* details = nullptr;
+    ASSERT_TRUE(client.StepUntil([&] {
+        const auto all = client.t.scene().FindObjectsOfType<Details>(false);
+        details = all.empty() ? nullptr : all.front();
+        return details != nullptr;
+    })) << client.Screen();
+    ASSERT_FALSE(details->points().empty());
+    EXPECT_EQ(details->points().front()->_titleText->persianText(), "پیروزی");
+    details->Hide();
+    ASSERT_TRUE(client.StepUntil([&] { return client.t.scene().FindObjectsOfType<Details>(false).empty(); }));
+
+    // Closing the result leaves the game and ends the table at home.
+    ASSERT_TRUE(client.Run({"back"}, 10)) << client.output();
+    ASSERT_TRUE(client.StepUntil([&] { return client.RequestsTo("Games/Leave") == 1; })) << client.Screen();
+    ASSERT_TRUE(client.WaitForScreen(kHome, 10s)) << client.Screen();
+    EXPECT_FALSE(page->opened());
+    EXPECT_TRUE(client.StepUntil([&] { return client.server.HubClientCount(fakeserver::kCommandoHub) == 0; }));
+    EXPECT_TRUE(Journaled(game, "step game finished"));
+}
+
+TEST(CommandoTable, ThreadedAFriendlyCommandoLobbysStartHandsThePlayerOverIntoTheTable) {
+    fakeserver::FakeVoiceServer voice;
+    ASSERT_TRUE(voice.Start());
+    ClientTest::Client client;  // the demo scenario
+    const fakeserver::CommandoDemoOptions options{.ownUserId = kPlayer, .phase = 600ms};
+    fakeserver::ScriptedGame game(client.server, &voice, fakeserver::CommandoDemoGame(options));
+    fakeserver::DemoFriendlyRoad road(client.server, &voice,
+                                      {.ownUserId = kPlayer, .seats = 10, .setupType = 0, .ownerStartsAfter = 300ms});
+    road.Start();
+    game.Start();
+
+    ASSERT_TRUE(client.Run({"type mobileField 09120000002", "press mobileSubmitButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("passwordField")) << client.Screen();
+    ASSERT_TRUE(client.Run({"type passwordField demo1234", "press passwordSubmitButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("--- popup RateDialogBox ---", 10s)) << client.Screen();
+    ASSERT_TRUE(client.Run({"press cancel"}, 30)) << client.output();
+    engine::platform::RuntimePermissions::Instance().Grant("android.permission.RECORD_AUDIO");
+    ASSERT_TRUE(client.Run({"press _friendlyGameButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("لابی نمایشی")) << client.Screen();
+    ASSERT_TRUE(client.Run({"type _searchInputField نمایشی", "press _joinButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("panel LobbyPagePanel")) << client.Screen();
+    ASSERT_TRUE(road.WaitForJournal("joined", 5s));
+    ASSERT_TRUE(client.StepUntil([&] {
+        const auto clients = voice.clients();
+        return clients.size() == 1 && clients[0].accepted;
+    }, 10s)) << client.Screen();
+
+    ASSERT_TRUE(client.Run({"press _readyButton"})) << client.output();
+    ASSERT_TRUE(road.WaitForJournal("game started", 10s));
+    ASSERT_TRUE(client.WaitForScreen("=== CommandoGame / panel CommandoGamePagePanel ===", 10s)) << client.Screen();
+    EXPECT_EQ(client.RequestsTo("Games/GetCommandoGame"), 0u) << "the hand-over fetches no snapshot";
+    // The hub's states reach the table: the vote's guard box.
+    auto& navigation = *client.Resolve<Mafia::Services::Navigation::INavigationService>();
+    auto* table = dynamic_cast<CommadnoGamePage*>(&navigation.Get(PageType::CommandoGame))->table();
+    ASSERT_TRUE(client.StepUntil([&] {
+        auto* box = table->messageBox();
+        return box && box->message()->persianText().find("نگهبان است") != std::string::npos;
+    }, 40s)) << client.Screen();
+}
+
+}  // namespace

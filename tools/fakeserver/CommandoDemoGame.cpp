@@ -1,0 +1,188 @@
+#include "fakeserver/CommandoDemoGame.hpp"
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace fakeserver {
+
+namespace {
+
+constexpr int kSeats = 10;  // a Commando table always has ten seats
+
+// The roles by seat (CommandoGameRole): Rifleman (the own user), Hostage Taker, Commando,
+// Doctor, Guard, Detective, Godfather, Nato, two citizens.
+constexpr int kRoles[kSeats] = {7, 4, 0, 2, 3, 1, 5, 6, 8, 8};
+bool IsMafia(int seat) { return seat == 2 || seat == 7 || seat == 8; }
+
+std::int64_t SeatUser(const CommandoDemoOptions& o, int seat) { return seat == 1 ? o.ownUserId : 2000 + seat; }
+
+std::string Envelope(const std::string& model) { return R"({"code":0,"message":null,"model":)" + model + "}"; }
+
+// What the seats show in a state.
+struct Seats {
+    std::set<int> dead{};
+    std::set<int> ready{};  // declared ready to shoot this day
+    int next = 0;
+};
+
+}  // namespace
+
+ScriptedGameScript CommandoDemoGame(const CommandoDemoOptions& options) {
+    const auto id = [&](int seat) { return std::to_string(SeatUser(options, seat)); };
+    const auto seconds = std::to_string(options.phase.count() / 1000.0);
+    const std::string mafiaRoom = options.gameId + "-mafia";
+    const auto flag = [](bool value) { return value ? "true" : "false"; };
+
+    const auto players = [&](const Seats& s) {
+        std::string out = "[";
+        for (int n = 1; n <= kSeats; ++n)
+            out += std::string(n > 1 ? "," : "") + R"({"id":)" + id(n) + R"(,"number":)" + std::to_string(n) +
+                   R"(,"displayName":"player )" + std::to_string(n) + R"(","isConnected":true,"isDead":)" +
+                   flag(s.dead.count(n)) + R"(,"isNextTurn":)" + flag(n == s.next) + R"(,"readyToShoot":)" +
+                   flag(s.ready.count(n)) + R"(,"voteCount":0,"votingStatus":0,"avatarDetails":{"avatar":2,"crown":0,"frame":0}})";
+        return out + "]";
+    };
+    const std::string gifts = R"([{"id":1,"requiredCoins":10},{"id":2,"requiredGems":2},{"id":3,"requiredCoins":30}])";
+    const auto state = [&](int day, int type, const std::string& body, const Seats& s) {
+        const std::string event = R"({"remainingSeconds":)" + seconds + R"(,"totalSeconds":)" + seconds +
+                                  R"(,"type":)" + std::to_string(type) + (body.empty() ? "" : "," + body) + "}";
+        return R"([{"player":{"role":7,"hasGun":false},"game":{"id":")" + options.gameId + R"(","dayNumber":)" +
+               std::to_string(day) + R"(,"viewerCount":3,"trustedViewerCount":0,"event":)" + event +
+               R"(,"moderators":[],"players":)" + players(s) + R"(,"gifts":)" + gifts + "}}]";
+    };
+    const auto record = [&](const std::string& name, int seat) {
+        return "\"" + name + R"(":{"playerId":)" + id(seat) + "}";
+    };
+    const auto notice = [&](int type, const std::string& body) {
+        return R"([{"remainingSeconds":)" + seconds + R"(,"totalSeconds":)" + seconds + R"(,"type":)" +
+               std::to_string(type) + "," + body + "}]";
+    };
+    const auto rooms = [&](bool night) {
+        std::vector<ScriptedVoiceMove> moves;
+        for (int n = 2; n <= kSeats; ++n)
+            moves.push_back({"seat-" + std::to_string(n), !night ? options.gameId : IsMafia(n) ? mafiaRoom : std::string()});
+        return moves;
+    };
+    std::string team = "[";
+    for (int n : {2, 7, 8})
+        team += std::string(team.size() > 1 ? "," : "") + R"({"playerId":)" + id(n) + R"(,"role":)" + std::to_string(kRoles[n - 1]) + "}";
+    team += "]";
+    const std::string introduction = R"({"teamPlayers":)" + team + R"(,"voiceToken":")" + mafiaRoom + R"("})";
+    const auto guns = [&](const std::map<int, bool>& given) {
+        std::string out = R"("giveGun":{"hostage":false,"givedGunPlayers":[)";
+        for (const auto& [seat, real] : given)
+            out += std::string(out.back() == '[' ? "" : ",") + R"({"playerId":)" + id(seat) + R"(,"hasBullet":)" + flag(real) + "}";
+        return out + "]}";
+    };
+
+    ScriptedGameScript script;
+    script.hub = kCommandoHub;
+    script.ownUserId = options.ownUserId;
+    std::chrono::milliseconds at{0};
+    const auto add = [&](std::string label, std::vector<ScriptedPush> pushes, std::vector<ScriptedVoiceMove> voice = {}) {
+        script.timeline.push_back({at, std::move(label), std::move(pushes), std::move(voice)});
+        at += options.phase;
+    };
+
+    Seats seats;
+    add("roles shown", {{"GameUpdated", state(1, 0, "", seats)}}, rooms(false));
+    add("introduction night",
+        {{"GameUpdated", state(1, 5, "", seats)}, {"MafiaTeamIntroduced", "[" + introduction + "]"}}, rooms(true));
+    add("introduction night finished", {{"GameUpdated", state(1, 6, "", seats)}}, rooms(false));
+    add("day started", {{"GameUpdated", state(1, 8, "", seats)}});
+    for (int n = 1; n <= kSeats; ++n) {
+        seats.next = n < kSeats ? n + 1 : 0;
+        std::string others = "[";
+        for (int m = 1; m <= kSeats; ++m)
+            if (m != n) others += std::string(others.size() > 1 ? "," : "") + id(m);
+        const std::string turn = R"("playerTurnStartedEvent":{"playerId":)" + id(n) +
+                                 R"(,"challengeAvailableForPlayerIds":)" + others + R"(],"challengeRequesters":[]})";
+        add("turn of seat " + std::to_string(n), {{"GameUpdated", state(1, 10, turn, seats)}});
+    }
+    seats.next = 0;
+    const std::string voting = R"("votingStartedEvent":{"playerId":)" + id(5) +
+                               R"(,"isFirstPlayer":true,"quorum":5,"voteAvailableForPlayerIds":[)" + id(1) + "," +
+                               id(6) + R"(],"voterPlayerIds":[]})";
+    add("vote on seat 5", {{"GameUpdated", state(1, 16, voting, seats)}, {"VotedToGoOut", "[" + id(6) + "]"}});
+    add("vote finished", {{"GameUpdated", state(1, 17, record("votingFinishedEvent", 5), seats)}});
+    // Seat 5 has the votes but is the Guard: the server keeps him in the game.
+    add("exit result",
+        {{"GameUpdated",
+          state(1, 30, R"("playerExitResultStartedEvent":{"exited":false,"playerId":)" + id(5) + R"(,"highestVoteRecordPlayerIds":[]})",
+                seats)}});
+    add("exit result finished", {{"GameUpdated", state(1, 31, "", seats)}});
+    // The night: the Hostage Taker takes the Doctor; the own Rifleman hands out the guns.
+    add("night started",
+        {{"GameUpdated", state(1, 12, "", seats)},
+         {"MarkedAsTakeHostage", "[" + id(4) + ",true]"},
+         {"DoingNightActionNotified", notice(8, guns({}))}},
+        rooms(true));
+    add("guns given",
+        {{"MarkedAsGiveGun", "[" + id(3) + ",true]"},
+         {"MarkedAsGiveGun", "[" + id(6) + ",false]"},
+         {"DoingNightActionNotified", notice(8, guns({{3, true}, {6, false}}))}});
+    add("night finished", {{"GameUpdated", state(1, 13, "", seats)}}, rooms(false));
+    seats.dead = {7};
+    add("night result",
+        {{"GameUpdated", state(2, 28, R"("lastNightResultStartedEvent":{"killedPlayerIds":[)" + id(7) +
+                                          R"(],"citizenSuccessfulShooting":true})", seats)}});
+    add("night result finished", {{"GameUpdated", state(2, 29, "", seats)}});
+    add("second day", {{"GameUpdated", state(2, 8, "", seats)}});
+    seats.ready = {3, 6};
+    add("gun holders ready",
+        {{"PlayerIsReadyToShoot", "[" + id(3) + "]"},
+         {"PlayerIsReadyToShoot", "[" + id(6) + "]"},
+         {"GameUpdated", state(2, 11, record("playerTurnFinishedEvent", 2), seats)}});
+    // The shoot turns: seat 3's real bullet into the Nato, seat 6's blank into the Hostage Taker.
+    add("shoot turn of seat 3",
+        {{"GameUpdated", state(2, 33, record("shootTurnStartedEvent", 3), seats)}, {"Shooted", "[" + id(8) + ",true]"}});
+    seats.dead = {7, 8};
+    add("shoot turn of seat 3 finished", {{"GameUpdated", state(2, 34, record("shootTurnFinishedEvent", 3), seats)}});
+    add("shoot turn of seat 6",
+        {{"GameUpdated", state(2, 33, record("shootTurnStartedEvent", 6), seats)}, {"Shooted", "[" + id(2) + ",false]"}});
+    add("shoot turn of seat 6 finished", {{"GameUpdated", state(2, 34, record("shootTurnFinishedEvent", 6), seats)}});
+    add("game finished", {{"GameUpdated", state(2, 32, "", seats)}});
+
+    script.reactions = {
+        {"VoteToGoOut", {{"VotedToGoOut", "[$caller]"}}},
+        {"VoteToGoToDefense", {{"VotedToGoToDefense", "[$caller]"}}},
+        {"RequestChallenge", {{"ChallengeRequested", "[$caller]"}}},
+        {"Like", {{"Liked", "[$caller]"}}},
+        {"Dislike", {{"Disliked", "[$caller]"}}},
+        {"ReadyToShoot", {{"PlayerIsReadyToShoot", "[$caller]"}}},
+        {.on = "GoNext", .timeline = ScriptedTimeline::EndPhase, .during = {"turn of seat 1"}},
+        {.on = "GiveGun", .pushes = {{"MarkedAsGiveGun", "[$1,$2]"}}, .during = {"night started", "guns given"}},
+        {.on = "TakeGun", .pushes = {{"GunTaken", "[$1]"}}, .during = {"night started", "guns given"}},
+        {.on = "SendGift", .pushes = {{"GiftReceived", "[$caller,$1,$2]"}}},
+        {.on = "SendSticker", .pushes = {{"StickerReceived", "[$caller,$1]"}}},
+    };
+    return script;
+}
+
+std::string CommandoDemoHistory(const CommandoDemoOptions& o) {
+    // As the scripted game played it: the city shot the Godfather and the Nato and won.
+    std::string players;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const bool mafia = IsMafia(seat);
+        const std::string points = mafia ? R"([{"type":1,"value":-3}])"
+                                   : seat == 1 ? R"([{"type":0,"value":10},{"type":12,"value":4}])"
+                                   : seat == 3 ? R"([{"type":0,"value":10},{"type":10,"value":5}])"
+                                               : R"([{"type":0,"value":10}])";
+        const int score = mafia ? -3 : seat == 1 ? 14 : seat == 3 ? 15 : 10;
+        players += std::string(seat > 1 ? "," : "") + R"({"id":)" + std::to_string(SeatUser(o, seat)) + R"(,"number":)" +
+                   std::to_string(seat) + R"(,"displayName":"player )" + std::to_string(seat) +
+                   R"(","avatarDetails":{"avatar":2,"crown":0,"frame":0},"role":)" + std::to_string(kRoles[seat - 1]) +
+                   R"(,"score":)" + std::to_string(score) + R"(,"coinReward":)" + (mafia ? "5" : "20") +
+                   R"(,"points":)" + points + "}";
+    }
+    return R"({"result":1,"time":"00:05:20","moderators":[],"players":[)" + players + "]}";
+}
+
+void ServeCommandoDemoResult(FakeGameServer& server, const CommandoDemoOptions& options) {
+    server.AddRoute("GET", "/api/v1/Games/GetCommandoGameHistory",
+                    Reply{.status = 200, .body = Envelope(CommandoDemoHistory(options))});
+    server.AddRoute("POST", "/api/v1/Games/Leave", Reply{.status = 200, .body = Envelope("null")});
+}
+
+}  // namespace fakeserver
