@@ -16,6 +16,7 @@
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
+#include "Scripts/Services/Game/ServerNumbers.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 #include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
@@ -854,7 +855,7 @@ void RolePlayingPlayers::MasonCommunicationStarted(
                 if (seat->actionView()) seat->actionView()->DeactiveIcons();
             }
         },
-        m.remainingSeconds);
+        Services::Game::BoundTimer(m.remainingSeconds, m.totalSeconds).remainingSeconds);
 }
 
 // ---- the moderator's controls ---------------------------------------------------------------
