@@ -10,6 +10,7 @@
 #include "Scripts/Presentation/Main/LiveGamesPage/LiveGamesPage.hpp"
 #include "Scripts/Presentation/Main/RankGamePage/RankedGameSelectorDialogBox.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
+#include "Scripts/Presentation/ServiceRunners/DisconnectedBox.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
@@ -290,7 +291,7 @@ void MainMenuController::PauseBackgroundMusic() {
 }
 
 void MainMenuController::ShowYouAreDissconectedMessageBox() {
-    _messageBoxService->Error(DisconnectedText, ErrorCaption, [app = _applicationService] { app->Restart(); });
+    ServiceRunners::ShowDisconnectedBox(*_messageBoxService, _applicationService);
 }
 
 // ---- join as moderator
