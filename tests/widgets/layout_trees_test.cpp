@@ -129,14 +129,14 @@ TEST(LayoutTrees, TheRepeatedTableLayoutsBuildTheTreesTheyBuiltWrittenOut) {
         {"Game/RolePlayingGunDialogBox", 0x060e38e7566cc304ull},
         {"Game/RolePlayingModeratorDialogBox", 0xcd1594091f6137e1ull},
         {"Game/GiftPicker", 0xa9b34f34d4563b3cull},
-        {"Game/Seats/RolePlaying6", 0x8214cf4497f9ff9bull},
-        {"Game/Seats/RolePlaying7", 0xa2f556c0c912f800ull},
-        {"Game/Seats/RolePlaying8", 0xea14d6af089ede58ull},
-        {"Game/Seats/RolePlaying9", 0x393af55e6c0b1e79ull},
-        {"Game/Seats/RolePlaying10", 0x29ec06693a657194ull},
-        {"Game/Seats/RolePlaying11", 0x4ab12785c63eb459ull},
-        {"Game/Seats/RolePlaying12_13_14", 0xcc2d345fcd2e53bbull},
-        {"Game/Seats/RolePlaying15_16", 0x968f2275e025f616ull},
+        {"Game/Seats/RolePlaying6", 0x0b0cbfd9a21ff066ull},
+        {"Game/Seats/RolePlaying7", 0x6f401ecb78ae55c5ull},
+        {"Game/Seats/RolePlaying8", 0xbe61d1789fbf361aull},
+        {"Game/Seats/RolePlaying9", 0xd06e38640000e133ull},
+        {"Game/Seats/RolePlaying10", 0x480012010352ecafull},
+        {"Game/Seats/RolePlaying11", 0x4ec484a38ffe5df8ull},
+        {"Game/Seats/RolePlaying12_13_14", 0x61b3176e94ba1116ull},
+        {"Game/Seats/RolePlaying15_16", 0xb0a51c50bff7b574ull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -146,8 +146,10 @@ TEST(LayoutTrees, TheRepeatedTableLayoutsBuildTheTreesTheyBuiltWrittenOut) {
         ASSERT_NE(made, nullptr) << (errors.empty() ? "" : errors.front());
         std::ostringstream dump;
         Dump(*made, made->name(), *recorded, dump);
-        const bool same = Hash(dump.str()) == c.hash;
-        EXPECT_TRUE(same) << "the tree differs; its dump is in layout-trees/ under " << fs::current_path();
+        const auto hash = Hash(dump.str());
+        const bool same = hash == c.hash;
+        EXPECT_TRUE(same) << "the tree differs (its hash is now 0x" << std::hex << hash << std::dec
+                          << "); its dump is in layout-trees/ under " << fs::current_path();
         if (same && !writeAll) continue;
         std::string file = std::string(c.layout).substr(std::string(c.layout).find('/') + 1);
         std::replace(file.begin(), file.end(), '/', '-');

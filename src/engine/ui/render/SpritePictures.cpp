@@ -137,6 +137,7 @@ const std::map<std::string, SpritePicture, std::less<>>& Named() {
         t["game-cooldown"] = GlyphOf(Icon::TimerSand, Gold);
         t["game-countdown"] = GlyphOf(Icon::Timer, Color::white());
         t["game-light"] = GlyphOf(Icon::Lightbulb, Gold, 0.5f);
+        t["game-speaking"] = {Shape::Ring, 0, Gold, Color::clear(), 0};  // round the speaker's avatar
         t["game-sticker"] = GlyphOf(Icon::Sticker, Color::white());
         t["game-roles-show"] = GlyphOf(Icon::Eye, Color::white());
         t["game-roles-hide"] = GlyphOf(Icon::EyeOff, Color::white());

@@ -76,6 +76,7 @@ void RolePlayingPlayer::BindFields(engine::ui::FieldBinder& b) {
     b.Bind("_asMasonObject", _asMasonObject);
     b.Bind("_inInterrogatorVotingObject", _inInterrogatorVotingObject);
     b.Bind("_turnStartObject", _turnStartObject);
+    b.BindOptional("_speakingObject", _speakingObject);
 }
 
 void RolePlayingPlayer::InjectDependencies(engine::DiContainer& container) {
@@ -108,6 +109,7 @@ void RolePlayingPlayer::Awake() {
             if (_gameHubService) _gameHubService->GoNext();
         });
     if (_reportButton) _reportClick = _reportButton->onClick.SubscribeScoped([this] { ShowReport(); });
+    if (_timer) _timerEnded = _timer->onEndTimer.SubscribeScoped([this] { Show(_speakingObject, false); });
 }
 
 void RolePlayingPlayer::SetDataPlayer(std::shared_ptr<DataModel> dataPlayer, bool traded,
@@ -152,6 +154,7 @@ void RolePlayingPlayer::ResetValues() {
         _timer->DeactiveTimerImage();
     }
     ShowingTurn(false);
+    Show(_speakingObject, false);
     set_asMason(false);
     if (_interrogated) _interrogated->ResetValues();
 }
@@ -159,6 +162,13 @@ void RolePlayingPlayer::ResetValues() {
 void RolePlayingPlayer::StartTimer(float remainingTime, float totalSeconds) {
     if (_timer) _timer->StartTimer(remainingTime, totalSeconds);
 }
+
+void RolePlayingPlayer::StartTurn(float remainingTime, float totalSeconds) {
+    Show(_speakingObject, true);
+    StartTimer(remainingTime, totalSeconds);  // a turn without time ends the mark at once
+}
+
+bool RolePlayingPlayer::speakingShown() const { return _speakingObject && _speakingObject->activeSelf(); }
 
 void RolePlayingPlayer::StartVoting(float remainingTime, float totalSeconds) {
     StartTimer(remainingTime, totalSeconds);

@@ -80,7 +80,9 @@ public:
     // The marks of one phase cleared (the others are set again from the data).
     void ResetValues();
     void SetActiveDetails(bool value) { set_details(value); }
-    void StartTurn(float remainingTime, float totalSeconds) { StartTimer(remainingTime, totalSeconds); }
+    // The seat's speaking turn: its bar counts the turn down and the speaking mark shows until
+    // the turn's time is over or the next state comes.
+    void StartTurn(float remainingTime, float totalSeconds);
     void StartTimer(float remainingTime, float totalSeconds);
     void StartVoting(float remainingTime, float totalSeconds);
     void EndVoting();
@@ -126,6 +128,7 @@ public:
     RolePlayingPlayerActionViewer* actionView() const { return _actionView; }
     Game::Table::PlayerChallenge* challenge() const { return _challenge; }
     Components::Timer* timer() const { return _timer; }
+    bool speakingShown() const;
     User::UserItemView* userItemView() const { return _userItemView; }
     Game::PlayerVote* vote() const { return _vote; }
     Game::PlayerLike* like() const { return _like; }
@@ -250,6 +253,7 @@ private:
     engine::GameObject* _asMasonObject = nullptr;
     engine::GameObject* _inInterrogatorVotingObject = nullptr;
     engine::GameObject* _turnStartObject = nullptr;
+    engine::GameObject* _speakingObject = nullptr;  // optional: the ring round the speaker's avatar
 
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::SceneExecutor::ISceneExecutorService> _sceneExecutorService;
@@ -258,7 +262,7 @@ private:
 
     std::shared_ptr<DataModel> _playerData;
     engine::Event<const DataModel&> _onClick;
-    engine::ScopedSubscription _buttonClick, _ignoreClick, _reportClick;
+    engine::ScopedSubscription _buttonClick, _ignoreClick, _reportClick, _timerEnded;
     std::string _voiceId;
     std::int32_t _number = 0;
     bool _cover = false, _target = false, _details = false, _isConnected = false, _isDead = false, _isNext = false,
