@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Screen.hpp"
 #include "engine/ui/Selectable.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/render/CanvasRenderer.hpp"
 #include "engine/ui/render/SpritePictures.hpp"
 
@@ -54,6 +55,39 @@ bool HasPicture(const std::string& sprite, const fs::path& sprites) {
     return PictureOf(sprite).has_value();
 }
 
+// Where a text's letters stand in its rectangle, by the headless measure and its alignment:
+// one font size of height a line (the letters, not the line's spacing). `fits` is false when
+// the text needs more room than its rectangle gives (it is cut or runs out of it).
+struct Ink {
+    PixelRect rect;
+    bool fits = true;
+};
+
+Ink InkOf(const DrawItem& item) {
+    const DrawText& t = item.text;
+    const auto metrics = Text::Measure(t.text, {t.fontSize, t.lineSpacing, t.richText}, t.wrap ? item.rect.width : 0);
+    const float lineStep = t.fontSize * Text::kLineHeightPerEm + t.lineSpacing;
+    const float height = metrics.lineCount() == 0 ? 0 : (metrics.lineCount() - 1) * lineStep + t.fontSize;
+    Ink ink;
+    // A line's spacing above its letters is not part of them; a pixel is the rounding's.
+    ink.fits = metrics.width <= item.rect.width + 1 && height <= item.rect.height + 1;
+    ink.rect.width = metrics.width;
+    ink.rect.height = height;
+    switch (t.horizontal) {
+    case HorizontalAlignment::Right: ink.rect.x = item.rect.right() - metrics.width; break;
+    case HorizontalAlignment::Center: ink.rect.x = item.rect.x + (item.rect.width - metrics.width) / 2; break;
+    default: ink.rect.x = item.rect.x; break;
+    }
+    switch (t.vertical) {
+    case VerticalAlignment::Bottom:
+    case VerticalAlignment::Baseline: ink.rect.y = item.rect.bottom() - height; break;
+    case VerticalAlignment::Middle: ink.rect.y = item.rect.y + (item.rect.height - height) / 2; break;
+    default: ink.rect.y = item.rect.y; break;
+    }
+    if (item.clip) ink.rect = PixelRect::Intersect(ink.rect, *item.clip);
+    return ink;
+}
+
 std::string Ratio(float r) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f:1", static_cast<double>(r));
@@ -90,6 +124,22 @@ std::vector<LayoutFinding> CheckLayout(Engine& engine, const fs::path& sprites, 
         const float ratio = ContrastRatio(Over(item.color, under), under);
         if (ratio < 4.5f) findings.push_back({"contrast", item.name, Ratio(ratio)});
     }
+
+    // Texts that need more room than their boxes give, and texts whose letters overlap.
+    std::vector<std::pair<const DrawItem*, PixelRect>> inks;
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Text || item.text.text.empty() || item.color.a < 0.05f) continue;
+        const Ink ink = InkOf(item);
+        if (ink.rect.empty()) continue;  // masked out of sight
+        if (!ink.fits) findings.push_back({"clipped text", item.name, Text::StripTags(item.text.text)});
+        inks.emplace_back(&item, ink.rect);
+    }
+    for (std::size_t i = 0; i < inks.size(); ++i)
+        for (std::size_t j = i + 1; j < inks.size(); ++j) {
+            const PixelRect both = PixelRect::Intersect(inks[i].second, inks[j].second);
+            if (both.width <= 2 || both.height <= 2) continue;
+            findings.push_back({"overlapping texts", inks[i].first->name, inks[j].first->name});
+        }
 
     // Usable targets on the screen, in canvas units.
     struct Target {

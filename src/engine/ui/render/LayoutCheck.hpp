@@ -4,7 +4,10 @@
 //   - "contrast": a text whose colour against what is drawn under it is below 4.5:1;
 //   - "small target": a usable button (one a tap at its middle reaches), field or drop-down smaller than 48 by 48 canvas units;
 //   - "overlapping targets": two usable targets (neither inside the other) that overlap;
-//   - "sprite without picture": a sprite with no image file and no picture in the table.
+//   - "sprite without picture": a sprite with no image file and no picture in the table;
+//   - "clipped text": a text that needs more room than its box gives, by the headless measure;
+//   - "overlapping texts": two texts whose letters (as the measure and their alignment place
+//     them) overlap.
 // Each finding names the object (its path for targets, its name for drawn items).
 
 #include "engine/ui/render/DrawList.hpp"
@@ -20,7 +23,8 @@ class Engine;
 namespace engine::ui::render {
 
 struct LayoutFinding {
-    std::string kind;    // "contrast", "small target", "overlapping targets", "sprite without picture"
+    std::string kind;    // "contrast", "small target", "overlapping targets", "sprite without picture",
+                         // "clipped text", "overlapping texts"
     std::string object;  // the object's path or name
     std::string detail;
     std::string Line() const { return kind + ": " + object + (detail.empty() ? "" : " (" + detail + ")"); }
