@@ -95,6 +95,8 @@ TEST_F(LayoutCheck, TargetsInsideOneAnotherOrOffTheScreenOrUnusableAreNotFaults)
     auto& outer = MakeBox(canvasObject(), "outer", {100, 100, 600, 300}, Color::FromBytes(90, 90, 90));
     outer.gameObject().AddComponent<Button>();
     MakeTarget(outer.gameObject(), "inner", {10, 10, 100, 100}).gameObject().AddComponent<Button>();
+    // A sibling drawn wholly within the outer target's rectangle: a button on a card.
+    MakeBox(canvasObject(), "onCard", {550, 300, 100, 80}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
     MakeBox(canvasObject(), "away", {2000, 100, 10, 10}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
     auto& off = MakeBox(canvasObject(), "off", {150, 150, 10, 10}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
     off.set_interactable(false);

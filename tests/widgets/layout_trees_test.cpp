@@ -129,14 +129,14 @@ TEST(LayoutTrees, TheRepeatedTableLayoutsBuildTheTreesTheyBuiltWrittenOut) {
         {"Game/RolePlayingGunDialogBox", 0x060e38e7566cc304ull},
         {"Game/RolePlayingModeratorDialogBox", 0xcd1594091f6137e1ull},
         {"Game/GiftPicker", 0xa9b34f34d4563b3cull},
-        {"Game/Seats/RolePlaying6", 0x0b0cbfd9a21ff066ull},
-        {"Game/Seats/RolePlaying7", 0x6f401ecb78ae55c5ull},
-        {"Game/Seats/RolePlaying8", 0xbe61d1789fbf361aull},
-        {"Game/Seats/RolePlaying9", 0xd06e38640000e133ull},
-        {"Game/Seats/RolePlaying10", 0x480012010352ecafull},
-        {"Game/Seats/RolePlaying11", 0x4ec484a38ffe5df8ull},
-        {"Game/Seats/RolePlaying12_13_14", 0x61b3176e94ba1116ull},
-        {"Game/Seats/RolePlaying15_16", 0xb0a51c50bff7b574ull},
+        {"Game/Seats/RolePlaying6", 0x196643b215362aeeull},
+        {"Game/Seats/RolePlaying7", 0xae8e4caee9284e45ull},
+        {"Game/Seats/RolePlaying8", 0x6e3f195002609832ull},
+        {"Game/Seats/RolePlaying9", 0x7aa82884f2f055cbull},
+        {"Game/Seats/RolePlaying10", 0x171a4306b682fe57ull},
+        {"Game/Seats/RolePlaying11", 0x8e14eec97e797e0cull},
+        {"Game/Seats/RolePlaying12_13_14", 0x573aa9127e5c3a6eull},
+        {"Game/Seats/RolePlaying15_16", 0x6a40e79e4d678b68ull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);

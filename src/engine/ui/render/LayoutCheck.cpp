@@ -34,6 +34,12 @@ Color Over(Color top, Color under) {
 
 bool Contains(const PixelRect& r, float x, float y) { return x >= r.x && x < r.right() && y >= r.y && y < r.bottom(); }
 
+// `inner` lies wholly within `outer` (a pixel of rounding allowed).
+bool Within(const Rect& inner, const Rect& outer) {
+    return inner.xMin() >= outer.xMin() - 1 && inner.xMax() <= outer.xMax() + 1 && inner.yMin() >= outer.yMin() - 1 &&
+           inner.yMax() <= outer.yMax() + 1;
+}
+
 // The colour an image fills its whole rectangle with; none for a picture that leaves parts
 // of it clear (a glyph, a disc) or an image file.
 std::optional<Color> FillOf(const DrawItem& item, const fs::path& sprites) {
@@ -194,6 +200,9 @@ std::vector<LayoutFinding> CheckLayout(Engine& engine, const fs::path& sprites, 
             const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
             if (w <= 1 || h <= 1) continue;
             if (inside(targets[i].object, targets[j].object) || inside(targets[j].object, targets[i].object)) continue;
+            // A target wholly within another (a card's own button on the card's tap area) is
+            // where a finger aims for it; only targets that share part of their edges compete.
+            if (Within(a, b) || Within(b, a)) continue;
             findings.push_back({"overlapping targets", targets[i].object->path(), targets[j].object->path()});
         }
     return findings;

@@ -3,7 +3,8 @@
 // from the scene's own rectangles and colours (never from pixels):
 //   - "contrast": a text whose colour against what is drawn under it is below 4.5:1;
 //   - "small target": a usable button (one a tap at its middle reaches), field or drop-down smaller than 48 by 48 canvas units;
-//   - "overlapping targets": two usable targets (neither inside the other) that overlap;
+//   - "overlapping targets": two usable targets that overlap, neither inside the other (as a
+//     child, or wholly within its rectangle, as a card's own button on the card);
 //   - "sprite without picture": a sprite with no image file and no picture in the table;
 //   - "clipped text": a text that needs more room than its box gives, by the headless measure;
 //   - "overlapping texts": two texts whose letters (as the measure and their alignment place
