@@ -82,6 +82,10 @@ TEST_F(LayoutCheck, FindsTextsCutByTheirBoxesAndTextsOverLetters) {
     label("near", {100, 900, 400, 60}, "near").set_horizontalAlignment(HorizontalAlignment::Right);
     label("far", {300, 900, 400, 60}, "far").set_horizontalAlignment(HorizontalAlignment::Right);
     label("fits", {100, 1200, 400, 100}, "fits on two lines").set_enableWordWrapping(true);
+    // Two texts over each other, the second on a solid panel that hides the first.
+    label("hidden", {100, 1500, 400, 60}, "hidden below");
+    Label(MakeBox(canvasObject(), "panel", {80, 1480, 500, 100}, Color::FromBytes(40, 40, 40)).gameObject(), "on top",
+          Color::white());
 
     EXPECT_EQ(Lines(), (std::vector<std::string>{
                            "clipped text: tallLabel (one two three four five six seven eight nine ten eleven twelve)",

@@ -132,19 +132,33 @@ std::vector<LayoutFinding> CheckLayout(Engine& engine, const fs::path& sprites, 
     }
 
     // Texts that need more room than their boxes give, and texts whose letters overlap.
-    std::vector<std::pair<const DrawItem*, PixelRect>> inks;
-    for (const DrawItem& item : list.items) {
+    std::vector<std::pair<std::size_t, PixelRect>> inks;  // the item's place in the list, its letters
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
         if (item.kind != DrawItem::Kind::Text || item.text.text.empty() || item.color.a < 0.05f) continue;
         const Ink ink = InkOf(item);
         if (ink.rect.empty()) continue;  // masked out of sight
         if (!ink.fits) findings.push_back({"clipped text", item.name, Text::StripTags(item.text.text)});
-        inks.emplace_back(&item, ink.rect);
+        inks.emplace_back(i, ink.rect);
     }
+    // Letters under a solid picture drawn between the two texts (a dialog, a list opened over
+    // a page) are out of sight.
+    const auto covered = [&](std::size_t from, std::size_t to, const PixelRect& area) {
+        for (std::size_t k = from + 1; k < to; ++k) {
+            const DrawItem& above = list.items[k];
+            if (above.kind != DrawItem::Kind::Image) continue;
+            const auto fill = FillOf(above, sprites);
+            if (!fill || fill->a < 0.95f) continue;
+            const PixelRect seen = above.clip ? PixelRect::Intersect(above.rect, *above.clip) : above.rect;
+            if (PixelRect::Intersect(seen, area) == area) return true;
+        }
+        return false;
+    };
     for (std::size_t i = 0; i < inks.size(); ++i)
         for (std::size_t j = i + 1; j < inks.size(); ++j) {
             const PixelRect both = PixelRect::Intersect(inks[i].second, inks[j].second);
-            if (both.width <= 2 || both.height <= 2) continue;
-            findings.push_back({"overlapping texts", inks[i].first->name, inks[j].first->name});
+            if (both.width <= 2 || both.height <= 2 || covered(inks[i].first, inks[j].first, both)) continue;
+            findings.push_back({"overlapping texts", list.items[inks[i].first].name, list.items[inks[j].first].name});
         }
 
     // Usable targets on the screen, in canvas units.
