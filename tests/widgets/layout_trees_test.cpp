@@ -129,14 +129,14 @@ TEST(LayoutTrees, TheRepeatedTableLayoutsBuildTheTreesTheyBuiltWrittenOut) {
         {"Game/RolePlayingGunDialogBox", 0x060e38e7566cc304ull},
         {"Game/RolePlayingModeratorDialogBox", 0xcd1594091f6137e1ull},
         {"Game/GiftPicker", 0xa9b34f34d4563b3cull},
-        {"Game/Seats/RolePlaying6", 0x196643b215362aeeull},
-        {"Game/Seats/RolePlaying7", 0xae8e4caee9284e45ull},
-        {"Game/Seats/RolePlaying8", 0x6e3f195002609832ull},
-        {"Game/Seats/RolePlaying9", 0x7aa82884f2f055cbull},
-        {"Game/Seats/RolePlaying10", 0x171a4306b682fe57ull},
-        {"Game/Seats/RolePlaying11", 0x8e14eec97e797e0cull},
-        {"Game/Seats/RolePlaying12_13_14", 0x573aa9127e5c3a6eull},
-        {"Game/Seats/RolePlaying15_16", 0x6a40e79e4d678b68ull},
+        {"Game/Seats/RolePlaying6", 0x4015b4e569028f40ull},
+        {"Game/Seats/RolePlaying7", 0x7469eed247e9ba6full},
+        {"Game/Seats/RolePlaying8", 0x36972d62f9b07b46ull},
+        {"Game/Seats/RolePlaying9", 0xb5731aacc98435bfull},
+        {"Game/Seats/RolePlaying10", 0x662d3b88e7560209ull},
+        {"Game/Seats/RolePlaying11", 0x87d1b18d3b6fc54cull},
+        {"Game/Seats/RolePlaying12_13_14", 0x1e58814f61302818ull},
+        {"Game/Seats/RolePlaying15_16", 0x51299800c8902a3eull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);

@@ -144,6 +144,10 @@ const std::map<std::string, SpritePicture, std::less<>>& Named() {
         // The role card's steps, as a right-to-left reader turns pages: the next to the left.
         t["game-role-next"] = GlyphOf(Icon::ChevronLeft, Color::white());
         t["game-role-back"] = GlyphOf(Icon::ChevronRight, Color::white());
+        // A seat's challenge mark: asked for, accepted, or not to be asked.
+        t["challenge"] = GlyphOf(Icon::Sword, Rgb(0xE6, 0x51, 0x00));
+        t["challenge_accepted"] = GlyphOf(Icon::Sword, green);
+        t["challenge_inactive"] = GlyphOf(Icon::Sword, Grey);
         t["game-reported"] = GlyphOf(Icon::Flag, Rgb(0xE5, 0x39, 0x35), 0.9f);  // a player reported in a game
         t["game-speaking"] = {Shape::Ring, 0, Gold, Color::clear(), 0};  // round the speaker's avatar
         t["game-sticker"] = GlyphOf(Icon::Sticker, Color::white());
@@ -205,6 +209,7 @@ std::optional<SpritePicture> PictureOf(std::string_view sprite) {
         if (rest.starts_with("number")) ring.color = number ? Pick(Palette, *number + 3) : Rgb(0x60, 0x6A, 0x78);
         return ring;
     }
+    if (folder == "logos") return DiscOf(Pick(Palette, number.value_or(0) + 2), Icon::Cards);  // a lobby's logo
     if (folder == "crowns") return GlyphOf(Icon::Crown, number ? Pick(Palette, *number + 9) : Gold, 0.9f);
     if (folder == "badges") {
         if (rest.starts_with("background")) return GlyphOf(Icon::Hexagon, Pick(Palette, number.value_or(0)), 1.0f);
