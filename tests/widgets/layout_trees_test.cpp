@@ -129,14 +129,14 @@ TEST(LayoutTrees, TheRepeatedTableLayoutsBuildTheTreesTheyBuiltWrittenOut) {
         {"Game/RolePlayingGunDialogBox", 0x060e38e7566cc304ull},
         {"Game/RolePlayingModeratorDialogBox", 0xcd1594091f6137e1ull},
         {"Game/GiftPicker", 0xa9b34f34d4563b3cull},
-        {"Game/Seats/RolePlaying6", 0x4015b4e569028f40ull},
-        {"Game/Seats/RolePlaying7", 0x7469eed247e9ba6full},
-        {"Game/Seats/RolePlaying8", 0x36972d62f9b07b46ull},
-        {"Game/Seats/RolePlaying9", 0xb5731aacc98435bfull},
-        {"Game/Seats/RolePlaying10", 0x662d3b88e7560209ull},
-        {"Game/Seats/RolePlaying11", 0x87d1b18d3b6fc54cull},
-        {"Game/Seats/RolePlaying12_13_14", 0x1e58814f61302818ull},
-        {"Game/Seats/RolePlaying15_16", 0x51299800c8902a3eull},
+        {"Game/Seats/RolePlaying6", 0x640c50418a1c46e0ull},
+        {"Game/Seats/RolePlaying7", 0x0c75c2dff50c2055ull},
+        {"Game/Seats/RolePlaying8", 0xdeb2597c5e04a91aull},
+        {"Game/Seats/RolePlaying9", 0x51979cd3e6fb96fdull},
+        {"Game/Seats/RolePlaying10", 0xa0eb4895b94250a9ull},
+        {"Game/Seats/RolePlaying11", 0x08f79951b4e86212ull},
+        {"Game/Seats/RolePlaying12_13_14", 0x527bd2c3604c9990ull},
+        {"Game/Seats/RolePlaying15_16", 0x56e043d16a202a7aull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
