@@ -62,8 +62,9 @@ constexpr const char* kUsage =
     "  --demo-game      with --demo: the returning player (09120000002) is in a running\n"
     "                   RolePlaying game that the demo server plays; signing in opens its table\n"
     "  --demo-seats N   the size of that game's table (or of the lobby), 6 to 16 (default 10)\n"
-    "  --demo-mode M    with --demo-game: the running game's mode, roleplaying (default) or\n"
-    "                   interrogator (a ten-seat Interrogator game)\n"
+    "  --demo-mode M    the demo game's mode, roleplaying (default) or interrogator (a ten-seat\n"
+    "                   Interrogator game): with --demo-game the running game's, without it the\n"
+    "                   friendly lobby's (whose game the owner starts)\n"
     "  --host URL       the game server (replaces the configured host address)\n"
     "  --data-dir DIR   the persistent data directory\n"
     "  --assets DIR     the assets directory\n"
@@ -175,7 +176,6 @@ std::optional<int> Parse(int argc, char** argv, Arguments& args) {
     }
     if (args.demo && args.host) return Usage("--demo and --host cannot be used together");
     if (args.demoGame && !args.demo) return Usage("--demo-game needs --demo");
-    if (args.demoInterrogator && !args.demoGame) return Usage("--demo-mode needs --demo-game");
     return std::nullopt;
 }
 
@@ -313,6 +313,7 @@ int main(int argc, char** argv) {
     fakeserver::FakeGameServer server;
     fakeserver::FakeVoiceServer voiceServer;
     std::unique_ptr<fakeserver::ScriptedGame> demoGame;  // stops before the servers it plays on
+    std::unique_ptr<fakeserver::ScriptedGame> interrogatorGame;  // the ranked and live Interrogator game
     std::unique_ptr<fakeserver::DemoFriendlyRoad> friendlyRoad;  // stops before the game
     std::unique_ptr<fakeserver::DemoGroupRoad> groupRoad;
     std::unique_ptr<fakeserver::DemoRankedRoad> rankedRoad;  // stops before the game
@@ -358,6 +359,17 @@ int main(int argc, char** argv) {
             fakeserver::ServeDemoGameResult(
                 server, fakeserver::DemoFriendlyRoadOptions{.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats});
             demoGame->Start();
+        } else if (args.demoInterrogator) {
+            // The friendly road into an Interrogator lobby, whose game is the scripted
+            // Interrogator game; no ranked search or live games beside it.
+            demoGame = std::make_unique<fakeserver::ScriptedGame>(
+                server, &voiceServer, fakeserver::InterrogatorDemoGame({.ownUserId = kDemoReturningPlayer}));
+            friendlyRoad = std::make_unique<fakeserver::DemoFriendlyRoad>(
+                server, &voiceServer,
+                fakeserver::DemoFriendlyRoadOptions{
+                    .gameId = "demo-interrogator", .ownUserId = kDemoReturningPlayer, .seats = 10, .setupType = 1});
+            friendlyRoad->Start();
+            demoGame->Start();
         } else {
             // The friendly road: the lobby's game is the same scripted game, reached by the
             // owner's start instead of a resumed snapshot.
@@ -368,14 +380,23 @@ int main(int argc, char** argv) {
                 server, &voiceServer,
                 fakeserver::DemoFriendlyRoadOptions{.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats});
             friendlyRoad->Start();
-            // The ranked search and the live list: the ranked game and the watched one are the
-            // same scripted game, entered with its snapshot.
+            // The ranked search and the live list: a mode's ranked game and its watched one are
+            // the mode's scripted game, entered with its snapshot (the RolePlaying one is the
+            // lobby's game).
+            const fakeserver::InterrogatorDemoOptions interrogator{.ownUserId = kDemoReturningPlayer};
+            interrogatorGame = std::make_unique<fakeserver::ScriptedGame>(server, &voiceServer,
+                                                                          fakeserver::InterrogatorDemoGame(interrogator));
             rankedRoad = std::make_unique<fakeserver::DemoRankedRoad>(
-                server, fakeserver::DemoRankedRoadOptions{.ownUserId = kDemoReturningPlayer,
-                                                    .serverTime = fakeserver::ScenarioServerTime(*loaded.scenario)});
+                server, fakeserver::DemoRankedRoadOptions{.modeGames = {"", interrogator.gameId, "demo-game"},
+                                                          .ownUserId = kDemoReturningPlayer,
+                                                          .serverTime = fakeserver::ScenarioServerTime(*loaded.scenario)});
             rankedRoad->Start();
             fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port());
+            fakeserver::ServeDemoTableSnapshot(server, *interrogatorGame, voiceServer.port(),
+                                               fakeserver::kInterrogatorSnapshotPath);
+            fakeserver::ServeInterrogatorDemoResult(server, interrogator);
             demoGame->Start();
+            interrogatorGame->Start();
         }
     }
 

@@ -5,6 +5,7 @@
 // pushed, and given the time to reach the main thread's queue, outside the measured time.
 
 #include "BenchClient.hpp"
+#include "TableStates.hpp"
 
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
 #include "fakeserver/InterrogatorDemoGame.hpp"
@@ -29,29 +30,15 @@ constexpr int kMessagesPerSecond = 20;
 // The second `second` of the day: a speaking turn, every third a vote, every fifth the
 // interrogation vote between seats 2 and 6.
 std::string State(int second) {
+    const bench::TableStates table{.seats = kSeats, .firstId = kMe};
     const int speaker = second % kSeats;
-    std::string players;
-    for (int i = 0; i < kSeats; ++i)
-        players += std::string(i ? "," : "") + R"({"id":)" + std::to_string(kMe + i) + R"(,"number":)" +
-                   std::to_string(i + 1) + R"(,"displayName":"player )" + std::to_string(i + 1) +
-                   R"(","isConnected":true,"interrogated":)" + (i == 1 || i == 5 ? "true" : "false") +
-                   R"(,"isNextTurn":)" + (i == (speaker + 1) % kSeats ? "true" : "false") + R"(,"voteCount":)" +
-                   std::to_string(i % 3) + R"(,"avatarDetails":{"avatar":1,"crown":0,"frame":0}})";
-    std::string others = "[";
-    for (int i = 0; i < kSeats; ++i)
-        if (i != speaker) others += std::string(others.size() > 1 ? "," : "") + std::to_string(kMe + i);
-    others += "]";
-    const std::string id = std::to_string(kMe + speaker);
-    const std::string event =
-        second % 5 == 4   ? R"("type":37,"interrogateVotingStartedEvent":{"PlayerId":)" + id + "}"
-        : second % 3 == 2 ? R"("type":16,"votingStartedEvent":{"playerId":)" + id +
-                                R"(,"isFirstPlayer":true,"quorum":5,"voteAvailableForPlayerIds":)" + others +
-                                R"(,"voterPlayerIds":[]})"
-                          : R"("type":10,"playerTurnStartedEvent":{"playerId":)" + id +
-                                R"(,"challengeAvailableForPlayerIds":)" + others + R"(,"challengeRequesters":[]})";
-    return R"([{"player":{"role":8},"game":{"id":"bench-game","dayNumber":1,"viewerCount":3,"trustedViewerCount":1,)"
-           R"("event":{"remainingSeconds":30,"totalSeconds":30,)" +
-           event + R"(},"moderators":[],"players":[)" + players + R"(],"gifts":[]}}])";
+    const std::string event = second % 5 == 4   ? R"("type":37,"interrogateVotingStartedEvent":{"PlayerId":)" + table.Id(speaker) + "}"
+                              : second % 3 == 2 ? table.Vote(speaker, 5)
+                                                : table.Turn(speaker);
+    const auto interrogated = [](int seat) {
+        return std::string(R"("interrogated":)") + (seat == 1 || seat == 5 ? "true," : "false,");
+    };
+    return table.Day(R"({"role":8})", event, table.Seats(speaker, interrogated));
 }
 
 void BM_ClientFrameWithATenSeatInterrogatorGame(benchmark::State& state) {

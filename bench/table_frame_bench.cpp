@@ -17,6 +17,7 @@
 #include "engine/ui/terminal/Terminal.hpp"
 
 #include "BenchClient.hpp"
+#include "TableStates.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -40,29 +41,11 @@ constexpr int kMessagesPerSecond = 20;
 
 // The second `second` of the day: a speaking turn with challenge requests, every third a vote.
 std::string State(int second) {
+    const bench::TableStates table{.seats = kSeats, .firstId = kMe};
     const int speaker = second % kSeats;
-    std::string players;
-    for (int i = 0; i < kSeats; ++i) {
-        players += std::string(i ? "," : "") + R"({"id":)" + std::to_string(kMe + i) + R"(,"number":)" +
-                   std::to_string(i + 1) + R"(,"displayName":"player )" + std::to_string(i + 1) +
-                   R"(","isConnected":true,"talkative":true,"isNextTurn":)" + (i == (speaker + 1) % kSeats ? "true" : "false") +
-                   R"(,"voteCount":)" + std::to_string(i % 3) + R"(,"avatarDetails":{"avatar":1,"crown":0,"frame":0}})";
-    }
-    std::string others = "[";
-    for (int i = 0; i < kSeats; ++i)
-        if (i != speaker) others += std::string(others.size() > 1 ? "," : "") + std::to_string(kMe + i);
-    others += "]";
-    const std::string id = std::to_string(kMe + speaker);
-    const std::string event =
-        second % 3 == 2
-            ? R"("type":16,"votingStartedEvent":{"playerId":)" + id + R"(,"isFirstPlayer":true,"quorum":8,"voteAvailableForPlayerIds":)" +
-                  others + R"(,"voterPlayerIds":[]})"
-            : R"("type":10,"playerTurnStartedEvent":{"playerId":)" + id + R"(,"challengeAvailableForPlayerIds":)" + others +
-                  R"(,"challengeRequesters":[{"accepted":false,"playerId":)" + std::to_string(kMe + (speaker + 2) % kSeats) +
-                  "}]}";
-    return R"([{"player":{"role":127},"game":{"id":"bench-game","dayNumber":1,"viewerCount":3,"trustedViewerCount":1,)"
-           R"("event":{"remainingSeconds":30,"totalSeconds":30,)" +
-           event + R"(},"moderators":[],"players":[)" + players + R"(],"roles":[0,40,127],"gifts":[]}}])";
+    const std::string event = second % 3 == 2 ? table.Vote(speaker, 8) : table.Turn(speaker, table.Requester(speaker + 2));
+    return table.Day(R"({"role":127})", event, table.Seats(speaker, [](int) { return R"("talkative":true,)"; }),
+                     R"(,"roles":[0,40,127])");
 }
 
 // The front ends of the program, run after each frame as its terminal session and window do.

@@ -217,6 +217,7 @@ void Engine::DestroyNow(Component& component) {
     if (it == list.end()) return;
     auto owned = std::move(*it);
     list.erase(it);
+    component._gameObject->ComponentsChanged();
     Unregister(*owned);
     owned.reset();
 }

@@ -4,6 +4,7 @@
 #include "engine/Scene.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
@@ -89,6 +90,19 @@ bool Component::IsInvoking(std::string_view name) const { return engine().HasTim
 
 // --- GameObject ------------------------------------------------------------------------
 
+namespace {
+std::atomic<std::uint64_t> g_hierarchyVersion{0};
+void HierarchyChanged() { g_hierarchyVersion.fetch_add(1, std::memory_order_relaxed); }
+}  // namespace
+
+std::uint64_t GameObject::hierarchyVersion() { return g_hierarchyVersion.load(std::memory_order_relaxed); }
+
+void GameObject::ComponentsChanged() {
+    _kinds = 0;
+    for (auto& c : _components) _kinds |= c->componentKinds();
+    HierarchyChanged();
+}
+
 GameObject::GameObject(Scene& scene, std::string name)
     : _scene(&scene), _name(std::move(name)), _life(std::make_shared<const bool>(true)) {}
 
@@ -97,6 +111,8 @@ GameObject::~GameObject() {
     _children.clear();
     for (auto& c : _components) _scene->engine().Unregister(*c);
     _components.clear();
+    _kinds = 0;
+    HierarchyChanged();
 }
 
 Engine& GameObject::engine() const { return _scene->engine(); }
@@ -134,6 +150,8 @@ void GameObject::Attach(std::unique_ptr<Component> owned) {
     c->_gameObject = this;
     if (_destroyRequested) c->_destroyRequested = true;
     _components.push_back(std::move(owned));
+    _kinds |= c->componentKinds();
+    HierarchyChanged();
     engine().Register(*c);
     if (_activeInHierarchy) {
         c->_awoken = true;
@@ -181,6 +199,7 @@ void GameObject::SetParent(GameObject* parent) {
         return;
     }
     auto owned = DetachFromParent();
+    HierarchyChanged();
     if (parent) {
         _parent = parent;
         parent->_children.push_back(std::move(owned));
@@ -207,6 +226,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     auto& siblings = _parent ? _parent->_children : _scene->_roots;
     const std::size_t from = siblingIndex();
     index = std::min(index, siblings.size() - 1);
+    HierarchyChanged();
     auto owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));

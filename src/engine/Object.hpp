@@ -17,6 +17,8 @@
 #include "engine/Job.hpp"
 #include "engine/Ref.hpp"
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +52,11 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    // The kinds of the class (bits a class that is often looked for declares with its
+    // kComponentKind and ComponentKindOf, ORed with its base's), so a look-up by such a type
+    // is a test of bits instead of a dynamic_cast of every component; 0 for the rest.
+    virtual std::uint32_t componentKinds() const { return 0; }
 
     // The container calls this when it injects the object: the component's injection method.
     virtual void InjectDependencies(DiContainer& container);
@@ -103,6 +110,15 @@ private:
     std::size_t _slots[4] = {ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos,
                              ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos};
 };
+
+// A component type whose look-up goes by its kind bits: it declares its own bit and itself as
+// the owner of the bit (a class deriving from it without declaring its own is looked up by
+// dynamic_cast, never by its base's bit).
+template <class T>
+concept KindedComponent = requires {
+    { T::kComponentKind } -> std::convertible_to<std::uint32_t>;
+    typename T::ComponentKindOf;
+} && std::is_same_v<typename T::ComponentKindOf, T>;
 
 template <class T>
 Ref<T> MakeRef(T& target) {
@@ -158,17 +174,34 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (KindedComponent<T>) {
+            if (!(_kinds & T::kComponentKind)) return nullptr;
+            for (auto& c : _components)
+                if (c->componentKinds() & T::kComponentKind) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : _components)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if constexpr (KindedComponent<T>) {
+            if (!(_kinds & T::kComponentKind)) return out;
+            for (auto& c : _components)
+                if (c->componentKinds() & T::kComponentKind) out.push_back(static_cast<T*>(c.get()));
+        } else {
+            for (auto& c : _components)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
         return out;
     }
+    // Whether one of its components is of a kind among `kinds` (see Component::componentKinds).
+    bool HasComponentKind(std::uint32_t kinds) const { return (_kinds & kinds) != 0; }
+    // Counts every change of any object's parent, sibling order or components, in every
+    // scene: what is cached from the shape of the tree holds while it stays the same.
+    static std::uint64_t hierarchyVersion();
     // This object first, then its descendants depth-first in child order.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -206,6 +239,7 @@ private:
     friend class Component;
     GameObject(Scene& scene, std::string name);
     void Attach(std::unique_ptr<Component> component);
+    void ComponentsChanged();  // recounts the kinds
     void UpdateActiveInHierarchy();
     void SetSceneRecursive(Scene& scene);
     std::unique_ptr<GameObject> DetachFromParent();
@@ -217,6 +251,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     LifeToken _life;
+    std::uint32_t _kinds = 0;  // the components' kinds, ORed
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroyRequested = false;

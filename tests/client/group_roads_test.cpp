@@ -16,6 +16,7 @@
 #include "Scripts/Presentation/Main/HomePage/Group/GroupSearch.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/Scroller/GroupChatScrollController.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/Scroller/GroupEventViews.hpp"
+#include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Groups/IGroupService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
@@ -444,7 +445,7 @@ TEST_F(GroupRoads, EditingSendsTheChosenScoreAndProvince) {
 TEST_F(GroupRoads, ADeletedGroupShowsTheServersMessageAndTheSearch) {
     Arrive(true);
     ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kGroupHub) == 1; }));
-    // The group is deleted once the panel holds it (a fetch still on its way would bring it back).
+    // The group is deleted once the panel holds it.
     auto groups = client->Resolve<Mafia::Services::Groups::IGroupService>();
     ASSERT_TRUE(client->StepUntil([&] { return groups->currentGroup() != nullptr; }));
     ASSERT_TRUE(client->server.HubInvoke(kGroupHub, "OnGroupDeleted", R"(["مدیر گروه را حذف کرد"])"));
@@ -454,6 +455,35 @@ TEST_F(GroupRoads, ADeletedGroupShowsTheServersMessageAndTheSearch) {
     EXPECT_TRUE(Find<Group::OutOfGroup>().gameObject().activeSelf());
     EXPECT_EQ(client->Resolve<Mafia::Services::Groups::IGroupService>()->currentGroup(), nullptr);
     EXPECT_TRUE(client->server.WaitForNoHubClients(kGroupHub, 5s));
+}
+
+// A group fetch still on its way when the group is deleted: the deletion wins, and the late
+// reply (the group as it was) neither brings the group back nor the chat's controls.
+TEST_F(GroupRoads, AGroupFetchAnsweredAfterTheGroupWasDeletedIsDropped) {
+    Arrive(true);
+    ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kGroupHub) == 1; }));
+    auto groups = client->Resolve<Mafia::Services::Groups::IGroupService>();
+    ASSERT_TRUE(client->StepUntil([&] { return groups->currentGroup() != nullptr; }));
+    // The next fetch of the group is answered late, with the group the player is still in.
+    const std::string group = Envelope(fakeserver::DemoGroupData({.ownUserId = kMe, .inGroup = true}));
+    client->server.AddRoute("GET", "/api/v1/Groups/GetGroupData", {.body = group, .delay = 600ms});
+    const auto fetched = client->RequestsTo("Groups/GetGroupData");
+    ASSERT_TRUE(client->Run({"press profileTabButtonTabButton"}, 30));
+    ASSERT_TRUE(client->Run({"press chatTabButtonTabButton"}, 1));  // the chat tab fetches the group
+    ASSERT_TRUE(client->StepUntil([&] { return client->RequestsTo("Groups/GetGroupData") == fetched + 1; }));
+    ASSERT_TRUE(client->server.HubInvoke(kGroupHub, "OnGroupDeleted", R"(["مدیر گروه را حذف کرد"])"));
+    ASSERT_TRUE(client->WaitForScreen("مدیر گروه را حذف کرد"));
+    EXPECT_EQ(groups->currentGroup(), nullptr);
+
+    // The late reply arrives and is handled (its job ends); nothing of it stays.
+    client->StepUntil([] { return false; }, 1500ms);
+    EXPECT_EQ(groups->currentGroup(), nullptr);
+    EXPECT_FALSE(groups->attemptedGroupData());
+    EXPECT_FALSE(client->Resolve<Mafia::Services::Account::IAccountService>()->data()->hasGroup());
+    auto& panel = Find<Mafia::Presentation::Main::HomePage::GroupPage>();
+    EXPECT_TRUE(panel.outOfGroup->gameObject().activeSelf());
+    EXPECT_FALSE(panel.inGroup->gameObject().activeSelf());
+    EXPECT_EQ(client->RequestsTo("Groups/GetGroupData"), fetched + 1);
 }
 
 TEST(GroupMemberActions, FollowTheRanks) {
@@ -519,6 +549,20 @@ TEST_F(GroupRoads, MemberActionsAskFirstAndARefusalFetchesTheGroupAgain) {
     profile.OpenGroupMemberDialogBox(member(9003), GroupRole::Leader);
     ASSERT_TRUE(client->Run({"press kickButton", "press button1"}));
     ASSERT_TRUE(client->StepUntil([&] { return member(9003).id == 0; }));
+    // The profile action opens that member's profile, filled with the member's statistics.
+    client->server.AddHandler("GET", "/api/v1/Users/GetStats", [](const fakeserver::RecordedRequest& r) {
+        const auto id = r.queryValue("UserId").value_or("");
+        return fakeserver::Reply{.body = Envelope(R"({"displayName":"عضو)" + id + R"(","uniqueCode":"U-)" + id +
+                                                  R"(","userId":)" + id + R"(,"level":)" + std::to_string(std::stoll(id) % 100) + "}")};
+    });
+    for (const std::int64_t id : {9002, 9005}) {
+        profile.OpenGroupMemberDialogBox(member(id), GroupRole::Leader);
+        ASSERT_TRUE(client->Run({"press profileButton"}));
+        ASSERT_TRUE(client->WaitForScreen("_uniqueCodeText: U-" + std::to_string(id))) << client->Screen();
+        EXPECT_NE(client->Screen().find("=== Profile ==="), std::string::npos);
+        ASSERT_TRUE(client->Run({"back"}));
+        ASSERT_TRUE(client->WaitForScreen(kPanel));
+    }
 }
 
 }  // namespace

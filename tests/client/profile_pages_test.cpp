@@ -1,8 +1,8 @@
 // The profile pages on the composed client over the demo's fake game server, driven by terminal
 // commands as a player uses them: the own profile from the main menu's avatar and another
 // player's from a leaderboard row, the game history with each mode's result panel, the inbox
-// with its coin and link messages, the level and rank boards, the achievements' claim, and
-// every page the home page's menus open.
+// with its coin and link messages, the level and rank boards, the achievements' claim, the
+// tutorial's rules and roles, and every page the home page's menus open.
 
 #include "client_support.hpp"
 
@@ -13,17 +13,33 @@
 #include "Scripts/Presentation/Main/MyProfilePage/AchievementsTab.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/GameHistoriesTab.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/SetupTypesSelector.hpp"
 #include "Scripts/Presentation/Main/RankLeaderboardPage/RankLeaderboardPage.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
+#include "Scripts/Presentation/Main/TutorialPage/RoleTabPage.hpp"
+#include "Scripts/Presentation/Main/TutorialPage/RulesTabPage.hpp"
+#include "Scripts/Presentation/Main/TutorialPage/TutorialPage.hpp"
+#include "Scripts/Presentation/Main/User/CommandoRole.hpp"
+#include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
+#include "Scripts/Presentation/Main/User/RolePlayingRole.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "engine/platform/bridges/UrlOpener.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Clipboard.hpp"
 #include "engine/ui/ListView.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -307,7 +323,8 @@ TEST_F(ProfilePages, EveryPageTheHomeMenusOpenExists) {
                            Entry{{"press _levelLeaderboardButton"}, "=== LevelLeaderboard ==="},
                            Entry{{"press _rankLeaderboardButton"}, "=== RankLeaderboard ==="},
                            Entry{{"press _settingMenuButton", "press _profileButton"}, "=== MyProfile "},
-                           Entry{{"press _settingMenuButton", "press _menuLevelLeaderboardButton"}, "=== LevelLeaderboard ==="}}) {
+                           Entry{{"press _settingMenuButton", "press _menuLevelLeaderboardButton"}, "=== LevelLeaderboard ==="},
+                           Entry{{"press _tutorialButton"}, "=== Tutorial ==="}}) {
         SCOPED_TRACE(e.page);
         for (const auto& c : e.commands) ASSERT_TRUE(client.Run({c})) << client.output();
         ASSERT_TRUE(client.WaitForScreen(e.page)) << client.Screen() << Tail();
@@ -316,4 +333,157 @@ TEST_F(ProfilePages, EveryPageTheHomeMenusOpenExists) {
     EXPECT_FALSE(client.engine().log().Contains("is not in the scene"));
 }
 
+// Every page type the client's code names (a page it opens, fetches or is) has its page in the
+// scene. The names are read from the sources, so a page asked for later is walked too.
+TEST_F(ProfilePages, EveryPageTheCodeAsksForExistsInTheScene) {
+    namespace fs = std::filesystem;
+    std::map<std::string, PageType> byName;
+    for (int value = 0; value <= 10000; ++value)
+        if (const auto type = static_cast<PageType>(value); Mafia::Services::Enums::PageTypeName(type) != std::to_string(value))
+            byName.emplace(Mafia::Services::Enums::PageTypeName(type), type);
+    const fs::path sources = client.assets.parent_path() / "src";
+    ASSERT_TRUE(fs::is_directory(sources)) << sources;
+    std::set<std::string> asked;
+    const std::regex named("PageType::([A-Za-z]+)");
+    for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+        const auto& path = entry.path();
+        if (!entry.is_regular_file() || path.stem() == "PageType" || (path.extension() != ".cpp" && path.extension() != ".hpp"))
+            continue;
+        std::ifstream in(path);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) asked.insert((*it)[1]);
+    }
+    for (const char* page : {"HomePage", "Tutorial", "Profile", "MyProfile", "Lobby", "RolePlayingGame"})
+        ASSERT_TRUE(asked.contains(page)) << page << ": the sources were not read whole";
+    // Pages whose building is still to come; each name here is one the code already asks for.
+    const std::set<std::string> notBuiltYet{"CommandoGame"};
+    auto navigation = client.Resolve<Mafia::Services::Navigation::INavigationService>();
+    for (const auto& name : asked) {
+        SCOPED_TRACE(name);
+        const auto type = byName.find(name);
+        ASSERT_NE(type, byName.end()) << "not a page type";
+        if (notBuiltYet.contains(name)) continue;
+        EXPECT_NO_THROW(navigation->Get(type->second));
+    }
+}
+
 }  // namespace
+
+namespace {
+
+using namespace Mafia::Presentation::Main;
+using Mafia::Domain::Enums::SetupType;
+
+template <class T>
+T* The(ClientTest::Client& client) {
+    auto found = client.t.scene().FindObjectsOfType<T>(true);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+// The roles the views of a group show, in slot order (shown views only).
+template <class TView>
+auto RolesOf(const std::vector<TView*>& views) {
+    std::vector<decltype(views.front()->role())> roles;
+    for (auto* view : views)
+        if (view->gameObject().activeSelf()) roles.push_back(view->role());
+    return roles;
+}
+template <class TRole>
+std::vector<TRole> Listed(std::span<const TRole> roles) {
+    return {roles.begin(), roles.end()};
+}
+
+}  // namespace
+
+TEST_F(ProfilePages, TheTutorialStepsThroughEachModesRulesAndRolesAndReopensOnItsFirstTabAndMode) {
+    Expect({"press _tutorialButton"}, "=== Tutorial ===");
+    auto* rules = The<TutorialPage::RulesTabPage>(client);
+    auto* roles = The<TutorialPage::RoleTabPage>(client);
+    ASSERT_TRUE(rules && roles);
+    auto press = [&](const engine::GameObject& object) { ASSERT_TRUE(client.Run({"press " + object.path()})) << client.output(); };
+    auto modeButton = [](LobbyPage::SetupTypesSelector& selector, SetupType type) -> engine::GameObject& {
+        for (auto* view : selector.views())
+            if (view->setupType() == type) return *view->gameObject().FindChild("_button");
+        throw std::logic_error("no mode button");
+    };
+    // The rules tab first, on the selector's first mode; each mode shows its own rules alone.
+    EXPECT_TRUE(rules->opened);
+    EXPECT_FALSE(roles->opened);
+    const std::vector<std::pair<SetupType, const char*>> containers{{SetupType::Commando, "_commandoContainerTitle"},
+                                                                    {SetupType::Interrogator, "_interrogatorContainerTitle"},
+                                                                    {SetupType::RolePlaying, "_rolePlayingContainerTitle"}};
+    for (const auto& [mode, title] : {containers[0], containers[2], containers[1]}) {
+        SCOPED_TRACE(title);
+        if (mode != SetupType::Commando) press(modeButton(*rules->setupTypesSelector(), mode));
+        const auto screen = client.Screen();
+        for (const auto& [other, otherTitle] : containers)
+            EXPECT_EQ(screen.find(otherTitle) != std::string::npos, other == mode) << otherTitle << "\n" << screen;
+    }
+
+    // The roles tab: each mode's area alone, its views given the mode's roles group by group.
+    press(*client.t.scene().Find("Canvas/TutorialPage/_tabController/rolesTabButton"));
+    ASSERT_TRUE(roles->opened);
+    EXPECT_FALSE(rules->opened);
+    auto area = [&](const char* name) { return roles->gameObject().FindChild(name)->activeSelf(); };
+    using TutorialPage::TutorialRoles;
+    EXPECT_TRUE(area("_scroller") && !area("_interrogatorScroller") && !area("_rolePlayingScroller"));
+    EXPECT_EQ(RolesOf(roles->commandoMafiaGroup()), Listed(TutorialRoles::CommandoMafia()));
+    EXPECT_EQ(RolesOf(roles->commandoCitizenGroup()), Listed(TutorialRoles::CommandoCitizens()));
+    EXPECT_NE(client.Screen().find("text: گروگانگیر"), std::string::npos);
+    press(modeButton(*roles->setupTypesSelector(), SetupType::Interrogator));
+    EXPECT_TRUE(!area("_scroller") && area("_interrogatorScroller") && !area("_rolePlayingScroller"));
+    EXPECT_EQ(RolesOf(roles->interrogatorMafiaGroup()), Listed(TutorialRoles::InterrogatorMafia()));
+    EXPECT_EQ(RolesOf(roles->interrogatorCitizenGroup()), Listed(TutorialRoles::InterrogatorCitizens()));
+    EXPECT_NE(client.Screen().find("text: محقق"), std::string::npos);
+
+    // A tap on a role opens its card over the list; a tap on the card closes it.
+    auto* fraudster = roles->interrogatorMafiaGroup()[1];
+    press(fraudster->button()->gameObject());
+    ASSERT_EQ(roles->parent()->childCount(), 1U);
+    auto* card = roles->parent()->child(0).GetComponent<User::InterrogatorRole>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->role(), Mafia::Domain::Enums::InterrogatorGameRole::Fraudster);
+    press(card->button()->gameObject());
+    ASSERT_TRUE(client.StepUntil([&] { return roles->parent()->childCount() == 0; }));
+
+    press(modeButton(*roles->setupTypesSelector(), SetupType::RolePlaying));
+    EXPECT_TRUE(!area("_scroller") && !area("_interrogatorScroller") && area("_rolePlayingScroller"));
+    EXPECT_EQ(RolesOf(roles->rolePlayingMafiaGroup()), Listed(TutorialRoles::RolePlayingMafia()));
+    EXPECT_EQ(RolesOf(roles->rolePlayingCitizenGroup()), Listed(TutorialRoles::RolePlayingCitizens()));
+    EXPECT_EQ(RolesOf(roles->rolePlayingSerialKillerGroup()), Listed(TutorialRoles::RolePlayingIndependents()));
+    // A RolePlaying role's info button opens the same card as the role; cards stack, each with
+    // the role alone (no setup's count), each closed by its own tap.
+    using Details = RolePlayingGame::Header::RolePlayingRoleDetails;
+    Details::SetActiveRoles({Mafia::Domain::Enums::RolePlayingGameRole::Cupid});  // a setup left by another page
+    auto* journalist = roles->rolePlayingCitizenGroup().back();
+    press(journalist->infoButton()->gameObject());
+    press(roles->rolePlayingMafiaGroup().front()->button()->gameObject());
+    ASSERT_EQ(roles->parent()->childCount(), 2U);
+    auto* first = roles->parent()->child(0).GetComponent<Details>();
+    auto* second = roles->parent()->child(1).GetComponent<Details>();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->role(), Mafia::Domain::Enums::RolePlayingGameRole::Journalist);
+    EXPECT_EQ(second->role(), Mafia::Domain::Enums::RolePlayingGameRole::Godfather);
+    EXPECT_TRUE(Details::counts().empty());
+    second->gameObject().set_name("topCard");  // the two cards share a name: the press needs a path of its own
+    press(second->_button->gameObject());
+    ASSERT_TRUE(client.StepUntil([&] { return roles->parent()->childCount() == 1; })) << client.output();
+    EXPECT_TRUE(roles->parent()->child(0).GetComponent<Details>() == first);
+
+    // Left on the roles tab with RolePlaying chosen, it reopens on the rules of the first mode.
+    BackHome();
+    Expect({"press _tutorialButton"}, "=== Tutorial ===");
+    EXPECT_TRUE(rules->opened);
+    EXPECT_FALSE(roles->opened);
+    EXPECT_NE(client.Screen().find("_commandoContainerTitle"), std::string::npos) << client.Screen();
+    EXPECT_EQ(client.Screen().find("_rolePlayingContainerTitle"), std::string::npos);
+    EXPECT_FALSE(client.engine().log().Contains("Not Found In"));
+
+    // A tab or mode the page does not have is an error and changes nothing shown.
+    The<TutorialPage::TutorialPage>(client)->SelectTabButtons(3);
+    EXPECT_TRUE(client.engine().log().Contains(TutorialPage::TutorialPage::IndexNotFound));
+    press(*client.t.scene().Find("Canvas/TutorialPage/_tabController/rolesTabButton"));
+    roles->SetSenarioRole(static_cast<SetupType>(7));
+    EXPECT_TRUE(client.engine().log().Contains(TutorialPage::RoleTabPage::SetupTypeNotFound));
+    EXPECT_TRUE(area("_scroller") && !area("_interrogatorScroller") && !area("_rolePlayingScroller"));
+}

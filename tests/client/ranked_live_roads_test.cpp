@@ -19,6 +19,8 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorRoleDetails.hpp"
 #include "Scripts/Services/Enums/PageType.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
@@ -28,6 +30,7 @@
 #include "engine/platform/bridges/RuntimePermissions.hpp"
 #include "engine/ui/Button.hpp"
 #include "fakeserver/DemoRankedRoad.hpp"
+#include "fakeserver/InterrogatorDemoGame.hpp"
 #include "fakeserver/ScriptedGame.hpp"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,7 @@ constexpr std::int64_t kPlayer = 4815162342;  // the demo's returning player: le
 constexpr const char* kHome = "=== HomePage / panel MainMenuPage ===";
 constexpr const char* kTable = "=== RolePlayingGame / panel RolePlayingGamePagePanel ===";
 constexpr const char* kGameHub = "/signalr/CustomGame";
+constexpr const char* kInterrogatorGame = "demo-interrogator";
 
 std::string DemoServerTime() {
     const auto scenario = fakeserver::LoadScenarioFile((UtilitiesTest::ShippedAssets() / "demo" / "scenario.json").string());
@@ -62,14 +66,18 @@ protected:
         game = std::make_unique<fakeserver::ScriptedGame>(
             client.server, &voice, fakeserver::RolePlayingDemoGame({.ownUserId = kPlayer, .seats = 6, .phase = 4000ms}));
         fakeserver::ServeDemoTableSnapshot(client.server, *game, voice.port());
+        interrogator = std::make_unique<fakeserver::ScriptedGame>(
+            client.server, &voice, fakeserver::InterrogatorDemoGame({.gameId = kInterrogatorGame, .ownUserId = kPlayer, .phase = 4000ms}));
+        fakeserver::ServeDemoTableSnapshot(client.server, *interrogator, voice.port(), fakeserver::kInterrogatorSnapshotPath);
         road = std::make_unique<fakeserver::DemoRankedRoad>(
             client.server, fakeserver::DemoRankedRoadOptions{
-                               .ownUserId = kPlayer, .countEvery = 100ms, .gameAfter = 700ms, .liveEvery = 250ms,
+                               .ownUserId = kPlayer, .countEvery = 100ms, .gameAfter = gameAfter, .liveEvery = 250ms,
                                .serverTime = DemoServerTime()});
         road->Start();
         client.server.AddRoute("GET", "/api/v1/FriendlyGames/GetLobbyLevels",
                                {.body = R"({"code":0,"message":null,"model":{"playedHours":14,"levels":[{"level":1,"maxHours":10}]}})"});
         game->Start();
+        interrogator->Start();
         engine::platform::RuntimePermissions::Instance().Grant("android.permission.RECORD_AUDIO");
 
         ASSERT_TRUE(client.Run({"type mobileField 09120000002", "press mobileSubmitButton"})) << client.output();
@@ -82,6 +90,7 @@ protected:
     void TearDown() override {
         road.reset();
         game.reset();
+        interrogator.reset();
     }
 
     template <class T>
@@ -94,10 +103,25 @@ protected:
         return std::find(journal.begin(), journal.end(), entry) != journal.end();
     }
     // The voice client is in the game's room on the voice server.
-    bool InGameRoom() {
+    bool InGameRoom(const std::string& room = "demo-game") {
         const auto clients = voice.clients();
         return std::any_of(clients.begin(), clients.end(),
-                           [](const auto& c) { return c.accepted && c.talkRoom == "demo-game"; });
+                           [&](const auto& c) { return c.accepted && c.talkRoom == room; });
+    }
+    // The Interrogator table is open with the game's snapshot, stamped with the road's type.
+    void ExpectInterrogatorTable(GameType gameType) {
+        auto& navigation = *client.Resolve<Mafia::Services::Navigation::INavigationService>();
+        ASSERT_TRUE(client.StepUntil([&] { return navigation.Get(Mafia::Services::Enums::PageType::InterrogatorGame).opened(); }, 10s))
+            << client.Screen();
+        EXPECT_EQ(client.RequestsTo("Games/GetInterrogatorGame"), 1u);
+        EXPECT_EQ(client.RequestsTo("Games/GetCustomGame"), 0u);
+        EXPECT_EQ(client.server.HubClientCount(kGameHub), 0u) << "only the mode's own hub started";
+        const auto model = client.Resolve<Mafia::Services::Game::IGameService>()->interrogatorData();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->id, kInterrogatorGame);
+        EXPECT_EQ(model->gameType, gameType);
+        EXPECT_TRUE(client.StepUntil([&] { return InGameRoom(kInterrogatorGame); }, 5s)) << "the voice client joined the game's room";
+        EXPECT_FALSE(navigation.Blocked());
     }
     void OpenLiveGames() {
         ASSERT_TRUE(client.Run({"press _liveGamesButton"})) << client.output();
@@ -122,9 +146,12 @@ protected:
         client.t.Step(3);
     }
 
+    // How long a search waits for its game.
+    std::chrono::milliseconds gameAfter = 700ms;
     fakeserver::FakeVoiceServer voice;
     ClientTest::Client client;
     std::unique_ptr<fakeserver::ScriptedGame> game;
+    std::unique_ptr<fakeserver::ScriptedGame> interrogator;
     std::unique_ptr<fakeserver::DemoRankedRoad> road;
 };
 
@@ -172,12 +199,22 @@ TEST_F(RankedLiveRoads, ThreadedTheRankedSelectorSearchesAndHandsThePlayerOverTo
     EXPECT_FALSE(client.Resolve<Mafia::Services::Navigation::INavigationService>()->Blocked());
 }
 
-TEST_F(RankedLiveRoads, ThreadedStoppingTheSearchGoesBackAndALateStopMessageShowsNothing) {
+// A search whose game does not come before the player stops it, however slow the machine.
+class RankedSearchStopped : public RankedLiveRoads {
+protected:
+    RankedSearchStopped() { gameAfter = 60s; }
+};
+
+TEST_F(RankedSearchStopped, ThreadedStoppingTheSearchGoesBackAndALateStopMessageShowsNothing) {
     ASSERT_TRUE(client.Run({"press _rankedGameButton"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen("--- popup RankedGameSelectorDialogBox ---")) << client.Screen();
     ASSERT_TRUE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton1/_selectButton"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen("=== RankGamePage")) << client.Screen();
     EXPECT_TRUE(client.StepUntil([&] { return Journaled("search 1"); }));
+    // The selector plays its closing animation over the search page; until it has gone it takes the taps.
+    ASSERT_TRUE(client.StepUntil(
+        [&] { return client.Screen().find("--- popup RankedGameSelectorDialogBox ---") == std::string::npos; }))
+        << client.Screen();
     ASSERT_TRUE(Do({"press _stopSearchButton"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen(kHome)) << client.Screen();
     EXPECT_TRUE(client.StepUntil([&] { return Journaled("stopped"); }));
@@ -233,7 +270,7 @@ TEST_F(RankedLiveRoads, ThreadedTheLiveListFollowsTheServerAndWatchesARankedGame
     EXPECT_EQ(page->lastIndex(), 0);
     std::vector<std::string> order;
     for (const auto& game : page->rankedTab()->scroller()->liveGamesModel()) order.push_back(game->gameId);
-    EXPECT_EQ(order, (std::vector<std::string>{"demo-game", "live-commando", "live-interrogator"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"demo-game", "live-commando", kInterrogatorGame}));
     ASSERT_TRUE(client.StepUntil([&] { return Cell(*page, true, "demo-game") != nullptr; }));
     auto* ranked = Cell(*page, true, "demo-game");
     EXPECT_EQ(ranked->cellIdentifier(), "Live/LiveGameTrustedItemView");
@@ -281,6 +318,47 @@ TEST_F(RankedLiveRoads, ThreadedJoiningAsModeratorEntersTheGameAndAnEndedGameSho
     ASSERT_TRUE(client.WaitForScreen(kTable, 10s)) << client.Screen();
     EXPECT_EQ(client.RequestsTo("Games/JoinAsViewer"), 1u) << "only the ended game was asked for as a viewer";
     EXPECT_TRUE(client.StepUntil([&] { return InGameRoom(); }, 5s));
+}
+
+TEST_F(RankedLiveRoads, ThreadedAnInterrogatorSearchShowsTheModesCardAndEntersTheInterrogatorTable) {
+    ASSERT_TRUE(client.Run({"press _rankedGameButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("--- popup RankedGameSelectorDialogBox ---")) << client.Screen();
+    auto* selector = Find<RankedGameSelectorDialogBox>();
+    ASSERT_NE(selector, nullptr);
+    // The Interrogator setup lists no roles: its card is the mode's, on the Godfather.
+    ASSERT_TRUE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton1/_infoButton"})) << client.output();
+    ASSERT_NE(selector->roleCard(), nullptr);
+    auto* card = selector->roleCard()->GetComponent<Mafia::Presentation::Main::InterrogatorGame::Header::InterrogatorRoleDetails>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->role(), Mafia::Domain::Enums::InterrogatorGameRole::Godfather);
+    EXPECT_NE(card->_nameText->persianText(), "");
+    Click(card->_button);
+    client.t.Step(3);
+    EXPECT_EQ(selector->roleCard(), nullptr) << "a tap removes the card";
+
+    ASSERT_TRUE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton1/_selectButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("=== RankGamePage")) << client.Screen();
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled("game started"); }, 5s));
+    ExpectInterrogatorTable(GameType::Ranked);
+}
+
+TEST_F(RankedLiveRoads, ThreadedWatchingALiveInterrogatorGameEntersItsTableAndAModeWithoutAGameIsNotFound) {
+    OpenLiveGames();
+    auto* page = Find<LiveGamesPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Do({"press rankedTabButton"})) << client.output();
+    ASSERT_TRUE(client.StepUntil([&] { return Cell(*page, true, "live-commando") && Cell(*page, true, kInterrogatorGame); }));
+
+    // The Commando game cannot be entered yet: the server says it is not there, no hub starts.
+    Click(Cell(*page, true, "live-commando")->_button);
+    ASSERT_TRUE(client.WaitForScreen("بازی مورد نظر یافت نشد")) << client.Screen();
+    EXPECT_EQ(client.server.HubClientCount("/signalr/commandoGame"), 0u);
+    ASSERT_TRUE(Do({"press button1"})) << client.output();
+
+    Click(Cell(*page, true, kInterrogatorGame)->_button);
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled("viewer \"demo-interrogator\""); }));
+    ExpectInterrogatorTable(GameType::Ranked);
+    EXPECT_EQ(client.server.HubClientCount(fakeserver::kInterrogatorHub), 1u);
 }
 
 TEST_F(RankedLiveRoads, ThreadedALaterVoiceConnectionAfterARankedHandOverOpensNoOldTable) {

@@ -158,6 +158,29 @@ TEST(LobbyListPage, ThreadedPushedLobbiesLandInTheirPlaceAndUpdatesKeepTheDelete
     EXPECT_EQ(l.Shown(), "A,v,x,y,z,c");
 }
 
+// An update that takes a shown lobby out of the filter or brings one into it changes the shown
+// list and its cells; an update of a lobby the filter hides changes only the record.
+TEST(LobbyListPage, ThreadedUpdatesMoveLobbiesInAndOutOfTheFilter) {
+    LobbyClient l;
+    l.ChooseMode("RolePlaying");
+    ASSERT_EQ(l.Shown(), "x");
+    l.Push("LobbyAddedOrUpdated", "[" + LobbyJson("x", "NowGod", 1, false) + "]",
+           [&] { return l.panel->allData()->at(1).setupType != Mafia::Domain::Enums::SetupType(2); });
+    EXPECT_EQ(l.Shown(), "");
+    EXPECT_TRUE(l.Cells().empty()) << "the list's count follows the lobby leaving it";
+    l.Push("LobbyAddedOrUpdated", "[" + LobbyJson("y", "HiddenRename", 1, false) + "]",
+           [&] { return l.panel->allData()->at(2).title == "HiddenRename"; });
+    EXPECT_EQ(l.Shown(), "");
+    l.Push("LobbyAddedOrUpdated", "[" + LobbyJson("x", "Back", 2, false) + "]",
+           [&] { return l.panel->allData()->at(1).title == "Back"; });
+    EXPECT_EQ(l.Shown(), "x");
+    const auto cells = l.Cells();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0]->data().title, "Back");
+    l.Push("LobbyRemoved", R"(["x","closed"])", [&] { return l.panel->allData()->at(1).isDeleted; });
+    EXPECT_TRUE(l.panel->scroll()->lobbyModels().at(0).isDeleted) << "the shown entry carries the deleted mark";
+}
+
 TEST(LobbyListPage, ThreadedAJoinThatFailsShowsItsBoxWhoseButtonFetchesTheListAgain) {
     struct Case {
         const char* id;

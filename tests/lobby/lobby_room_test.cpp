@@ -18,6 +18,7 @@
 #include "engine/Log.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Clipboard.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <gtest/gtest.h>
@@ -297,6 +298,42 @@ TEST(LobbyRoom, ThreadedAKickWhileTheProfileIsOpenLeavesOnlyOnceTheProfileCloses
     ASSERT_TRUE(r.client.StepUntil([&] { return r.list->opened() && !r.room->gameObject().activeSelf(); }));
     EXPECT_FALSE(r.room->controller()->isActiveBack);
     EXPECT_TRUE(r.client.StepUntil([&] { return r.client.RequestsTo("FriendlyGames/LeaveLobby") == 1; }));
+}
+
+// A member's profile from the room's seat: the user actions' profile fetches that member's
+// statistics, which fill the profile panel's statistics view; its copy buttons copy the shown
+// member's codes.
+TEST(LobbyRoom, ThreadedASeatsProfileActionShowsTheMembersStatsInTheRoomsProfilePanel) {
+    using Mafia::Presentation::Main::Dialogs::UserInLobbyDialogBox;
+    RoomClient r(Details(10, {Member(1, Owner), Member(kMe, Player), Member(5, Player)}));
+    r.client.server.AddRoute(
+        "GET", "/api/v1/Users/GetStats",
+        {.body = Envelope(R"({"displayName":"عضو5","uniqueCode":"U-5","userId":5,"level":12,"rank":3,"playedTime":"05:59:00",)"
+                          R"("group":{"id":9,"title":"شب‌روها","uniqueCode":"G-9","badge":"1,2"},)"
+                          R"("customRankedGameStats":{"journalistCorrectInvestigating":2},)"
+                          R"("interrogatorFriendlyGameStats":{"detectiveCorrectInvestigating":1},)"
+                          R"("commandoRankedGameStats":{"detectiveCorrectInvestigating":4},)"
+                          R"("leagueRecord":{"weeklyFirstRank":1}})")});
+    auto* profile = r.page->gameObject().GetComponentInChildren<Mafia::Presentation::Main::LobbyPage::ProfilePagePanel>(true);
+    ASSERT_NE(profile, nullptr);
+    auto* seat = r.room->seats()[4];
+    ASSERT_TRUE(seat->data() && seat->data()->id == 5);
+    seat->gameObject().FindChild("_button")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    ASSERT_TRUE(r.client.StepUntil(
+        [&] { return !r.client.engine().scene().FindObjectsOfType<UserInLobbyDialogBox>(false).empty(); }));
+    ASSERT_TRUE(r.client.Run({"press _profileButton"}, 30)) << r.client.output();
+    ASSERT_TRUE(r.client.StepUntil([&] { return profile->opened(); })) << r.client.Screen();
+    EXPECT_EQ(r.client.RequestsTo("Users/GetStats"), 1u);
+    const auto screen = r.client.Screen();
+    for (const char* line : {"عضو5", "_uniqueCodeText: U-5", "_levelText: 12", "_rankText: 3", "_playedTimeText: 5",
+                             "journalist: 2", "detective: 5", "weeklyFirstRank: 1", "شب‌روها"})
+        EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
+    for (const char* hidden : {"commando:", "monthlyFirstRank", "_seasonlyTitle"})
+        EXPECT_EQ(screen.find(hidden), std::string::npos) << hidden << "\n" << screen;
+
+    ASSERT_TRUE(r.client.Run({"press _copyGroupNameButton"}, 30));
+    EXPECT_EQ(engine::ui::Clipboard::text(), "G-9");
+    ASSERT_TRUE(r.client.StepUntil([&] { return r.client.Screen().find("کد گروه کپی شد") != std::string::npos; }));
 }
 
 // A member's report from the room names that member and offers the lobby's three reasons (the

@@ -63,7 +63,7 @@ TEST(InterrogatorHeaderTexts, TheMessageLineNamesThePlayerBySeatAndSkipsANumberN
     };
     const std::vector<Case> cases = {
         {speaking, "<color=green> بازیکن 7 </color> در حال صحبت بازپرسی است"},
-        {stranger, "رایگیری برای <color=green> بازیکن  </color>"},
+        {stranger, "رای\u200cگیری برای <color=green> بازیکن  </color>"},
         {missingRecord, "وصیت <color=green> بازیکن  </color>"},
         {finalRound, "راند آخر صحبت"},
         {State(T::InterrogatorDecisionStarted), "منتظر تصمیم بازپرس"},

@@ -130,7 +130,7 @@ TEST(InterrogatorSeatRules, EachPhaseNamesItsSeatWorkAndAPhaseWithoutItsRecordOr
         {event(T::NightStarted), SeatAction::LivingNightMarks, 0, false},
         {event(T::IntroductionNightStarted), SeatAction::NightMarks, 0, false},
         {event(T::InterrogateVotingFinished), SeatAction::EndTurn, 0, false},
-        {event(T::InterrogatorDecisionStarted), SeatAction::InterrogatorDecision, 0, false},
+        {event(T::InterrogatorDecisionStarted), SeatAction::OwnTimer, 0, false},
         {event(T::InterrogatingStarted), SeatAction::None, 0, false},
     };
     for (const auto& c : cases) {

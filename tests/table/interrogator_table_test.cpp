@@ -2,6 +2,8 @@
 // it: the demo's returning player signs in and is resumed into the running Interrogator game,
 // which the fake server plays through its day, its interrogation and its night; the mafia's
 // action dialog offers the Godfather the night's actions and shows the server's confirmations;
+// the seats follow the states (the speaker's countdown, the votes), take the night's taps and
+// send them, and the Nato's role guess goes out for the tapped seat;
 // the game's end opens the result page with every player's score, whose info button explains
 // one score; closing the result leaves the game and returns home.
 
@@ -11,7 +13,12 @@
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
+#include "Scripts/Presentation/Components/Timer.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorNatoChooseDialogBox.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/NightInterrogatorPlayers.hpp"
+#include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/NightInterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
@@ -32,6 +39,9 @@ namespace {
 using namespace std::chrono_literals;
 using Mafia::Presentation::Main::InterrogatorGame::InterrogatorGamePage;
 using Mafia::Presentation::Main::InterrogatorGame::Table::InterrogatorMafiaActionButton;
+using Mafia::Presentation::Main::InterrogatorGame::Players::InterrogatorPlayer;
+using Icon = Mafia::Presentation::Main::InterrogatorGame::Players::InterrogatorPlayerActionViewer::Icon;
+using Night = Mafia::Services::HubService::Models::InterrogatorNightActionType;
 using Mafia::Services::Enums::PageType;
 constexpr std::int64_t kPlayer = 4815162342;  // the demo's returning player (09120000002)
 constexpr const char* kHome = "=== HomePage / panel MainMenuPage ===";
@@ -75,6 +85,27 @@ TEST(InterrogatorTable, ThreadedTheDemoPlayerIsResumedIntoTheGamePlaysItsNightAn
         return clients.size() == 1 && clients[0].talkRoom == options.gameId;
     }, 10s)) << "the voice room is the game's";
 
+    // The seats: ten, filled from every state; only the speaker's seat counts down its turn.
+    auto* players = page->players();
+    ASSERT_NE(players, nullptr);
+    ASSERT_EQ(players->GetAllPlayers().size(), 10u);
+    const auto seat = [&](std::int64_t id) { return players->GetPlayer(id); };
+    const auto running = [&] {
+        std::vector<std::int64_t> ids;
+        for (auto* s : players->GetAllPlayers())
+            if (s->playerData() && s->timer() && s->timer()->isRunning()) ids.push_back(s->playerData()->id);
+        return ids;
+    };
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "step turn of seat 3") && running() == std::vector<std::int64_t>{1003}; }, 15s))
+        << "the speaker's seat is marked by its countdown";
+    ASSERT_NE(seat(kPlayer), nullptr);
+    EXPECT_EQ(seat(kPlayer)->playerData()->number, 1);
+    // The vote: the player votes, and the server's echo marks the player's own seat.
+    ASSERT_TRUE(client.StepUntil([&] { return seat(1005) && seat(1005)->candidate(); }, 15s)) << "seat 5 is the candidate";
+    client.Resolve<Mafia::Services::HubService::IInterrogatorGameHubService>()->VoteToGoOut(1005);
+    ASSERT_TRUE(client.StepUntil([&] { return seat(kPlayer)->voteActive(); }, 5s)) << "the own vote by the own seat";
+    EXPECT_TRUE(seat(1006)->voteActive()) << "another voter's mark";
+
     // The day and its interrogation go by on the table; the vote's seat leaves as the mafia.
     ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "step exit result"); }, 30s));
     ASSERT_TRUE(client.StepUntil([&] {
@@ -97,6 +128,39 @@ TEST(InterrogatorTable, ThreadedTheDemoPlayerIsResumedIntoTheGamePlaysItsNightAn
     button(0)->_button->onClick();
     ASSERT_TRUE(client.StepUntil([&] { return button(0)->godFatherSelected(); })) << "the Godfather's confirmed choice";
     EXPECT_TRUE(Journaled(game, "call SelectAction [0]"));
+
+    // The aim: a tap on a living seat sends the Godfather's aim, and the server's mark shows on it.
+    auto* night = players->nightPlayers();
+    ASSERT_NE(night, nullptr);
+    const auto tap = [&](std::int64_t id) {
+        seat(id)->gameObject().FindChild("_button")->GetComponent<engine::ui::Button>()->onClick();
+    };
+    ASSERT_TRUE(client.StepUntil([&] { return night->nightModel() && night->nightModel()->type == Night::MafiaAim; }, 10s));
+    tap(1004);
+    ASSERT_TRUE(client.StepUntil([&] { return seat(1004)->actionView()->isActive(Icon::firstShoot); }, 5s));
+    EXPECT_TRUE(Journaled(game, "call MafiaAim [1004,true]"));
+    // The role guess: a tap opens the Nato's choice on that seat; the choice goes out for it.
+    ASSERT_TRUE(client.StepUntil([&] { return night->nightModel() && night->nightModel()->type == Night::IdentifyTheRole; }, 10s));
+    auto* nato = night->natoDialogBox();
+    ASSERT_NE(nato, nullptr);
+    tap(kPlayer);
+    EXPECT_FALSE(nato->active()) << "not on the own seat";
+    tap(1005);
+    ASSERT_TRUE(nato->active());
+    EXPECT_EQ(nato->playerId(), 1005);
+    ASSERT_EQ(nato->arrows().size(), 10u);
+    EXPECT_TRUE(nato->arrows()[4]->activeSelf() && !nato->arrows()[0]->activeSelf()) << "it points at seat 5";
+    ASSERT_EQ(nato->natoButtons().size(), 5u);
+    auto* doctor = nato->natoButtons()[2];
+    ASSERT_EQ(doctor->setupTypeRole(), Mafia::Domain::Enums::InterrogatorGameRole::Doctor);
+    doctor->button()->onClick();
+    EXPECT_FALSE(nato->active()) << "a choice closes it";
+    EXPECT_TRUE(doctor->selected());
+    ASSERT_TRUE(client.StepUntil([&] {
+        auto* view = seat(1005)->actionView()->natoView();
+        return view && view->role(1) == Mafia::Domain::Enums::InterrogatorGameRole::Doctor;
+    }, 5s));
+    EXPECT_TRUE(Journaled(game, "call IdentifyTheRole [1005,2]"));
     // The dialog closes by itself when the step's time is over.
     ASSERT_TRUE(client.StepUntil([&] { return !dialog->gameObject().activeInHierarchy(); }, 10s));
 

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -272,6 +273,116 @@ TEST_F(CanvasRender, TextsAlignByDirectionAndColour) {
         EXPECT_GT(last - first, 80);
         top += 200;
     }
+}
+
+// A canvas that drew the screen before and draws only what changed ends with the pixels of a
+// canvas that draws the new screen whole, for each kind of change; a small change redraws a
+// small place, and an unchanged text is composed once however often it is drawn or faded.
+TEST_F(CanvasRender, RedrawingWhatChangedLeavesThePixelsOfAWholeDraw) {
+    Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::FromBytes(20, 30, 40));
+    auto& bar = Box(canvasObject(), "bar", {100, 1500, 800, 40}, Color::FromBytes(0, 200, 0));
+    bar.set_type(ImageType::Filled);
+    bar.set_fillMethod(FillMethod::Horizontal);
+    bar.set_fillAmount(0.5f);
+    auto& dial = Box(canvasObject(), "dial", {700, 1100, 200, 200}, Color::FromBytes(200, 200, 0));
+    dial.set_type(ImageType::Filled);
+    dial.set_fillMethod(FillMethod::Radial360);
+    dial.set_fillAmount(0.3f);
+    auto& panel = Box(canvasObject(), "panel", {100, 1000, 500, 300}, Color::FromBytes(90, 0, 0));
+    auto& mask = Box(canvasObject(), "mask", {100, 300, 300, 200}, Color::FromBytes(0, 0, 120));
+    mask.gameObject().AddComponent<RectMask2D>();
+    auto& inner = Box(mask.gameObject(), "inner", {-50, 50, 200, 100}, Color::FromBytes(255, 0, 255));
+    auto& avatar = Box(canvasObject(), "avatar", {500, 300, 200, 200}, Color::white());
+    avatar.set_sprite("avatars/03");
+    auto makeText = [&](const char* name, Rect area, const char* shown, bool rightToLeft) -> Text& {
+        auto& rect = MakeRect(canvasObject(), name, {0, 0}, {0, 0}, {area.width, area.height}, {area.x, area.y}, {0, 0});
+        auto& text = rect.gameObject().AddComponent<Text>();
+        text.set_text(shown);
+        text.set_fontSize(48);
+        text.set_isRightToLeftText(rightToLeft);
+        text.set_color(Color::FromBytes(250, 250, 250));
+        return text;
+    };
+    auto& title = makeText("title", {150, 1150, 600, 100}, "Hello <color=#ff8000>table</color>", false);
+    auto& timer = makeText("timer", {100, 1560, 300, 80}, "30", false);
+    makeText("persian", {400, 1700, 600, 100}, "\xEF\xBA\xB3\xEF\xBB\xBC\xD9\x85", true);
+    auto& extra = Box(canvasObject(), "extra", {800, 200, 100, 100}, Color::FromBytes(0, 255, 255));
+    extra.gameObject().SetActive(false);
+    Step();
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool partial;  // drawn again in part (not whole)
+    };
+    const Change changes[] = {
+        {"a timer bar moves", [&] { bar.set_fillAmount(0.45f); }, true},
+        {"a radial fill moves", [&] { dial.set_fillAmount(0.6f); }, true},
+        {"a countdown text changes", [&] { timer.set_text("29"); }, true},
+        {"a text fades", [&] { title.set_color(Color::FromBytes(250, 250, 250, 128)); }, true},
+        {"a panel under a text moves", [&] { RectTransform::Of(panel.gameObject())->set_anchoredPosition({160, 1020}); }, true},
+        {"a masked child moves inside its mask", [&] { RectTransform::Of(inner.gameObject())->set_anchoredPosition({100, 40}); }, true},
+        {"an object is shown", [&] { extra.gameObject().SetActive(true); }, true},
+        {"an object is hidden", [&] { avatar.gameObject().SetActive(false); }, true},
+        {"two overlapping graphics change places", [&] { panel.gameObject().SetSiblingIndex(6); }, false},
+    };
+    OffscreenCanvas kept(Screen::width(), Screen::height());
+    kept.Draw(CollectDrawList(*te.engine));
+    const auto& stats = kept.renderer().stats();
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        Step();
+        const auto list = CollectDrawList(*te.engine);
+        const auto partialBefore = stats.partialDraws;
+        kept.Draw(list);
+        EXPECT_EQ(stats.partialDraws - partialBefore, change.partial ? 1u : 0u);
+        if (change.partial) {
+            EXPECT_LT(stats.lastRedrawnArea, 1080.0 * 1920.0 / 4);
+        }
+        OffscreenCanvas whole(Screen::width(), Screen::height());
+        whole.Draw(list);
+        int differing = 0;
+        for (int y = 0; y < whole.height(); y += 1)
+            for (int x = 0; x < whole.width(); x += 1) {
+                const auto a = kept.PixelAt(x, y), b = whole.PixelAt(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    // The same list again draws nothing.
+    const auto unchangedBefore = stats.unchangedDraws;
+    kept.Draw(CollectDrawList(*te.engine));
+    EXPECT_EQ(stats.unchangedDraws, unchangedBefore + 1);
+    // Drawing and fading a text again composes nothing new.
+    const auto composed = stats.textsComposed;
+    title.set_color(Color::FromBytes(250, 250, 250, 200));
+    Step();
+    kept.Draw(CollectDrawList(*te.engine));
+    kept.Invalidate();
+    kept.Draw(CollectDrawList(*te.engine));
+    EXPECT_EQ(stats.textsComposed, composed);
+}
+
+// However many different texts pass, the text cache stays within its bounds.
+TEST_F(CanvasRender, TheTextCacheIsBounded) {
+    auto& rect = MakeRect(canvasObject(), "counter", {0, 0}, {0, 0}, {400, 100}, {100, 100}, {0, 0});
+    auto& text = rect.gameObject().AddComponent<Text>();
+    text.set_fontSize(40);
+    OffscreenCanvas canvas(Screen::width(), Screen::height());
+    const std::size_t passes = engine::ui::render::CanvasRenderer::kTextCacheEntries + 100;
+    for (std::size_t i = 0; i < passes; ++i) {
+        text.set_text("count " + std::to_string(i));
+        Step();
+        canvas.Draw(CollectDrawList(*te.engine));
+        ASSERT_LE(canvas.renderer().cachedTexts(), engine::ui::render::CanvasRenderer::kTextCacheEntries);
+        ASSERT_LE(canvas.renderer().cachedTextBytes(), engine::ui::render::CanvasRenderer::kTextCacheBytes);
+    }
+    EXPECT_EQ(canvas.renderer().stats().textsComposed, passes);
+    // The latest text is still drawn.
+    const auto [first, last] = InkColumns(canvas, 1920 - 200, 1920 - 100, 100, 500, {0, 0, 0});
+    EXPECT_GE(first, 100);
+    EXPECT_GT(last - first, 100);
 }
 
 TEST_F(CanvasRender, AClickAtTheButtonsDrawnPlaceReachesItThroughTheEventSystem) {

@@ -1,5 +1,8 @@
 #include "UiSupport.hpp"
 
+#include <functional>
+#include <string>
+
 using namespace uitest;
 
 namespace {
@@ -143,4 +146,48 @@ TEST_F(RectTransformTest, ScreenSpaceCanvasMapsCanvasUnitsToPixels) {
     scaler.set_referenceResolution({1080, 1920});
     scaler.set_matchWidthOrHeight(0);
     EXPECT_NEAR(canvas->scaleFactor(), 720.0f / 1080.0f, 1e-4f);
+}
+
+// World placements are kept between changes: every change that moves a grandchild (its
+// grandparent's placement, scale or turn, a reparenting, a rect transform that goes) shows in
+// its world corners at once, and a cached answer is never stale.
+TEST_F(RectTransformTest, CachedWorldCornersFollowEveryChangeAbove) {
+    auto& root = MakeRect(canvasObject(), "root", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {0, 0});
+    auto& middle = MakeRect(root.gameObject(), "middle", {0, 0}, {1, 1}, {-100, -100}, {0, 0});
+    auto& leaf = MakeRect(middle.gameObject(), "leaf", {0, 0}, {0, 0}, {50, 50}, {10, 10});
+    auto& other = MakeRect(canvasObject(), "other", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {300, 300});
+    auto bottomLeft = [&] { return leaf.GetWorldCorners()[0].xy(); };
+    const Vector2 start = bottomLeft();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Vector2 moved;  // from the corner before
+    };
+    const Change changes[] = {
+        {"the root moves", [&] { root.set_anchoredPosition({20, 0}); }, {20, 0}},
+        {"the root grows (the middle stretches with it)", [&] { root.set_sizeDelta({500, 400}); }, {-50, 0}},
+        {"the root is scaled", [&] { root.set_localScale({2, 2, 1}); }, {0, 0}},
+        {"the leaf goes under another parent", [&] { leaf.gameObject().SetParent(&other.gameObject()); }, {0, 0}},
+    };
+    Vector2 expected = start;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        const Vector2 before = bottomLeft();  // cached now
+        change.apply();
+        if (std::string(change.what) == "the root is scaled") {
+            // Twice as far from the root's pivot.
+            const Vector2 pivot = root.position().xy();
+            expected = pivot + (before - pivot) * 2.0f;
+        } else if (std::string(change.what) == "the leaf goes under another parent") {
+            const Rect parentRect = other.rect();
+            expected = other.TransformPoint({parentRect.xMin() + 10 - 25, parentRect.yMin() + 10 - 25});
+        } else {
+            expected = before + change.moved;
+        }
+        ExpectNear(bottomLeft(), expected, "corner");
+    }
+    // A rect transform that goes leaves its children placed as roots.
+    te.engine->Destroy(*RectTransform::Of(other.gameObject()));
+    Step();
+    ExpectNear(bottomLeft(), Vector2{10 - 25, 10 - 25}, "corner under an object without a rect transform");
 }

@@ -1,5 +1,6 @@
 #include "UiSupport.hpp"
 
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Slider.hpp"
@@ -246,4 +247,30 @@ TEST_F(WidgetTest, ToggleGroupKeepsOneOnUnlessSwitchingOffIsAllowed) {
     toggles[2]->set_interactable(false);
     toggles[2]->OnPointerClick(click);
     EXPECT_FALSE(toggles[2]->isOn()) << "a toggle that is not interactable ignores clicks";
+}
+
+// Look-ups of the common UI types go by the components' kinds: a class deriving from one is
+// found as it, in the object's order, and a component that goes is no longer found.
+namespace {
+class LoudText : public Text {};
+}  // namespace
+
+TEST_F(WidgetTest, LookUpsByKindFindDerivedComponentsInOrderAndForgetRemovedOnes) {
+    auto& object = Stretch(canvasObject(), "mixed").gameObject();
+    auto& image = object.AddComponent<Image>();
+    auto& loud = object.AddComponent<LoudText>();
+    auto& toggle = object.AddComponent<Toggle>();
+    EXPECT_EQ(object.GetComponent<Text>(), &loud);
+    EXPECT_EQ(object.GetComponent<LoudText>(), &loud);
+    EXPECT_EQ(object.GetComponent<Graphic>(), &image);
+    EXPECT_EQ(object.GetComponents<Graphic>(), (std::vector<Graphic*>{&image, &loud}));
+    EXPECT_EQ(object.GetComponent<Selectable>(), &toggle);
+    EXPECT_EQ(object.GetComponent<Button>(), nullptr);
+    EXPECT_EQ(object.GetComponent<InputField>(), nullptr);
+    te.engine->Destroy(image);
+    Step();
+    EXPECT_EQ(object.GetComponent<Image>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Graphic>(), &loud);
+    EXPECT_FALSE(object.HasComponentKind(engine::ui::kinds::Image));
+    EXPECT_TRUE(object.HasComponentKind(engine::ui::kinds::Text));
 }

@@ -1,7 +1,8 @@
-// The table's repeated layouts (the night dialogs, the moderator dialog, the gift picker and the
-// seat containers) build the very trees they built when every copy was written out: each
-// instantiated layout is dumped (objects, flags, components, geometry and every property a
-// layout set) and the dump's hash compared with the one of the written-out form.
+// The table's repeated layouts (the night dialogs, the moderator dialog, the gift picker, the
+// seat containers, the footer and the header over the layouts the modes share) build the very
+// trees they built when every copy was written out: each instantiated layout is dumped
+// (objects, flags, components, geometry and every property a layout set) and the dump's hash
+// compared with the one of the written-out form.
 //
 // A layout whose dump differs has it written to layout-trees/<name>.txt under the working
 // folder, to diff against a dump of the previous revision (MAFIA_WRITE_LAYOUT_TREES=1 writes
@@ -137,6 +138,11 @@ TEST(LayoutTrees, TheRepeatedTableLayoutsBuildTheTreesTheyBuiltWrittenOut) {
         {"Game/Seats/RolePlaying11", 0x08f79951b4e86212ull},
         {"Game/Seats/RolePlaying12_13_14", 0x527bd2c3604c9990ull},
         {"Game/Seats/RolePlaying15_16", 0x56e043d16a202a7aull},
+        // Over the footer every mode shares: only the governor's button comes last, which
+        // overlaps no later sibling, so the footer draws as it did.
+        {"Table/RolePlayingFooter", 0xea12e877e2f1ffebull},
+        {"Table/RolePlayingHeader", 0x36997c4847ff6ec7ull},
+        {"Table/RolePlayingRoleDetails", 0x27cd776f985eebe6ull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);

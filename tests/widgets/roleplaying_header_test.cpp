@@ -1,15 +1,11 @@
 // The RolePlaying table's header: the title and its picture, the message line per phase, and
 // the user's own role card opening and closing with the phases.
 
-#include "widgets_support.hpp"
+#include "table_layouts.hpp"
 #include "support/MakeOptional.hpp"
 
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
-#include "Scripts/Presentation/Main/Game/GameComponents.hpp"
 #include "Scripts/Presentation/Main/Game/TextWriter.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Footer/FooterComponents.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Header/HeaderComponents.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Table/TableComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingHeader.hpp"
 #include "engine/ui/Button.hpp"
 
@@ -70,13 +66,8 @@ protected:
         canvas->AddComponent<engine::ui::Canvas>();
         auto registry = engine::ui::MakeEngineComponentRegistry();
         Mafia::Presentation::Main::User::RegisterUserComponents(*registry);
-        Mafia::Presentation::Main::Game::RegisterGameComponents(*registry);
-        Mafia::Presentation::Main::RolePlayingGame::Header::RegisterRolePlayingHeaderComponents(*registry);
-        Mafia::Presentation::Main::RolePlayingGame::Footer::RegisterRolePlayingFooterComponents(*registry);
-        Mafia::Presentation::Main::RolePlayingGame::Table::RegisterRolePlayingTableComponents(*registry);
         layouts = std::make_shared<engine::ui::LayoutLibrary>(registry);
-        auto problems = layouts->AddFolder(LayoutsFolder("game/widgets"));
-        for (auto& p : layouts->AddFolder(LayoutsFolder("table"))) problems.push_back(p);
+        const auto problems = AddRolePlayingTableLayouts(*registry, *layouts);
         EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
         auto roles = std::make_shared<Mafia::Presentation::Descriptors::RoleIconDescriptor>();
         for (const auto& member : Mafia::Core::Extensions::EnumMembersOf<RolePlayingGameRole>)

@@ -1,13 +1,9 @@
 // The detailed RolePlaying role card: drawing from the catalogue, the copies of the setup in
 // view, and stepping through the setup's roles in both directions.
 
-#include "widgets_support.hpp"
+#include "table_layouts.hpp"
 
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
-#include "Scripts/Presentation/Main/Game/GameComponents.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Footer/FooterComponents.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Header/HeaderComponents.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Table/TableComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -34,12 +30,7 @@ std::shared_ptr<Mafia::Presentation::Descriptors::RoleIconDescriptor> Catalogue(
 class RoleDetailsCard : public WidgetScene {
 protected:
     RoleDetailsCard() {
-        Mafia::Presentation::Main::Game::RegisterGameComponents(*registry);
-        Mafia::Presentation::Main::RolePlayingGame::Header::RegisterRolePlayingHeaderComponents(*registry);
-        Mafia::Presentation::Main::RolePlayingGame::Footer::RegisterRolePlayingFooterComponents(*registry);
-        Mafia::Presentation::Main::RolePlayingGame::Table::RegisterRolePlayingTableComponents(*registry);
-        auto problems = layouts->AddFolder(LayoutsFolder("game/widgets"));
-        for (auto& p : layouts->AddFolder(LayoutsFolder("table"))) problems.push_back(p);
+        const auto problems = AddRolePlayingTableLayouts(*registry, *layouts);
         EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
         container->Bind<Mafia::Presentation::Descriptors::RoleIconDescriptor>().FromInstance(Catalogue());
         card = &Make<RolePlayingRoleDetails>("Table/RolePlayingRoleDetails");

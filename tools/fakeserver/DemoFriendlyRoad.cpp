@@ -1,22 +1,14 @@
 #include "fakeserver/DemoFriendlyRoad.hpp"
 
 #include "fakeserver/DemoLobbyDialogs.hpp"
+#include "fakeserver/InterrogatorDemoGame.hpp"
 
 #include <boost/json.hpp>
 
-#include <algorithm>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <thread>
 
 namespace fakeserver {
 
 namespace {
-
-std::string Envelope(const std::string& model, int code = 0) {
-    return R"({"code":)" + std::to_string(code) + R"(,"message":null,"model":)" + model + "}";
-}
 
 // The scripted members: seat n of the game is user 1000 + n (seat 1 is the player).
 std::int64_t SeatUser(int seat) { return 1000 + seat; }
@@ -29,6 +21,11 @@ std::string Member(std::int64_t id, const std::string& name, int type, bool read
 
 }  // namespace
 
+namespace {
+// The lobby's roles: the RolePlaying setup's; an Interrogator lobby lists none.
+std::string LobbyRoles(const DemoFriendlyRoadOptions& o) { return o.setupType == 2 ? "[0,40,127]" : "[]"; }
+}  // namespace
+
 std::string DemoLobbies(const DemoFriendlyRoadOptions& o) {
     const auto lobby = [](const std::string& id, const std::string& title, const std::string& creator, int mode,
                           int users, int required, bool locked, bool vip, const std::string& roles) {
@@ -39,7 +36,7 @@ std::string DemoLobbies(const DemoFriendlyRoadOptions& o) {
                R"(,"customGameTitle":"سناریوی نمایشی","isVip":)" + (vip ? "true" : "false") + "}";
     };
     return "[" + lobby("demo-vip", "لابی ویژه", "مهمان", 0, 7, 10, false, true, "[]") + "," +
-           lobby(o.lobbyId, "لابی نمایشی", "صاحب لابی", 2, o.seats - 1, o.seats, false, false, "[0,40,127]") + "," +
+           lobby(o.lobbyId, "لابی نمایشی", "صاحب لابی", o.setupType, o.seats - 1, o.seats, false, false, LobbyRoles(o)) + "," +
            lobby("demo-locked", "لابی قفل", "مهمان دیگر", 1, 3, 8, true, false, "[]") + "]";
 }
 
@@ -48,8 +45,9 @@ std::string DemoLobbyDetails(const DemoFriendlyRoadOptions& o, bool everybodyRea
     for (int seat = 3; seat <= o.seats; ++seat)
         users += "," + Member(SeatUser(seat), "player " + std::to_string(seat), 1, true);
     users += "," + Member(o.ownUserId, "", 1, everybodyReady);
-    return R"({"id":")" + o.lobbyId + R"(","level":2,"setupType":2,"title":"لابی نمایشی","users":[)" + users +
-           R"(],"customGameRoles":[0,40,127],"customGameTitle":"سناریوی نمایشی","RequiredUserCount":)" +
+    return R"({"id":")" + o.lobbyId + R"(","level":2,"setupType":)" + std::to_string(o.setupType) +
+           R"(,"title":"لابی نمایشی","users":[)" + users + R"(],"customGameRoles":)" + LobbyRoles(o) +
+           R"(,"customGameTitle":"سناریوی نمایشی","RequiredUserCount":)" +
            std::to_string(o.seats) + R"(,"isVip":false,"skinId":0,"currentMonthPlayedHours":3})";
 }
 
@@ -70,8 +68,12 @@ std::string DemoGameHistory(const DemoFriendlyRoadOptions& o) {
 }
 
 void ServeDemoGameResult(FakeGameServer& server, const DemoFriendlyRoadOptions& options) {
-    server.AddRoute("GET", "/api/v1/Games/GetCustomGameHistory", Reply{.status = 200, .body = Envelope(DemoGameHistory(options))});
-    server.AddRoute("POST", "/api/v1/Games/Leave", Reply{.status = 200, .body = Envelope("null")});
+    if (options.setupType == 1) {
+        ServeInterrogatorDemoResult(server, {.gameId = options.gameId, .ownUserId = options.ownUserId});
+        return;
+    }
+    server.AddRoute("GET", "/api/v1/Games/GetCustomGameHistory", Reply{.status = 200, .body = DemoEnvelope(DemoGameHistory(options))});
+    server.AddRoute("POST", "/api/v1/Games/Leave", Reply{.status = 200, .body = DemoEnvelope("null")});
 }
 
 struct DemoFriendlyRoad::State {
@@ -79,59 +81,36 @@ struct DemoFriendlyRoad::State {
     FakeVoiceServer* voice = nullptr;
     DemoFriendlyRoadOptions options;
 
-    mutable std::mutex mutex;
-    mutable std::condition_variable changed;
-    std::vector<std::string> journal;
-    bool stopping = false;
-    bool started = false;
-    std::thread thread;
-
-    void Note(std::string entry) {
-        {
-            std::lock_guard lock(mutex);
-            journal.push_back(std::move(entry));
-        }
-        changed.notify_all();
-    }
-    // Sleeps up to `delay`; false when the road stops first.
-    bool Sleep(std::chrono::milliseconds delay) {
-        std::unique_lock lock(mutex);
-        return !changed.wait_for(lock, delay, [this] { return stopping; });
-    }
-    bool Stopping() {
-        std::lock_guard lock(mutex);
-        return stopping;
-    }
-
     // Watches what the player sends and answers as the lobby's server does.
-    void Run() {
+    void Run(DemoRoad::Thread& thread) {
         std::size_t requestsSeen = 0;
         std::size_t hubSeen = 0;
         bool ready = false;
-        while (Sleep(std::chrono::milliseconds(20))) {
+        while (thread.Sleep(std::chrono::milliseconds(20))) {
             const auto requests = server->requests();
             for (; requestsSeen < requests.size(); ++requestsSeen) {
                 const auto& request = requests[requestsSeen];
-                if (request.path == "/api/v1/FriendlyGames/JoinLobby" && Body(request, "id") == "\"" + options.lobbyId + "\"") {
-                    Note("joined");
+                if (request.path == "/api/v1/FriendlyGames/JoinLobby" && DemoRequestMember(request, "id") == "\"" + options.lobbyId + "\"") {
+                    thread.Note("joined");
                     // The server names the lobby's voice server once the player is in.
-                    if (voice && Sleep(std::chrono::milliseconds(200))) {
+                    if (voice && thread.Sleep(std::chrono::milliseconds(200))) {
                         server->HubInvoke(options.mainHub, "VoiceConnectionNeeded",
                                           R"(["127.0.0.1",)" + std::to_string(voice->port()) + "]");
-                        Note("voice details");
+                        thread.Note("voice details");
                     }
-                } else if (request.path == "/api/v1/FriendlyGames/SetReadyState" && Body(request, "isReady") == "true" &&
+                } else if (request.path == "/api/v1/FriendlyGames/SetReadyState" && DemoRequestMember(request, "isReady") == "true" &&
                            !ready) {
                     ready = true;
-                    Note("ready");
-                    if (!Sleep(options.ownerStartsAfter)) return;
+                    thread.Note("ready");
+                    if (!thread.Sleep(options.ownerStartsAfter)) return;
                     server->HubInvoke(options.mainHub, "LobbyDetailsUpdated", "[" + DemoLobbyDetails(options, true) + "]");
                     server->HubInvoke(options.mainHub, "GameStarted", "[1]");
-                    Note("game started");
-                } else if (request.path == "/api/v1/Games/GetCustomGameHistory") {
-                    Note("result");
+                    thread.Note("game started");
+                } else if (request.path == "/api/v1/Games/GetCustomGameHistory" ||
+                           request.path == "/api/v1/Games/GetInterrogatorGameHistory") {
+                    thread.Note("result");
                 } else if (request.path == "/api/v1/Games/Leave") {
-                    Note("left");
+                    thread.Note("left");
                 }
             }
             const auto messages = server->hubMessages(options.mainHub);
@@ -149,18 +128,9 @@ struct DemoFriendlyRoad::State {
                     rows += R"(,{"isOpen":true,"userId":)" + std::to_string(SeatUser(seat)) + R"(,"voiceId":"seat-)" +
                             std::to_string(seat) + R"("})";
                 server->HubInvoke(options.mainHub, "UsersVoiceDataReceived", "[" + rows + "]]");
-                Note("voice ids " + voiceId);
+                thread.Note("voice ids " + voiceId);
             }
         }
-    }
-
-    // A member of the request's JSON body as compact JSON, or "".
-    static std::string Body(const RecordedRequest& request, const char* key) {
-        boost::json::error_code error;
-        const auto body = boost::json::parse(request.body, error);
-        const auto* object = error ? nullptr : body.if_object();
-        const auto* value = object ? object->if_contains(key) : nullptr;
-        return value ? boost::json::serialize(*value) : std::string();
     }
 };
 
@@ -171,19 +141,12 @@ DemoFriendlyRoad::DemoFriendlyRoad(FakeGameServer& server, FakeVoiceServer* voic
     _state->options = std::move(options);
 }
 
-DemoFriendlyRoad::~DemoFriendlyRoad() { Stop(); }
-
 void DemoFriendlyRoad::Start() {
+    if (!BeginStart()) return;
     auto& s = *_state;
-    {
-        std::lock_guard lock(s.mutex);
-        if (s.started) return;
-        s.started = true;
-        s.stopping = false;
-    }
     const auto& o = s.options;
     auto& server = *s.server;
-    const auto ok = [](const std::string& model) { return Reply{.status = 200, .body = Envelope(model)}; };
+    const auto ok = [](const std::string& model) { return Reply{.status = 200, .body = DemoEnvelope(model)}; };
     server.AddRoute("GET", "/api/v1/FriendlyGames/GetLobbies", ok(DemoLobbies(o)));
     server.AddRoute("GET", "/api/v1/FriendlyGames/GetLobbyDetails", ok(DemoLobbyDetails(o, false)));
     server.AddRoute("GET", "/api/v1/FriendlyGames/GetLobbyLevels",
@@ -191,9 +154,9 @@ void DemoFriendlyRoad::Start() {
                        R"({"level":3,"maxHours":60}]})"));
     server.AddHandler("POST", "/api/v1/FriendlyGames/JoinLobby", [o](const RecordedRequest& request) {
         // The demo lobby lets everybody in; the locked one refuses every password; the VIP one is full.
-        const auto id = State::Body(request, "id");
-        if (id == "\"" + o.lobbyId + "\"") return Reply{.status = 200, .body = Envelope(DemoLobbyDetails(o, false))};
-        return Reply{.status = 200, .body = Envelope("null", id == "\"demo-locked\"" ? 45 : 46)};
+        const auto id = DemoRequestMember(request, "id");
+        if (id == "\"" + o.lobbyId + "\"") return Reply{.status = 200, .body = DemoEnvelope(DemoLobbyDetails(o, false))};
+        return Reply{.status = 200, .body = DemoEnvelope("null", id == "\"demo-locked\"" ? 45 : 46)};
     });
     server.AddRoute("POST", "/api/v1/FriendlyGames/SetReadyState", ok("null"));
     server.AddRoute("POST", "/api/v1/FriendlyGames/LeaveLobby", ok("null"));
@@ -201,31 +164,7 @@ void DemoFriendlyRoad::Start() {
     ServeLobbyDialogs(server, {.ownUserId = o.ownUserId});
     if (s.voice)
         for (int seat = 2; seat <= o.seats; ++seat) s.voice->SetScriptedPeer("seat-" + std::to_string(seat), o.lobbyId);
-    s.thread = std::thread([state = _state] { state->Run(); });
-}
-
-void DemoFriendlyRoad::Stop() {
-    auto& s = *_state;
-    {
-        std::lock_guard lock(s.mutex);
-        s.stopping = true;
-    }
-    s.changed.notify_all();
-    if (s.thread.joinable()) s.thread.join();
-    std::lock_guard lock(s.mutex);
-    s.started = false;
-}
-
-std::vector<std::string> DemoFriendlyRoad::journal() const {
-    std::lock_guard lock(_state->mutex);
-    return _state->journal;
-}
-
-bool DemoFriendlyRoad::WaitForJournal(const std::string& entry, std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(_state->mutex);
-    return _state->changed.wait_for(lock, timeout, [&] {
-        return std::find(_state->journal.begin(), _state->journal.end(), entry) != _state->journal.end();
-    });
+    Launch([state = _state](DemoRoad::Thread& thread) { state->Run(thread); });
 }
 
 }  // namespace fakeserver

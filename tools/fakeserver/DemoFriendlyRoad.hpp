@@ -1,8 +1,8 @@
 #pragma once
-// The demo's friendly road on the fake servers: a lobby list, a RolePlaying lobby the player
-// joins, the lobby's voice details and the members' voice ids, the owner's start once the
+// The demo's friendly road on the fake servers: a lobby list, a RolePlaying (or Interrogator)
+// lobby the player joins, the lobby's voice details and the members' voice ids, the owner's start once the
 // player is ready, and after the scripted game (RolePlayingDemoGame on the game hub, played by
-// a ScriptedGame of its own) the game's result.
+// a ScriptedGame of its own; InterrogatorDemoGame for an Interrogator lobby) the game's result.
 //
 //   fakeserver::DemoFriendlyRoad road(server, &voice, {.ownUserId = 42});
 //   road.Start();   // the routes; a thread answers the player's join, voice id and ready
@@ -13,6 +13,7 @@
 // already; their voices ("seat-2" ...) talk in the lobby's room until the game moves them.
 // The road runs its own thread; every public member may be called from any thread.
 
+#include "fakeserver/DemoRoad.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
 
@@ -29,27 +30,24 @@ struct DemoFriendlyRoadOptions {
     std::string gameId = "demo-game";  // the scripted game's id (RolePlayingDemoOptions.gameId)
     std::int64_t ownUserId = 42;
     int seats = 6;  // the lobby's required count and the game's table
+    // The lobby's mode, as on the wire: 2 RolePlaying (with its setup's roles), 1 Interrogator
+    // (ten seats, its game InterrogatorDemoGame with the id "demo-interrogator").
+    int setupType = 2;
     // From the player's ready to the owner's start.
     std::chrono::milliseconds ownerStartsAfter{1500};
     std::string mainHub = "/signalr/main";
 };
 
-class DemoFriendlyRoad {
+class DemoFriendlyRoad : public DemoRoad {
 public:
     // The servers must outlive the road. `voice` may be null (no voice details are sent).
     DemoFriendlyRoad(FakeGameServer& server, FakeVoiceServer* voice, DemoFriendlyRoadOptions options);
-    ~DemoFriendlyRoad();  // stops
-    DemoFriendlyRoad(const DemoFriendlyRoad&) = delete;
-    DemoFriendlyRoad& operator=(const DemoFriendlyRoad&) = delete;
 
     // Adds the routes and starts the thread (the server serves the main hub already).
     void Start();
-    void Stop();
 
-    // What happened, in order: "joined", "voice details", "voice ids <voice id>", "ready",
+    // The journal's entries: "joined", "voice details", "voice ids <voice id>", "ready",
     // "game started", "result", "left".
-    std::vector<std::string> journal() const;
-    bool WaitForJournal(const std::string& entry, std::chrono::milliseconds timeout) const;
 
     struct State;
 
@@ -62,8 +60,9 @@ private:
 std::string DemoLobbies(const DemoFriendlyRoadOptions& options);
 std::string DemoLobbyDetails(const DemoFriendlyRoadOptions& options, bool everybodyReady);
 std::string DemoGameHistory(const DemoFriendlyRoadOptions& options);
-// The routes of the game's end: its result (DemoGameHistory) and the leave. The road adds them;
-// the watching road, which plays the same game without a lobby, adds them alone.
+// The routes of the game's end: its result (DemoGameHistory, or the Interrogator game's) and
+// the leave. The road adds them; the watching road, which plays the same game without a lobby,
+// adds them alone.
 void ServeDemoGameResult(FakeGameServer& server, const DemoFriendlyRoadOptions& options);
 
 }  // namespace fakeserver

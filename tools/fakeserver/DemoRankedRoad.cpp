@@ -4,19 +4,12 @@
 
 #include <boost/json.hpp>
 
-#include <algorithm>
-#include <condition_variable>
+#include <cstdlib>
 #include <ctime>
-#include <mutex>
-#include <thread>
 
 namespace fakeserver {
 
 namespace {
-
-std::string Envelope(const std::string& model, int code = 0) {
-    return R"({"code":)" + std::to_string(code) + R"(,"message":null,"model":)" + model + "}";
-}
 
 // The server's clock now: the given reading plus the time since the road was made.
 std::chrono::system_clock::time_point ServerNow(const std::string& serverTime,
@@ -72,14 +65,38 @@ std::string LiveGameJson(const LiveGameRow& row, std::chrono::system_clock::time
            R"(,"customGameRoles":[0,40,127],"customGameTitle":"سناریوی نمایشی","isVip":)" + (row.vip ? "true" : "false") + "}";
 }
 
+// The scripted game of a mode, "" for a value that is no mode or a mode without one.
+std::string ModeGame(const DemoRankedRoadOptions& o, int setupType) {
+    return setupType >= 0 && setupType < static_cast<int>(o.modeGames.size()) ? o.modeGames[static_cast<std::size_t>(setupType)] : "";
+}
+
+// A ranked live game of a mode: its scripted game, or a game nobody can enter.
+std::string RankedLiveId(const DemoRankedRoadOptions& o, int setupType, const char* otherwise) {
+    const auto game = ModeGame(o, setupType);
+    return game.empty() ? otherwise : game;
+}
+
+// The friendly game the list gets while it is watched.
+const LiveGameRow kAddedLiveGame{.id = "live-new", .setupType = 0, .gameType = 1, .players = 9, .viewers = 1,
+                                 .minutesAgo = 0, .lobbyName = "لابی تازه"};
+
 std::vector<LiveGameRow> LiveRows(const DemoRankedRoadOptions& o) {
     return {
-        {.id = o.gameId, .setupType = 2, .gameType = 0, .players = 6, .viewers = 4, .reports = 1, .minutesAgo = 25, .lobbyName = "رتبه‌ای اختصاصی"},
-        {.id = "live-interrogator", .setupType = 1, .gameType = 0, .players = 10, .viewers = 2, .minutesAgo = 8, .lobbyName = "رتبه‌ای بازپرس"},
-        {.id = "live-commando", .setupType = 0, .gameType = 0, .players = 12, .viewers = 7, .minutesAgo = 20, .lobbyName = "رتبه‌ای تکاور"},
+        {.id = RankedLiveId(o, 2, "live-roleplaying"), .setupType = 2, .gameType = 0, .players = 6, .viewers = 4, .reports = 1, .minutesAgo = 25, .lobbyName = "رتبه‌ای اختصاصی"},
+        {.id = RankedLiveId(o, 1, "live-interrogator"), .setupType = 1, .gameType = 0, .players = 10, .viewers = 2, .minutesAgo = 8, .lobbyName = "رتبه‌ای بازپرس"},
+        {.id = RankedLiveId(o, 0, "live-commando"), .setupType = 0, .gameType = 0, .players = 12, .viewers = 7, .minutesAgo = 20, .lobbyName = "رتبه‌ای تکاور"},
         {.id = "live-friendly", .setupType = 2, .gameType = 1, .players = 11, .moderators = 1, .viewers = 5, .minutesAgo = 3, .lobbyName = "لابی دوستانه", .vip = true},
         {.id = "live-gone", .setupType = 1, .gameType = 1, .players = 8, .viewers = 1, .minutesAgo = 30, .lobbyName = "لابی تمام شده"},
     };
+}
+
+// Whether a listed game can be entered: it has not ended and its mode has a scripted game.
+bool Enterable(const DemoRankedRoadOptions& o, const std::string& gameId) {
+    auto rows = LiveRows(o);
+    rows.push_back(kAddedLiveGame);
+    for (const auto& row : rows)
+        if (row.id == gameId) return row.id != "live-gone" && !ModeGame(o, row.setupType).empty();
+    return false;
 }
 
 }  // namespace
@@ -116,38 +133,12 @@ struct DemoRankedRoad::State {
     FakeGameServer* server = nullptr;
     DemoRankedRoadOptions options;
 
-    mutable std::mutex mutex;
-    mutable std::condition_variable changed;
-    std::vector<std::string> journal;
-    bool stopping = false;
-    bool started = false;
-    std::thread thread;
-
-    void Note(std::string entry) {
-        {
-            std::lock_guard lock(mutex);
-            journal.push_back(std::move(entry));
-        }
-        changed.notify_all();
-    }
-    bool Sleep(std::chrono::milliseconds delay) {
-        std::unique_lock lock(mutex);
-        return !changed.wait_for(lock, delay, [this] { return stopping; });
-    }
-
-    static std::string Body(const RecordedRequest& request, const char* key) {
-        boost::json::error_code error;
-        const auto body = boost::json::parse(request.body, error);
-        const auto* object = error ? nullptr : body.if_object();
-        const auto* value = object ? object->if_contains(key) : nullptr;
-        return value ? boost::json::serialize(*value) : std::string();
-    }
-
-    void Run() {
+    void Run(DemoRoad::Thread& thread) {
         using Clock = std::chrono::steady_clock;
         std::size_t requestsSeen = 0;
         std::size_t hubSeen = 0;
         bool searching = false;
+        int searchedMode = -1;
         bool watching = false;
         int count = 0;
         Clock::time_point searchStarted{};
@@ -156,22 +147,23 @@ struct DemoRankedRoad::State {
         int liveStep = 0;
         auto rows = LiveRows(options);
         const auto made = Clock::now();
-        while (Sleep(std::chrono::milliseconds(20))) {
+        while (thread.Sleep(std::chrono::milliseconds(20))) {
             const auto requests = server->requests();
             for (; requestsSeen < requests.size(); ++requestsSeen) {
                 const auto& request = requests[requestsSeen];
                 if (request.path == "/api/v1/RankedGames/StartSearchingBySetupType") {
                     searching = true;
+                    searchedMode = std::atoi(DemoRequestMember(request, "setupType").c_str());
                     count = 1;
                     searchStarted = lastCount = Clock::now();
-                    Note("search " + Body(request, "setupType"));
+                    thread.Note("search " + DemoRequestMember(request, "setupType"));
                 } else if (request.path == "/api/v1/RankedGames/StopSearchingBySetupType") {
                     searching = false;
-                    Note("stopped");
+                    thread.Note("stopped");
                 } else if (request.path == "/api/v1/Games/JoinAsViewer") {
-                    Note("viewer " + Body(request, "gameId"));
+                    thread.Note("viewer " + DemoRequestMember(request, "gameId"));
                 } else if (request.path == "/api/v1/RankedGames/JoinAsModerator") {
-                    Note("moderator " + Body(request, "gameId"));
+                    thread.Note("moderator " + DemoRequestMember(request, "gameId"));
                 }
             }
             const auto messages = server->hubMessages(options.mainHub);
@@ -180,36 +172,36 @@ struct DemoRankedRoad::State {
                 if (message.type != kHubInvocation || message.target != "WatchingLiveGames") continue;
                 watching = message.arguments == "[true]";
                 lastLive = Clock::now();
-                Note(watching ? "watching" : "not watching");
+                thread.Note(watching ? "watching" : "not watching");
             }
             const auto now = Clock::now();
             if (searching && now - lastCount >= options.countEvery) {
                 lastCount = now;
                 count += 2;
                 server->HubInvoke(options.mainHub, "RankedGameSearchPlayerCountUpdated", "[" + std::to_string(count) + "]");
-                Note("count " + std::to_string(count));
+                thread.Note("count " + std::to_string(count));
             }
-            if (searching && now - searchStarted >= options.gameAfter) {
+            // A mode without a scripted game finds no game.
+            if (searching && now - searchStarted >= options.gameAfter && !ModeGame(options, searchedMode).empty()) {
                 searching = false;
                 server->HubInvoke(options.mainHub, "GameStarted", "[0]");
-                Note("game started");
+                thread.Note("game started");
             }
             if (watching && now - lastLive >= options.liveEvery) {
                 lastLive = now;
                 ++liveStep;
                 if (liveStep == 2) {
-                    const LiveGameRow added{.id = "live-new", .setupType = 0, .gameType = 1, .players = 9, .viewers = 1,
-                                            .minutesAgo = 0, .lobbyName = "لابی تازه"};
-                    server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated", "[" + LiveGameJson(added, ServerNow(options.serverTime, made)) + "]");
-                    Note("live added live-new");
+                    server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated",
+                                      "[" + LiveGameJson(kAddedLiveGame, ServerNow(options.serverTime, made)) + "]");
+                    thread.Note("live added live-new");
                 } else if (liveStep == 3) {
                     server->HubInvoke(options.mainHub, "LiveGameRemoved", R"(["live-gone"])");
-                    Note("live removed live-gone");
+                    thread.Note("live removed live-gone");
                 } else {
                     auto& row = rows[static_cast<std::size_t>(liveStep) % 2];
                     row.viewers += 1;
                     server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated", "[" + LiveGameJson(row, ServerNow(options.serverTime, made)) + "]");
-                    Note("live update " + row.id);
+                    thread.Note("live update " + row.id);
                 }
             }
         }
@@ -221,56 +213,26 @@ DemoRankedRoad::DemoRankedRoad(FakeGameServer& server, DemoRankedRoadOptions opt
     _state->options = std::move(options);
 }
 
-DemoRankedRoad::~DemoRankedRoad() { Stop(); }
-
 void DemoRankedRoad::Start() {
-    auto& s = *_state;
-    {
-        std::lock_guard lock(s.mutex);
-        if (s.started) return;
-        s.started = true;
-        s.stopping = false;
-    }
-    const auto& o = s.options;
-    auto& server = *s.server;
-    const auto ok = [](const std::string& model) { return Reply{.status = 200, .body = Envelope(model)}; };
+    if (!BeginStart()) return;
+    const auto& o = _state->options;
+    auto& server = *_state->server;
+    const auto ok = [](const std::string& model) { return Reply{.status = 200, .body = DemoEnvelope(model)}; };
     server.AddRoute("GET", "/api/v1/RankedGames/GetSetups", ok(DemoRankedSetups()));
     server.AddRoute("POST", "/api/v1/RankedGames/StartSearchingBySetupType",
                     ok(R"({"guides":["بازیکنان با سطح نزدیک به شما پیدا می‌شوند","در بازی رتبه‌ای امتیاز شما تغییر می‌کند","با ترک بازی امتیاز منفی می‌گیرید"]})"));
     server.AddRoute("POST", "/api/v1/RankedGames/StopSearchingBySetupType", ok("null"));
     server.AddRoute("GET", "/api/v1/Games/GetLiveGames", ok(DemoLiveGames(o)));
-    const auto join = [](const RecordedRequest& request) {
-        // The ended game is no longer there.
-        if (State::Body(request, "gameId") == R"("live-gone")") return Reply{.status = 200, .body = Envelope("null", 2)};
-        return Reply{.status = 200, .body = Envelope("null")};
+    const auto join = [o](const RecordedRequest& request) {
+        // The ended game is no longer there, and a game of a mode without a scripted game cannot be entered.
+        boost::json::error_code error;
+        const auto id = boost::json::parse(DemoRequestMember(request, "gameId"), error);
+        const bool there = !error && id.is_string() && Enterable(o, std::string(id.as_string()));
+        return Reply{.status = 200, .body = DemoEnvelope("null", there ? 0 : 2)};
     };
     server.AddHandler("POST", "/api/v1/Games/JoinAsViewer", join);
     server.AddHandler("POST", "/api/v1/RankedGames/JoinAsModerator", join);
-    s.thread = std::thread([state = _state] { state->Run(); });
-}
-
-void DemoRankedRoad::Stop() {
-    auto& s = *_state;
-    {
-        std::lock_guard lock(s.mutex);
-        s.stopping = true;
-    }
-    s.changed.notify_all();
-    if (s.thread.joinable()) s.thread.join();
-    std::lock_guard lock(s.mutex);
-    s.started = false;
-}
-
-std::vector<std::string> DemoRankedRoad::journal() const {
-    std::lock_guard lock(_state->mutex);
-    return _state->journal;
-}
-
-bool DemoRankedRoad::WaitForJournal(const std::string& entry, std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(_state->mutex);
-    return _state->changed.wait_for(lock, timeout, [&] {
-        return std::find(_state->journal.begin(), _state->journal.end(), entry) != _state->journal.end();
-    });
+    Launch([state = _state](DemoRoad::Thread& thread) { state->Run(thread); });
 }
 
 }  // namespace fakeserver

@@ -9,18 +9,22 @@
 // Ranked: three setups (RolePlaying, Interrogator and Commando; the Commando one asks for
 // level 30); a search is answered with its guides, then the count of searching players grows
 // every `countEvery` and after `gameAfter` the main hub announces the ranked game (GameStarted
-// with 0). The game of every mode is the scripted game its hub plays; the RolePlaying one is
-// `gameId`, whose snapshot the caller serves (ServeDemoTableSnapshot). A stop ends the search.
+// with 0), the scripted game of the searched mode (`modeGames`), whose hub and snapshot the
+// caller serves (ScriptedGame, ServeDemoTableSnapshot). A mode without a scripted game finds
+// none: its search counts on until it is stopped. A stop ends the search.
 //
-// Live games: a few games of each mode and type (DemoLiveGames); the first ranked RolePlaying
-// one is `gameId`, "live-gone" has ended (watching it answers NotFound). While a client
-// watches the list (the main hub's WatchingLiveGames true), every `liveEvery` a game's counts
-// change, once a new friendly game is added and once "live-gone" is removed.
+// Live games: a few games of each mode and type (DemoLiveGames); the ranked game of each mode
+// with a scripted game is that game, "live-gone" has ended, and watching it or a game of a mode
+// without a scripted game answers NotFound. While a client watches the list (the main hub's
+// WatchingLiveGames true), every `liveEvery` a game's counts change, once a new friendly game is
+// added and once "live-gone" is removed.
 //
 // The road runs its own thread; every public member may be called from any thread.
 
+#include "fakeserver/DemoRoad.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -30,7 +34,10 @@
 namespace fakeserver {
 
 struct DemoRankedRoadOptions {
-    std::string gameId = "demo-game";
+    // The scripted game a mode's ranked search and its ranked live game lead into, by setup type
+    // (Commando 0, Interrogator 1, RolePlaying 2; RolePlayingDemoOptions.gameId,
+    // InterrogatorDemoOptions.gameId); empty: the mode has none yet.
+    std::array<std::string, 3> modeGames{"", "demo-interrogator", "demo-game"};
     std::int64_t ownUserId = 42;
     std::chrono::milliseconds countEvery{700};
     std::chrono::milliseconds gameAfter{3000};
@@ -41,22 +48,17 @@ struct DemoRankedRoadOptions {
     std::string serverTime{};
 };
 
-class DemoRankedRoad {
+class DemoRankedRoad : public DemoRoad {
 public:
     // The server must outlive the road.
     DemoRankedRoad(FakeGameServer& server, DemoRankedRoadOptions options);
-    ~DemoRankedRoad();  // stops
-    DemoRankedRoad(const DemoRankedRoad&) = delete;
-    DemoRankedRoad& operator=(const DemoRankedRoad&) = delete;
 
+    // Adds the routes and starts the road's thread.
     void Start();
-    void Stop();
 
-    // What happened, in order: "search <setup type>", "count <n>", "game started", "stopped",
+    // The journal's entries: "search <setup type>", "count <n>", "game started", "stopped",
     // "watching", "not watching", "live update <game id>", "live added <game id>",
     // "live removed <game id>", "viewer <game id>", "moderator <game id>".
-    std::vector<std::string> journal() const;
-    bool WaitForJournal(const std::string& entry, std::chrono::milliseconds timeout) const;
 
     struct State;
 

@@ -3,6 +3,7 @@
 //
 //   clicked = button.onClick.SubscribeScoped([] { ... });   // ends with the guard
 
+#include "engine/ui/ComponentKinds.hpp"
 #include "engine/Event.hpp"
 #include "engine/ui/Selectable.hpp"
 
@@ -10,6 +11,10 @@ namespace engine::ui {
 
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
+    static constexpr std::uint32_t kComponentKind = kinds::Button;
+    using ComponentKindOf = Button;
+    std::uint32_t componentKinds() const override { return Selectable::componentKinds() | kComponentKind; }
+
     Event<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;

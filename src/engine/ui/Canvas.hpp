@@ -6,6 +6,7 @@
 // pixels and pointer positions need no conversion. Canvases with a higher sortingOrder lie
 // on top. Each canvas works off the queued layout rebuilds in its LateUpdate.
 
+#include "engine/ui/ComponentKinds.hpp"
 #include "engine/ui/UIBehaviour.hpp"
 
 namespace engine::ui {
@@ -14,6 +15,10 @@ enum class RenderMode { ScreenSpaceOverlay = 0, WorldSpace = 2 };
 
 class Canvas : public UIBehaviour {
 public:
+    static constexpr std::uint32_t kComponentKind = kinds::Canvas;
+    using ComponentKindOf = Canvas;
+    std::uint32_t componentKinds() const override { return UIBehaviour::componentKinds() | kComponentKind; }
+
     RenderMode renderMode() const { return _renderMode; }
     void set_renderMode(RenderMode mode);
     float scaleFactor() const { return _scaleFactor; }

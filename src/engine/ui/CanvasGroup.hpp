@@ -6,12 +6,17 @@
 // pointer events only while every such group allows it. A group with ignoreParentGroups
 // stops the walk: groups above it do not count.
 
+#include "engine/ui/ComponentKinds.hpp"
 #include "engine/Object.hpp"
 
 namespace engine::ui {
 
 class CanvasGroup : public Component {
 public:
+    static constexpr std::uint32_t kComponentKind = kinds::CanvasGroup;
+    using ComponentKindOf = CanvasGroup;
+    std::uint32_t componentKinds() const override { return Component::componentKinds() | kComponentKind; }
+
     float alpha() const { return _alpha; }
     void set_alpha(float value);
     bool interactable() const { return _interactable; }

@@ -8,6 +8,7 @@
 // button per option ("<name>Option<i>"), in as many columns as the canvas needs; a tap on
 // an option chooses it (ChooseOption) and closes the list.
 
+#include "engine/ui/ComponentKinds.hpp"
 #include "engine/Event.hpp"
 #include "engine/ui/Selectable.hpp"
 
@@ -21,6 +22,10 @@ class Text;
 
 class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
+    static constexpr std::uint32_t kComponentKind = kinds::Dropdown;
+    using ComponentKindOf = Dropdown;
+    std::uint32_t componentKinds() const override { return Selectable::componentKinds() | kComponentKind; }
+
     struct OptionData {
         std::string text;
         std::string image;  // a sprite name; empty for none

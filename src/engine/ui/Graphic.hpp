@@ -3,6 +3,7 @@
 // hits, and the bookkeeping a renderer would read. Nothing is drawn here: the state is
 // data that tests and a terminal front end read.
 
+#include "engine/ui/ComponentKinds.hpp"
 #include "engine/ui/Geometry.hpp"
 #include "engine/ui/UIBehaviour.hpp"
 
@@ -15,6 +16,10 @@ class Canvas;
 
 class Graphic : public UIBehaviour {
 public:
+    static constexpr std::uint32_t kComponentKind = kinds::Graphic;
+    using ComponentKindOf = Graphic;
+    std::uint32_t componentKinds() const override { return UIBehaviour::componentKinds() | kComponentKind; }
+
     Color color() const { return _color; }
     virtual void set_color(Color value) { _color = value; }
     // Whether the graphic takes pointer hits (the event system's raycast).
@@ -59,6 +64,10 @@ private:
 // Clips pointer hits (and, for a renderer, drawing) of its descendants to its rectangle.
 class RectMask2D : public UIBehaviour {
 public:
+    static constexpr std::uint32_t kComponentKind = kinds::RectMask2D;
+    using ComponentKindOf = RectMask2D;
+    std::uint32_t componentKinds() const override { return UIBehaviour::componentKinds() | kComponentKind; }
+
     // Whether a world point lies inside every enabled mask on the object and its ancestors.
     static bool PassesMasks(const GameObject& object, Vector2 worldPoint);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // An image: a sprite by name, tinted by its colour, optionally filled partly.
 
+#include "engine/ui/ComponentKinds.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/LayoutInterfaces.hpp"
 
@@ -13,6 +14,10 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 
 
 class Image : public Graphic, public ILayoutElement {
 public:
+    static constexpr std::uint32_t kComponentKind = kinds::Image;
+    using ComponentKindOf = Image;
+    std::uint32_t componentKinds() const override { return Graphic::componentKinds() | kComponentKind; }
+
     // The sprite's name; empty for none.
     const std::string& sprite() const { return _sprite; }
     void set_sprite(std::string name);

@@ -15,6 +15,7 @@
 // The text component shows the text (or the asterisks); the placeholder graphic is
 // enabled exactly while the text is empty.
 
+#include "engine/ui/ComponentKinds.hpp"
 #include "engine/Event.hpp"
 #include "engine/ui/Selectable.hpp"
 
@@ -28,6 +29,10 @@ class Text;
 
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ITextInputHandler {
 public:
+    static constexpr std::uint32_t kComponentKind = kinds::InputField;
+    using ComponentKindOf = InputField;
+    std::uint32_t componentKinds() const override { return Selectable::componentKinds() | kComponentKind; }
+
     enum class ContentType {
         Standard = 0,
         Autocorrected = 1,

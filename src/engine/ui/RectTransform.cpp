@@ -2,6 +2,8 @@
 
 #include "engine/ui/LayoutRebuilder.hpp"
 
+#include <atomic>
+
 namespace engine::ui {
 
 RectTransform& RequireRectTransform(GameObject& object) {
@@ -14,7 +16,26 @@ RectTransform* RectTransform::parent() const {
     return p ? p->GetComponent<RectTransform>() : nullptr;
 }
 
+namespace {
+std::atomic<std::uint64_t> g_geometryVersion{0};
+}
+
+std::uint64_t RectTransform::geometryVersion() { return g_geometryVersion.load(std::memory_order_relaxed); }
+
+void RectTransform::Touch() { g_geometryVersion.fetch_add(1, std::memory_order_relaxed); }
+
+bool RectTransform::CacheCurrent() const {
+    const std::uint64_t geometry = geometryVersion(), hierarchy = GameObject::hierarchyVersion();
+    if (_cache.geometry == geometry && _cache.hierarchy == hierarchy) return true;
+    _cache.geometry = geometry;
+    _cache.hierarchy = hierarchy;
+    _cache.hasRect = false;
+    _cache.hasWorld = false;
+    return false;
+}
+
 void RectTransform::DimensionsChanged() {
+    Touch();
     if (!LayoutRebuilder::isRebuilding()) LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
@@ -36,11 +57,17 @@ void RectTransform::set_pivot(Vector2 value) {
     DimensionsChanged();
 }
 
-void RectTransform::set_anchoredPosition(Vector2 value) { _anchoredPosition = value; }
+void RectTransform::set_anchoredPosition(Vector2 value) {
+    if (value == _anchoredPosition) return;
+    _anchoredPosition = value;
+    Touch();
+}
 
 void RectTransform::set_anchoredPosition3D(Vector3 value) {
+    if (value.xy() == _anchoredPosition && value.z == _z) return;
     _anchoredPosition = value.xy();
     _z = value.z;
+    Touch();
 }
 
 void RectTransform::set_sizeDelta(Vector2 value) {
@@ -77,9 +104,12 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    if (CacheCurrent() && _cache.hasRect) return _cache.rect;
     const Vector2 parentSize = parentRect().size();
     const Vector2 size = Vector2::Scale(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
-    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    _cache.rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    _cache.hasRect = true;
+    return _cache.rect;
 }
 
 Vector2 RectTransform::anchorReferencePoint() const {
@@ -93,19 +123,26 @@ Vector3 RectTransform::localPosition() const { return {anchorReferencePoint() + 
 void RectTransform::set_localPosition(Vector3 value) {
     _anchoredPosition = value.xy() - anchorReferencePoint();
     _z = value.z;
+    Touch();
 }
 
 Affine2D RectTransform::localToWorldMatrix() const {
+    if (CacheCurrent() && _cache.hasWorld) return _cache.world;
     const Affine2D local = Affine2D::TRS(localPosition().xy(), _rotationZ, {_scale.x, _scale.y});
-    if (auto* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+    auto* p = parent();
+    const Affine2D world = p ? p->localToWorldMatrix() * local : local;
+    const float z = p ? p->position().z + _z : _z;
+    // The parent's placement may have filled the cache's versions anew: ours is set last.
+    CacheCurrent();
+    _cache.world = world;
+    _cache.worldZ = z;
+    _cache.hasWorld = true;
+    return world;
 }
 
 Vector3 RectTransform::position() const {
     const Affine2D m = localToWorldMatrix();
-    float z = _z;
-    for (auto* p = parent(); p; p = p->parent()) z += p->_z;
-    return {m.tx, m.ty, z};
+    return {m.tx, m.ty, _cache.worldZ};
 }
 
 void RectTransform::set_position(Vector3 world) {
@@ -119,6 +156,7 @@ void RectTransform::set_position(Vector3 world) {
     }
     _anchoredPosition = local - anchorReferencePoint();
     _z = world.z - parentZ;
+    Touch();
 }
 
 bool RectTransform::InverseTransformPoint(Vector2 world, Vector2& local) const {
@@ -168,6 +206,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     _anchorMax = aMax;
     _sizeDelta = sd;
     _anchoredPosition = ap;
+    Touch();
     if (changed) DimensionsChanged();
 }
 

@@ -16,15 +16,21 @@
 // parent rectangle is the empty rectangle at the origin. A screen-space canvas makes world
 // units screen pixels (see Canvas).
 
+#include "engine/ui/ComponentKinds.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/Geometry.hpp"
 
 #include <array>
+#include <cstdint>
 
 namespace engine::ui {
 
 class RectTransform : public Component {
 public:
+    static constexpr std::uint32_t kComponentKind = kinds::RectTransform;
+    using ComponentKindOf = RectTransform;
+    std::uint32_t componentKinds() const override { return Component::componentKinds() | kComponentKind; }
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -53,12 +59,20 @@ public:
     Vector3 localPosition() const;
     void set_localPosition(Vector3 value);
     Vector3 localScale() const { return _scale; }
-    void set_localScale(Vector3 value) { _scale = value; }
+    void set_localScale(Vector3 value) {
+        if (value.x == _scale.x && value.y == _scale.y && value.z == _scale.z) return;
+        _scale = value;
+        Touch();
+    }
     // Rotation about the z axis in degrees; x and y are always 0.
     Vector3 localEulerAngles() const { return {0, 0, _rotationZ}; }
-    void set_localEulerAngles(Vector3 value) { _rotationZ = value.z; }
+    void set_localEulerAngles(Vector3 value) { set_rotationZ(value.z); }
     float rotationZ() const { return _rotationZ; }
-    void set_rotationZ(float degrees) { _rotationZ = degrees; }
+    void set_rotationZ(float degrees) {
+        if (degrees == _rotationZ) return;
+        _rotationZ = degrees;
+        Touch();
+    }
 
     // The rectangle in its own local space (the pivot is the origin).
     Rect rect() const;
@@ -92,8 +106,27 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Counts every change of any rect transform's placement: the cached rectangles and world
+    // placements hold while it and the hierarchy stay the same.
+    static std::uint64_t geometryVersion();
+
 private:
     void DimensionsChanged();
+    static void Touch();
+    bool CacheCurrent() const;
+
+    // The rectangle and world placement as last computed, for the versions they were
+    // computed at.
+    struct Cache {
+        std::uint64_t geometry = ~std::uint64_t{0};
+        std::uint64_t hierarchy = ~std::uint64_t{0};
+        bool hasRect = false;
+        bool hasWorld = false;
+        Rect rect;
+        Affine2D world;
+        float worldZ = 0;
+    };
+    mutable Cache _cache;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

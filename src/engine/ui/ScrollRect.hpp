@@ -14,6 +14,7 @@
 // AutoHide visibilities hide a scrollbar while its axis needs no scrolling (the viewport
 // is not resized).
 
+#include "engine/ui/ComponentKinds.hpp"
 #include "engine/Event.hpp"
 #include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/UIBehaviour.hpp"
@@ -29,6 +30,10 @@ class ScrollRect : public UIBehaviour,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
+    static constexpr std::uint32_t kComponentKind = kinds::ScrollRect;
+    using ComponentKindOf = ScrollRect;
+    std::uint32_t componentKinds() const override { return UIBehaviour::componentKinds() | kComponentKind; }
+
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
     enum class ScrollbarVisibility { Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2 };
 

@@ -5,6 +5,7 @@
 // A selectable is interactable when its own flag is set and every canvas group above it
 // allows interaction. A press on an interactable selectable selects it in the event system.
 
+#include "engine/ui/ComponentKinds.hpp"
 #include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UIBehaviour.hpp"
@@ -33,6 +34,10 @@ class Selectable : public UIBehaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
+    static constexpr std::uint32_t kComponentKind = kinds::Selectable;
+    using ComponentKindOf = Selectable;
+    std::uint32_t componentKinds() const override { return UIBehaviour::componentKinds() | kComponentKind; }
+
     bool interactable() const { return _interactable; }
     void set_interactable(bool value);
     // Own flag and the canvas groups above.

@@ -24,6 +24,7 @@
 //     fontSizeMin at which the text fits the rect (min when nothing fits); preferred sizes
 //     are measured at fontSizeMax.
 
+#include "engine/ui/ComponentKinds.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/LayoutInterfaces.hpp"
 
@@ -72,6 +73,10 @@ struct TextMetrics {
 
 class Text : public Graphic, public ILayoutElement {
 public:
+    static constexpr std::uint32_t kComponentKind = kinds::Text;
+    using ComponentKindOf = Text;
+    std::uint32_t componentKinds() const override { return Graphic::componentKinds() | kComponentKind; }
+
     static constexpr float kAdvancePerEm = 0.5f;
     static constexpr float kLineHeightPerEm = 1.2f;
 

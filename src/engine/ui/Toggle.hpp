@@ -6,6 +6,7 @@
 // toggle turned on turns the others off; the one that is on cannot be turned off unless
 // the group allows switching all off.
 
+#include "engine/ui/ComponentKinds.hpp"
 #include "engine/Event.hpp"
 #include "engine/ui/Selectable.hpp"
 
@@ -17,6 +18,10 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
+    static constexpr std::uint32_t kComponentKind = kinds::Toggle;
+    using ComponentKindOf = Toggle;
+    std::uint32_t componentKinds() const override { return Selectable::componentKinds() | kComponentKind; }
+
     ~Toggle() override;
 
     bool isOn() const { return _isOn; }

@@ -40,6 +40,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/HeaderComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Table/TableComponents.hpp"
 #include "Scripts/Presentation/Main/StartPage/StartPageComponents.hpp"
+#include "Scripts/Presentation/Main/TutorialPage/TutorialPageComponents.hpp"
 #include "Scripts/Presentation/Main/User/UserComponents.hpp"
 
 #include <boost/describe/class.hpp>
@@ -104,6 +105,7 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     Main::ProfilePage::RegisterProfileComponents(*registry);
     Main::InterrogatorGame::RegisterInterrogatorGameComponents(*registry);
     Main::SetupsPage::RegisterSetupsPageComponents(*registry);
+    Main::TutorialPage::RegisterTutorialComponents(*registry);
     // ---- end of the list ----
     return registry;
 }

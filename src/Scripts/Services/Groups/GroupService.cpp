@@ -103,6 +103,7 @@ void GroupService::set_currentGroupUserRole(GroupRole role) {
 
 void GroupService::SetCurrentGroupToNull(bool resetAttempt) {
     _currentGroup = nullptr;
+    ++_drops;
     if (resetAttempt) _attemptedGroupData = false;
 }
 
@@ -226,12 +227,14 @@ engine::Job GroupService::Edit(Models::EditGroupServiceInput input, Callback<> c
 
 // A fetch that failed on the way (network, HTTP, or a refusal other than NotFound) says
 // nothing about the group, so the group held stays; only a success (with or without a group)
-// or NotFound replaces it.
+// or NotFound replaces it. A group dropped while the fetch was on its way (the group deleted,
+// the player kicked) stays dropped: the push is newer than the reply.
 engine::Job GroupService::GetData(Callback<Group> callback) {
     return ServiceCall::Run<Group, api::GroupDataApiOutput>(
         _call, [api = _api](auto reply) { return api->GetData(std::move(reply)); },
         [this](const api::GroupDataApiOutput& payload) { return BuildGroup(payload); }, std::move(callback),
-        {.beforeCallback = [this](const ServiceResponse<Group>& response) {
+        {.beforeCallback = [this, drops = _drops](const ServiceResponse<Group>& response) {
+            if (drops != _drops) return;
             const bool notFound = Answered(response, ApiResultCode::NotFound);
             if (response.isSucceeded) _currentGroup = response.output.value_or(nullptr);
             if (notFound) {

@@ -9,6 +9,7 @@
 
 #include "engine/Container.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -71,6 +72,9 @@ private:
     std::shared_ptr<Badge::IBadgeService> _badges;
     Group _currentGroup;
     bool _attemptedGroupData = false;
+    // Counts the drops of SetCurrentGroupToNull (the hubs' deletion and kick reports): a group
+    // fetch sent before a drop and answered after it keeps nothing.
+    std::uint64_t _drops = 0;
 };
 
 }  // namespace Mafia::Services::Groups

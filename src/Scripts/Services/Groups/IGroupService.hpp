@@ -78,6 +78,7 @@ public:
     virtual engine::Job SendMessage(std::string message, Callback<Models::SendMessageServiceOutput> callback) = 0;
     virtual engine::Job SendNotification(std::string message, Callback<Models::SendMessageServiceOutput> callback) = 0;
     // At once, without a request: currentGroup null; attemptedGroupData false when resetAttempt.
+    // A group fetch already on its way then changes nothing when it is answered.
     virtual void SetCurrentGroupToNull(bool resetAttempt) = 0;
     // Success or NotFound: the join-request event leaves the history.
     virtual engine::Job SetJoiningResult(bool accepted, std::int64_t groupChatId, Callback<> callback) = 0;

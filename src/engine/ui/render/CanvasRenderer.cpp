@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <array>
@@ -44,14 +45,41 @@ SDL_Rect Pixels(const PixelRect& r) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-void SetClip(SDL_Renderer* renderer, const std::optional<PixelRect>& clip) {
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        return;
-    }
-    SDL_Rect r = Pixels(*clip);
-    if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // nothing passes an empty mask
-    SDL_RenderSetClipRect(renderer, &r);
+// The pixels of a rect, grown by a pixel each way for the edges' smoothing.
+SDL_Rect Grown(const PixelRect& r) {
+    SDL_Rect p = Pixels(r);
+    return {p.x - 1, p.y - 1, p.w + 2, p.h + 2};
+}
+
+PixelRect FromSdl(const SDL_Rect& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out;
+    SDL_UnionRect(&a, &b, &out);
+    return out;
+}
+
+std::size_t Mix(std::size_t h, std::size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
+std::size_t HashFloat(float f) { return std::hash<float>{}(f); }
+
+std::size_t HashRect(const PixelRect& r) {
+    return Mix(Mix(Mix(HashFloat(r.x), HashFloat(r.y)), HashFloat(r.width)), HashFloat(r.height));
+}
+
+std::size_t HashItem(const DrawItem& item) {
+    std::size_t h = std::hash<std::string>{}(item.name);
+    h = Mix(h, HashRect(item.rect));
+    h = Mix(h, Mix(Mix(HashFloat(item.color.r), HashFloat(item.color.g)), Mix(HashFloat(item.color.b), HashFloat(item.color.a))));
+    if (item.clip) h = Mix(h, HashRect(*item.clip));
+    if (item.kind == DrawItem::Kind::Text) h = Mix(h, std::hash<std::string>{}(item.text.text));
+    else h = Mix(Mix(h, std::hash<std::string>{}(item.image.sprite)), HashFloat(item.image.fillAmount));
+    return h;
 }
 
 // --- rich text ------------------------------------------------------------------------------
@@ -181,7 +209,7 @@ bool CanvasRenderer::IsSafeSpriteName(std::string_view name) {
 }
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, RenderOptions options)
-    : _renderer(renderer), _options(std::move(options)), _glyphs(std::make_unique<GlyphCache>(renderer)) {
+    : _renderer(renderer), _options(std::move(options)), _glyphs(std::make_unique<GlyphCache>()) {
     StartLibraries();
     if (_options.regularFont.empty())
         if (auto f = FindDefaultFont(false)) _options.regularFont = *f;
@@ -201,6 +229,10 @@ CanvasRenderer::~CanvasRenderer() {
         if (font) TTF_CloseFont(font);
     for (auto& [name, texture] : _sprites)
         if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, texture] : _icons)
+        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, text] : _texts)
+        if (text.run.texture) SDL_DestroyTexture(text.run.texture);
 }
 
 TTF_Font* CanvasRenderer::Font(int pixelSize, bool bold) {
@@ -251,17 +283,161 @@ SDL_Texture* CanvasRenderer::Sprite(const std::string& name) {
     return texture;
 }
 
-void CanvasRenderer::Draw(const DrawList& list) {
+void CanvasRenderer::SetClip(const std::optional<PixelRect>& clip) {
+    if (!clip && !_damage) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    SDL_Rect r = clip ? Pixels(*clip) : Pixels(*_damage);
+    if (clip && _damage) {
+        const SDL_Rect damage = Pixels(*_damage);
+        SDL_Rect both{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&r, &damage, &both)) both = {0, 0, 0, 0};
+        r = both;
+    }
+    if (r.w == 0 || r.h == 0) r = {-1, -1, 1, 1};  // nothing passes an empty mask
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void CanvasRenderer::DrawItemClipped(const DrawItem& item) {
+    SetClip(item.clip);
+    if (item.kind == DrawItem::Kind::Image) DrawImage(item);
+    else DrawText(item);
+}
+
+void CanvasRenderer::DrawAll(const DrawList& list) {
+    _damage.reset();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, Byte(_options.background.r), Byte(_options.background.g),
                            Byte(_options.background.b), 255);
     SDL_RenderClear(_renderer);
+    _shownExtents.clear();
+    _shownExtents.reserve(list.items.size());
     for (const auto& item : list.items) {
-        SetClip(_renderer, item.clip);
-        if (item.kind == DrawItem::Kind::Image) DrawImage(item);
-        else DrawText(item);
+        _shownExtents.push_back(Extent(item));
+        DrawItemClipped(item);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    ++_stats.fullDraws;
+    _stats.lastRedrawnArea = static_cast<double>(list.width) * list.height;
+}
+
+void CanvasRenderer::Draw(const DrawList& list) {
+    if (!_shown || _shown->width != list.width || _shown->height != list.height) {
+        DrawAll(list);
+        _shown = list;
+        return;
+    }
+    const auto& before = _shown->items;
+    const auto& after = list.items;
+    // Each new item takes the first equal old one not taken yet; what is left on either side
+    // went, came or changed. The items kept must keep their order, or everything is drawn.
+    std::unordered_multimap<std::size_t, std::size_t> byHash;
+    byHash.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) byHash.emplace(HashItem(before[i]), i);
+    std::vector<char> kept(before.size(), 0);
+    std::vector<std::size_t> matchOf(after.size(), static_cast<std::size_t>(-1));
+    bool inOrder = true;
+    std::size_t lastKept = 0;
+    bool anyKept = false;
+    for (std::size_t j = 0; j < after.size(); ++j) {
+        std::size_t best = static_cast<std::size_t>(-1);
+        auto [from, to] = byHash.equal_range(HashItem(after[j]));
+        for (auto it = from; it != to; ++it)
+            if (!kept[it->second] && it->second < best && before[it->second] == after[j]) best = it->second;
+        if (best == static_cast<std::size_t>(-1)) continue;
+        kept[best] = 1;
+        matchOf[j] = best;
+        if (anyKept && best < lastKept) inOrder = false;
+        lastKept = best;
+        anyKept = true;
+    }
+    std::vector<SDL_Rect> damage;
+    const SDL_Rect screen{0, 0, list.width, list.height};
+    auto addDamage = [&](const PixelRect& extent) {
+        if (extent.empty()) return;
+        SDL_Rect r = Grown(extent);
+        if (!SDL_IntersectRect(&r, &screen, &r)) return;
+        // Overlapping places are drawn as one.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t k = 0; k < damage.size(); ++k) {
+                if (!Overlap(damage[k], r)) continue;
+                r = Union(damage[k], r);
+                damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(k));
+                merged = true;
+                break;
+            }
+        }
+        damage.push_back(r);
+    };
+    std::vector<PixelRect> extents(after.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!kept[i]) addDamage(_shownExtents[i]);
+    for (std::size_t j = 0; j < after.size(); ++j) {
+        if (matchOf[j] != static_cast<std::size_t>(-1)) {
+            extents[j] = _shownExtents[matchOf[j]];
+        } else {
+            extents[j] = Extent(after[j]);
+            addDamage(extents[j]);
+        }
+    }
+    double area = 0;
+    for (const auto& r : damage) area += static_cast<double>(r.w) * r.h;
+    const double screenArea = static_cast<double>(list.width) * list.height;
+    if (!inOrder || area > screenArea * 0.6 || damage.size() > 24) {
+        DrawAll(list);
+        _shown = list;
+        return;
+    }
+    if (damage.empty()) {
+        ++_stats.unchangedDraws;
+        _stats.lastRedrawnArea = 0;
+        _shown = list;
+        return;
+    }
+    for (const auto& r : damage) {
+        _damage = FromSdl(r);
+        SDL_RenderSetClipRect(_renderer, &r);
+        SDL_SetRenderDrawColor(_renderer, Byte(_options.background.r), Byte(_options.background.g),
+                               Byte(_options.background.b), 255);
+        SDL_RenderFillRect(_renderer, &r);
+        for (std::size_t j = 0; j < after.size(); ++j) {
+            const SDL_Rect e = Grown(extents[j]);
+            if (!extents[j].empty() && Overlap(e, r)) DrawItemClipped(after[j]);
+        }
+    }
+    _damage.reset();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    ++_stats.partialDraws;
+    _stats.lastRedrawnArea = area;
+    _shownExtents = std::move(extents);
+    _shown = list;
+}
+
+PixelRect CanvasRenderer::Extent(const DrawItem& item) {
+    PixelRect e = item.rect;
+    if (item.kind == DrawItem::Kind::Text) {
+        const TextRun& run = Run(item);
+        PixelRect drawn{item.rect.x + run.dx, item.rect.y + run.dy, static_cast<float>(run.width),
+                        static_cast<float>(run.height)};
+        if (!run.texture) drawn = {item.rect.x, item.rect.y, 0, 0};
+        if (item.text.caret) {
+            const float w = std::max(2.0f, item.text.fontSize / 16);
+            const PixelRect caret{item.rect.x + run.caretX, item.rect.y + run.caretTop, w + 4, run.caretHeight};
+            drawn = drawn.empty() ? caret
+                                  : PixelRect{std::min(drawn.x, caret.x), std::min(drawn.y, caret.y),
+                                              std::max(drawn.right(), caret.right()) - std::min(drawn.x, caret.x),
+                                              std::max(drawn.bottom(), caret.bottom()) - std::min(drawn.y, caret.y)};
+        }
+        e = drawn;
+    } else if (!item.image.sprite.empty()) {
+        // A picture's glyph may stand a little out of its rect.
+        const float grow = std::min(e.width, e.height) * 0.25f;
+        e = {e.x - grow, e.y - grow, e.width + 2 * grow, e.height + 2 * grow};
+    }
+    if (item.clip) e = PixelRect::Intersect(e, *item.clip);
+    return e;
 }
 
 void CanvasRenderer::DrawImage(const DrawItem& item) {
@@ -301,14 +477,10 @@ void CanvasRenderer::DrawImage(const DrawItem& item) {
             vertices.push_back({at(a0), color, {0, 0}});
             vertices.push_back({at(a1), color, {0, 0}});
         }
-        SDL_Rect bounds = Pixels(r);
-        SDL_Rect old;
-        SDL_RenderGetClipRect(_renderer, &old);
-        SDL_Rect clip = bounds;
-        if (item.clip) SDL_IntersectRect(&bounds, std::array<SDL_Rect, 1>{Pixels(*item.clip)}.data(), &clip);
-        SDL_RenderSetClipRect(_renderer, &clip);
+        const PixelRect bounds = FromSdl(Pixels(r));
+        SetClip(item.clip ? PixelRect::Intersect(bounds, *item.clip) : bounds);
         SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
-        SetClip(_renderer, item.clip);
+        SetClip(item.clip);
         return;
     }
     if (!image.sprite.empty()) {
@@ -386,24 +558,53 @@ void CanvasRenderer::DrawPicture(const DrawItem& item) {
     if (picture.glyph == 0 || _options.iconFont.empty()) return;
     const int size = static_cast<int>(std::lround(std::min(r.width, r.height) * picture.scale));
     if (size < 4) return;
-    TTF_Font* font = OpenFont(_options.iconFont, size);
-    if (!font) return;
+    SDL_Texture* texture = IconGlyph(size, picture.glyph);
+    if (!texture) return;
     const SDL_Color c = tinted(picture.color);
-    if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(picture.glyph), {c.r, c.g, c.b, 255})) {
-        if (SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface)) {
-            SDL_SetTextureAlphaMod(texture, c.a);
-            const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
-            const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
-            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
-            SDL_DestroyTexture(texture);
-        }
-        SDL_FreeSurface(surface);
-    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const SDL_FRect dst{cx - static_cast<float>(w) / 2, cy - static_cast<float>(h) / 2, static_cast<float>(w),
+                        static_cast<float>(h)};
+    SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
 }
 
-void CanvasRenderer::DrawText(const DrawItem& item) {
+SDL_Texture* CanvasRenderer::IconGlyph(int size, char32_t glyph) {
+    const auto key = std::make_pair(size, glyph);
+    if (auto it = _icons.find(key); it != _icons.end()) return it->second;
+    if (_icons.size() >= 256) {
+        for (auto& [k, texture] : _icons)
+            if (texture) SDL_DestroyTexture(texture);
+        _icons.clear();
+    }
+    SDL_Texture* texture = nullptr;
+    if (TTF_Font* font = OpenFont(_options.iconFont, size))
+        if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(glyph), {255, 255, 255, 255})) {
+            texture = SDL_CreateTextureFromSurface(_renderer, surface);
+            if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(surface);
+        }
+    _icons[key] = texture;
+    return texture;
+}
+
+// The text laid out in a rect of its size at the origin and composed into one texture: each
+// glyph at its own advance (so the drawing matches the measure), coloured, over the ones
+// before it. The colour's alpha is left to the copy (the item's alpha times the tags').
+CanvasRenderer::TextRun CanvasRenderer::ComposeText(const DrawItem& source) {
+    DrawItem item = source;
+    item.color.a = 1;
+    item.rect.x = 0;
+    item.rect.y = 0;
     const render::DrawText& t = item.text;
     auto lines = Parse(item);
+    struct Placed {
+        SDL_Surface* surface;
+        int x, y;
+        Color color;
+    };
+    std::vector<Placed> placed;
 
     // Advances by font.
     auto fontOf = [&](const Glyph& g) { return GlyphFont(static_cast<int>(std::lround(g.style.size)), g.style.bold, g.c); };
@@ -493,7 +694,6 @@ void CanvasRenderer::DrawText(const DrawItem& item) {
                 ++j;
             float runWidth = 0;
             for (std::size_t k = i; k < j; ++k) runWidth += advance(line.glyphs[k]);
-            const SDL_Color color{Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), 255};
             // Each glyph at its own advance, so the drawing matches the measure.
             float gx = x;
             for (std::size_t k = i; k < j; ++k) {
@@ -503,13 +703,11 @@ void CanvasRenderer::DrawText(const DrawItem& item) {
                 if (font && c != U' ') {
                     TTF_SetFontStyle(font, s.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
                     const auto& glyph = _glyphs->Get(font, s.italic, c);
-                    if (glyph.texture) {
-                        SDL_SetTextureColorMod(glyph.texture, color.r, color.g, color.b);
-                        SDL_SetTextureAlphaMod(glyph.texture, Byte(s.color.a));
+                    if (glyph.surface) {
                         const float baseline = y + line.ascent;
-                        const SDL_FRect dst{gx, baseline - static_cast<float>(TTF_FontAscent(font)),
-                                            static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
-                        SDL_RenderCopyF(_renderer, glyph.texture, nullptr, &dst);
+                        placed.push_back({glyph.surface, static_cast<int>(std::lround(gx)),
+                                          static_cast<int>(std::lround(baseline - static_cast<float>(TTF_FontAscent(font)))),
+                                          s.color});
                     }
                     TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
                 }
@@ -520,16 +718,118 @@ void CanvasRenderer::DrawText(const DrawItem& item) {
         }
         y += line.height;
     }
-    if (t.caret) {
-        if (!caretPlaced) {
-            caretX = t.horizontal == HorizontalAlignment::Center ? item.rect.x + item.rect.width / 2
-                     : t.horizontal == HorizontalAlignment::Right ? item.rect.right()
-                                                                  : item.rect.x;
-            caretTop = item.rect.y + (item.rect.height - caretHeight) / 2;
+    TextRun run;
+    if (!caretPlaced) {
+        caretX = t.horizontal == HorizontalAlignment::Center ? item.rect.width / 2
+                 : t.horizontal == HorizontalAlignment::Right ? item.rect.width
+                                                              : 0;
+        caretTop = (item.rect.height - caretHeight) / 2;
+    }
+    run.caretX = caretX;
+    run.caretTop = caretTop;
+    run.caretHeight = caretHeight;
+    if (placed.empty()) return run;
+    int left = placed[0].x, top = placed[0].y, right = left, bottom = top;
+    for (const auto& p : placed) {
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x + p.surface->w);
+        bottom = std::max(bottom, p.y + p.surface->h);
+    }
+    // A text far larger than any screen is cut: what the server sends never sizes a texture.
+    right = std::min(right, left + kMaxTextSide);
+    bottom = std::min(bottom, top + kMaxTextSide);
+    const int w = right - left, h = bottom - top;
+    if (w <= 0 || h <= 0) return run;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return run;
+    SDL_FillRect(surface, nullptr, 0);
+    auto* out = static_cast<Uint32*>(surface->pixels);
+    const int outPitch = surface->pitch / 4;
+    for (const auto& p : placed) {
+        const auto* in = static_cast<const Uint32*>(p.surface->pixels);
+        const int inPitch = p.surface->pitch / 4;
+        const float cr = std::clamp(p.color.r, 0.0f, 1.0f) * 255.0f, cg = std::clamp(p.color.g, 0.0f, 1.0f) * 255.0f,
+                    cb = std::clamp(p.color.b, 0.0f, 1.0f) * 255.0f, ca = std::clamp(p.color.a, 0.0f, 1.0f);
+        for (int gy = 0; gy < p.surface->h; ++gy) {
+            const int oy = p.y - top + gy;
+            if (oy < 0 || oy >= h) continue;
+            for (int gx = 0; gx < p.surface->w; ++gx) {
+                const int ox = p.x - left + gx;
+                if (ox < 0 || ox >= w) continue;
+                const float sa = static_cast<float>(in[gy * inPitch + gx] >> 24) / 255.0f * ca;
+                if (sa <= 0) continue;
+                Uint32& d = out[oy * outPitch + ox];
+                const float da = static_cast<float>(d >> 24) / 255.0f;
+                const float oa = sa + da * (1 - sa);
+                auto channel = [&](float src, int shift) {
+                    const float dc = static_cast<float>((d >> shift) & 0xFF);
+                    return static_cast<Uint32>(std::lround((src * sa + dc * da * (1 - sa)) / oa)) & 0xFF;
+                };
+                d = (static_cast<Uint32>(std::lround(oa * 255.0f)) << 24) | (channel(cr, 16) << 16) | (channel(cg, 8) << 8) |
+                    channel(cb, 0);
+            }
         }
+    }
+    run.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!run.texture) return run;
+    SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
+    run.dx = static_cast<float>(left);
+    run.dy = static_cast<float>(top);
+    run.width = w;
+    run.height = h;
+    run.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    ++_stats.textsComposed;
+    return run;
+}
+
+const CanvasRenderer::TextRun& CanvasRenderer::Run(const DrawItem& item) {
+    // Everything the composition reads: the text's looks, its rect's size and its colour.
+    const render::DrawText& t = item.text;
+    std::string key = t.text;
+    key.reserve(t.text.size() + 64);
+    key += '\x1f';
+    key += static_cast<char>('0' + (t.richText ? 1 : 0) + (t.rightToLeft ? 2 : 0) + (t.wrap ? 4 : 0));
+    for (int value : {static_cast<int>(t.style), static_cast<int>(t.horizontal), static_cast<int>(t.vertical)})
+        (key += ',') += std::to_string(value);
+    for (float value : {t.fontSize, t.lineSpacing, item.rect.width, item.rect.height}) {
+        char number[32];
+        const auto [end, error] = std::to_chars(number, number + sizeof number, value);
+        (key += ',').append(number, error == std::errc() ? end : number);
+    }
+    for (float value : {item.color.r, item.color.g, item.color.b}) (key += ',') += std::to_string(Byte(value));
+    if (auto it = _texts.find(key); it != _texts.end()) {
+        _textOrder.splice(_textOrder.begin(), _textOrder, it->second.order);
+        return it->second.run;
+    }
+    TextRun run = ComposeText(item);
+    // The least recently drawn texts go first once the cache is full.
+    while (!_textOrder.empty() && (_texts.size() >= kTextCacheEntries || _textBytes + run.bytes > kTextCacheBytes)) {
+        auto last = _texts.find(_textOrder.back());
+        if (last->second.run.texture) SDL_DestroyTexture(last->second.run.texture);
+        _textBytes -= last->second.run.bytes;
+        _texts.erase(last);
+        _textOrder.pop_back();
+    }
+    _textOrder.push_front(key);
+    _textBytes += run.bytes;
+    return _texts.emplace(std::move(key), CachedText{run, _textOrder.begin()}).first->second.run;
+}
+
+void CanvasRenderer::DrawText(const DrawItem& item) {
+    const TextRun& run = Run(item);
+    if (run.texture) {
+        SDL_SetTextureAlphaMod(run.texture, Byte(item.color.a));
+        const SDL_FRect dst{item.rect.x + run.dx, item.rect.y + run.dy, static_cast<float>(run.width),
+                            static_cast<float>(run.height)};
+        SDL_RenderCopyF(_renderer, run.texture, nullptr, &dst);
+    }
+    if (item.text.caret) {
         const Color c = item.color;
         SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-        const SDL_FRect bar{caretX + 2, caretTop + caretHeight * 0.1f, std::max(2.0f, t.fontSize / 16), caretHeight * 0.8f};
+        const SDL_FRect bar{item.rect.x + run.caretX + 2, item.rect.y + run.caretTop + run.caretHeight * 0.1f,
+                            std::max(2.0f, item.text.fontSize / 16), run.caretHeight * 0.8f};
         SDL_RenderFillRectF(_renderer, &bar);
     }
 }

@@ -8,13 +8,28 @@
 //
 // The renderer draws on an SDL renderer it does not own: a window's, or a software renderer
 // on a surface (OffscreenCanvas), which needs no display at all.
+//
+// Drawing costs what changed. The renderer keeps the list it drew last; the next list is
+// compared with it item by item, and only the places of the items that went, came or changed
+// are drawn again (cleared to the background, then every item over them in order, clipped to
+// them), so a timer bar that moves redraws the bar's place and what lies on it. A first list,
+// a new screen size, a change of the drawing order or a change over most of the screen draws
+// everything; so does Invalidate (the target lost its pixels). The target must keep its
+// pixels between draws: a surface, or a target texture (a window's back buffer does not).
+//
+// A text is laid out and composed into one texture per text, colour and size, kept in a
+// bounded cache (least recently drawn first out), so an unchanged text is one copy per draw.
 
 #include "engine/ui/render/DrawList.hpp"
 #include "engine/ui/render/Fonts.hpp"
 #include "engine/ui/render/GlyphCache.hpp"
 
+#include <cstdint>
 #include <filesystem>
+#include <list>
 #include <map>
+#include <unordered_map>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,9 +60,29 @@ public:
     CanvasRenderer(const CanvasRenderer&) = delete;
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
+    // Draws the list, redrawing only what changed since the list drawn before.
     void Draw(const DrawList& list);
+    // The next Draw draws everything.
+    void Invalidate() { _shown.reset(); }
     const std::string& error() const { return _error; }
     const GlyphCache& glyphs() const { return *_glyphs; }
+
+    // What the draws did, for tests and benchmarks.
+    struct Stats {
+        std::uint64_t fullDraws = 0;       // draws of the whole list
+        std::uint64_t partialDraws = 0;    // draws of the changed places only
+        std::uint64_t unchangedDraws = 0;  // lists equal to the one drawn before
+        double lastRedrawnArea = 0;        // pixels the last draw cleared and drew again
+        std::uint64_t textsComposed = 0;   // text textures made (a cached one is made once)
+    };
+    const Stats& stats() const { return _stats; }
+    std::size_t cachedTexts() const { return _texts.size(); }
+    std::size_t cachedTextBytes() const { return _textBytes; }
+    // The text cache's bounds.
+    static constexpr std::size_t kTextCacheEntries = 768;
+    static constexpr std::size_t kTextCacheBytes = 24u << 20;
+    // The largest side of a text's texture in pixels.
+    static constexpr int kMaxTextSide = 4096;
 
     // A sprite name that may name a file below the sprites folder: letters, digits, '_',
     // '-', '.', ' ' and '/' between parts, no part "." or "..", not absolute.
@@ -59,6 +94,24 @@ private:
     _TTF_Font* GlyphFont(int pixelSize, bool bold, char32_t c);
     _TTF_Font* OpenFont(const std::filesystem::path& file, int pixelSize);
     SDL_Texture* Sprite(const std::string& name);
+    SDL_Texture* IconGlyph(int size, char32_t glyph);
+
+    // A text composed once: its texture and where it lies from the text rect's corner.
+    struct TextRun {
+        SDL_Texture* texture = nullptr;  // null: nothing to draw
+        float dx = 0, dy = 0;            // the texture's corner from the rect's
+        int width = 0, height = 0;
+        float caretX = 0, caretTop = 0, caretHeight = 0;  // from the rect's corner
+        std::size_t bytes = 0;
+    };
+    const TextRun& Run(const DrawItem& item);
+    TextRun ComposeText(const DrawItem& item);
+    // Where an item may put pixels: its rect (a text's run and caret), within its clip.
+    PixelRect Extent(const DrawItem& item);
+
+    void DrawAll(const DrawList& list);
+    void DrawItemClipped(const DrawItem& item);
+    void SetClip(const std::optional<PixelRect>& clip);
     void DrawImage(const DrawItem& item);
     void DrawPicture(const DrawItem& item);
     void DrawText(const DrawItem& item);
@@ -68,7 +121,23 @@ private:
     std::string _error;
     std::map<std::pair<std::string, int>, _TTF_Font*> _fonts;  // by file and size
     std::map<std::string, SDL_Texture*> _sprites;  // null: no file
+    std::map<std::pair<int, char32_t>, SDL_Texture*> _icons;  // icon glyphs by size, white
     std::unique_ptr<GlyphCache> _glyphs;
+
+    // Texts by their key, the most recently drawn first in _textOrder.
+    struct CachedText {
+        TextRun run;
+        std::list<std::string>::iterator order;
+    };
+    std::unordered_map<std::string, CachedText> _texts;
+    std::list<std::string> _textOrder;
+    std::size_t _textBytes = 0;
+
+    // The list drawn last and its items' extents.
+    std::optional<DrawList> _shown;
+    std::vector<PixelRect> _shownExtents;
+    std::optional<PixelRect> _damage;  // the place being redrawn; none: everything
+    Stats _stats;
 };
 
 // A canvas drawn in memory by SDL's software renderer: screenshots without a display.
@@ -79,7 +148,9 @@ public:
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
+    // Draws the list, redrawing only what changed since the list drawn before.
     void Draw(const DrawList& list);
+    void Invalidate() { _canvas->Invalidate(); }
     // False with the reason when the file cannot be written.
     bool SavePng(const std::filesystem::path& file, std::string* error = nullptr) const;
     int width() const;

@@ -58,6 +58,9 @@ private:
     }
 
     static bool ClipsChildren(const GameObject& object) {
+        if (!object.HasComponentKind(kinds::RectMask2D | kinds::ScrollRect) &&
+            !(object.parent() && object.parent()->HasComponentKind(kinds::ScrollRect)))
+            return false;
         for (auto* mask : object.GetComponents<RectMask2D>())
             if (mask->isActiveAndEnabled()) return true;
         auto isViewportOf = [&](const GameObject& holder) {
@@ -75,14 +78,15 @@ private:
         const bool placed = Place(object, box, scale);
         if (auto* field = object.GetComponent<InputField>(); field && field->isActiveAndEnabled() && field->isFocused())
             if (auto* text = field->textComponent()) _focusedTexts.insert(text);
-        for (auto* graphic : object.GetComponents<Graphic>()) {
-            if (!placed || !graphic->isActiveAndEnabled()) continue;
-            Add(object, *graphic, box, scale, clip);
-        }
+        if (placed && object.HasComponentKind(kinds::Graphic))
+            for (auto* graphic : object.GetComponents<Graphic>()) {
+                if (!graphic->isActiveAndEnabled()) continue;
+                Add(object, *graphic, box, scale, clip);
+            }
         // A mask or a scroll view's viewport clips everything below it, itself excluded.
         std::optional<PixelRect> inner = clip;
         if (placed && ClipsChildren(object)) inner = clip ? PixelRect::Intersect(*clip, box) : box;
-        for (auto* child : object.children()) Visit(*child, inner);
+        for (std::size_t i = 0, n = object.childCount(); i < n; ++i) Visit(object.child(i), inner);
     }
 
     void Add(const GameObject& object, const Graphic& graphic, const PixelRect& box, float scale,
@@ -95,12 +99,14 @@ private:
         item.rect = box;
         item.color = color;
         item.clip = clip;
-        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        if (graphic.componentKinds() & kinds::Image) {
+            const auto* image = static_cast<const Image*>(&graphic);
             item.kind = DrawItem::Kind::Image;
             item.image = {image->sprite(), image->type(), image->fillMethod(), image->fillOrigin(),
                           image->fillAmount(), image->fillClockwise()};
             if (image->type() == ImageType::Filled && image->fillAmount() <= 0.0f) return;
-        } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        } else if (graphic.componentKinds() & kinds::Text) {
+            const auto* text = static_cast<const Text*>(&graphic);
             const bool caret = _focusedTexts.count(text) > 0;
             if (text->text().empty() && !caret) return;
             item.kind = DrawItem::Kind::Text;

@@ -13,13 +13,13 @@ std::size_t GlyphCache::KeyHash::operator()(const Key& k) const noexcept {
                 (h << 6) + (h >> 2));
 }
 
-GlyphCache::GlyphCache(SDL_Renderer* renderer, std::size_t limit) : _renderer(renderer), _limit(limit > 0 ? limit : 1) {}
+GlyphCache::GlyphCache(std::size_t limit) : _limit(limit > 0 ? limit : 1) {}
 
 GlyphCache::~GlyphCache() { Clear(); }
 
 void GlyphCache::Clear() {
     for (auto& [key, glyph] : _glyphs)
-        if (glyph.texture) SDL_DestroyTexture(glyph.texture);
+        if (glyph.surface) SDL_FreeSurface(glyph.surface);
     _glyphs.clear();
 }
 
@@ -29,11 +29,15 @@ const GlyphCache::Glyph& GlyphCache::Get(_TTF_Font* font, bool italic, char32_t 
     if (_glyphs.size() >= _limit) Clear();
     Glyph glyph;
     if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255})) {
-        glyph.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-        glyph.width = surface->w;
-        glyph.height = surface->h;
-        if (glyph.texture) SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
-        SDL_FreeSurface(surface);
+        SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                                ? surface
+                                : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb != surface) SDL_FreeSurface(surface);
+        if (argb) {
+            glyph.surface = argb;
+            glyph.width = argb->w;
+            glyph.height = argb->h;
+        }
         ++_rendered;
     }
     return _glyphs.emplace(key, glyph).first->second;

@@ -1,14 +1,14 @@
 #pragma once
-// Rasterised glyphs kept as textures, so a redraw copies them instead of rendering each glyph
-// anew. A glyph is rendered once in white per font and style and tinted by the texture's
-// colour and alpha when drawn. The cache is bounded: past its limit it starts over.
+// Rasterised glyphs kept as surfaces, so a text is composed from them instead of rendering
+// each glyph anew. A glyph is rendered once in white (its alpha the coverage) per font and
+// style and coloured when a text run is composed. The cache is bounded: past its limit it
+// starts over.
 
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 struct _TTF_Font;
 
 namespace engine::ui::render {
@@ -17,13 +17,13 @@ class GlyphCache {
 public:
     static constexpr std::size_t kDefaultLimit = 4096;
 
-    explicit GlyphCache(SDL_Renderer* renderer, std::size_t limit = kDefaultLimit);
+    explicit GlyphCache(std::size_t limit = kDefaultLimit);
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
     struct Glyph {
-        SDL_Texture* texture = nullptr;  // null: the font has nothing to draw for it
+        SDL_Surface* surface = nullptr;  // ARGB8888, white; null: the font has nothing to draw for it
         int width = 0;
         int height = 0;
     };
@@ -45,7 +45,6 @@ private:
         std::size_t operator()(const Key& k) const noexcept;
     };
 
-    SDL_Renderer* _renderer;
     std::size_t _limit;
     std::unordered_map<Key, Glyph, KeyHash> _glyphs;
     std::uint64_t _rendered = 0;

@@ -134,6 +134,10 @@ void Window::Close() {
     }
     _canvas.reset();
     _input.reset();
+    if (_frame) SDL_DestroyTexture(_frame);
+    _frame = nullptr;
+    _everDrawn = false;
+    _drawn = {};
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) {
         SDL_DestroyWindow(_window);
@@ -163,9 +167,25 @@ void Window::PollInput() {
 void Window::LateUpdate() {
     if (!_window) return;
     DrawList list = CollectDrawList(engine());
-    if (!_dirty && list == _drawn) return;
-    if (list.width != _drawn.width || list.height != _drawn.height) SDL_RenderSetLogicalSize(_renderer, list.width, list.height);
-    _canvas->Draw(list);
+    const bool changed = list != _drawn;
+    if (!_dirty && !changed) return;
+    if (list.width != _drawn.width || list.height != _drawn.height) {
+        SDL_RenderSetLogicalSize(_renderer, list.width, list.height);
+        if (_frame) SDL_DestroyTexture(_frame);
+        _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, list.width, list.height);
+        _canvas->Invalidate();
+    }
+    // The canvas keeps its pixels in the frame texture, so only what changed is drawn again;
+    // the window's back buffer is whole again from a copy of it.
+    if (_frame && SDL_SetRenderTarget(_renderer, _frame) == 0) {
+        if (changed || !_everDrawn) _canvas->Draw(list);
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);
+    } else {
+        _canvas->Invalidate();
+        _canvas->Draw(list);
+    }
+    _everDrawn = true;
     SDL_RenderPresent(_renderer);
     _drawn = std::move(list);
     _dirty = false;

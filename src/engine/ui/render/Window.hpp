@@ -3,7 +3,7 @@
 // into the event system.
 //
 // Put it on a persistent object and Open it. It draws in the end of each frame when the
-// draw list changed (or the window was exposed or resized), scaled to the window with the
+// draw list changed (or the window was exposed or resized), drawing again only what changed, scaled to the window with the
 // screen's aspect kept. Input is read in the frame's input phase:
 //   - the left mouse button and motion while it is down: pointer 0 down, move and up at
 //     canvas coordinates (a press and release in place is a tap: the event system clicks);
@@ -67,6 +67,8 @@ private:
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _frame = nullptr;  // the canvas as last drawn
+    bool _everDrawn = false;
     std::unique_ptr<CanvasRenderer> _canvas;
     std::unique_ptr<WindowInput> _input;
     ScopedSubscription _inputHook;

@@ -74,11 +74,17 @@ private:
 
     void Visit(const GameObject& object) {
         if (!object.activeInHierarchy()) return;
+        constexpr std::uint32_t kShown = kinds::InputField | kinds::Button | kinds::Toggle | kinds::Dropdown | kinds::Text;
+        if (!object.HasComponentKind(kShown)) {
+            for (std::size_t i = 0, n = object.childCount(); i < n; ++i) Visit(object.child(i));
+            return;
+        }
         if (auto* field = object.GetComponent<InputField>(); field && field->isActiveAndEnabled()) {
             std::string shown = "\"" + OneLine(field->shownText()) + "\"";
             if (field->text().empty())
-                if (auto* placeholder = dynamic_cast<Text*>(field->placeholder()))
-                    if (auto p = Read(*placeholder); !p.empty()) shown += " (placeholder: " + p + ")";
+                if (auto* placeholder = field->placeholder();
+                    placeholder && (placeholder->componentKinds() & kinds::Text))
+                    if (auto p = Read(*static_cast<const Text*>(placeholder)); !p.empty()) shown += " (placeholder: " + p + ")";
             Line("input", object, shown, Disabled(*field));
             return;
         }
@@ -101,7 +107,7 @@ private:
         if (auto* text = object.GetComponent<Text>()) {
             if (auto shown = Read(*text); !shown.empty()) Line("text", object, shown);
         }
-        for (auto* child : object.children()) Visit(*child);
+        for (std::size_t i = 0, n = object.childCount(); i < n; ++i) Visit(object.child(i));
     }
 
     const ScreenModel& _model;

@@ -7,6 +7,7 @@
 #include "Scripts/Presentation/Main/Dialogs/BadgeDialogBox.hpp"
 #include "Scripts/Presentation/Components/StepperValue.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/GroupWidgets.hpp"
+#include "Scripts/Presentation/Main/ProfilePage/ProfilePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
@@ -71,6 +72,19 @@ std::size_t Utf16Length(const std::string& text) {
     return units;
 }
 
+// A group job on the runner (not silent, High): `answer` takes the success and the refusals it
+// knows and returns true; any other failure changed nothing on the server's side and offers the
+// same job again, or leaves it.
+template <class Response, class Start, class Answer>
+void RunGroupJob(GroupDialogServices services, const char* tag, Start start, Answer answer) {
+    if (!services.runner) return;
+    RunStep<Response>(services.runner, tag, false, start, [services, tag, start, answer](const Response& response) {
+        if (answer(response)) return;
+        services.runner->PrompRetryOrCancell(response,
+                                             [services, tag, start, answer] { RunGroupJob<Response>(services, tag, start, answer); });
+    });
+}
+
 }  // namespace
 
 void RegisterGroupDialogComponents(engine::ui::ComponentRegistry& registry) {
@@ -96,23 +110,8 @@ void GroupDialogServices::Resolve(engine::DiContainer& container) {
 }
 
 void OpenPlayerProfile(const GroupDialogServices& services, std::int64_t userId) {
-    if (!services.runner || !services.users) return;
-    using Response = ServiceResponse<Services::Users::Models::GetStatsServiceOutput>;
-    RunStep<Response>(
-        services.runner, "GetStats", false,
-        [services, userId](auto callback) { return services.users->GetStats(userId, std::move(callback)); },
-        [services, userId](const Response& response) {
-            if (!response.isSucceeded) {
-                services.runner->PrompRetryOrCancell(response, [services, userId] { OpenPlayerProfile(services, userId); });
-                return;
-            }
-            if (!services.navigation) return;
-            try {
-                services.navigation->Open(Services::Enums::PageType::Profile);
-            } catch (const std::out_of_range&) {
-                // A build without the other player's profile page: the statistics go nowhere.
-            }
-        });
+    // The page is filled with the fetched statistics before it opens.
+    ProfilePage::OpenPlayerProfile(services.runner, services.users, services.navigation, userId);
 }
 
 // --- create and edit
@@ -201,53 +200,51 @@ void CreateGroupDialogBox::OnClickEditeButton() {
     if (auto input = BuildInput(false)) RunEdit(_services, std::move(*input), engine::MakeRef(*this));
 }
 
+namespace {
+
+// The create and the edit answer alike: on success the dialog hides and the caller's `done`
+// runs (read when the job ends); a player whose request to another group was accepted is told so.
+template <class Response>
+bool AnswerGroupForm(const Response& response, const GroupDialogServices& services, engine::Ref<CreateGroupDialogBox> dialog,
+                     std::function<void()> CreateGroupDialogBox::*done, bool startGroupHub) {
+    auto* box = dialog.Get();
+    if (response.isSucceeded) {
+        std::function<void()> then = box ? box->*done : nullptr;
+        if (box) box->Hide();
+        if (startGroupHub && services.groupHub) services.groupHub->StartHub(nullptr);
+        if (then) then();
+        return true;
+    }
+    if (response.resultCode != ApiResultCode::YouAreInAnotherGroup) return false;
+    std::function<void()> other = box ? box->youAreInAnotherGroup : nullptr;
+    services.messageBoxes->Error(kInAnotherGroup, ErrorCaption, [other] {
+        if (other) other();
+    });
+    return true;
+}
+
+}  // namespace
+
 void CreateGroupDialogBox::RunCreate(GroupDialogServices services, Services::Groups::Models::CreateGroupServiceInput input,
                                      engine::Ref<CreateGroupDialogBox> dialog) {
-    if (!services.runner || !services.groups) return;
+    if (!services.groups) return;
     // The callbacks are read when the job ends; the retry keeps the values sent.
     using Response = ServiceResponse<Services::Groups::Models::CreateGroupServiceOutput>;
-    RunStep<Response>(
-        services.runner, "CreateGroup", false,
-        [services, input](auto callback) { return services.groups->Create(input, std::move(callback)); },
-        [services, input, dialog](const Response& response) {
-            auto* box = dialog.Get();
-            if (response.isSucceeded) {
-                std::function<void()> done = box ? box->onCreate : nullptr;
-                if (box) box->Hide();
-                if (services.groupHub) services.groupHub->StartHub(nullptr);
-                if (done) done();
-            } else if (response.resultCode == ApiResultCode::YouAreInAnotherGroup) {
-                std::function<void()> other = box ? box->youAreInAnotherGroup : nullptr;
-                services.messageBoxes->Error(kInAnotherGroup, ErrorCaption, [other] {
-                    if (other) other();
-                });
-            } else {
-                services.runner->PrompRetryOrCancell(response, [services, input, dialog] { RunCreate(services, input, dialog); });
-            }
+    RunGroupJob<Response>(
+        services, "CreateGroup", [services, input](auto callback) { return services.groups->Create(input, std::move(callback)); },
+        [services, dialog](const Response& response) {
+            return AnswerGroupForm(response, services, dialog, &CreateGroupDialogBox::onCreate, true);
         });
 }
 
 void CreateGroupDialogBox::RunEdit(GroupDialogServices services, Services::Groups::Models::EditGroupServiceInput input,
                                    engine::Ref<CreateGroupDialogBox> dialog) {
-    if (!services.runner || !services.groups) return;
+    if (!services.groups) return;
     using Response = ServiceResponse<>;
-    RunStep<Response>(
-        services.runner, "EditGroup", false,
-        [services, input](auto callback) { return services.groups->Edit(input, std::move(callback)); },
-        [services, input, dialog](const Response& response) {
-            auto* box = dialog.Get();
-            if (response.isSucceeded) {
-                std::function<void()> done = box ? box->onEdit : nullptr;
-                if (box) box->Hide();
-                if (done) done();
-            } else if (response.resultCode == ApiResultCode::YouAreInAnotherGroup) {
-                std::function<void()> other = box ? box->youAreInAnotherGroup : nullptr;
-                services.messageBoxes->Error(kInAnotherGroup, ErrorCaption, [other] {
-                    if (other) other();
-                });
-            } else {
-                services.runner->PrompRetryOrCancell(response, [services, input, dialog] { RunEdit(services, input, dialog); });
-            }
+    RunGroupJob<Response>(
+        services, "EditGroup", [services, input](auto callback) { return services.groups->Edit(input, std::move(callback)); },
+        [services, dialog](const Response& response) {
+            return AnswerGroupForm(response, services, dialog, &CreateGroupDialogBox::onEdit, false);
         });
 }
 
@@ -353,8 +350,8 @@ struct MemberJob {
 void RunMemberJob(const MemberJob& job) {
     using Action = GroupMemberDialogBox::Action;
     auto groups = job.services.groups;
-    RunStep<ServiceResponse<>>(
-        job.services.runner, "GroupMemberAction", false,
+    RunGroupJob<ServiceResponse<>>(
+        job.services, "GroupMemberAction",
         [job, groups](auto callback) {
             if (job.action == Action::Kick) return groups->Kick(job.target, std::move(callback));
             return groups->ChangeGroupRole(job.newRole, job.target, std::move(callback));
@@ -373,9 +370,9 @@ void RunMemberJob(const MemberJob& job) {
             } else if (response.resultCode == ApiResultCode::UserNotFoundInGroup) {
                 if (job.onUserNotFoundInGroup) job.onUserNotFoundInGroup();
             } else {
-                // Nothing changed on the server's side: offered again, or left.
-                job.services.runner->PrompRetryOrCancell(response, [job] { RunMemberJob(job); });
+                return false;
             }
+            return true;
         });
 }
 
@@ -456,14 +453,14 @@ void GroupChatMemberDialogBox::Copy() {
 namespace {
 
 void RunChatAction(GroupDialogServices services, bool remove, std::int64_t chatId, std::function<void()> done) {
-    if (!services.runner || !services.groups) return;
+    if (!services.groups) return;
     auto groups = services.groups;
-    RunStep<ServiceResponse<>>(
-        services.runner, remove ? "DeleteMessage" : "ReportMessage", false,
+    RunGroupJob<ServiceResponse<>>(
+        services, remove ? "DeleteMessage" : "ReportMessage",
         [groups, remove, chatId](auto callback) {
             return remove ? groups->DeleteMessage(chatId, std::move(callback)) : groups->ReportMessage(chatId, std::move(callback));
         },
-        [services, remove, chatId, done](const ServiceResponse<>& response) {
+        [services, remove, done](const ServiceResponse<>& response) {
             if (response.isSucceeded) {
                 if (done) done();
             } else if (remove && response.resultCode == ApiResultCode::PermissionNotAllowed) {
@@ -471,10 +468,9 @@ void RunChatAction(GroupDialogServices services, bool remove, std::int64_t chatI
             } else if (!remove && response.resultCode == ApiResultCode::ChatAlreadyReported) {
                 services.messageBoxes->Error(kAlreadyReported, ErrorCaption, nullptr);
             } else {
-                services.runner->PrompRetryOrCancell(response, [services, remove, chatId, done] {
-                    RunChatAction(services, remove, chatId, done);
-                });
+                return false;
             }
+            return true;
         });
 }
 

@@ -1,7 +1,13 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGameComponents.hpp"
 
+#include "Scripts/Presentation/Main/InterrogatorGame/Footer/InterrogatorFooter.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/GamePagePanel/InterrogatorGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorHeader.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayer.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorNatoChooseDialogBox.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/NightInterrogatorPlayers.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/NightInterrogatorTable.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
@@ -19,6 +25,30 @@ void RegisterInterrogatorGameComponents(engine::ui::ComponentRegistry& registry)
                                    }));
     registry.Register<GamePagePanel::InterrogatorGamePagePanel>("InterrogatorGamePagePanel");
     registry.Register<Table::InterrogatorTable>("InterrogatorTable");
+    registry.Register<Footer::InterrogatorFooter>("InterrogatorFooter");
+    registry.Register<Header::InterrogatorHeader>("InterrogatorHeader");
+    registry.Register<Header::InterrogatorAirHandler>("InterrogatorAirHandler");
+    registry.Register<Header::InterrogatorMessageHandler>("InterrogatorMessageHandler");
+    registry.Register<Header::InterrogatorRoleHandler>("InterrogatorRoleHandler")
+        .Property("roleCardTemplate", &Header::InterrogatorRoleHandler::set_roleCardTemplate);
+    using Card = Header::InterrogatorRoleDetails;
+    registry.Register<Card>("InterrogatorRoleDetails")
+        .Property("citizenCardSprite", &Card::set_citizenCardSprite)
+        .Property("mafiaCardSprite", &Card::set_mafiaCardSprite)
+        .Property("citizenShadowSprite", &Card::set_citizenShadowSprite)
+        .Property("mafiaShadowSprite", &Card::set_mafiaShadowSprite)
+        .Property("citizenTitleSprite", &Card::set_citizenTitleSprite)
+        .Property("mafiaTitleSprite", &Card::set_mafiaTitleSprite);
+    registry.Register<Footer::NightInterrogatorFooter>("NightInterrogatorFooter");
+    registry.Register<Players::InterrogatorPlayers>("InterrogatorPlayers");
+    registry.Register<Players::NightInterrogatorPlayers>("NightInterrogatorPlayers");
+    registry.Register<Players::InterrogatorPlayer>("InterrogatorPlayer");
+    registry.Register<Players::InterrogatorPlayerActionViewer>("InterrogatorPlayerActionViewer");
+    registry.Register<Players::InterrogatorNatoActionView>("InterrogatorNatoActionView");
+    registry.Register<Players::InterrogatorPlayerRole>("InterrogatorPlayerRole");
+    registry.Register<Players::InterrogatorNatoChooseDialogBox>("InterrogatorNatoChooseDialogBox");
+    registry.Register<Players::InterrogatorNatoRoleButton>("InterrogatorNatoRoleButton")
+        .Property("setupTypeRole", &Players::InterrogatorNatoRoleButton::set_setupTypeRole);
     registry.Register<Table::NightInterrogatorTable>("NightInterrogatorTable");
     registry.Register<Table::InterrogatorMafiaActionDialogBox>("InterrogatorMafiaActionDialogBox");
     registry.Register<Table::InterrogatorMafiaActionButton>("InterrogatorMafiaActionButton")

@@ -1,5 +1,8 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 
+#include "Scripts/Presentation/Main/InterrogatorGame/Footer/InterrogatorFooter.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorHeader.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
@@ -13,6 +16,9 @@ InterrogatorGamePage::InterrogatorGamePage() { type = Services::Enums::PageType:
 
 void InterrogatorGamePage::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_table", _table);
+    binder.Bind("_footer", _footer);
+    binder.Bind("_header", _header);
+    binder.BindOptional("_players", _players);
     binder.BindOptional("_resultGamePagePanel", _resultGamePagePanel);
 }
 
@@ -21,7 +27,10 @@ bool InterrogatorGamePage::ResultShown() const { return _resultGamePagePanel && 
 std::vector<Game::Table::ITablePart<InterrogatorGamePage::Model>*> InterrogatorGamePage::Parts() {
     // The seats, the header, the centre table and the footer, in this order.
     std::vector<Game::Table::ITablePart<Model>*> parts;
+    if (_players) parts.push_back(_players);
+    if (_header) parts.push_back(_header);
     if (_table) parts.push_back(_table);
+    if (_footer) parts.push_back(_footer);
     return parts;
 }
 
@@ -44,7 +53,9 @@ void InterrogatorGamePage::ActiveVoice(InterrogatorGameEventType type) {
 
 void InterrogatorGamePage::InterrogatorSetupType(const Players::Models::InterrogatorGameNightActionModel& model) {
     // The seats, then the centre table, then the footer.
+    if (_players) _players->SetNightDataPlayers(model);
     if (_table) _table->SetNightData(model);
+    if (_footer) _footer->SetNightData(model);
 }
 
 void InterrogatorGamePage::RegisterOnClick() {

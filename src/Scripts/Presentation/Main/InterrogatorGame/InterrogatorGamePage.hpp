@@ -18,8 +18,17 @@ class InterrogatorResultGamePagePanel;
 
 namespace Mafia::Presentation::Main::InterrogatorGame {
 
+namespace Footer {
+class InterrogatorFooter;
+}
+namespace Header {
+class InterrogatorHeader;
+}
 namespace Table {
 class InterrogatorTable;
+}
+namespace Players {
+class InterrogatorPlayers;
 }
 
 class InterrogatorGamePage : public Game::Table::GameTablePage<InterrogatorTableTraits, InterrogatorGamePageController>,
@@ -36,6 +45,9 @@ public:
     void ActiveVoice(Services::HubService::Models::InterrogatorGameEventType type);
 
     Table::InterrogatorTable* table() const { return _table; }
+    Footer::InterrogatorFooter* footer() const { return _footer; }
+    Header::InterrogatorHeader* header() const { return _header; }
+    Players::InterrogatorPlayers* players() const { return _players; }
     MyProfilePage::InterrogatorResultGamePagePanel* resultGamePagePanel() const { return _resultGamePagePanel; }
 
 protected:
@@ -49,6 +61,9 @@ private:
     void AnnounceVoice(const Wire& snapshot);
 
     Table::InterrogatorTable* _table = nullptr;
+    Footer::InterrogatorFooter* _footer = nullptr;
+    Header::InterrogatorHeader* _header = nullptr;
+    Players::InterrogatorPlayers* _players = nullptr;
     MyProfilePage::InterrogatorResultGamePagePanel* _resultGamePagePanel = nullptr;
     engine::ScopedSubscription _nightAction;
     engine::ScopedSubscription _voiceId;

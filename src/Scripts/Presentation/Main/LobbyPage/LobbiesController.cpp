@@ -173,28 +173,7 @@ void LobbiesController::RequestJoiningByPassword(const std::string& id) {
 }
 
 void LobbiesController::GetLobbyLevels(const std::string& lobbyId) {
-    using Levels = Services::FriendlyGames::Models::LobbyLevelServiceOutput;
-    std::weak_ptr<LobbiesController> self = weak_from_this();
-    RunDecided<Levels>(
-        *_serviceRunner, "GetLobbyLevels",
-        [&](auto keep) { return _friendlyGamesService->GetLobbyLevels(lobbyId, std::move(keep)); },
-        [self, lobbyId](const ServiceResponse<Levels>& response) {
-            auto controller = self.lock();
-            if (!controller) return;
-            if (response.isSucceeded && response.output) {
-                auto* dialog = controller->_dialogBoxService
-                                   ? controller->_dialogBoxService->Get<Main::Dialogs::LobbyLevelsDialogBox>(kLevelsDialog)
-                                   : nullptr;
-                if (!dialog) return;
-                dialog->Show();
-                auto levels = *response.output;
-                dialog->SetLevelsInof(levels);
-                return;
-            }
-            controller->_serviceRunner->PrompRetry(response, [self, lobbyId] {
-                if (auto c = self.lock()) c->GetLobbyLevels(lobbyId);
-            });
-        });
+    Main::Dialogs::ShowLobbyLevels(_serviceRunner, _friendlyGamesService, _dialogBoxService, lobbyId);
 }
 
 // ---- creating a lobby

@@ -53,7 +53,6 @@ public:
 
     static constexpr const char* kRolesDialog = "RolesDialogBox";
     static constexpr const char* kPasswordDialog = "LobbyPasswordDialogBox";
-    static constexpr const char* kLevelsDialog = "LobbyLevelsDialogBox";
     static constexpr const char* kCreateDialog = "LobbyCreateDialogBox";
     static constexpr const char* kChooseNameDialog = "LobbyChooseNameDialogBox";
     static constexpr const char* kChooseSetupDialog = "LobbyChooseSetupDialogBox";

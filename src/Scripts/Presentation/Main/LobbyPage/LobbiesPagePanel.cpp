@@ -106,6 +106,7 @@ void LobbiesPagePanel::GetLobbies() {
             auto* panel = ref.Get();
             if (!panel) return;
             panel->_allData = lobbies;
+            panel->IndexLobbies();
             panel->_scroll->ReloadData(panel->Filtered());
         },
         [ref = engine::MakeRef(*this)](const LobbyDetails& details) {
@@ -117,6 +118,23 @@ std::string LobbiesPagePanel::SearchText() const { return _searchInputField ? _s
 
 std::vector<LobbiesPagePanel::Lobby> LobbiesPagePanel::Filtered() const {
     return _allData ? FilterLobbies(*_allData, _lastSelectedSetupType, SearchText()) : std::vector<Lobby>{};
+}
+
+bool LobbiesPagePanel::Shows(const Lobby& lobby) const { return PassesFilter(lobby, _lastSelectedSetupType, SearchText()); }
+
+void LobbiesPagePanel::IndexLobbies() {
+    _positionsById.clear();
+    if (!_allData) return;
+    _positionsById.reserve(_allData->size());
+    for (std::size_t i = 0; i < _allData->size(); ++i) _positionsById.emplace((*_allData)[i].id, i);
+}
+
+std::vector<std::size_t> LobbiesPagePanel::PositionsOf(const std::string& id) const {
+    std::vector<std::size_t> positions;
+    auto [from, to] = _positionsById.equal_range(id);
+    for (auto it = from; it != to; ++it) positions.push_back(it->second);
+    std::sort(positions.begin(), positions.end());
+    return positions;
 }
 
 void LobbiesPagePanel::JoinToLobby(const Lobby& lobby) {
@@ -157,13 +175,19 @@ void LobbiesPagePanel::LobbyAddOrUpdated(const Lobby& lobby) {
     if (!_allData) return;
     try {
         auto& all = *_allData;
-        auto known = std::find_if(all.begin(), all.end(), [&](const Lobby& l) { return l.id == lobby.id; });
-        if (known != all.end()) {
-            ApplyUpdate(*known, lobby);
-            _scroll->Refresh(Filtered());
+        if (const auto positions = PositionsOf(lobby.id); !positions.empty()) {
+            // A known lobby: its record and, when the list shows it before and after, its
+            // entry and cell only; one that enters or leaves the filter reloads the list.
+            Lobby& known = all[positions.front()];
+            const bool shownBefore = Shows(known);
+            ApplyUpdate(known, lobby);
+            const bool shownAfter = Shows(known);
+            if (shownBefore && shownAfter && _scroll->UpdateLobby(known)) return;
+            if (shownBefore || shownAfter) _scroll->ReloadData(Filtered());
             return;
         }
         all.insert(all.begin() + static_cast<std::ptrdiff_t>(InsertPosition(all, lobby)), lobby);
+        IndexLobbies();
         if (_lastSelectedSetupType && lobby.setupType != *_lastSelectedSetupType) return;
         if (lobby.isVip)
             _scroll->ReloadForVip(Filtered());
@@ -176,9 +200,11 @@ void LobbiesPagePanel::LobbyAddOrUpdated(const Lobby& lobby) {
 
 void LobbiesPagePanel::LobbyDeleted(const std::string& id, const std::string&) {
     if (!_allData) return;
-    for (auto& lobby : *_allData)
-        if (lobby.id == id) lobby.isDeleted = true;
-    _scroll->Refresh(Filtered());
+    for (std::size_t position : PositionsOf(id)) {
+        Lobby& lobby = (*_allData)[position];
+        lobby.isDeleted = true;
+        if (Shows(lobby) && !_scroll->UpdateLobby(lobby)) _scroll->Refresh(Filtered());
+    }
 }
 
 void LobbiesPagePanel::RemoveHubActions() {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::ui {
@@ -80,6 +81,10 @@ protected:
 
 private:
     std::vector<Lobby> Filtered() const;
+    bool Shows(const Lobby& lobby) const;
+    void IndexLobbies();
+    // The positions in _allData of the lobbies with this id, first one first.
+    std::vector<std::size_t> PositionsOf(const std::string& id) const;
     void MyUpdate();
     engine::Job StopClientEverySecond();
     std::string SearchText() const;
@@ -94,6 +99,7 @@ private:
     std::shared_ptr<Services::Debugger::IDebuggerService> _debugger;
 
     std::optional<std::vector<Lobby>> _allData;
+    std::unordered_multimap<std::string, std::size_t> _positionsById;  // into _allData
     std::optional<Domain::Enums::SetupType> _lastSelectedSetupType;
     bool _joined = false;
     bool _stoptedClient = false;

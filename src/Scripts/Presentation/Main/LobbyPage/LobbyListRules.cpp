@@ -10,15 +10,18 @@ bool MatchesText(const LobbyModel& lobby, const std::string& text) {
 
 }  // namespace
 
+bool PassesFilter(const LobbyModel& lobby, const std::optional<Domain::Enums::SetupType>& mode,
+                  const std::string& searchText) {
+    if (mode && lobby.setupType != *mode) return false;
+    return searchText.empty() || MatchesText(lobby, searchText);
+}
+
 std::vector<LobbyModel> FilterLobbies(const std::vector<LobbyModel>& all,
                                       const std::optional<Domain::Enums::SetupType>& mode,
                                       const std::string& searchText) {
     std::vector<LobbyModel> kept;
-    for (const auto& lobby : all) {
-        if (mode && lobby.setupType != *mode) continue;
-        if (!searchText.empty() && !MatchesText(lobby, searchText)) continue;
-        kept.push_back(lobby);
-    }
+    for (const auto& lobby : all)
+        if (PassesFilter(lobby, mode, searchText)) kept.push_back(lobby);
     return kept;
 }
 

@@ -18,6 +18,10 @@ namespace Mafia::Presentation::Main::LobbyPage {
 using LobbyModel = Services::FriendlyGames::Models::LobbyServiceOutput;
 
 // The lobbies that pass the mode filter (none: every mode) and the search text (empty: any).
+// Whether the filter (a mode, a search text in the creator's name or the title) keeps the lobby.
+bool PassesFilter(const LobbyModel& lobby, const std::optional<Domain::Enums::SetupType>& mode,
+                  const std::string& searchText);
+
 std::vector<LobbyModel> FilterLobbies(const std::vector<LobbyModel>& all,
                                       const std::optional<Domain::Enums::SetupType>& mode,
                                       const std::string& searchText);

@@ -13,9 +13,7 @@
 #include "Scripts/Presentation/Main/LobbyPage/ProfilePagePanel.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
 #include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
-#include "Scripts/Presentation/Main/User/CommandoRole.hpp"
-#include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
+#include "Scripts/Presentation/Main/Game/Table/ModeRoleCard.hpp"
 #include "Scripts/Services/HubService/IHubService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
@@ -272,36 +270,8 @@ void LobbyPagePanel::SetTitle() {
 
 void LobbyPagePanel::SelectSetupType() {
     const auto* data = Lobby();
-    if (!data || !_layouts || !_container) return;
-    const auto* mode = Game::Table::FindGameMode(data->setupType);
-    if (!mode) return;
-    if (mode->listsRoles && data->customGameRoles.empty()) {
-        engine().log().Error("The lobby's setup has no role to show");
-        return;
-    }
-    const std::string name = mode->roleCard;
-    std::vector<std::string> errors;
-    auto* card = name.empty() ? nullptr : _layouts->TryInstantiate(name, gameObject().scene(), _roleParent, errors);
-    if (!card) {
-        engine().log().Error("The lobby room has no role card for its mode");
-        return;
-    }
-    _container->InjectGameObject(*card);
-    auto ref = engine::MakeRef(*card);
-    auto close = [this, ref](auto) {
-        if (auto* object = ref.Get()) engine().Destroy(*object);
-    };
-    if (auto* view = card->GetComponent<RolePlayingGame::Header::RolePlayingRoleDetails>()) {
-        RolePlayingGame::Header::RolePlayingRoleDetails::SetActiveRoles(data->customGameRoles);
-        view->set_role(data->customGameRoles.front());
-        view->onClick = close;
-    } else if (auto* interrogator = card->GetComponent<User::InterrogatorRole>()) {
-        interrogator->set_role(Domain::Enums::InterrogatorGameRole::Godfather);
-        interrogator->onClick = close;
-    } else if (auto* commando = card->GetComponent<User::CommandoRole>()) {
-        commando->set_role(Domain::Enums::CommandoGameRole::Godfather);
-        commando->onClick = close;
-    }
+    if (!data || !_layouts || !_container || !_roleParent) return;
+    Game::Table::ShowModeRoleCard(data->setupType, data->customGameRoles, *_roleParent, *_layouts, *_container, "The lobby room");
 }
 
 // ---- the buttons

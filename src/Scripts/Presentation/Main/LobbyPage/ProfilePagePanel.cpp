@@ -1,6 +1,6 @@
 #include "Scripts/Presentation/Main/LobbyPage/ProfilePagePanel.hpp"
 
-#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/ProfilePage/UserProfile.hpp"
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "engine/Container.hpp"
 #include "engine/ui/Button.hpp"
@@ -11,7 +11,7 @@ namespace Mafia::Presentation::Main::LobbyPage {
 void ProfilePagePanel::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_copyUniqcodeButton", _copyUniqcodeButton);
     binder.Bind("_copyGroupNameButton", _copyGroupNameButton);
-    binder.BindOptional("_displayNameText", _displayNameText);
+    binder.Bind("_userProfile", _userProfile);
 }
 
 void ProfilePagePanel::InjectDependencies(engine::DiContainer& container) {
@@ -26,10 +26,10 @@ void ProfilePagePanel::Inject(std::shared_ptr<Services::Dialogs::IMessageBoxServ
 void ProfilePagePanel::Awake() {
     // Wired once: the panel lives as long as the application.
     _subscriptions.push_back(_copyUniqcodeButton->onClick.SubscribeScoped([this] {
-        if (_stats) Copy(_stats->uniqueCode, UserCodeCopiedText);
+        if (const auto& shown = stats()) Copy(shown->uniqueCode, UserCodeCopiedText);
     }));
     _subscriptions.push_back(_copyGroupNameButton->onClick.SubscribeScoped([this] {
-        if (_stats && _stats->group) Copy(_stats->group->uniqueCode, GroupCodeCopiedText);
+        if (const auto& shown = stats(); shown && shown->group) Copy(shown->group->uniqueCode, GroupCodeCopiedText);
     }));
 }
 
@@ -39,8 +39,12 @@ void ProfilePagePanel::Copy(const std::string& text, const char* confirmation) {
 }
 
 void ProfilePagePanel::SetStats(const Services::Users::Models::GetStatsServiceOutput& stats) {
-    _stats = stats;
-    if (_displayNameText) _displayNameText->set_persianText(stats.displayName);
+    if (_userProfile) _userProfile->SetStats(stats);
+}
+
+const std::optional<Services::Users::Models::GetStatsServiceOutput>& ProfilePagePanel::stats() const {
+    static const std::optional<Services::Users::Models::GetStatsServiceOutput> none;
+    return _userProfile ? _userProfile->model() : none;
 }
 
 }  // namespace Mafia::Presentation::Main::LobbyPage

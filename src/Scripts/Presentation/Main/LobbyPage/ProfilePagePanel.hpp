@@ -1,8 +1,9 @@
 #pragma once
 // The profile of a lobby member, opened from the lobby room over it; the back key returns to
-// the room with its lobby kept. Two buttons copy the member's user code and its group's code
-// to the clipboard, each confirmed by a one-button box (nothing for a member without a group).
-// Its parts: "_copyUniqcodeButton", "_copyGroupNameButton"; optional "_displayNameText".
+// the room with its lobby kept. The member's statistics fill its profile view; two buttons copy
+// the shown member's user code and group code to the clipboard, each confirmed by a one-button
+// box (nothing for a member without a group).
+// Its parts: "_userProfile", "_copyUniqcodeButton", "_copyGroupNameButton".
 
 #include "Scripts/Services/Navigation/PagePanel.hpp"
 #include "Scripts/Services/Users/Models/GetStatsServiceOutput.hpp"
@@ -11,16 +12,17 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine::ui {
 class Button;
 }
-namespace Plugins::PersianSupport {
-class PersianText;
-}
 namespace Mafia::Services::Dialogs {
 class IMessageBoxService;
+}
+namespace Mafia::Presentation::Main::ProfilePage {
+class UserProfile;
 }
 
 namespace Mafia::Presentation::Main::LobbyPage {
@@ -35,8 +37,11 @@ public:
     void InjectDependencies(engine::DiContainer& container) override;
     void Inject(std::shared_ptr<Services::Dialogs::IMessageBoxService> messageBoxService);
 
+    // Fills the profile view (UserProfile.SetStats).
     void SetStats(const Services::Users::Models::GetStatsServiceOutput& stats);
-    const std::optional<Services::Users::Models::GetStatsServiceOutput>& stats() const { return _stats; }
+    // The statistics shown; none before the first.
+    const std::optional<Services::Users::Models::GetStatsServiceOutput>& stats() const;
+    ProfilePage::UserProfile* userProfile() const { return _userProfile; }
 
 protected:
     void Awake() override;
@@ -46,9 +51,8 @@ private:
 
     engine::ui::Button* _copyUniqcodeButton = nullptr;
     engine::ui::Button* _copyGroupNameButton = nullptr;
-    Plugins::PersianSupport::PersianText* _displayNameText = nullptr;
+    ProfilePage::UserProfile* _userProfile = nullptr;
     std::shared_ptr<Services::Dialogs::IMessageBoxService> _messageBoxService;
-    std::optional<Services::Users::Models::GetStatsServiceOutput> _stats;
     std::vector<engine::ScopedSubscription> _subscriptions;  // the widgets' events it listens to
 };
 

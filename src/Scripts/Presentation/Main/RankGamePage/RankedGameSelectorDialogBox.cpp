@@ -2,14 +2,10 @@
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Domain/Enums/ApiResultCode.hpp"
-#include "Scripts/Domain/Enums/CommandoGameRole.hpp"
-#include "Scripts/Domain/Enums/InterrogatorGameRole.hpp"
 #include "Scripts/Presentation/Components/Counter.hpp"
 #include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
+#include "Scripts/Presentation/Main/Game/Table/ModeRoleCard.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
-#include "Scripts/Presentation/Main/User/CommandoRole.hpp"
-#include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
@@ -149,41 +145,12 @@ void RankedGameSelectorDialogBox::OpenRankedGamePage() { navigationService->Open
 engine::GameObject* RankedGameSelectorDialogBox::roleCard() const { return _roleCard.Get(); }
 
 void RankedGameSelectorDialogBox::ShowCardRoles(const Setup& setup) {
-    // The mode's role card is the one the lobby room shows (the table of modes names it).
-    const auto* mode = Game::Table::FindGameMode(setup.setupType);
-    if (!mode) return;
-    // An empty role list has no first role to show.
-    if (mode->listsRoles && setup.customSetupRoles.empty()) {
-        engine().log().Warning("The ranked setup has no role to show");
-        return;
-    }
-    const std::string name = mode->roleCard;
-    if (!_layouts || !_container || name.empty()) return;
+    // The mode's role card is the one the lobby room shows; one card at a time.
+    if (!_layouts || !_container) return;
     if (auto* old = _roleCard.Get()) engine().Destroy(*old);
-    std::vector<std::string> errors;
-    auto* card = _layouts->TryInstantiate(name, gameObject().scene(), _roleParent ? _roleParent : &gameObject(), errors);
-    if (!card) {
-        std::string text = "The ranked selector's role card cannot be made:";
-        for (const auto& e : errors) text += "\n" + e;
-        engine().log().Error(text);
-        return;
-    }
-    _container->InjectGameObject(*card);
-    _roleCard = engine::MakeRef(*card);
-    auto close = [this, ref = _roleCard](auto) {
-        if (auto* object = ref.Get()) engine().Destroy(*object);
-    };
-    if (auto* view = card->GetComponent<RolePlayingGame::Header::RolePlayingRoleDetails>()) {
-        RolePlayingGame::Header::RolePlayingRoleDetails::SetActiveRoles(setup.customSetupRoles);
-        view->set_role(setup.customSetupRoles.front());
-        view->onClick = close;
-    } else if (auto* interrogator = card->GetComponent<User::InterrogatorRole>()) {
-        interrogator->set_role(Domain::Enums::InterrogatorGameRole::Godfather);
-        interrogator->onClick = close;
-    } else if (auto* commando = card->GetComponent<User::CommandoRole>()) {
-        commando->set_role(Domain::Enums::CommandoGameRole::Godfather);
-        commando->onClick = close;
-    }
+    auto* card = Game::Table::ShowModeRoleCard(setup.setupType, setup.customSetupRoles, _roleParent ? *_roleParent : gameObject(),
+                                               *_layouts, *_container, "The ranked selector");
+    _roleCard = card ? engine::MakeRef(*card) : engine::Ref<engine::GameObject>{};
 }
 
 }  // namespace Mafia::Presentation::Main::RankGamePage

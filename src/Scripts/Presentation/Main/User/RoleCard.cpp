@@ -2,6 +2,7 @@
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
+#include "engine/Container.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 
@@ -17,6 +18,10 @@ void RoleCard::BindFields(engine::ui::FieldBinder& binder) {
     binder.BindOptional("shadow", _shadowImage);
     binder.BindOptional("button", _button);
     binder.BindOptional("info", _infoButton);
+}
+
+void RoleCard::InjectDependencies(engine::DiContainer& container) {
+    if (!_roleIconDescriptor) _roleIconDescriptor = container.TryResolve<Descriptors::RoleIconDescriptor>();
 }
 
 void RoleCard::Awake() {

@@ -28,6 +28,8 @@ namespace Mafia::Presentation::Main::User {
 class RoleCard : public engine::Component, public engine::ui::IBindable {
 public:
     void BindFields(engine::ui::FieldBinder& binder) override;
+    // The container's role catalogue, unless one was set on the card.
+    void InjectDependencies(engine::DiContainer& container) override;
 
     // The role catalogue, set directly on the card.
     void set_roleIconDescriptor(std::shared_ptr<const Descriptors::RoleIconDescriptor> descriptor) {

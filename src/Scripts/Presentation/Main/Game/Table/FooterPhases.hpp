@@ -22,13 +22,17 @@ std::int64_t PlayerOf(const std::optional<TRecord>& record) {
 }
 
 // A speaking turn: the speaker gets next, target and cover; with reactions, the listeners get
-// like, dislike and sticker.
-inline FooterDecision SpeakingTurn(const FooterViewer& viewer, std::int64_t speaker, bool reactions) {
+// like, dislike and sticker. In a mode that silences players, a silenced speaker keeps only
+// next and a silenced listener does not react.
+inline FooterDecision SpeakingTurn(const FooterViewer& viewer, std::int64_t speaker, bool reactions,
+                                   bool silenceMatters = false) {
+    const bool speaks = !silenceMatters || !viewer.silenced;
     return DayPhaseDecision(viewer, speaker, [&](FooterDecision& d) {
         if (speaker == viewer.myUserId) {
-            d.flags.next = d.flags.target = d.flags.cover = true;
+            d.flags.next = true;
+            d.flags.target = d.flags.cover = speaks;
         } else if (reactions) {
-            d.flags.like = d.flags.dislike = d.flags.sticker = true;
+            d.flags.like = d.flags.dislike = d.flags.sticker = speaks;
         }
     });
 }

@@ -4,13 +4,13 @@
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
-#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
+#include "Scripts/Presentation/Main/Game/Table/GameTablePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
+#include "Scripts/Services/HubService/IGameHubService.hpp"
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
@@ -87,6 +87,14 @@ void GameHandOver::Enter(SetupType setupType, Domain::Enums::GameType gameType, 
     hub->StartHub(nullptr);
 }
 
+void GameHandOver::EnterConnected(SetupType setupType, Domain::Enums::GameType gameType, Options options) {
+    if (!HubOf(setupType)) return;
+    Cancel();
+    _gameType = gameType;
+    _options = options;
+    OnHubConnected(setupType);
+}
+
 void GameHandOver::Cancel() {
     ++_entry;
     _hubConnected.Reset();
@@ -146,30 +154,26 @@ void GameHandOver::Connect(const Model& model, SetupType setupType) {
         _serviceRunner->engine().log().Error("The game snapshot has no voice server port");
         return;
     }
-    ConnectVoice(HostText(model->hostAddress), *model->port, Guarded([model, setupType](GameHandOver& self) {
+    const bool askNightAction = _options.askNightAction && model->player;
+    ConnectVoice(HostText(model->hostAddress), *model->port, Guarded([model, setupType, askNightAction](GameHandOver& self) {
                      self.EndVoice();
                      self._voiceChatService->MuteAll();
                      if (auto me = self._voiceChatService->myUser()) self._mainHubService->SetVoiceId(me->name());
                      self._voiceChatService->SetRoom(model->id);
+                     if (auto* hub = askNightAction ? dynamic_cast<Services::HubService::IGameHubService*>(self.HubOf(setupType)) : nullptr)
+                         hub->GetNightAction();
                      if (auto* player = Audios::AudioPlayer::instance()) player->Pause();
-                     self.OpenTable(model, setupType);
+                     self.OpenTable(setupType);
                  }));
 }
 
-template <class Model>
-void GameHandOver::OpenTable(const Model& model, SetupType setupType) {
+void GameHandOver::OpenTable(SetupType setupType) {
     const auto page = TablePageOf(setupType);
     if (!page) return;
     _navigationService->set_Blocked(false);
     if (!OpenTablePage(*_navigationService, *page, _serviceRunner->engine().log())) return;
-    if constexpr (std::is_same_v<Model, Services::Game::IGameService::RolePlayingModel>) {
-        if (auto* table = dynamic_cast<RolePlayingGame::RolePlayingGamePage*>(&_navigationService->Get(*page)))
-            table->RolePlayingSetupType(model);
-    } else if constexpr (std::is_same_v<Model, Services::Game::IGameService::InterrogatorModel>) {
-        if (auto* table = dynamic_cast<InterrogatorGame::InterrogatorGamePage*>(&_navigationService->Get(*page)))
-            table->InterrogatorSetupType(model);
-    }
-    // The Commando table takes its model through the same entry once built.
+    // The fetch stored the model as the game service's held one: the page enters with it.
+    if (auto* table = dynamic_cast<ITableHandOver*>(&_navigationService->Get(*page))) table->EnterHeldGame();
 }
 
 void GameHandOver::ConnectVoice(const std::string& hostAddress, std::int32_t port, Action onConnected) {

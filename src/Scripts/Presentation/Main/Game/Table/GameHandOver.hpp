@@ -8,6 +8,9 @@
 //   auto handOver = container.Resolve<GameHandOver>();   // one per page controller
 //   handOver->Enter(SetupType::RolePlaying, GameType::Ranked, {});
 //
+// A road that listens to the mode's hub itself (the main menu's, into the game the player is
+// still in) goes on from the connected hub with EnterConnected.
+//
 // Every listener belongs to one entry: the hub's connect listener runs once and removes
 // itself, the voice client's connect listener runs once and removes itself, and all of them
 // go when the table opens, when a new entry starts or when the owner cancels. So a later
@@ -64,6 +67,9 @@ public:
         // A snapshot answered NotFound forgets the running game of the start-up data (the
         // ranked road); otherwise the attempt just ends.
         bool forgetGameWhenNotFound = false;
+        // A seated player's night action is asked for again once in the game's room (a game
+        // the player is still in, entered again).
+        bool askNightAction = false;
     };
 
     static constexpr const char* ErrorCaption = "خطا ";
@@ -91,6 +97,8 @@ public:
     // Starts the entry into a game of that mode; a value that is no mode does nothing. An
     // entry still running is replaced.
     void Enter(Domain::Enums::SetupType setupType, Domain::Enums::GameType gameType, Options options);
+    // The same entry for a mode whose hub has connected already: it starts at the snapshot.
+    void EnterConnected(Domain::Enums::SetupType setupType, Domain::Enums::GameType gameType, Options options);
     // Drops whatever the running entry still waits for.
     void Cancel();
     // Waiting for the hub or the voice client.
@@ -110,8 +118,7 @@ private:
     void Fetch(Fetch fetch, Domain::Enums::SetupType setupType);
     template <class Model>
     void Connect(const Model& model, Domain::Enums::SetupType setupType);
-    template <class Model>
-    void OpenTable(const Model& model, Domain::Enums::SetupType setupType);
+    void OpenTable(Domain::Enums::SetupType setupType);
     void OnHubConnected(Domain::Enums::SetupType setupType);
     void EndVoice();
     Action Guarded(std::function<void(GameHandOver&)> action);

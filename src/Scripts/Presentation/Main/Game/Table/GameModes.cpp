@@ -34,9 +34,10 @@ std::vector<GiftModel> GiftsOf(const IGameService& gameService) {
 
 // In the order of the mode's values; `index` is the row's place.
 constexpr std::array<GameMode, kGameModeCount> kModes{{
-    {SetupType::Commando, PageType::CommandoGame, 0, "", false, &HubOf<&GameHubs::commando>,
+    {SetupType::Commando, PageType::CommandoGame, 0, "Tutorial/CommandoRoleCard", false, &HubOf<&GameHubs::commando>,
      &GiftsOf<&IGameService::commandoData>},
-    {SetupType::Interrogator, PageType::InterrogatorGame, 1, "", false, &HubOf<&GameHubs::interrogator>,
+    {SetupType::Interrogator, PageType::InterrogatorGame, 1, "Table/InterrogatorRoleDetails", false,
+     &HubOf<&GameHubs::interrogator>,
      &GiftsOf<&IGameService::interrogatorData>},
     {SetupType::RolePlaying, PageType::RolePlayingGame, 2, "Table/RolePlayingRoleDetails", true,
      &HubOf<&GameHubs::rolePlaying>, &GiftsOf<&IGameService::rolePlayingData>},

@@ -33,8 +33,17 @@
 
 namespace Mafia::Presentation::Main::Game::Table {
 
+// What a road hands the table page it opened after fetching the game's state: the page enters
+// with the state the game service holds for its mode (the very object the fetch returned), so
+// the road needs no mode's page type.
+class ITableHandOver {
+public:
+    virtual ~ITableHandOver() = default;
+    virtual void EnterHeldGame() = 0;
+};
+
 template <class TTraits, class TController>
-class GameTablePage : public Services::Navigation::Page, public Core::MVC::IView<TController> {
+class GameTablePage : public Services::Navigation::Page, public Core::MVC::IView<TController>, public ITableHandOver {
 public:
     using Model = typename TTraits::Model;
     using Wire = typename TTraits::Wire;
@@ -48,6 +57,10 @@ public:
     }
 
     static constexpr int kMaxReentries = 3;
+
+    void EnterHeldGame() override {
+        if (_controller && _controller->gameService()) SetupType(TTraits::Held(*_controller->gameService()));
+    }
 
     // A model whose phase is empty resets the table; any other goes to every part in order.
     void SetupType(const std::shared_ptr<Model>& model) {

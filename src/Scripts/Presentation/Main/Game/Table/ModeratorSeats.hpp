@@ -14,6 +14,24 @@
 
 namespace Mafia::Presentation::Main::Game::Table {
 
+// Fills moderator seats from a state's moderator rows: seat i shows row i; the seats past the
+// rows are emptied and hidden, so a moderator who left the state is neither heard nor marked.
+// `TSeat` has SetActive(bool), SetData(row, bool) and SetNull().
+template <class TSeat, class TRow>
+void FillModeratorSeats(const std::vector<TSeat*>& seats, const std::vector<TRow>& rows, bool iAmModerator) {
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        auto* seat = seats[i];
+        if (!seat) continue;
+        if (i < rows.size()) {
+            seat->SetActive(true);
+            seat->SetData(rows[i], iAmModerator);
+        } else {
+            seat->SetNull();
+            seat->SetActive(false);
+        }
+    }
+}
+
 class ModeratorSeats {
 public:
     std::vector<TableModerator*>& seats() { return _seats; }
@@ -21,11 +39,7 @@ public:
 
     template <class TRow>
     void Fill(const std::vector<TRow>& rows, bool isActiveMyModerator) {
-        for (std::size_t i = 0; i < rows.size() && i < _seats.size(); ++i) {
-            _seats[i]->SetActive(true);
-            _seats[i]->SetData(rows[i], isActiveMyModerator);
-        }
-        EmptyFrom(rows.size());
+        FillModeratorSeats(_seats, rows, isActiveMyModerator);
     }
     // The seats from `first` on emptied and hidden.
     void EmptyFrom(std::size_t first) {

@@ -2,14 +2,12 @@
 
 #include "Scripts/Domain/Enums/ApiResultCode.hpp"
 #include "Scripts/Domain/Enums/GameType.hpp"
-#include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ChangeDisplayNameDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/DisplayNameChange.hpp"
 #include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
-#include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
+#include "Scripts/Presentation/Main/Game/Table/GameHandOver.hpp"
 #include "Scripts/Presentation/Main/LiveGamesPage/LiveGamesPage.hpp"
 #include "Scripts/Presentation/Main/RankGamePage/RankedGameSelectorDialogBox.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/DisconnectedBox.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
@@ -21,7 +19,6 @@
 #include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
 #include "Scripts/Services/HubService/IGroupHubService.hpp"
-#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
 #include "Scripts/Services/HubService/IMainHubService.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
@@ -49,10 +46,6 @@ using Services::Enums::PageType;
 
 namespace {
 
-// The voice server's host, which one mode's snapshot keeps as optional.
-const std::string& HostText(const std::string& host) { return host; }
-std::string HostText(const std::optional<std::string>& host) { return host.value_or(""); }
-
 }  // namespace
 
 MainMenuController::MainMenuController(
@@ -74,7 +67,8 @@ MainMenuController::MainMenuController(
     std::shared_ptr<Services::RankedGames::IRankedGamesService> rankedGamesService,
     std::shared_ptr<Services::Shops::IShopService> shopService,
     std::shared_ptr<Services::Permissions::IAndroidPermissionService> permissionService,
-    std::shared_ptr<Services::Platform::IPlatformService> platformService)
+    std::shared_ptr<Services::Platform::IPlatformService> platformService,
+    std::shared_ptr<Game::Table::GameHandOver> handOver)
     : _accountService(std::move(accountService)),
       _mainHubService(std::move(mainHubService)),
       _serviceRunner(std::move(serviceRunner)),
@@ -93,7 +87,8 @@ MainMenuController::MainMenuController(
       _rankedGamesService(std::move(rankedGamesService)),
       _shopService(std::move(shopService)),
       _permissionService(std::move(permissionService)),
-      _platformService(std::move(platformService)) {}
+      _platformService(std::move(platformService)),
+      _handOver(std::move(handOver)) {}
 
 // Every subscription is a guard that ends with the controller; none walks the scene.
 MainMenuController::~MainMenuController() = default;
@@ -160,134 +155,20 @@ void MainMenuController::OnMainHubConnected() {
 
 // ---- the game road
 
-template <class Model, class Fetch>
-void MainMenuController::FetchGame(const char* tag, Fetch fetch, std::function<void(Model)> onDone) {
-    using Response = Services::Infrastructure::ServiceResponse<Model>;
-    auto decide = [weak = weak_from_this(), tag, fetch, onDone](const Response& response) {
-        auto self = weak.lock();
-        if (!self) return;
-        auto retry = self->Guarded([tag, fetch, onDone](MainMenuController& c) { c.FetchGame<Model>(tag, fetch, onDone); });
-        if (response.isSucceeded && response.output && *response.output) {
-            (*response.output)->gameType = Domain::Enums::GameType::Friendly;
-            onDone(*response.output);
-        } else if (response.resultCode == ApiResultCode::NotFound) {
-            // The game is over: forgotten without a word.
-            if (auto data = self->startUpData()) data->currentGameSetupType.reset();
-        } else if (response.resultCode == ApiResultCode::VoiceServerIsUnavailable) {
-            self->_messageBoxService->Retry(response.errorMessage.value_or(""), retry, ErrorCaption);
-        } else {
-            self->_serviceRunner->PrompRetryOrCancell(response, retry);
-        }
-    };
-    ServiceRunners::RunStep<Response>(_serviceRunner, tag, false, fetch, std::move(decide));
+// The mode's hub has connected: the game the player is still in is entered through the one
+// hand-over (the snapshot stamped Friendly, a game the server no longer knows forgotten, the
+// seated player's night action asked for again once in the room).
+void MainMenuController::EnterGame(Domain::Enums::SetupType setupType) {
+    _handOver->EnterConnected(setupType, Domain::Enums::GameType::Friendly,
+                              {.forgetGameWhenNotFound = true, .askNightAction = true});
 }
-
-void MainMenuController::GetCommandoGame(std::function<void(CommandoModel)> onDone) {
-    auto service = _gameService;
-    FetchGame<CommandoModel>("GetCommandoGame", [service](auto callback) { return service->GetCommandoGame(callback); },
-                             std::move(onDone));
-}
-void MainMenuController::GetInterrogatorGame(std::function<void(InterrogatorModel)> onDone) {
-    auto service = _gameService;
-    FetchGame<InterrogatorModel>("GetInterrogatorGame",
-                                 [service](auto callback) { return service->GetInterrogatorGame(callback); }, std::move(onDone));
-}
-void MainMenuController::GetRolePlayingGame(std::function<void(RolePlayingModel)> onDone) {
-    auto service = _gameService;
-    FetchGame<RolePlayingModel>("GetRolePlayingGame",
-                                [service](auto callback) { return service->GetRolePlayingGame(callback); }, std::move(onDone));
-}
-
-template <class Model>
-void MainMenuController::EnterGame(Model model, Services::HubService::IHubService& hub, PageType page) {
-    auto* gameHub = dynamic_cast<Services::HubService::IGameHubService*>(&hub);
-    // A snapshot without a voice port cannot name a voice server: nothing to connect to.
-    if (!model->port) {
-        if (_serviceRunner) _serviceRunner->engine().log().Error("The game snapshot has no voice server port");
-        return;
-    }
-    StartNetworkClient(HostText(model->hostAddress), *model->port,
-                       Guarded([model, gameHub, page](MainMenuController& c) {
-                           c.EndVoiceRoad();
-                           c.MuteAll();
-                           c.SetVoiceId();
-                           c.SetRoom(model->id);
-                           if (model->player && gameHub) gameHub->GetNightAction();
-                           c.PauseBackgroundMusic();
-                           if (Game::Table::OpenTablePage(*c._navigationService, page, c._serviceRunner->engine().log()))
-                               c.HandOver(model, page);
-                       }));
-}
-
-void MainMenuController::HandOver(const RolePlayingModel& model, PageType page) {
-    if (auto* table = dynamic_cast<RolePlayingGame::RolePlayingGamePage*>(&_navigationService->Get(page)))
-        table->RolePlayingSetupType(model);
-}
-
-void MainMenuController::HandOver(const InterrogatorModel& model, PageType page) {
-    if (auto* table = dynamic_cast<InterrogatorGame::InterrogatorGamePage*>(&_navigationService->Get(page)))
-        table->InterrogatorSetupType(model);
-}
-
-// The fetch calls back only while this controller lives.
-void MainMenuController::EnterCommandoGame() {
-    GetCommandoGame([this](CommandoModel model) { EnterGame(std::move(model), *_commandoGameHubService, PageType::CommandoGame); });
-}
-void MainMenuController::EnterInterrogatorGame() {
-    GetInterrogatorGame(
-        [this](InterrogatorModel model) { EnterGame(std::move(model), *_interrogatorGameHubService, PageType::InterrogatorGame); });
-}
-void MainMenuController::EnterRolePlayingGame() {
-    GetRolePlayingGame(
-        [this](RolePlayingModel model) { EnterGame(std::move(model), *_rolePlayingGameHubService, PageType::RolePlayingGame); });
-}
-
-void MainMenuController::StartNetworkClient(const std::string& hostAddress, std::int32_t port, Action onDone) {
-    if (!_voiceSessionService) return;
-    _voiceEnter = onDone;
-    _voiceSessionService->Connect(
-        {hostAddress, port},
-        {.connected = Guarded([](MainMenuController& c) {
-             c._voiceChatService->Initialize();
-             if (auto enter = std::exchange(c._voiceEnter, nullptr)) enter();
-         }),
-         // Still on its way into the game: the address is asked for again.
-         .dropped = Guarded([](MainMenuController& c) {
-             if (c._voiceEnter) c.ShowVoiceError();
-         })});
-    // The server's answer to a lost voice connection: the client goes to the address given,
-    // still on its way into the game.
-    _voiceNeeded = _mainHubService->voiceConnectionNeeded.SubscribeScoped(
-        [weak = weak_from_this()](std::string host, std::int32_t newPort) {
-            auto self = weak.lock();
-            if (!self || !self->_voiceEnter) return;
-            self->StartNetworkClient(host, newPort, self->_voiceEnter);
-        });
-}
-
-void MainMenuController::EndVoiceRoad() {
-    _voiceNeeded.Reset();
-    _voiceEnter = nullptr;
-}
-
-void MainMenuController::ShowVoiceError() { _mainHubService->GetVoiceConnectionDetails(); }
+void MainMenuController::EnterCommandoGame() { EnterGame(Domain::Enums::SetupType::Commando); }
+void MainMenuController::EnterInterrogatorGame() { EnterGame(Domain::Enums::SetupType::Interrogator); }
+void MainMenuController::EnterRolePlayingGame() { EnterGame(Domain::Enums::SetupType::RolePlaying); }
 
 void MainMenuController::StopNetwork() {
-    EndVoiceRoad();
+    _handOver->Cancel();
     if (_voiceSessionService) _voiceSessionService->Reset();
-}
-
-void MainMenuController::MuteAll() { _voiceChatService->MuteAll(); }
-
-void MainMenuController::SetVoiceId() {
-    // Without a local voice player there is no name to announce.
-    if (auto me = _voiceChatService->myUser()) _mainHubService->SetVoiceId(me->name());
-}
-
-void MainMenuController::SetRoom(const std::string& id) { _voiceChatService->SetRoom(id); }
-
-void MainMenuController::PauseBackgroundMusic() {
-    if (auto* player = Audios::AudioPlayer::instance()) player->Pause();
 }
 
 void MainMenuController::ShowYouAreDissconectedMessageBox() {

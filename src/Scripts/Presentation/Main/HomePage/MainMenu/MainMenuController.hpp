@@ -7,9 +7,8 @@
 // Made by the container for its panel and held by a shared pointer: actions kept by boxes,
 // tasks, hubs and the voice session refer to it weakly and do nothing once it is gone.
 //
-// The game road's voice listeners belong to the road: the voice session's Connect replaces
-// those of the connection before (never adds to them), the connect listener runs once, and the
-// road's own go when it ends (the table opened, the network stopped, the controller gone).
+// The game road is the one hand-over into a table (GameHandOver), whose listeners belong to the
+// road: they go when it ends (the table opened, the network stopped, the controller gone).
 
 #include "Scripts/Core/MVC/Controller.hpp"
 #include "Scripts/Domain/Enums/SetupType.hpp"
@@ -80,6 +79,9 @@ class IPlatformService;
 namespace Mafia::Presentation::Main::Dialogs {
 class DisplayNameChange;
 }
+namespace Mafia::Presentation::Main::Game::Table {
+class GameHandOver;
+}
 
 namespace Mafia::Presentation::Main::HomePage {
 
@@ -109,7 +111,8 @@ public:
         Services::Dialogs::IMessageBoxService, Services::Application::IApplicationService,
         Services::HubService::IGroupHubService, Services::Navigation::INavigationService,
         Services::Dialogs::DialogBoxService, Services::RankedGames::IRankedGamesService, Services::Shops::IShopService,
-        Services::Permissions::IAndroidPermissionService, Services::Platform::IPlatformService>;
+        Services::Permissions::IAndroidPermissionService, Services::Platform::IPlatformService,
+        Game::Table::GameHandOver>;
 
     MainMenuController(std::shared_ptr<Services::Account::IAccountService> accountService,
                        std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
@@ -129,23 +132,16 @@ public:
                        std::shared_ptr<Services::RankedGames::IRankedGamesService> rankedGamesService,
                        std::shared_ptr<Services::Shops::IShopService> shopService,
                        std::shared_ptr<Services::Permissions::IAndroidPermissionService> permissionService,
-                       std::shared_ptr<Services::Platform::IPlatformService> platformService);
+                       std::shared_ptr<Services::Platform::IPlatformService> platformService,
+                       std::shared_ptr<Game::Table::GameHandOver> handOver);
     ~MainMenuController() override;
 
-    // The snapshot fetch of a mode, with its result codes; onDone gets the model (game type
-    // Friendly) once the fetch succeeded.
-    void GetCommandoGame(std::function<void(CommandoModel)> onDone);
-    void GetInterrogatorGame(std::function<void(InterrogatorModel)> onDone);
-    void GetRolePlayingGame(std::function<void(RolePlayingModel)> onDone);
-    // The whole road of a mode whose hub has connected: fetch, voice client, room, table page.
+    // The road of a mode whose hub has connected: fetch, voice client, room, table page.
     void EnterCommandoGame();
     void EnterInterrogatorGame();
     void EnterRolePlayingGame();
 
     void JoinAsModerator(const std::string& gameId, Action onDone);
-    // Points the voice client at the address (listeners replaced) and starts it; onDone runs
-    // once, when the client has connected.
-    void StartNetworkClient(const std::string& hostAddress, std::int32_t port, Action onDone);
 
     void StartMainHub();
     void StartCommandoGameHub();
@@ -177,14 +173,8 @@ public:
     Dialogs::DisplayNameChange& Rename();
 
     void ShowYouAreDissconectedMessageBox();
-    // Every listener of the voice client's events removed, the client stopped.
+    // The game road ended and the voice client stopped.
     void StopNetwork();
-    // The voice client dropped during the road: the server is asked for the voice address.
-    void ShowVoiceError();
-    void MuteAll();
-    void SetVoiceId();
-    void SetRoom(const std::string& id);
-    void PauseBackgroundMusic();
 
     std::shared_ptr<Services::Startup::Models::AccountDetailsServiceOutput> GetAccountData() const;
     std::shared_ptr<Services::Startup::Models::SettingsServiceOutput> GetSettingData() const;
@@ -199,20 +189,9 @@ public:
     Services::HubService::IRolePlayingGameHubService& rolePlayingHub() { return *_rolePlayingGameHubService; }
     std::shared_ptr<Services::Shops::IShopService> shopService() const { return _shopService; }
 
-    // The road's own listeners; removed when the road ends.
-    void EndVoiceRoad();
-
 private:
-    template <class Model, class Fetch>
-    void FetchGame(const char* tag, Fetch fetch, std::function<void(Model)> onDone);
-    template <class Model>
-    void EnterGame(Model model, Services::HubService::IHubService& hub, Services::Enums::PageType page);
+    void EnterGame(Domain::Enums::SetupType setupType);
     Action Guarded(std::function<void(MainMenuController&)> action);
-    // The model goes to the table page just opened; the Interrogator and Commando tables
-    // take theirs when they are built.
-    void HandOver(const RolePlayingModel& model, Services::Enums::PageType page);
-    void HandOver(const InterrogatorModel& model, Services::Enums::PageType page);
-    void HandOver(const CommandoModel&, Services::Enums::PageType) {}
 
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::HubService::IMainHubService> _mainHubService;
@@ -233,6 +212,7 @@ private:
     std::shared_ptr<Services::Shops::IShopService> _shopService;
     std::shared_ptr<Services::Permissions::IAndroidPermissionService> _permissionService;
     std::shared_ptr<Services::Platform::IPlatformService> _platformService;
+    std::shared_ptr<Game::Table::GameHandOver> _handOver;
 
     Action _onMicrophonePermissionGranted;
     std::shared_ptr<Dialogs::DisplayNameChange> _rename;
@@ -240,11 +220,6 @@ private:
     engine::ScopedSubscription _inboxCountToken;
     std::function<void(std::int32_t)> _achievementCountChanged;
     engine::ScopedSubscription _achievementCountToken;
-
-    // The voice road: the main hub's voice-address listener of the road now running; empty
-    // between roads. A new road replaces it, so a second road does not enter twice.
-    engine::ScopedSubscription _voiceNeeded;
-    Action _voiceEnter;  // the road's enter step, run again after a reconnect
 };
 
 }  // namespace Mafia::Presentation::Main::HomePage

@@ -1,6 +1,8 @@
 #pragma once
-// The Interrogator header's title and message line for a state, apart from the widgets.
+// The Interrogator header's title and message line for a state, apart from the widgets: the
+// lines every mode shares and the interrogation's.
 
+#include "Scripts/Presentation/Main/Game/Table/HeaderTexts.hpp"
 #include "Scripts/Services/Game/Models/InterrogatorGameModelService.hpp"
 
 #include <cstdint>
@@ -9,16 +11,8 @@
 
 namespace Mafia::Presentation::Main::InterrogatorGame::Header {
 
-struct InterrogatorTitle {
-    std::string text;
-    bool night = false;  // the night picture, else the day picture
-};
-
-// What the message line does for a state.
-struct InterrogatorMessage {
-    bool known = true;                // false: a phase the line does not handle
-    std::optional<std::string> text;  // none: the line keeps its text
-};
+using InterrogatorTitle = Game::Table::HeaderTitle;
+using InterrogatorMessage = Game::Table::HeaderMessage;
 
 class InterrogatorHeaderTexts {
 public:
@@ -26,7 +20,7 @@ public:
 
     static inline const char* kAirFailure = "Not Found Game Event Type In Interrogator Air Handler";
     static inline const char* kMessageFailure = "Event Game Type Not Found In InterrogatorMessageHandler";
-    static inline const char* kWaiting = "لطفا تا شروع بازی منتظر بمانید";
+    static inline const char* kWaiting = Game::Table::HeaderTexts::kWaiting;
 
     // None for a phase the title does not handle (outside 0 to 42) or a state without a phase.
     static std::optional<InterrogatorTitle> Title(const Model& model);

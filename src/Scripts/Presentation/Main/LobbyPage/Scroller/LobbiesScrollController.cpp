@@ -39,32 +39,51 @@ engine::ui::ListCellView* LobbiesScrollController::GetCellView(engine::ui::ListV
     return cell;
 }
 
-void LobbiesScrollController::ReloadData(std::vector<Lobby> lobbies) {
+void LobbiesScrollController::SetModels(std::vector<Lobby> lobbies) {
     _lobbyModels = std::move(lobbies);
+    _indexById.clear();
+    _indexById.reserve(_lobbyModels.size());
+    for (std::size_t i = 0; i < _lobbyModels.size(); ++i) _indexById.emplace(_lobbyModels[i].id, i);
+}
+
+void LobbiesScrollController::ReloadData(std::vector<Lobby> lobbies) {
+    SetModels(std::move(lobbies));
     if (_scroller) _scroller->ReloadDataKeepingPosition();
 }
 
 void LobbiesScrollController::ReloadForVip(std::vector<Lobby> lobbies) { ReloadData(std::move(lobbies)); }
 
 void LobbiesScrollController::ReloadAndChangeListCount(std::vector<Lobby> lobbies) {
-    _lobbyModels = std::move(lobbies);
+    SetModels(std::move(lobbies));
     if (!_scroller) return;
     if (ReloadsOnOrdinaryInsert(_lobbyModels.size(), _scroller->NormalizedScrollPosition()))
         _scroller->ReloadDataKeepingPosition();
 }
 
+void LobbiesScrollController::ShowInCell(engine::ui::ListCellView& shown, std::size_t index) const {
+    auto* cell = dynamic_cast<LobbyItemView*>(&shown);
+    if (!cell || index >= _lobbyModels.size()) return;
+    const auto account = _accountService ? _accountService->data() : nullptr;
+    cell->Set(_lobbyModels[index], account && account->isTrusted, account ? account->userId : 0);
+}
+
 void LobbiesScrollController::Refresh(std::vector<Lobby> lobbies) {
-    _lobbyModels = std::move(lobbies);
+    SetModels(std::move(lobbies));
     if (!_scroller) return;
     // The cells hold copies of their lobbies: each shown cell gets its entry anew.
-    const auto account = _accountService ? _accountService->data() : nullptr;
-    for (auto* shown : _scroller->activeCells()) {
-        auto* cell = dynamic_cast<LobbyItemView*>(shown);
-        const auto index = shown->dataIndex();
-        if (!cell || index < 0 || static_cast<std::size_t>(index) >= _lobbyModels.size()) continue;
-        cell->Set(_lobbyModels[static_cast<std::size_t>(index)], account && account->isTrusted,
-                  account ? account->userId : 0);
-    }
+    for (auto* shown : _scroller->activeCells())
+        if (shown->dataIndex() >= 0) ShowInCell(*shown, static_cast<std::size_t>(shown->dataIndex()));
+}
+
+bool LobbiesScrollController::UpdateLobby(const Lobby& lobby) {
+    const auto it = _indexById.find(lobby.id);
+    if (it == _indexById.end()) return false;
+    _lobbyModels[it->second] = lobby;
+    if (!_scroller) return true;
+    for (auto* shown : _scroller->activeCells())
+        if (shown->dataIndex() >= 0 && static_cast<std::size_t>(shown->dataIndex()) == it->second)
+            ShowInCell(*shown, it->second);
+    return true;
 }
 
 }  // namespace Mafia::Presentation::Main::LobbyPage::Scroller

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Mafia::Services::Account {
@@ -35,6 +36,9 @@ public:
     void ReloadForVip(std::vector<Lobby> lobbies);
     void ReloadAndChangeListCount(std::vector<Lobby> lobbies);
     void Refresh(std::vector<Lobby> lobbies);
+    // The shown list's entry of this lobby (by id) becomes `lobby`, and its cell if shown;
+    // false when the list does not hold it.
+    bool UpdateLobby(const Lobby& lobby);
 
     const std::vector<Lobby>& lobbyModels() const { return _lobbyModels; }
     engine::ui::ListView* scroller() const { return _scroller; }
@@ -55,7 +59,11 @@ private:
     engine::ui::ListView* _scroller = nullptr;
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::unique_ptr<engine::ui::CellTemplate> _cellTemplate;
+    void SetModels(std::vector<Lobby> lobbies);
+    void ShowInCell(engine::ui::ListCellView& shown, std::size_t index) const;
+
     std::vector<Lobby> _lobbyModels;
+    std::unordered_map<std::string, std::size_t> _indexById;  // the first entry of each id
 };
 
 }  // namespace Mafia::Presentation::Main::LobbyPage::Scroller

@@ -1,7 +1,5 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooter.hpp"
 
-#include "Scripts/Presentation/Main/Game/BaseVoteButton.hpp"
-#include "Scripts/Presentation/Main/Game/GameButtons.hpp"
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/HomePage/HomePage.hpp"
@@ -20,10 +18,7 @@ void RolePlayingFooter::BindFields(engine::ui::FieldBinder& binder) {
     GameFooter::BindFields(binder);
     binder.Bind("_governorButton", _governorButton);
     binder.Bind("_nightRolePlayingFooter", _nightRolePlayingFooter);
-    binder.Bind("_firstPlayerInVotingButton", _firstPlayerInVotingButton);
-    binder.Bind("_secondPlayerInVotingButton", _secondPlayerInVotingButton);
-    binder.Bind("_acceptToInterrogatedButton", _acceptToInterrogatedButton);
-    binder.Bind("_rejectToInterrogatedgButton", _rejectToInterrogatedgButton);
+    _interrogation.Bind(binder);
 }
 
 std::optional<Game::Table::FooterDecision> RolePlayingFooter::Decide(const Model& model, std::int64_t myUserId,
@@ -39,27 +34,11 @@ void RolePlayingFooter::RegisterOwn() {
         _governorButton->onClick = [hub] {
             if (auto* h = hub()) h->CancelTheVote();
         };
-    for (auto* voting : {_firstPlayerInVotingButton, _secondPlayerInVotingButton})
-        if (voting)
-            voting->onClick = [hub](std::int64_t id) {
-                if (auto* h = hub()) h->VoteForInterrogatedPlayerToGoOut(id);
-            };
-    if (_acceptToInterrogatedButton)
-        _acceptToInterrogatedButton->onClick = [hub] {
-            if (auto* h = hub()) h->AcceptDoingInterrogateVoting();
-        };
-    if (_rejectToInterrogatedgButton)
-        _rejectToInterrogatedgButton->onClick = [hub] {
-            if (auto* h = hub()) h->RejectDoingInterrogateVoting();
-        };
 
     _ownHubEvents.clear();
+    _interrogation.Register<Services::HubService::IRolePlayingGameHubService>(hub, _ownHubEvents);
     if (!gameHubService()) return;
     auto& h = *gameHubService();
-    _ownHubEvents.push_back(h.votedForInterrogatedPlayerToGoOut.SubscribeScoped([this](std::int64_t id) {
-        if (_firstPlayerInVotingButton) _firstPlayerInVotingButton->ReceiveVote(id);
-        if (_secondPlayerInVotingButton) _secondPlayerInVotingButton->ReceiveVote(id);
-    }));
     _ownHubEvents.push_back(h.mafiaCommunicationStarted.SubscribeScoped(
         [this](const Services::HubService::Models::MafiaIntroduceItSelfRolePlayingSignalrModel&) { TeamIntroduced(kMafiaTeam); }));
     _ownHubEvents.push_back(h.serialKillerCommunicationStarted.SubscribeScoped(
@@ -86,26 +65,12 @@ void RolePlayingFooter::OnState(const Model& model) {
 
 void RolePlayingFooter::ApplyOwn(const Game::Table::FooterDecision& d) {
     if (d.governorCanVote && _governorButton) _governorButton->SetCanVote(*d.governorCanVote);
-    if (d.firstVotingPlayer && _firstPlayerInVotingButton)
-        _firstPlayerInVotingButton->Init(d.firstVotingPlayer->id, d.firstVotingPlayer->number);
-    if (d.secondVotingPlayer && _secondPlayerInVotingButton)
-        _secondPlayerInVotingButton->Init(d.secondVotingPlayer->id, d.secondVotingPlayer->number);
+    _interrogation.Apply(d);
 }
 
 void RolePlayingFooter::SetActiveOwnButtons(const Game::Table::FooterFlags& f) {
-    auto show = [](auto* widget, bool on) {
-        if (widget) widget->SetActive(on);
-    };
-    show(_governorButton, f.governor);
-    show(_firstPlayerInVotingButton, f.firstPlayerInVoting);
-    show(_secondPlayerInVotingButton, f.secondPlayerInVoting);
-    show(_acceptToInterrogatedButton, f.acceptToInterrogated);
-    show(_rejectToInterrogatedgButton, f.rejectToInterrogated);
-    auto resetHidden = [](auto* widget, bool on) {
-        if (widget && !on) widget->ResetValues();
-    };
-    resetHidden(_firstPlayerInVotingButton, f.firstPlayerInVoting);
-    resetHidden(_secondPlayerInVotingButton, f.secondPlayerInVoting);
+    if (_governorButton) _governorButton->SetActive(f.governor);
+    _interrogation.Show(f);
 }
 
 void RolePlayingFooter::NightCleared() {

@@ -1,24 +1,20 @@
 #pragma once
 // The bottom bar of the RolePlaying table: the shared footer (Game::Table::GameFooter) with the
 // mode's rules table (RolePlayingFooterRules), the governor's button, the two interrogation-vote
-// buttons, the two decision buttons, the team introductions' footer text and the night footer,
-// which is reset when a night starts and when the night prompt's time is over.
+// buttons and the two decision buttons (Game::Table::InterrogationButtons), the team
+// introductions' footer text and the night footer, which is reset when a night starts and when
+// the night prompt's time is over.
 //
-// Its own parts, named after their fields: "_governorButton", "_nightRolePlayingFooter",
-// "_firstPlayerInVotingButton", "_secondPlayerInVotingButton", "_acceptToInterrogatedButton",
-// "_rejectToInterrogatedgButton".
+// Its own parts, named after their fields: "_governorButton", "_nightRolePlayingFooter" and
+// the interrogation buttons' four.
 
 #include "Scripts/Presentation/Main/Game/Table/GameFooter.hpp"
+#include "Scripts/Presentation/Main/Game/Table/InterrogationButtons.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/Models/RolePlayingGameNightActionModel.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingTableTraits.hpp"
 
 #include <memory>
 #include <optional>
-
-namespace Mafia::Presentation::Main::Game {
-class InterrogatorVoteButton;
-class NextButton;
-}  // namespace Mafia::Presentation::Main::Game
 
 namespace Mafia::Presentation::Main::RolePlayingGame::Footer {
 
@@ -38,10 +34,7 @@ public:
 
     GovernorButton* _governorButton = nullptr;
     NightRolePlayingFooter* _nightRolePlayingFooter = nullptr;
-    Game::InterrogatorVoteButton* _firstPlayerInVotingButton = nullptr;
-    Game::InterrogatorVoteButton* _secondPlayerInVotingButton = nullptr;
-    Game::NextButton* _acceptToInterrogatedButton = nullptr;
-    Game::NextButton* _rejectToInterrogatedgButton = nullptr;
+    Game::Table::InterrogationButtons _interrogation;
 
 protected:
     std::optional<Game::Table::FooterDecision> Decide(const Model& model, std::int64_t myUserId,

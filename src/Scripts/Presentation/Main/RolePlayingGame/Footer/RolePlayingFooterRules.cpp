@@ -1,7 +1,9 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooterRules.hpp"
 
-#include <algorithm>
+#include "Scripts/Presentation/Main/Game/Table/FooterPhases.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingTableTraits.hpp"
+
+#include <algorithm>
 
 namespace Mafia::Presentation::Main::RolePlayingGame::Footer {
 
@@ -12,27 +14,9 @@ using Game::Table::DayPhaseDecision;
 using Game::Table::DefaultFooterDecision;
 using Decision = RolePlayingFooterRules::Decision;
 using Viewer = RolePlayingFooterRules::Viewer;
-
-bool Contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-template <class TRecord>
-std::int64_t PlayerOf(const std::optional<TRecord>& record) {
-    return record ? record->playerId : 0;
-}
-
-// The speaker's own turn: next, and target and cover unless silenced (or always, when
-// silence does not matter); another's turn: like, dislike and sticker under the same rule.
-void Turn(Decision& d, const Viewer& viewer, std::int64_t speaker, bool silenceMatters) {
-    const bool speaks = !silenceMatters || !viewer.silenced;
-    if (speaker == viewer.myUserId) {
-        d.flags.next = true;
-        d.flags.target = d.flags.cover = speaks;
-    } else {
-        d.flags.like = d.flags.dislike = d.flags.sticker = speaks;
-    }
-}
+namespace Phases = Game::Table::FooterPhases;
+using Phases::Contains;
+using Phases::PlayerOf;
 
 void OwnText(Decision& d, const Viewer& viewer, std::int64_t player, const char* text) {
     if (player != viewer.myUserId) return;
@@ -65,10 +49,8 @@ std::optional<Decision> RolePlayingFooterRules::Decide(const Model& model, std::
     const auto none = [](Decision&) {};
 
     switch (e.type) {
-    case RolePlayingGameEventType::PlayerIntroductionTurnStarted: {
-        const auto speaker = PlayerOf(e.playerIntroductionTurnStartedEvent);
-        return DayPhaseDecision(v, speaker, [&](Decision& d) { Turn(d, v, speaker, false); });
-    }
+    case RolePlayingGameEventType::PlayerIntroductionTurnStarted:
+        return Phases::SpeakingTurn(v, PlayerOf(e.playerIntroductionTurnStartedEvent), true);
     case RolePlayingGameEventType::PlayerIntroductionTurnFinished:
         return DayPhaseDecision(v, PlayerOf(e.playerIntroductionTurnFinishedEvent), none);
     case RolePlayingGameEventType::PlayerTurnFinished:
@@ -84,40 +66,23 @@ std::optional<Decision> RolePlayingFooterRules::Decide(const Model& model, std::
     case RolePlayingGameEventType::WillFinished:
         return DayPhaseDecision(v, PlayerOf(e.willFinishedEvent), none);
     case RolePlayingGameEventType::PlayerTurnStarted: {
-        const auto speaker = PlayerOf(e.playerTurnStartedEvent);
-        return DayPhaseDecision(v, speaker, [&](Decision& d) {
-            d.flags.challenge = !v.silenced && e.playerTurnStartedEvent &&
-                                Contains(e.playerTurnStartedEvent->challengeAvailableForPlayerIds, v.myUserId);
-            Turn(d, v, speaker, true);
-        });
+        auto d = Phases::SpeakingTurn(v, PlayerOf(e.playerTurnStartedEvent), true, true);
+        d.flags.challenge = v.alive && !v.activeModerator() && !v.silenced && e.playerTurnStartedEvent &&
+                            Contains(e.playerTurnStartedEvent->challengeAvailableForPlayerIds, v.myUserId);
+        return d;
     }
-    case RolePlayingGameEventType::ChallengeStarted: {
-        const auto speaker = PlayerOf(e.challengeStartedEvent);
-        return DayPhaseDecision(v, speaker, [&](Decision& d) { Turn(d, v, speaker, true); });
-    }
+    case RolePlayingGameEventType::ChallengeStarted:
+        return Phases::SpeakingTurn(v, PlayerOf(e.challengeStartedEvent), true, true);
     case RolePlayingGameEventType::VotingStarted: {
-        const auto subject = PlayerOf(e.votingStartedEvent);
-        return DayPhaseDecision(v, subject, [&](Decision& d) {
-            d.flags.vote = subject != v.myUserId && !v.silenced;
-            d.voteClickable = e.votingStartedEvent && Contains(e.votingStartedEvent->voteAvailableForPlayerIds, v.myUserId);
-        });
+        // A silenced player does not vote.
+        auto d = Phases::Vote(v, e.votingStartedEvent, false);
+        d.flags.vote = d.flags.vote && !v.silenced;
+        return d;
     }
     case RolePlayingGameEventType::DefendingStarted:
-    case RolePlayingGameEventType::WillStarted: {
-        const auto speaker = e.type == RolePlayingGameEventType::DefendingStarted ? PlayerOf(e.defendingStartedEvent)
-                                                                                   : PlayerOf(e.willStartedEvent);
-        return DayPhaseDecision(v, speaker, [&](Decision& d) {
-            if (speaker == v.myUserId) Turn(d, v, speaker, true);
-        });
-    }
-    case RolePlayingGameEventType::DefenseVotingStarted: {
-        const auto subject = PlayerOf(e.defenseVotingStartedEvent);
-        return DayPhaseDecision(v, subject, [&](Decision& d) {
-            d.flags.defenseVote = subject != v.myUserId;
-            d.voteClickable =
-                e.defenseVotingStartedEvent && Contains(e.defenseVotingStartedEvent->voteAvailableForPlayerIds, v.myUserId);
-        });
-    }
+        return Phases::SpeakingTurn(v, PlayerOf(e.defendingStartedEvent), false, true);
+    case RolePlayingGameEventType::WillStarted: return Phases::SpeakingTurn(v, PlayerOf(e.willStartedEvent), false, true);
+    case RolePlayingGameEventType::DefenseVotingStarted: return Phases::Vote(v, e.defenseVotingStartedEvent, true);
     case RolePlayingGameEventType::StatusQueryRequestStarted:
         return DayPhaseDecision(v, std::nullopt, [&](Decision& d) { d.flags.statusQueryVote = !v.silenced; });
     case RolePlayingGameEventType::ShootTurnStarted:
@@ -141,73 +106,35 @@ std::optional<Decision> RolePlayingFooterRules::Decide(const Model& model, std::
                 d.governorCanVote = false;
             }
         });
-    case RolePlayingGameEventType::InterrogateVotingStarted:
-        return DayPhaseDecision(v, std::nullopt, [&](Decision& d) {
-            std::vector<Game::Table::FooterVotingPlayer> interrogated;
-            for (const auto& p : model.players)
-                if (p.interrogated && interrogated.size() < 2) interrogated.push_back({p.id, p.number});
-            // Both buttons need a player; with fewer than two neither is shown.
-            if (interrogated.size() < 2) return;
-            d.firstVotingPlayer = interrogated[0];
-            d.secondVotingPlayer = interrogated[1];
-            const bool mine = e.interrogateVotingStartedEvent && e.interrogateVotingStartedEvent->playerId == v.myUserId;
-            d.flags.firstPlayerInVoting = d.flags.secondPlayerInVoting = mine;
-        });
+    case RolePlayingGameEventType::InterrogateVotingStarted: {
+        std::optional<std::int64_t> voter;
+        if (e.interrogateVotingStartedEvent) voter = e.interrogateVotingStartedEvent->playerId;
+        return Phases::InterrogationVote(v, model.players, voter);
+    }
     case RolePlayingGameEventType::InterrogatorDecisionStarted:
         return DayPhaseDecision(v, std::nullopt, [&](Decision& d) {
             d.flags.acceptToInterrogated = d.flags.rejectToInterrogated = myRole == RolePlayingGameRole::Interrogator;
         });
-    case RolePlayingGameEventType::InterrogatedPlayerTurnStarted: {
-        const auto speaker = PlayerOf(e.interrogatedPlayerTurnStartedEvent);
-        return DayPhaseDecision(v, speaker, [&](Decision& d) {
-            if (speaker == v.myUserId) Turn(d, v, speaker, false);
-        });
-    }
+    case RolePlayingGameEventType::InterrogatedPlayerTurnStarted:
+        return Phases::SpeakingTurn(v, PlayerOf(e.interrogatedPlayerTurnStartedEvent), false);
 
     case RolePlayingGameEventType::IntroductionNightStarted: {
         auto d = DefaultFooterDecision(v);
         d.hideNightProtectionCounter = true;
         return d;
     }
-    case RolePlayingGameEventType::NightStarted: {
-        Decision d;
-        d.hideNightProtectionCounter = true;
-        if (v.moderator) {
-            d.flags.showingRoles = true;
-        } else {
-            d.flags.footerText = true;
-            d.footerText = e.nightStartedEvent && e.nightStartedEvent->virginActionActivated
-                               ? "<color=red> راهبه </color> کشته شده"
-                               : "منتظر بمانید";
-        }
-        return d;
-    }
+    case RolePlayingGameEventType::NightStarted:
+        return Phases::NightStarted(v, e.nightStartedEvent && e.nightStartedEvent->virginActionActivated
+                                           ? "<color=red> راهبه </color> کشته شده"
+                                           : "منتظر بمانید");
     case RolePlayingGameEventType::NightFinished: {
         auto d = DefaultFooterDecision(v);
         d.hideNightChoiceIcons = true;
         return d;
     }
-    case RolePlayingGameEventType::GameFinished: {
-        Decision d;
-        d.flags.footerText = true;
-        d.footerText = "اتمام بازی";
-        return d;
-    }
-    case RolePlayingGameEventType::GamePauseStarted: {
-        Decision d;
-        d.microphoneOff = true;
-        if (v.moderator) {
-            d.flags.continueGame = d.flags.showingRoles = d.flags.microphone = true;
-        } else if (v.alive) {
-            d.flags.like = d.flags.dislike = d.flags.sticker = true;
-        }
-        return d;
-    }
-    case RolePlayingGameEventType::GamePauseFinished: {
-        Decision d;
-        d.clearPauseRequested = true;
-        return d;
-    }
+    case RolePlayingGameEventType::GameFinished: return Phases::TextOnly("اتمام بازی");
+    case RolePlayingGameEventType::GamePauseStarted: return Phases::PauseStarted(v);
+    case RolePlayingGameEventType::GamePauseFinished: return Phases::PauseFinished();
     default:
         return DefaultFooterDecision(v);
     }

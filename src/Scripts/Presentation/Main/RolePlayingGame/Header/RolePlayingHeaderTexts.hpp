@@ -1,6 +1,8 @@
 #pragma once
-// The header's title and message line for a RolePlaying state, apart from the widgets.
+// The header's title and message line for a RolePlaying state, apart from the widgets: the
+// lines every mode shares, the interrogation's and the mode's own day turns.
 
+#include "Scripts/Presentation/Main/Game/Table/HeaderTexts.hpp"
 #include "Scripts/Services/Game/Models/RolePlayingGameModelService.hpp"
 
 #include <cstdint>
@@ -10,16 +12,8 @@
 
 namespace Mafia::Presentation::Main::RolePlayingGame::Header {
 
-struct RolePlayingTitle {
-    std::string text;
-    bool night = false;  // the night picture, else the day picture
-};
-
-// What the message line does for a state.
-struct RolePlayingMessage {
-    bool known = true;                // false: a phase type the line does not handle
-    std::optional<std::string> text;  // none: the line keeps its text
-};
+using RolePlayingTitle = Game::Table::HeaderTitle;
+using RolePlayingMessage = Game::Table::HeaderMessage;
 
 class RolePlayingHeaderTexts {
 public:
@@ -27,7 +21,7 @@ public:
 
     static inline const char* kAirFailure = "Not Found Game Event Type In RolePlaying Air Handler";
     static inline const char* kMessageFailure = "Event Game Type Not Found In RolePlayingMessageHandler";
-    static inline const char* kWaiting = "لطفا تا شروع بازی منتظر بمانید";
+    static inline const char* kWaiting = Game::Table::HeaderTexts::kWaiting;
 
     static std::string Day(std::int32_t dayNumber);
     static std::string Night(std::int32_t dayNumber);

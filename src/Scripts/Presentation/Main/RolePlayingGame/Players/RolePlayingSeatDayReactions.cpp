@@ -1,7 +1,6 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingSeatDayReactions.hpp"
 
-#include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
-#include "Scripts/Presentation/Main/Game/Table/TableModerator.hpp"
+#include "Scripts/Presentation/Main/Game/Table/SeatDayReactions.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
@@ -23,11 +22,6 @@ const RolePlayingPlayers::Model::EventModel* Event(const RolePlayingPlayers& sea
     return model && model->events ? &*model->events : nullptr;
 }
 
-// Raises the vote count of a seat against a quorum.
-void CountVote(RolePlayingPlayer& seat, int quorum) {
-    if (auto* vote = seat.vote()) vote->SetVoteCount(vote->voteCount() + 1, quorum);
-}
-
 // A declaration: the first one outside its own turn moves the next-speaker mark to the player;
 // then the player's seat shows it and the local player's button goes.
 struct Readiness {
@@ -43,78 +37,8 @@ RolePlayingSeatDayReactions::RolePlayingSeatDayReactions(RolePlayingPlayers& sea
     auto& subs = _subscriptions;
     const auto seat = [&seats](Id id) { return seats.GetPlayer(id); };
     const auto mine = [&seats](Id id) { return id == seats.myUserId(); };
-    const auto play = [&seats] { seats.PlayClip(kLikeDislikeAudio); };
 
-    subs.push_back(hub.challengeRequested.SubscribeScoped([&seats, seat](Id id) {
-        const auto* e = Event(seats);
-        const bool myTurn = e && e->playerTurnStartedEvent && e->playerTurnStartedEvent->playerId == seats.myUserId();
-        if (auto* s = seat(id)) s->RequestChallenge(true, myTurn);
-    }));
-    subs.push_back(hub.challengeAccepted.SubscribeScoped([&seats, seat](Id id) {
-        auto* accepted = seat(id);
-        if (accepted) accepted->AcceptChallenge(true);
-        for (auto* s : seats.GetAllPlayers())
-            if (s->playerData()) s->CancellNext();
-        if (accepted) accepted->Next(true);
-    }));
-    subs.push_back(hub.liked.SubscribeScoped([seat, play](Id id) {
-        if (auto* s = seat(id)) s->Like(true);
-        play();
-    }));
-    subs.push_back(hub.disliked.SubscribeScoped([seat, play](Id id) {
-        if (auto* s = seat(id)) s->DisLike(true);
-        play();
-    }));
-
-    // A vote counts on the one candidate's seat; with none (or several), only the voter's mark.
-    const auto vote = [&seats, seat, play](Id voter) {
-        RolePlayingPlayer* candidate = nullptr;
-        int candidates = 0;
-        for (auto* s : seats.GetAllPlayers())
-            if (s->candidate()) {
-                candidate = s;
-                ++candidates;
-            }
-        if (candidates == 1 && candidate->vote()) CountVote(*candidate, candidate->vote()->quorum());
-        if (auto* s = seat(voter)) s->SetActiveVote(true);
-        play();
-    };
-    subs.push_back(hub.votedToGoOut.SubscribeScoped(vote));
-    subs.push_back(hub.votedToGoToDefense.SubscribeScoped(vote));
-    subs.push_back(hub.statusQueryRequested.SubscribeScoped([seat, play](Id id) {
-        if (auto* s = seat(id)) s->SetActiveVote(true);
-        play();
-    }));
-
-    // A user who has no player seat may have a moderator seat.
-    subs.push_back(hub.disconnected.SubscribeScoped([&seats, seat](Id id) {
-        if (auto* s = seat(id))
-            s->Disconnect();
-        else if (auto* m = seats.GetModerator(id))
-            m->Disconnect();
-    }));
-    subs.push_back(hub.connected.SubscribeScoped([&seats, seat](Id id) {
-        if (auto* s = seat(id))
-            s->Connect();
-        else if (auto* m = seats.GetModerator(id))
-            m->Connect();
-    }));
-    subs.push_back(hub.gamePauseRequested.SubscribeScoped([&seats](Id id) {
-        if (auto* m = seats.GetModerator(id)) m->RequestPause(true);
-    }));
-
-    subs.push_back(hub.votedForInterrogatedPlayerToGoOut.SubscribeScoped([&seats, seat, play](Id id) {
-        const auto* e = Event(seats);
-        if (!e || !e->interrogateVotingStartedEvent) {
-            seats.LogError(kNoInterrogationVote);
-            return;
-        }
-        auto* voted = seat(id);
-        if (voted) CountVote(*voted, 0);
-        if (auto* voter = seat(e->interrogateVotingStartedEvent->playerId); voter && voted && voted->playerData())
-            voter->InterrogateVote(voted->playerData()->number);
-        play();
-    }));
+    Game::Table::AddInterrogationVoteReaction(subs, seats, hub.votedForInterrogatedPlayerToGoOut);
 
     // Declarations.
     subs.push_back(hub.innocenceRevealed.SubscribeScoped([&seats, seat, mine](Id id) {

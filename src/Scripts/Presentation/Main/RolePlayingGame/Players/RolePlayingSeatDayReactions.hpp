@@ -1,10 +1,10 @@
 #pragma once
 // The day's single-action hub messages drawn on the RolePlaying seats at once, for every viewer:
-// challenge requests and acceptances, likes and dislikes, votes and status queries, connections,
-// pause requests on the moderator seats, the interrogation vote and the declarations (ready to
+// the shared seats' day messages, the interrogation vote and the declarations (ready to
 // shoot, to explode, to kill as samurai; shots; innocence revealed). The next game state redraws
 // everything. An id without a seat is skipped and the rest of the message still done.
 
+#include "Scripts/Presentation/Main/Game/Table/SeatDayReactions.hpp"
 #include "engine/Event.hpp"
 
 #include <vector>
@@ -19,8 +19,8 @@ class RolePlayingPlayers;
 
 class RolePlayingSeatDayReactions {
 public:
-    static constexpr const char* kNoInterrogationVote = "Bug";
-    static constexpr const char* kLikeDislikeAudio = "LikeDislikeAudio";
+    static constexpr const char* kNoInterrogationVote = Game::Table::kNoInterrogationVote;
+    static constexpr const char* kLikeDislikeAudio = Game::Table::kLikeDislikeAudio;
 
     // Listens from now until destroyed.
     RolePlayingSeatDayReactions(RolePlayingPlayers& seats, Services::HubService::IRolePlayingGameHubService& hub);

@@ -1,7 +1,6 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingSeatReactions.hpp"
 
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
-#include "Scripts/Presentation/Main/Game/Table/GiftReactions.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
@@ -91,21 +90,6 @@ std::optional<Icon> ShotIcon(std::int32_t rank) {
 RolePlayingSeatReactions::RolePlayingSeatReactions(RolePlayingPlayers& seats, Hub& hub) {
     const Marks marks(seats);
     auto& subs = _subscriptions;
-
-    // Day marks for every viewer: cover and target hide themselves after their time.
-    const auto onSeat = [&seats](std::function<void(RolePlayingPlayer&)> act) {
-        return [&seats, act = std::move(act)](Id id) {
-            if (auto* seat = seats.GetPlayer(id)) act(*seat);
-        };
-    };
-    subs.push_back(hub.covered.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Cover(true); })));
-    subs.push_back(hub.targeted.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Target(true); })));
-    subs.push_back(hub.playerKilled.SubscribeScoped(onSeat([&seats](RolePlayingPlayer& s) {
-        s.Dead(true);
-        if (s.playerData() && s.playerData()->id == seats.myUserId()) seats.OwnSeatDied();
-    })));
-    subs.push_back(hub.playerRestored.SubscribeScoped(onSeat([](RolePlayingPlayer& s) { s.Dead(false); })));
-    Game::Table::AddGiftAndStickerReactions(subs, seats, hub);
 
     for (const auto& [event, icon] : kOneTarget)
         subs.push_back((hub.*event).SubscribeScoped([marks, icon = icon](Id id, bool active) {

@@ -1,0 +1,179 @@
+// A friendly Interrogator game end to end on the composed client over the fake servers: the
+// demo player joins the Interrogator lobby, whose mode shows the Interrogator's role card, gets
+// ready, and the owner's start hands the room over into the Interrogator table without a fetch. There the player acts through the footer
+// as the phases allow and the server answers each call: the own turn ended by next, a
+// challenge asked in another's turn, the vote on seat 5, the choice in the interrogation vote;
+// the header names every phase. The game's end opens the result page, and the back key
+// leaves the game for home.
+
+#include "client/client_support.hpp"
+
+#include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/Game/CoverTargetButton.hpp"
+#include "Scripts/Presentation/Main/Game/BaseVoteButton.hpp"
+#include "Scripts/Presentation/Main/Game/GameButtons.hpp"
+#include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
+#include "Scripts/Presentation/Main/Game/Stickers.hpp"
+#include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
+#include "Scripts/Presentation/Main/Game/TimerButton.hpp"
+#include "Scripts/Presentation/Main/Game/TextWriter.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Footer/InterrogatorFooter.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorHeader.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
+#include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanel.hpp"
+#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "engine/platform/bridges/RuntimePermissions.hpp"
+#include "engine/ui/Button.hpp"
+#include "fakeserver/DemoFriendlyRoad.hpp"
+#include "fakeserver/FakeVoiceServer.hpp"
+#include "fakeserver/InterrogatorDemoGame.hpp"
+#include "fakeserver/ScriptedGame.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Mafia::Presentation::Main::InterrogatorGame::InterrogatorGamePage;
+using Mafia::Services::Enums::PageType;
+constexpr std::int64_t kPlayer = 4815162342;  // the demo's returning player (09120000002)
+constexpr const char* kHome = "=== HomePage / panel MainMenuPage ===";
+
+bool Journaled(const fakeserver::ScriptedGame& game, const std::string& entry) {
+    const auto journal = game.journal();
+    return std::find(journal.begin(), journal.end(), entry) != journal.end();
+}
+
+template <class TWidget>
+bool Shown(const TWidget* widget) {
+    return widget && widget->gameObject().activeInHierarchy();
+}
+
+// A tap on the widget's own button.
+template <class TWidget>
+void Tap(TWidget& widget) {
+    auto* button = widget.gameObject().template GetComponentInChildren<engine::ui::Button>(true);
+    ASSERT_NE(button, nullptr) << widget.gameObject().name();
+    button->onClick();
+}
+
+TEST(InterrogatorFriendlyGame, ThreadedTheLobbyHandsOverToTheTableWhoseFooterCallsAreAnswered) {
+    fakeserver::FakeVoiceServer voice;
+    ASSERT_TRUE(voice.Start());
+    ClientTest::Client client;  // the demo scenario
+    const fakeserver::InterrogatorDemoOptions options{.ownUserId = kPlayer, .phase = 700ms};
+    fakeserver::ScriptedGame game(client.server, &voice, fakeserver::InterrogatorDemoGame(options));
+    fakeserver::DemoFriendlyRoad road(client.server, &voice,
+                                      {.gameId = options.gameId, .ownUserId = kPlayer, .seats = 10, .setupType = 1,
+                                       .ownerStartsAfter = 300ms});
+    road.Start();
+    game.Start();
+
+    ASSERT_TRUE(client.Run({"type mobileField 09120000002", "press mobileSubmitButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("passwordField")) << client.Screen();
+    ASSERT_TRUE(client.Run({"type passwordField demo1234", "press passwordSubmitButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("--- popup RateDialogBox ---", 10s)) << client.Screen();
+    ASSERT_TRUE(client.Run({"press cancel"}, 30)) << client.output();
+    // The microphone granted, as the demo program grants it.
+    engine::platform::RuntimePermissions::Instance().Grant("android.permission.RECORD_AUDIO");
+    ASSERT_TRUE(client.Run({"press _friendlyGameButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("لابی نمایشی")) << client.Screen();
+    ASSERT_TRUE(client.Run({"type _searchInputField نمایشی", "press _joinButton"})) << client.output();
+    ASSERT_TRUE(client.WaitForScreen("panel LobbyPagePanel")) << client.Screen();
+
+    // The room's mode shows the Interrogator's role card, whose arrows step through the roles
+    // and which a tap closes.
+    auto* room = client.t.scene().FindObjectsOfType<Mafia::Presentation::Main::LobbyPage::LobbyPagePanel>(true).front();
+    room->SelectSetupType();
+    using Mafia::Presentation::Main::InterrogatorGame::Header::InterrogatorRoleDetails;
+    auto* card = room->roleParent()->GetComponentInChildren<InterrogatorRoleDetails>();
+    ASSERT_NE(card, nullptr) << client.Screen();
+    EXPECT_EQ(card->role(), Mafia::Domain::Enums::InterrogatorGameRole::Godfather);
+    card->_nextButton->onClick();
+    EXPECT_EQ(card->role(), Mafia::Domain::Enums::InterrogatorGameRole::Nato);
+    card->_button->onClick();
+    client.t.Step();
+    EXPECT_EQ(room->roleParent()->GetComponentInChildren<InterrogatorRoleDetails>(), nullptr);
+
+    ASSERT_TRUE(client.Run({"press _readyButton"})) << client.output();
+    ASSERT_TRUE(road.WaitForJournal("game started", 10s));
+
+    // The owner's start hands the room over into the Interrogator table; its states come from the hub.
+    auto& navigation = *client.Resolve<Mafia::Services::Navigation::INavigationService>();
+    ASSERT_TRUE(client.StepUntil([&] { return navigation.Get(PageType::InterrogatorGame).opened(); }, 10s))
+        << client.Screen();
+    EXPECT_EQ(client.RequestsTo("Games/GetInterrogatorGame"), 0u) << "the hand-over fetches no snapshot";
+    auto* page = dynamic_cast<InterrogatorGamePage*>(&navigation.Get(PageType::InterrogatorGame));
+    ASSERT_NE(page, nullptr);
+    auto* footer = page->footer();
+    auto* header = page->header();
+    ASSERT_NE(footer, nullptr);
+    ASSERT_NE(header, nullptr);
+    const auto line = [&] { return header->_messageHandler->_messageText->lastText(); };
+
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "step day started"); }, 15s));
+    ASSERT_TRUE(client.StepUntil([&] { return line() == "آغاز روز"; })) << line();
+    EXPECT_EQ(header->_air->_text->persianText(), "روز 1");
+
+    // The own turn: next, cover and target, no reactions; next ends the turn at the server.
+    ASSERT_TRUE(client.StepUntil([&] { return Shown(footer->_nextButton); }, 10s)) << client.Screen();
+    EXPECT_EQ(line(), "<color=green> بازیکن 1 </color> در حال صحبت است");
+    EXPECT_TRUE(Shown(footer->_coverButton) && Shown(footer->_targetButton));
+    EXPECT_FALSE(Shown(footer->_likeButton) || Shown(footer->_challengeButton));
+    Tap(*footer->_nextButton);
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "call GoNext []"); }));
+
+    // Seat 2's turn: the player may ask for a challenge; the server's receipt greys the button.
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "step turn of seat 2"); }, 5s))
+        << "next ended the own turn early";
+    ASSERT_TRUE(client.StepUntil([&] { return Shown(footer->_challengeButton); })) << client.Screen();
+    EXPECT_FALSE(Shown(footer->_nextButton));
+    EXPECT_TRUE(Shown(footer->_likeButton) && Shown(footer->_dislikeButton) && Shown(footer->_stickerButton));
+    Tap(*footer->_challengeButton);
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "call RequestChallenge [1002]"); }));
+    EXPECT_TRUE(client.StepUntil([&] { return !footer->_challengeButton->clickable(); }));
+
+    // The vote on seat 5: the player votes once; the receipt of the own vote greys the button.
+    ASSERT_TRUE(client.StepUntil([&] { return Shown(footer->_voteButton); }, 15s)) << client.Screen();
+    EXPECT_EQ(line(), "رای\u200cگیری برای <color=green> بازیکن 5 </color>");
+    ASSERT_TRUE(footer->_voteButton->clickable());
+    Tap(*footer->_voteButton);
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "call VoteToGoOut [1005]"); }));
+    EXPECT_TRUE(client.StepUntil([&] { return !footer->_voteButton->clickable(); }));
+
+    // The Interrogator's decision is not the Godfather's; the interrogation vote is: both
+    // interrogated seats are offered, and the receipt greys only the one voted for.
+    ASSERT_TRUE(client.StepUntil([&] { return line() == "منتظر تصمیم بازپرس"; }, 10s)) << line();
+    EXPECT_FALSE(Shown(footer->_interrogation._acceptToInterrogatedButton));
+    auto* first = footer->_interrogation._firstPlayerInVotingButton;
+    auto* second = footer->_interrogation._secondPlayerInVotingButton;
+    ASSERT_TRUE(client.StepUntil([&] { return Shown(first) && Shown(second); }, 15s)) << client.Screen();
+    EXPECT_EQ(line(), "رای\u200cگیری بازپرسی");
+    EXPECT_EQ(first->playerId(), 1002);
+    EXPECT_EQ(second->playerId(), 1006);
+    Tap(*first);
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "call VoteForInterrogatedPlayerToGoOut [1002]"); }));
+    ASSERT_TRUE(client.StepUntil([&] { return !first->clickable(); }));
+    EXPECT_TRUE(second->clickable());
+
+    // The night: only the prompt line, with the mafia's choice of action.
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "step night started"); }, 15s));
+    ASSERT_TRUE(client.StepUntil([&] { return Shown(footer->_footerText) && !Shown(first); }));
+    EXPECT_EQ(line(), "آغاز شب");
+    EXPECT_EQ(header->_air->_text->persianText(), "شب 1");
+
+    // The end: the result page; the back key leaves the game for home.
+    auto* result = page->resultGamePagePanel();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(client.StepUntil([&] { return result->setResulted(); }, 30s)) << client.Screen();
+    ASSERT_TRUE(client.Run({"back"}, 10)) << client.output();
+    ASSERT_TRUE(client.WaitForScreen(kHome, 10s)) << client.Screen();
+    EXPECT_TRUE(road.WaitForJournal("left", 2s));
+    EXPECT_TRUE(client.StepUntil([&] { return client.server.HubClientCount(fakeserver::kInterrogatorHub) == 0; }));
+}
+
+}  // namespace
