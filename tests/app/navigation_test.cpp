@@ -271,3 +271,34 @@ TEST_F(NavigationFlow, TheBackKeyGoesBackOnTheFrameItWentDown) {
     service->Tick();
     EXPECT_EQ(Pages(), (Journal{"Start"})) << "one press, one step back";
 }
+
+// What the screen shows comes from here: the open page on top of the history, and the popups
+// opened and not yet gone, in the order they opened; a popup made but never opened, hidden, or
+// destroyed without a close is not among them.
+TEST_F(NavigationFlow, TheOpenPageAndTheOpenPopupsAreWhatThePlayerSees) {
+    EXPECT_EQ(service->openPage(), start);
+    service->Open(PageType::HomePage);
+    EXPECT_EQ(service->openPage(), home);
+    service->Back();
+    EXPECT_EQ(service->openPage(), start);
+    service->CloseAll();
+    EXPECT_EQ(service->openPage(), nullptr) << "a history whose top page is closed shows no page";
+    service->Open(PageType::Lobby);
+    EXPECT_EQ(service->openPage(), lobby);
+
+    auto& first = MakePopup(true);
+    auto& second = MakePopup(false);
+    auto& hidden = MakePopup(true);
+    auto& destroyed = MakePopup(true);
+    auto& neverOpened = MakePopup(true);
+    for (auto* popup : {&first, &second, &hidden, &destroyed}) service->OpenPopup(*popup);
+    hidden.gameObject().SetActive(false);
+    t.engine->Destroy(destroyed.gameObject());
+    EXPECT_EQ(service->openPopups(), (std::vector<Popup*>{&first, &second}));
+    EXPECT_FALSE(neverOpened.IsDestroying());
+
+    service->ClosePopup(first);
+    EXPECT_EQ(service->openPopups(), (std::vector<Popup*>{&second})) << "a closed popup goes at once";
+    t.Step();
+    EXPECT_EQ(service->openPopups(), (std::vector<Popup*>{&second}));
+}

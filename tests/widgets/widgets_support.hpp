@@ -111,6 +111,8 @@ public:
     void OpenPopup(Popup& popup) override { real->OpenPopup(popup); }
     void PopFromPagePanels() override { real->PopFromPagePanels(); }
     void PrintStack() override { real->PrintStack(); }
+    Page* openPage() const override { return real->openPage(); }
+    std::vector<Popup*> openPopups() const override { return real->openPopups(); }
 };
 
 // Avatars 1 (plain) and 7 (with an effect material), frames 0 and 3, crowns 0 and 2.

@@ -1,47 +1,76 @@
 #include "Scripts/Presentation/Installers/ClientScreen.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Scripts/Services/Navigation/Page.hpp"
 #include "Scripts/Services/Navigation/PagePanel.hpp"
 #include "Scripts/Services/Navigation/Popup.hpp"
+#include "engine/Container.hpp"
 #include "engine/Engine.hpp"
+#include "engine/FoundObject.hpp"
+#include "engine/Ref.hpp"
+#include "engine/SceneContext.hpp"
 
 namespace Mafia::Presentation::Installers {
 
 namespace {
+using Services::Navigation::INavigationService;
 using Services::Navigation::Page;
 
-// The page on top: the one open and visible (navigation keeps only the top page active).
-Page* OpenPage(engine::Engine& engine) {
-    Page* open = nullptr;
-    for (auto* page : engine.scene().FindObjectsOfType<Page>(false))
-        if (page->opened() && !page->IsDestroying()) open = page;
-    return open;
-}
+// The client scene's navigation, which knows the open page and the popups on top. The scene's
+// context is looked up once and kept while it lives: its container, and with it the
+// navigation and the pages it knows, end with it (a restart loads a new one). None before the
+// scene is composed.
+class NavigationLookup {
+public:
+    explicit NavigationLookup(const engine::Engine& engine) : _engine(engine) {}
+
+    INavigationService* Get() {
+        auto* context = _context.Get(_engine);
+        if (!context || !context->container()) return nullptr;
+        if (_resolvedIn.Get() != context || _navigation.expired()) {
+            _navigation = context->container()->TryResolve<INavigationService>();
+            _resolvedIn = engine::MakeRef(*context);
+        }
+        return _navigation.lock().get();
+    }
+    Page* OpenPage() {
+        auto* navigation = Get();
+        return navigation ? navigation->openPage() : nullptr;
+    }
+
+private:
+    const engine::Engine& _engine;
+    engine::FoundObject<engine::SceneContext> _context;
+    engine::Ref<engine::SceneContext> _resolvedIn;  // the context _navigation came from
+    std::weak_ptr<INavigationService> _navigation;
+};
+
 }  // namespace
 
 engine::ui::terminal::ScreenModel MakeClientScreenModel(engine::Engine& engine) {
     engine::ui::terminal::ScreenModel model;
-    model.title = [&engine]() -> std::string {
-        auto* page = OpenPage(engine);
+    auto navigation = std::make_shared<NavigationLookup>(engine);
+    model.title = [navigation]() -> std::string {
+        auto* page = navigation->OpenPage();
         return page ? Services::Enums::PageTypeName(page->type) : std::string();
     };
-    model.subtitle = [&engine]() -> std::string {
-        auto* page = OpenPage(engine);
+    model.subtitle = [navigation]() -> std::string {
+        auto* page = navigation->OpenPage();
         if (!page) return {};
         std::string name;
         for (auto* panel : page->gameObject().GetComponentsInChildren<Services::Navigation::PagePanel>(false))
             if (panel->opened()) name = panel->gameObject().name();
         return name;
     };
-    model.content = [&engine]() -> engine::GameObject* {
-        auto* page = OpenPage(engine);
+    model.content = [navigation]() -> engine::GameObject* {
+        auto* page = navigation->OpenPage();
         return page ? &page->gameObject() : nullptr;
     };
-    model.overlays = [&engine]() {
+    model.overlays = [navigation]() {
         std::vector<engine::GameObject*> out;
-        for (auto* popup : engine.scene().FindObjectsOfType<Services::Navigation::Popup>(false))
-            if (!popup->IsDestroying() && !popup->gameObject().IsDestroying()) out.push_back(&popup->gameObject());
+        if (auto* service = navigation->Get())
+            for (auto* popup : service->openPopups()) out.push_back(&popup->gameObject());
         return out;
     };
     model.readText = [](const engine::ui::Text& text) -> std::optional<std::string> {

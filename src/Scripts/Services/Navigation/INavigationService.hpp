@@ -2,6 +2,8 @@
 
 #include "Scripts/Services/Enums/PageType.hpp"
 
+#include <vector>
+
 namespace Mafia::Services::Navigation {
 
 class Page;
@@ -28,6 +30,11 @@ public:
     virtual void OpenPopup(Popup& popup) = 0;
     virtual void PopFromPagePanels() = 0;
     virtual void PrintStack() = 0;
+    // What the player sees: the page on top of the stack while it is open (null when none is),
+    // and the popups opened and neither closed nor on their way to destruction, in the order
+    // they opened.
+    virtual Page* openPage() const = 0;
+    virtual std::vector<Popup*> openPopups() const = 0;
 };
 
 }  // namespace Mafia::Services::Navigation

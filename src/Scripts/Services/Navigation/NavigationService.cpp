@@ -80,6 +80,22 @@ void NavigationService::ClosePopup(Popup& popup) {
     _popups.erase(std::find_if(_popups.begin(), _popups.end(), [&](const auto& r) { return r.Get() == &popup; }));
 }
 
+Page* NavigationService::openPage() const {
+    if (_pageStack.empty()) return nullptr;
+    Page* top = _pageStack.back();
+    return top->opened() && !top->IsDestroying() ? top : nullptr;
+}
+
+std::vector<Popup*> NavigationService::openPopups() const {
+    std::vector<Popup*> out;
+    for (const auto& ref : _popups) {
+        Popup* popup = ref.Get();
+        if (popup && !popup->IsDestroying() && !popup->gameObject().IsDestroying() && popup->gameObject().activeInHierarchy())
+            out.push_back(popup);
+    }
+    return out;
+}
+
 std::size_t NavigationService::popupCount() const {
     return static_cast<std::size_t>(std::count_if(_popups.begin(), _popups.end(), [](const auto& r) { return r.IsAlive(); }));
 }

@@ -39,6 +39,8 @@ public:
     void OpenPopup(Popup& popup) override;
     void PopFromPagePanels() override;
     void PrintStack() override;
+    Page* openPage() const override;
+    std::vector<Popup*> openPopups() const override;
 
     void Initialize() override;
     void Tick() override;
