@@ -12,6 +12,8 @@
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/CommadnoGamePage.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/GamePagePanel/CommandoGamePagePanel.hpp"
+#include "Scripts/Presentation/Components/Timer.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
@@ -74,6 +76,25 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     table->play = [&clips](const std::string& clip) { clips.push_back(clip); };
     const auto played = [&clips](const std::string& clip) { return std::count(clips.begin(), clips.end(), clip); };
     EXPECT_EQ(client.RequestsTo("Games/GetCommandoGame"), 1u);
+
+    // The ten seats, numbered and named from the state; the speaker's seat counts down and the
+    // next speaker's seat is marked.
+    using Icon = Mafia::Presentation::Main::CommandoGame::Players::CommandoPlayerActionViewer::Icon;
+    auto* players = page->players();
+    ASSERT_NE(players, nullptr);
+    const auto seat = [&](int number) { return players->GetPlayer(number == 1 ? kPlayer : 2000 + number); };
+    ASSERT_EQ(players->GetAllPlayers().size(), 10u);
+    ASSERT_TRUE(client.StepUntil([&] {
+        auto* speaker = seat(4);
+        return speaker && speaker->timer()->isRunning() && seat(5)->isNext();
+    }, 30s)) << client.Screen();
+    for (int n = 1; n <= 10; ++n) {
+        ASSERT_NE(seat(n), nullptr) << n;
+        EXPECT_EQ(seat(n)->number(), n);
+        EXPECT_EQ(seat(n)->playerData()->displayName, "player " + std::to_string(n));
+    }
+    EXPECT_FALSE(seat(3)->timer()->isRunning()) << "only the speaker counts down";
+    EXPECT_FALSE(seat(6)->isNext());
     ASSERT_TRUE(client.StepUntil([&] {
         const auto clients = voice.clients();
         return clients.size() == 1 && clients[0].talkRoom == options.gameId;
@@ -99,6 +120,15 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     EXPECT_EQ(table->messageBox()->caption()->persianText(), "نتیجه");
     EXPECT_EQ(played("ThePlayerIsGuardAudio"), 1);
 
+    // The night's marks on the seats: the hostage, then a real and a blank gun.
+    const auto marked = [&](int number, Icon icon) { return seat(number)->actionView()->isActive(icon); };
+    ASSERT_TRUE(client.StepUntil([&] { return marked(4, Icon::hostageTaker); }, 30s)) << client.Screen();
+    ASSERT_TRUE(client.StepUntil([&] { return marked(3, Icon::realBullet) && marked(6, Icon::fakeBullet); }, 30s))
+        << client.Screen();
+    EXPECT_FALSE(marked(3, Icon::fakeBullet));
+    EXPECT_FALSE(marked(6, Icon::realBullet));
+    EXPECT_FALSE(marked(5, Icon::hostageTaker));
+
     // The night: the own Rifleman is told to give the guns, once before and once after the
     // server took them; the night's result names the dead and congratulates the city.
     ASSERT_TRUE(client.StepUntil([&] { return boxShows("تبریک به شهر با این تکاورش!"); }, 30s)) << client.Screen();
@@ -113,6 +143,14 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     ASSERT_TRUE(client.StepUntil([&] { return boxShows("تیر <color=red>جنگی</color> بود"); }, 30s)) << client.Screen();
     EXPECT_TRUE(boxShows("بازیکن 8"));
     EXPECT_EQ(played("AudioPlayerIsReadyToShoot"), 2);
+    // Both holders show ready to shoot; the shot seat shows its mark until the shoot turn ends,
+    // which the shooter's seat counts down.
+    EXPECT_TRUE(seat(3)->readyToShoot());
+    EXPECT_TRUE(seat(6)->readyToShoot());
+    EXPECT_FALSE(seat(2)->readyToShoot());
+    EXPECT_TRUE(seat(8)->shooted());
+    EXPECT_TRUE(seat(3)->timer()->isRunning());
+    ASSERT_TRUE(client.StepUntil([&] { return !seat(8)->shooted(); }, 30s)) << client.Screen();
     EXPECT_EQ(played("AudioRealBullet"), 1);
     ASSERT_TRUE(client.StepUntil([&] { return boxShows("تیر <color=yellow>مشقی</color> بود"); }, 30s)) << client.Screen();
     EXPECT_TRUE(boxShows("بازیکن 2"));

@@ -13,6 +13,10 @@
 
 namespace Mafia::Presentation::Main::CommandoGame {
 
+namespace Players {
+class CommandoPlayers;
+}
+
 class CommadnoGamePage
     : public Game::Table::ModeTablePage<CommandoTableTraits, CommandoGamePageController, Table::CommandoTable,
                                         MyProfilePage::CommandoResultGamePagePanel> {
@@ -22,6 +26,18 @@ public:
     void CommandoSetupType(const std::shared_ptr<Model>& model) { SetupType(model); }
     void CommandoSetupType(const Wire& snapshot) { SetupState(snapshot); }
     void CommandoSetupType(const Night& model) { SetupNight(model); }
+
+    void BindFields(engine::ui::FieldBinder& binder) override;
+    Players::CommandoPlayers* players() const { return _players; }
+
+    // The seats, then the centre table.
+    void SetupNight(const Night& night) override;
+
+protected:
+    std::vector<Game::Table::ITablePart<Model>*> Parts() override;
+
+private:
+    Players::CommandoPlayers* _players = nullptr;
 };
 
 }  // namespace Mafia::Presentation::Main::CommandoGame

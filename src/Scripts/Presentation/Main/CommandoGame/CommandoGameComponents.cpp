@@ -2,6 +2,8 @@
 
 #include "Scripts/Presentation/Main/CommandoGame/CommadnoGamePage.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/GamePagePanel/CommandoGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayer.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/NightCommandoTable.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
@@ -19,6 +21,11 @@ void RegisterCommandoGameComponents(engine::ui::ComponentRegistry& registry) {
                                    }));
     registry.Register<GamePagePanel::CommandoGamePagePanel>("CommandoGamePagePanel");
     registry.Register<Table::CommandoTable>("CommandoTable");
+    registry.Register<Players::CommandoPlayers>("CommandoPlayers");
+    registry.Register<Players::CommandoPlayer>("CommandoPlayer");
+    registry.Register<Players::CommandoPlayerActionViewer>("CommandoPlayerActionViewer");
+    registry.Register<Players::NatoActionView>("NatoActionView");
+    registry.Register<Players::CommandoPlayerRole>("CommandoPlayerRole");
     registry.Register<Table::NightCommandoTable>("NightCommandoTable");
     registry.Register<Table::CommadnoMafiaActionDialogBox>("CommadnoMafiaActionDialogBox");
     registry.Register<Table::CommandoMafiaActionButton>("CommandoMafiaActionButton")
