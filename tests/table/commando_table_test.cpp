@@ -13,7 +13,12 @@
 #include "Scripts/Presentation/Main/CommandoGame/CommadnoGamePage.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/GamePagePanel/CommandoGamePagePanel.hpp"
 #include "Scripts/Presentation/Components/Timer.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Footer/CommandoFooter.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Header/CommandoHeader.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
+#include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
+#include "Scripts/Presentation/Main/Game/TimerButton.hpp"
+#include "Scripts/Presentation/Main/Game/TextWriter.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
@@ -95,6 +100,24 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     }
     EXPECT_FALSE(seat(3)->timer()->isRunning()) << "only the speaker counts down";
     EXPECT_FALSE(seat(6)->isNext());
+
+    // The header names the day and the speaker; the footer's like reaches the hub, whose answer
+    // marks the own seat.
+    auto* header = page->header();
+    auto* footer = page->footer();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(footer, nullptr);
+    const auto line = [&] { return header->_messageHandler->_messageText->lastText(); };
+    const auto title = [&] { return header->_air->_text->persianText(); };
+    EXPECT_EQ(line(), "<color=green> بازیکن 4 </color> در حال صحبت است");
+    EXPECT_EQ(title(), "روز 1");
+    EXPECT_FALSE(header->_air->_night->activeSelf());
+    ASSERT_TRUE(footer->_likeButton->gameObject().activeInHierarchy()) << client.Screen();
+    auto* likeButton = footer->_likeButton->gameObject().GetComponentInChildren<engine::ui::Button>();
+    ASSERT_NE(likeButton, nullptr);
+    likeButton->onClick();
+    ASSERT_TRUE(client.StepUntil([&] { return seat(1)->like()->likeValue(); }, 10s)) << client.Screen();
+    EXPECT_TRUE(Journaled(game, "call Like []"));
     ASSERT_TRUE(client.StepUntil([&] {
         const auto clients = voice.clients();
         return clients.size() == 1 && clients[0].talkRoom == options.gameId;
@@ -123,6 +146,8 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     // The night's marks on the seats: the hostage, then a real and a blank gun.
     const auto marked = [&](int number, Icon icon) { return seat(number)->actionView()->isActive(icon); };
     ASSERT_TRUE(client.StepUntil([&] { return marked(4, Icon::hostageTaker); }, 30s)) << client.Screen();
+    EXPECT_EQ(title(), "شب 1");
+    EXPECT_TRUE(header->_air->_night->activeSelf());
     ASSERT_TRUE(client.StepUntil([&] { return marked(3, Icon::realBullet) && marked(6, Icon::fakeBullet); }, 30s))
         << client.Screen();
     EXPECT_FALSE(marked(3, Icon::fakeBullet));
@@ -150,6 +175,7 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     EXPECT_FALSE(seat(2)->readyToShoot());
     EXPECT_TRUE(seat(8)->shooted());
     EXPECT_TRUE(seat(3)->timer()->isRunning());
+    EXPECT_EQ(line(), "نوبت شلیک <color=green> بازیکن 3 </color>");
     ASSERT_TRUE(client.StepUntil([&] { return !seat(8)->shooted(); }, 30s)) << client.Screen();
     EXPECT_EQ(played("AudioRealBullet"), 1);
     ASSERT_TRUE(client.StepUntil([&] { return boxShows("تیر <color=yellow>مشقی</color> بود"); }, 30s)) << client.Screen();
