@@ -58,7 +58,7 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     ASSERT_TRUE(scenario) << scenario.error;
     fakeserver::PatchScenarioForDemoTable(*scenario.scenario, kPlayer, 0);
     fakeserver::ApplyScenario(client.server, *scenario.scenario);
-    const fakeserver::CommandoDemoOptions options{.ownUserId = kPlayer, .phase = 500ms};
+    const fakeserver::CommandoDemoOptions options{.ownUserId = kPlayer, .phase = 500ms, .ownShootTurn = true};
     fakeserver::ScriptedGame game(client.server, &voice, fakeserver::CommandoDemoGame(options));
     fakeserver::ServeDemoTableSnapshot(client.server, game, voice.port(), fakeserver::kCommandoSnapshotPath);
     fakeserver::ServeCommandoDemoResult(client.server, options);
@@ -183,6 +183,18 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     EXPECT_EQ(table->rememberedBoxCount(), 1u) << "the real bullet's box closed with its shoot turn";
     EXPECT_EQ(played("AudioFakeBullet"), 1);
 
+    // My own shoot turn: the footer asks for a target and a tap on a seat shoots at it; once the
+    // turn ends a tap shoots no more.
+    ASSERT_TRUE(client.StepUntil([&] { return players->shooting(); }, 30s)) << client.Screen();
+    EXPECT_EQ(footer->flags().Names(), std::vector<std::string>{"footerText"});
+    seat(9)->onClick().Invoke(*seat(9)->playerData());
+    ASSERT_TRUE(client.StepUntil([&] { return seat(9)->shooted(); }, 10s)) << client.Screen();
+    EXPECT_TRUE(Journaled(game, "call Shoot [2009]"));
+    ASSERT_TRUE(client.StepUntil([&] { return !players->shooting(); }, 10s)) << client.Screen();
+    EXPECT_FALSE(seat(9)->shooted());
+    seat(10)->onClick().Invoke(*seat(10)->playerData());
+    client.t.Step(5);
+
     // The end: the result page with every player, one score explained.
     auto* result = page->resultGamePagePanel();
     ASSERT_NE(result, nullptr);
@@ -213,6 +225,7 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     EXPECT_FALSE(page->opened());
     EXPECT_TRUE(client.StepUntil([&] { return client.server.HubClientCount(fakeserver::kCommandoHub) == 0; }));
     EXPECT_TRUE(Journaled(game, "step game finished"));
+    EXPECT_FALSE(Journaled(game, "call Shoot [2010]")) << "a tap after the shoot turn shoots nobody";
 }
 
 TEST(CommandoTable, ThreadedAFriendlyCommandoLobbysStartHandsThePlayerOverIntoTheTable) {
