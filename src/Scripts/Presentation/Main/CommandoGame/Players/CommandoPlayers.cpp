@@ -70,15 +70,15 @@ void CommandoPlayers::ShowRoleExtras(CommandoPlayer& seat, const RoleRow& row, b
 void CommandoPlayers::ResetSeat(CommandoPlayer& seat) {
     seat.set_hasGun(false);
     seat.set_hasArmor(false);
+    seat.Shooted(false);
+}
+
+void CommandoPlayers::ResetMode() {
+    _shooting = false;
+    _night.reset();
 }
 
 void CommandoPlayers::NightReset() { _shooting = false; }
-
-bool CommandoPlayers::IsActiveGun() const {
-    if (!_model || !_model->player || !_model->player->hasGun) return false;
-    const auto* mine = mySeat();
-    return !mine || !mine->readyToShoot();
-}
 
 void CommandoPlayers::Shoot(const DataModel& data) {
     if (_gameHubService) _gameHubService->Shoot(data.id);

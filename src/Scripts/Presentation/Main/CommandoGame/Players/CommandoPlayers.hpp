@@ -35,8 +35,6 @@ public:
     void SetNightDataPlayers(const Models::CommandoGameNightActionModel& model);
     bool AcceptanceTakesNext() const override;
 
-    // True when I hold a gun and my seat has not declared yet.
-    bool IsActiveGun() const;
     // Sends the shot at that seat's player.
     void Shoot(const DataModel& data);
     // Whether my taps shoot now (my own shoot turn).
@@ -50,6 +48,7 @@ protected:
     std::int32_t RingSize() const override;
     void ShowRoleExtras(CommandoPlayer& seat, const RoleRow& row, bool active) override;
     void ResetSeat(CommandoPlayer& seat) override;
+    void ResetMode() override;
     void NightReset() override;
     void AwakeSeats() override;
 
