@@ -3,6 +3,11 @@
 
 #include "table/table_support.hpp"
 
+#include "Scripts/Presentation/Components/Timer.hpp"
+#include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Footer/NightRolePlayingFooter.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooter.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingHeader.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/NightRolePlayingPlayers.hpp"
 
 #include <gtest/gtest.h>
@@ -15,6 +20,7 @@
 namespace {
 
 using namespace tabletest;
+using Mafia::Presentation::Main::RolePlayingGame::Footer::NightRolePlayingFooter;
 
 std::string Envelope(const std::string& model) { return R"({"code":0,"message":null,"model":)" + model + "}"; }
 
@@ -112,6 +118,92 @@ TEST_F(TableRobustnessTest, ThreadedASeatNumberAtTheEndsOfItsRangeDrivesNoLoop) 
         EXPECT_TRUE(LogContains("Showing turns: the starter's number " + std::to_string(number) + " is outside 1..8"));
         Push(Snapshot(8, 8));
         EXPECT_EQ(players->GetAllPlayers().size(), 8u);
+    }
+}
+
+// Hostile numbers in otherwise well-formed pushes: each costs what an ordinary state costs, and
+// the table takes the next ordinary state in every part. A timer outside 0..an hour reads as
+// none (no countdown, nothing counted in the thousands of years), a count left of a maximum
+// never wraps round, and a list longer than any table holds seats nobody.
+TEST_F(TableRobustnessTest, ThreadedHostileNumbersCostNoMoreThanOrdinaryOnes) {
+    constexpr double kHuge = 3.4e38;  // about the largest float the wire carries
+    std::string manyRows, manyIds;
+    for (int i = 0; i < 3000; ++i) {
+        manyRows += (i ? "," : "") + std::string(R"({"id": )") + std::to_string(5000 + i) + R"(, "number": )" +
+                    std::to_string(i + 1) + "}";
+        manyIds += (i ? "," : "") + std::to_string(1002 + i % 7);
+    }
+    struct Case {
+        const char* name;
+        std::string snapshot;
+        const char* logged;  // a line the table writes for it, or null
+    };
+    const std::string turn = R"("playerTurnStartedEvent": {"playerId": 1002, "challengeRequesters": []})";
+    const Case cases[] = {
+        {"a speaking turn of 3.4e38 seconds", Snapshot(8, 10, turn, R"("player": {"role": 1})", "", kHuge), nullptr},
+        {"a speaking turn of -5 seconds", Snapshot(8, 10, turn, R"("player": {"role": 1})", "", -5), nullptr},
+        {"a pause of 3.4e38 seconds", Snapshot(8, 35, "", R"("player": {"role": 1})", "", kHuge), nullptr},
+        {"a status query of 3.4e38 seconds and a long id list",
+         Snapshot(8, 22, R"("statusQueryRequestStartedEvent": {"playerIds": [)" + manyIds + "]}",
+                  R"("player": {"role": 1})", "", kHuge), nullptr},
+        {"a vote with a quorum and vote counts at the ends of their range",
+         Snapshot(8, 16, R"("votingStartedEvent": {"playerId": 1002, "voterPlayerIds": [1003], "quorum": -2147483648})",
+                  R"("player": {"role": 1})", R"(, "voteCount": 2147483647)"), nullptr},
+        {"more players than any table seats", [&] {
+             std::string s = Snapshot(8, 8);
+             const auto at = s.find(R"("players": [)") + 12;
+             return s.insert(at, manyRows + ",");
+         }(), "No seat layout for 3008 players"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        client->t.engine->log().Clear();
+        const auto started = std::chrono::steady_clock::now();
+        Push(c.snapshot);
+        client->t.Step(3);
+        // A guard against a hang, far above a state's cost.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+        if (c.logged) {
+            EXPECT_TRUE(LogContains(c.logged)) << c.logged;
+        }
+        for (auto* timer : client->t.scene().FindObjectsOfType<Mafia::Presentation::Components::Timer>(true)) {
+            EXPECT_GE(timer->remainingSeconds(), 0.0f);
+            EXPECT_LE(timer->remainingSeconds(), 3600.0f) << timer->gameObject().name();
+            EXPECT_LE(timer->totalSeconds(), 3600.0f) << timer->gameObject().name();
+        }
+        EXPECT_EQ(client->Screen().find("922337"), std::string::npos) << client->Screen();
+
+        Push(Snapshot(8, 10, turn));
+        EXPECT_EQ(players->GetAllPlayers().size(), 8u);
+        ASSERT_NE(Seat(1002), nullptr);
+        EXPECT_TRUE(Seat(1002)->timer()->isRunning()) << "an ordinary turn counts down again";
+        EXPECT_FLOAT_EQ(Seat(1002)->timer()->remainingSeconds(), 20.0f);
+    }
+}
+
+// A night maximum at the ends of its range, with protections already made: the counter shows
+// what is left of it and never wraps round.
+TEST_F(TableRobustnessTest, ThreadedANightMaximumAtTheEndsOfItsRangeNeverWrapsRound) {
+    Push(Snapshot(8, 12, R"("nightStartedEvent": {"virginActionActivated": false})", R"("player": {"role": 114})"));
+    struct Case {
+        std::int64_t max;
+        int left;
+    };
+    for (const Case c : {Case{std::numeric_limits<std::int32_t>::min(), 0}, Case{-1, 0}, Case{0, 0}, Case{3, 2}}) {
+        SCOPED_TRACE(c.max);
+        const auto* night = players->nightPlayers();
+        const auto before = night->nightModel();
+        ASSERT_TRUE(client->server.HubInvoke(
+            kHub, "DoingNightActionNotified",
+            R"([{"type": 13, "remainingSeconds": 20, "totalSeconds": 30, "doctor": {"maxProtectCount": )" +
+                std::to_string(c.max) + R"(, "targetPlayerIds": [1003]}}])"));
+        ASSERT_TRUE(client->StepUntil([&] { return night->nightModel() != before; }));
+        client->t.Step(2);
+        const auto footers = client->t.scene().FindObjectsOfType<NightRolePlayingFooter>(true);
+        ASSERT_EQ(footers.size(), 1u);
+        auto* counter = footers.front()->protectionCounter();
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->maxProtectionCount(), c.left);
     }
 }
 

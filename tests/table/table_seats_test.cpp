@@ -5,6 +5,8 @@
 #include "table_support.hpp"
 #include "client/report_support.hpp"
 
+#include "Scripts/Core/Time/DeviceClock.hpp"
+#include "Scripts/Core/Time/ManualDeviceClock.hpp"
 #include "Scripts/Presentation/Components/Timer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/Game/Table/PlayerChallenge.hpp"
@@ -211,6 +213,38 @@ TEST_F(TableTest, EachPhaseTypeShowsItsWorkOnTheSeats) {
         Push(Snapshot(8, c.type, c.event, c.own));
         c.check(*this);
     }
+}
+
+// The speaker's bar drains on server time (the device's clock here, moved by hand) and its
+// ring marks the speaker until the turn's time is over; the next state clears it.
+TEST_F(TableTest, TheSpeakersBarDrainsOnServerTimeAndItsRingMarksTheTurn) {
+    using Mafia::Core::Time::TimeSpan;
+    Mafia::Core::Time::ManualDeviceClock clock(Mafia::Core::Time::DateTime::Now());
+    Mafia::Core::Time::ScopedDeviceClock useClock(clock);
+    const auto advance = [&](double seconds) {
+        for (int i = 0; i < 10; ++i) {
+            clock.Advance(TimeSpan::FromSecondsDouble(seconds / 10));
+            client->t.Step(1);
+        }
+    };
+    const std::string turn = R"("playerTurnStartedEvent": {"playerId": 1003, "challengeRequesters": []})";
+    Push(Snapshot(8, 10, turn, R"("player": {"role": 1})", "", 20));
+    auto* speaker = Seat(1003);
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_TRUE(speaker->speakingShown());
+    EXPECT_FALSE(Seat(1002)->speakingShown());
+    EXPECT_NEAR(speaker->timer()->fillAmount(), 20.0 / 30.0, 0.02);
+    advance(10);
+    EXPECT_NEAR(speaker->timer()->fillAmount(), 10.0 / 30.0, 0.02) << "ten seconds of server time later";
+    EXPECT_TRUE(speaker->speakingShown());
+    advance(21);  // past the turn's whole time
+    EXPECT_EQ(speaker->timer()->fillAmount(), 0.0);
+    EXPECT_FALSE(speaker->speakingShown());
+
+    Push(Snapshot(8, 10, turn, R"("player": {"role": 1})", "", 20));
+    ASSERT_TRUE(Seat(1003)->speakingShown());
+    Push(Snapshot(8, 11));
+    EXPECT_FALSE(Seat(1003)->speakingShown()) << "the turn's end clears the ring";
 }
 
 TEST_F(TableTest, TheDeclarationButtonsFollowTheRoleTheRecordAndThePhase) {

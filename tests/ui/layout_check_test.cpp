@@ -64,11 +64,43 @@ TEST_F(LayoutCheck, FindsEachFaultOnceWithItsObject) {
                        }));
 }
 
+// Texts measured in their boxes and placed by their alignment: a line too wide and a wrapped
+// text too tall are cut, two texts whose letters meet overlap; texts side by side, or whose
+// boxes overlap while their letters do not, are fine.
+TEST_F(LayoutCheck, FindsTextsCutByTheirBoxesAndTextsOverLetters) {
+    MakeBox(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black()).set_raycastTarget(false);
+    const auto label = [&](const char* name, Rect rect, const std::string& text) -> Text& {
+        auto& box = MakeBox(canvasObject(), name, rect, Color::clear());
+        box.set_raycastTarget(false);
+        return Label(box.gameObject(), text, Color::white());
+    };
+    label("wide", {100, 100, 100, 60}, "abcdefghij");  // 10 letters of half the size: 180 wide
+    label("tall", {100, 300, 600, 50}, "one two three four five six seven eight nine ten eleven twelve")
+        .set_enableWordWrapping(true);
+    label("first", {100, 600, 400, 60}, "first text").set_horizontalAlignment(HorizontalAlignment::Right);
+    label("second", {300, 600, 400, 60}, "second");  // its letters start where the first's end
+    label("near", {100, 900, 400, 60}, "near").set_horizontalAlignment(HorizontalAlignment::Right);
+    label("far", {300, 900, 400, 60}, "far").set_horizontalAlignment(HorizontalAlignment::Right);
+    label("fits", {100, 1200, 400, 100}, "fits on two lines").set_enableWordWrapping(true);
+    // Two texts over each other, the second on a solid panel that hides the first.
+    label("hidden", {100, 1500, 400, 60}, "hidden below");
+    Label(MakeBox(canvasObject(), "panel", {80, 1480, 500, 100}, Color::FromBytes(40, 40, 40)).gameObject(), "on top",
+          Color::white());
+
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "clipped text: tallLabel (one two three four five six seven eight nine ten eleven twelve)",
+                           "clipped text: wideLabel (abcdefghij)",
+                           "overlapping texts: firstLabel (secondLabel)",
+                       }));
+}
+
 TEST_F(LayoutCheck, TargetsInsideOneAnotherOrOffTheScreenOrUnusableAreNotFaults) {
     MakeBox(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black()).set_raycastTarget(false);
     auto& outer = MakeBox(canvasObject(), "outer", {100, 100, 600, 300}, Color::FromBytes(90, 90, 90));
     outer.gameObject().AddComponent<Button>();
     MakeTarget(outer.gameObject(), "inner", {10, 10, 100, 100}).gameObject().AddComponent<Button>();
+    // A sibling drawn wholly within the outer target's rectangle: a button on a card.
+    MakeBox(canvasObject(), "onCard", {550, 300, 100, 80}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
     MakeBox(canvasObject(), "away", {2000, 100, 10, 10}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
     auto& off = MakeBox(canvasObject(), "off", {150, 150, 10, 10}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
     off.set_interactable(false);

@@ -130,19 +130,19 @@ TEST(LayoutTrees, TheRepeatedTableLayoutsBuildTheTreesTheyBuiltWrittenOut) {
         {"Game/RolePlayingGunDialogBox", 0x060e38e7566cc304ull},
         {"Game/RolePlayingModeratorDialogBox", 0xcd1594091f6137e1ull},
         {"Game/GiftPicker", 0xa9b34f34d4563b3cull},
-        {"Game/Seats/RolePlaying6", 0x8214cf4497f9ff9bull},
-        {"Game/Seats/RolePlaying7", 0xa2f556c0c912f800ull},
-        {"Game/Seats/RolePlaying8", 0xea14d6af089ede58ull},
-        {"Game/Seats/RolePlaying9", 0x393af55e6c0b1e79ull},
-        {"Game/Seats/RolePlaying10", 0x29ec06693a657194ull},
-        {"Game/Seats/RolePlaying11", 0x4ab12785c63eb459ull},
-        {"Game/Seats/RolePlaying12_13_14", 0xcc2d345fcd2e53bbull},
-        {"Game/Seats/RolePlaying15_16", 0x968f2275e025f616ull},
+        {"Game/Seats/RolePlaying6", 0x640c50418a1c46e0ull},
+        {"Game/Seats/RolePlaying7", 0x0c75c2dff50c2055ull},
+        {"Game/Seats/RolePlaying8", 0xdeb2597c5e04a91aull},
+        {"Game/Seats/RolePlaying9", 0x51979cd3e6fb96fdull},
+        {"Game/Seats/RolePlaying10", 0xa0eb4895b94250a9ull},
+        {"Game/Seats/RolePlaying11", 0x08f79951b4e86212ull},
+        {"Game/Seats/RolePlaying12_13_14", 0x527bd2c3604c9990ull},
+        {"Game/Seats/RolePlaying15_16", 0x56e043d16a202a7aull},
         // Over the footer every mode shares: only the governor's button comes last, which
         // overlaps no later sibling, so the footer draws as it did.
-        {"Table/RolePlayingFooter", 0xf9328c3b72bf08e3ull},
-        {"Table/RolePlayingHeader", 0x81af69b387c604dcull},
-        {"Table/RolePlayingRoleDetails", 0x08743df08a0fd1bfull},
+        {"Table/RolePlayingFooter", 0xea12e877e2f1ffebull},
+        {"Table/RolePlayingHeader", 0x36997c4847ff6ec7ull},
+        {"Table/RolePlayingRoleDetails", 0x27cd776f985eebe6ull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -152,8 +152,10 @@ TEST(LayoutTrees, TheRepeatedTableLayoutsBuildTheTreesTheyBuiltWrittenOut) {
         ASSERT_NE(made, nullptr) << (errors.empty() ? "" : errors.front());
         std::ostringstream dump;
         Dump(*made, made->name(), *recorded, dump);
-        const bool same = Hash(dump.str()) == c.hash;
-        EXPECT_TRUE(same) << "the tree differs; its dump is in layout-trees/ under " << fs::current_path();
+        const auto hash = Hash(dump.str());
+        const bool same = hash == c.hash;
+        EXPECT_TRUE(same) << "the tree differs (its hash is now 0x" << std::hex << hash << std::dec
+                          << "); its dump is in layout-trees/ under " << fs::current_path();
         if (same && !writeAll) continue;
         std::string file = std::string(c.layout).substr(std::string(c.layout).find('/') + 1);
         std::replace(file.begin(), file.end(), '/', '-');

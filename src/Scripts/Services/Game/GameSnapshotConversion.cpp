@@ -1,5 +1,7 @@
 #include "Scripts/Services/Game/GameSnapshotConversion.hpp"
 
+#include "Scripts/Services/Game/ServerNumbers.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -31,7 +33,7 @@ T& Fresh(std::optional<T>& slot) {
 }
 
 // What every mode fills alike: the table's counters and id, the own seat and the moderator's
-// view, the moderators and gifts, the timer of the phase, and the three values of the form.
+// view, the moderators and gifts, the timer of the phase (bounded), and the three values of the form.
 template <class TModel, class TSnapshot>
 void ConvertCommon(const TSnapshot& s, const SnapshotConversionForm& form, const TModel* held, TModel& m) {
     const auto& game = s.game;
@@ -55,6 +57,7 @@ void ConvertCommon(const TSnapshot& s, const SnapshotConversionForm& form, const
         e.type = game.event->type;
         e.remainingSeconds = game.event->remainingSeconds;
         e.totalSeconds = game.event->totalSeconds;
+        BoundTimerOf(e);
     }
 }
 

@@ -7,7 +7,8 @@
 // The conversion never changes its input and shares nothing with it: every list is a new list
 // in the wire's order, every record a new record. A snapshot without `player`, `moderator`,
 // `game.event` or a phase record gives none there; a list the server left out gives an empty
-// list. The status query's voteNeededCount is the number of living players.
+// list. The status query's voteNeededCount is the number of living players. The phase's timer
+// is bounded as ServerNumbers.hpp says (a timer past its range reads as none).
 
 #include "Scripts/Services/Game/Models/CommandoGameModelService.hpp"
 #include "Scripts/Services/Game/Models/InterrogatorGameModelService.hpp"

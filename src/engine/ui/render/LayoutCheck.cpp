@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Screen.hpp"
 #include "engine/ui/Selectable.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/render/CanvasRenderer.hpp"
 #include "engine/ui/render/SpritePictures.hpp"
 
@@ -33,6 +34,12 @@ Color Over(Color top, Color under) {
 
 bool Contains(const PixelRect& r, float x, float y) { return x >= r.x && x < r.right() && y >= r.y && y < r.bottom(); }
 
+// `inner` lies wholly within `outer` (a pixel of rounding allowed).
+bool Within(const Rect& inner, const Rect& outer) {
+    return inner.xMin() >= outer.xMin() - 1 && inner.xMax() <= outer.xMax() + 1 && inner.yMin() >= outer.yMin() - 1 &&
+           inner.yMax() <= outer.yMax() + 1;
+}
+
 // The colour an image fills its whole rectangle with; none for a picture that leaves parts
 // of it clear (a glyph, a disc) or an image file.
 std::optional<Color> FillOf(const DrawItem& item, const fs::path& sprites) {
@@ -52,6 +59,39 @@ bool HasPicture(const std::string& sprite, const fs::path& sprites) {
         fs::is_regular_file(sprites / (sprite + ".png"), ignored))
         return true;
     return PictureOf(sprite).has_value();
+}
+
+// Where a text's letters stand in its rectangle, by the headless measure and its alignment:
+// one font size of height a line (the letters, not the line's spacing). `fits` is false when
+// the text needs more room than its rectangle gives (it is cut or runs out of it).
+struct Ink {
+    PixelRect rect;
+    bool fits = true;
+};
+
+Ink InkOf(const DrawItem& item) {
+    const DrawText& t = item.text;
+    const auto metrics = Text::Measure(t.text, {t.fontSize, t.lineSpacing, t.richText}, t.wrap ? item.rect.width : 0);
+    const float lineStep = t.fontSize * Text::kLineHeightPerEm + t.lineSpacing;
+    const float height = metrics.lineCount() == 0 ? 0 : (metrics.lineCount() - 1) * lineStep + t.fontSize;
+    Ink ink;
+    // A line's spacing above its letters is not part of them; a pixel is the rounding's.
+    ink.fits = metrics.width <= item.rect.width + 1 && height <= item.rect.height + 1;
+    ink.rect.width = metrics.width;
+    ink.rect.height = height;
+    switch (t.horizontal) {
+    case HorizontalAlignment::Right: ink.rect.x = item.rect.right() - metrics.width; break;
+    case HorizontalAlignment::Center: ink.rect.x = item.rect.x + (item.rect.width - metrics.width) / 2; break;
+    default: ink.rect.x = item.rect.x; break;
+    }
+    switch (t.vertical) {
+    case VerticalAlignment::Bottom:
+    case VerticalAlignment::Baseline: ink.rect.y = item.rect.bottom() - height; break;
+    case VerticalAlignment::Middle: ink.rect.y = item.rect.y + (item.rect.height - height) / 2; break;
+    default: ink.rect.y = item.rect.y; break;
+    }
+    if (item.clip) ink.rect = PixelRect::Intersect(ink.rect, *item.clip);
+    return ink;
 }
 
 std::string Ratio(float r) {
@@ -90,6 +130,36 @@ std::vector<LayoutFinding> CheckLayout(Engine& engine, const fs::path& sprites, 
         const float ratio = ContrastRatio(Over(item.color, under), under);
         if (ratio < 4.5f) findings.push_back({"contrast", item.name, Ratio(ratio)});
     }
+
+    // Texts that need more room than their boxes give, and texts whose letters overlap.
+    std::vector<std::pair<std::size_t, PixelRect>> inks;  // the item's place in the list, its letters
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        if (item.kind != DrawItem::Kind::Text || item.text.text.empty() || item.color.a < 0.05f) continue;
+        const Ink ink = InkOf(item);
+        if (ink.rect.empty()) continue;  // masked out of sight
+        if (!ink.fits) findings.push_back({"clipped text", item.name, Text::StripTags(item.text.text)});
+        inks.emplace_back(i, ink.rect);
+    }
+    // Letters under a solid picture drawn between the two texts (a dialog, a list opened over
+    // a page) are out of sight.
+    const auto covered = [&](std::size_t from, std::size_t to, const PixelRect& area) {
+        for (std::size_t k = from + 1; k < to; ++k) {
+            const DrawItem& above = list.items[k];
+            if (above.kind != DrawItem::Kind::Image) continue;
+            const auto fill = FillOf(above, sprites);
+            if (!fill || fill->a < 0.95f) continue;
+            const PixelRect seen = above.clip ? PixelRect::Intersect(above.rect, *above.clip) : above.rect;
+            if (PixelRect::Intersect(seen, area) == area) return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < inks.size(); ++i)
+        for (std::size_t j = i + 1; j < inks.size(); ++j) {
+            const PixelRect both = PixelRect::Intersect(inks[i].second, inks[j].second);
+            if (both.width <= 2 || both.height <= 2 || covered(inks[i].first, inks[j].first, both)) continue;
+            findings.push_back({"overlapping texts", list.items[inks[i].first].name, list.items[inks[j].first].name});
+        }
 
     // Usable targets on the screen, in canvas units.
     struct Target {
@@ -144,6 +214,9 @@ std::vector<LayoutFinding> CheckLayout(Engine& engine, const fs::path& sprites, 
             const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
             if (w <= 1 || h <= 1) continue;
             if (inside(targets[i].object, targets[j].object) || inside(targets[j].object, targets[i].object)) continue;
+            // A target wholly within another (a card's own button on the card's tap area) is
+            // where a finger aims for it; only targets that share part of their edges compete.
+            if (Within(a, b) || Within(b, a)) continue;
             findings.push_back({"overlapping targets", targets[i].object->path(), targets[j].object->path()});
         }
     return findings;

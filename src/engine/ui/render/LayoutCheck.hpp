@@ -3,8 +3,12 @@
 // from the scene's own rectangles and colours (never from pixels):
 //   - "contrast": a text whose colour against what is drawn under it is below 4.5:1;
 //   - "small target": a usable button (one a tap at its middle reaches), field or drop-down smaller than 48 by 48 canvas units;
-//   - "overlapping targets": two usable targets (neither inside the other) that overlap;
-//   - "sprite without picture": a sprite with no image file and no picture in the table.
+//   - "overlapping targets": two usable targets that overlap, neither inside the other (as a
+//     child, or wholly within its rectangle, as a card's own button on the card);
+//   - "sprite without picture": a sprite with no image file and no picture in the table;
+//   - "clipped text": a text that needs more room than its box gives, by the headless measure;
+//   - "overlapping texts": two texts whose letters (as the measure and their alignment place
+//     them) overlap.
 // Each finding names the object (its path for targets, its name for drawn items).
 
 #include "engine/ui/render/DrawList.hpp"
@@ -20,7 +24,8 @@ class Engine;
 namespace engine::ui::render {
 
 struct LayoutFinding {
-    std::string kind;    // "contrast", "small target", "overlapping targets", "sprite without picture"
+    std::string kind;    // "contrast", "small target", "overlapping targets", "sprite without picture",
+                         // "clipped text", "overlapping texts"
     std::string object;  // the object's path or name
     std::string detail;
     std::string Line() const { return kind + ": " + object + (detail.empty() ? "" : " (" + detail + ")"); }

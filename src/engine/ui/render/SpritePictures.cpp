@@ -26,7 +26,8 @@ constexpr char32_t Account = 0xF004, AccountStar = 0xF017,
                    Timer = 0xF51B, TimerSand = 0xF51F, Trophy = 0xF538, Sticker = 0xF5D0, Incognito = 0xF5F9,
                    Cards = 0xF638, Face = 0xF643, FaceProfile = 0xF644, HumanFemale = 0xF649,
                    HumanMale = 0xF64D, Cat = 0xF11B, Duck = 0xF1E5, Cow = 0xF19A, ScaleBalance = 0xF5D1,
-                   PlayCircle = 0xF40C, CloseCircle = 0xF159;
+                   PlayCircle = 0xF40C, CloseCircle = 0xF159, WeatherSunny = 0xF599, WeatherNight = 0xF594,
+                   AccountCardDetails = 0xF5D2, ChevronLeft = 0xF141, ChevronRight = 0xF142, Flag = 0xF23B;
 }
 
 constexpr Color Rgb(int r, int g, int b, int a = 255) {
@@ -137,6 +138,18 @@ const std::map<std::string, SpritePicture, std::less<>>& Named() {
         t["game-cooldown"] = GlyphOf(Icon::TimerSand, Gold);
         t["game-countdown"] = GlyphOf(Icon::Timer, Color::white());
         t["game-light"] = GlyphOf(Icon::Lightbulb, Gold, 0.5f);
+        t["game-day"] = GlyphOf(Icon::WeatherSunny, Gold);
+        t["game-night"] = GlyphOf(Icon::WeatherNight, Rgb(0x90, 0xCA, 0xF9));
+        t["game-role-card"] = GlyphOf(Icon::AccountCardDetails, Color::white());
+        // The role card's steps, as a right-to-left reader turns pages: the next to the left.
+        t["game-role-next"] = GlyphOf(Icon::ChevronLeft, Color::white());
+        t["game-role-back"] = GlyphOf(Icon::ChevronRight, Color::white());
+        // A seat's challenge mark: asked for, accepted, or not to be asked.
+        t["challenge"] = GlyphOf(Icon::Sword, Rgb(0xE6, 0x51, 0x00));
+        t["challenge_accepted"] = GlyphOf(Icon::Sword, green);
+        t["challenge_inactive"] = GlyphOf(Icon::Sword, Grey);
+        t["game-reported"] = GlyphOf(Icon::Flag, Rgb(0xE5, 0x39, 0x35), 0.9f);  // a player reported in a game
+        t["game-speaking"] = {Shape::Ring, 0, Gold, Color::clear(), 0};  // round the speaker's avatar
         t["game-sticker"] = GlyphOf(Icon::Sticker, Color::white());
         t["game-roles-show"] = GlyphOf(Icon::Eye, Color::white());
         t["game-roles-hide"] = GlyphOf(Icon::EyeOff, Color::white());
@@ -196,6 +209,7 @@ std::optional<SpritePicture> PictureOf(std::string_view sprite) {
         if (rest.starts_with("number")) ring.color = number ? Pick(Palette, *number + 3) : Rgb(0x60, 0x6A, 0x78);
         return ring;
     }
+    if (folder == "logos") return DiscOf(Pick(Palette, number.value_or(0) + 2), Icon::Cards);  // a lobby's logo
     if (folder == "crowns") return GlyphOf(Icon::Crown, number ? Pick(Palette, *number + 9) : Gold, 0.9f);
     if (folder == "badges") {
         if (rest.starts_with("background")) return GlyphOf(Icon::Hexagon, Pick(Palette, number.value_or(0)), 1.0f);

@@ -77,9 +77,9 @@ void RolePlayingGamePage::SetHubEvent() {
             auto model = std::make_shared<const Players::Models::RolePlayingGameNightActionModel>(
                 Players::Models::ConverToRolePlayingGameModel(message));
             // The seats, then the centre table, then the footer; the header takes no part.
-            if (_players) _players->SetNightDataPlayers(model);
-            if (_table) _table->SetNightData(*model);
-            if (_footer) _footer->SetNightData(*model);
+            if (_players) TakePart("a night message", [&] { _players->SetNightDataPlayers(model); });
+            if (_table) TakePart("a night message", [&] { _table->SetNightData(*model); });
+            if (_footer) TakePart("a night message", [&] { _footer->SetNightData(*model); });
         });
 }
 

@@ -70,13 +70,7 @@ public:
             ResetValues();
             return;
         }
-        for (auto* part : Parts()) {
-            try {
-                part->SetData(model);
-            } catch (const std::exception& e) {
-                engine().log().Error(std::string("A part of the table failed on a state: ") + e.what());
-            }
-        }
+        for (auto* part : Parts()) TakePart("a state", [&] { part->SetData(model); });
         if (model->events->type == TTraits::kGameFinished) _finished = true;
     }
     // A hub snapshot of this page's game: converted (and stored) by the controller, then as
@@ -121,6 +115,17 @@ public:
     }
 
 protected:
+    // One part's step on a state or a night message: a part that fails is logged, and the
+    // parts after it still take what the server sent.
+    template <class TStep>
+    void TakePart(const char* what, TStep&& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            engine().log().Error(std::string("A part of the table failed on ") + what + ": " + e.what());
+        }
+    }
+
     // The parts in the order a state is handed to them.
     virtual std::vector<ITablePart<Model>*> Parts() = 0;
     virtual void RegisterOnClick() {}

@@ -16,6 +16,7 @@
 #include "Scripts/Core/MVC/Controller.hpp"
 #include "Scripts/Services/Application/IApplicationService.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableExit.hpp"
+#include "Scripts/Presentation/ServiceRunners/DisconnectedBox.hpp"
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/Game/GameSnapshotConversion.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
@@ -33,8 +34,6 @@ namespace Mafia::Presentation::Main::Game::Table {
 
 inline constexpr const char* kRemovedGameCaption = "اتمام بازی";
 inline constexpr const char* kRemovedGameButton = "باشه";
-inline constexpr const char* kDisconnectedText = "ارتباط شما با سرور قطع شده است";
-inline constexpr const char* kDisconnectedCaption = "خطا ";
 
 template <class TTraits>
 class GameTablePageController : public Core::MVC::Controller {
@@ -98,9 +97,7 @@ public:
     // The box the main hub's loss shows too: its button restarts, and the start-up road
     // brings the player back into the running game.
     void ShowDisconnectedBox() {
-        _messageBoxService->Error(kDisconnectedText, kDisconnectedCaption, [app = _applicationService] {
-            if (app) app->Restart();
-        });
+        ServiceRunners::ShowDisconnectedBox(*_messageBoxService, _applicationService);
     }
     // After the state was fetched again: a player asks for the night's choices, as on entry.
     void AfterReentry(const Model& model) {

@@ -54,6 +54,7 @@ void TableSeatBase::BindFields(engine::ui::FieldBinder& b) {
     b.Bind("_tradedObject", _tradedObject);
     b.Bind("_inInterrogatorVotingObject", _inInterrogatorVotingObject);
     b.Bind("_turnStartObject", _turnStartObject);
+    b.BindOptional("_speakingObject", _speakingObject);
 }
 
 void TableSeatBase::InjectServices(std::shared_ptr<Services::Account::IAccountService> accountService,
@@ -76,6 +77,7 @@ void TableSeatBase::Awake() {
             if (_gameHubService) _gameHubService->GoNext();
         });
     if (_reportButton) _reportClick = _reportButton->onClick.SubscribeScoped([this] { ShowReport(); });
+    if (_timer) _timerEnded = _timer->onEndTimer.SubscribeScoped([this] { Show(_speakingObject, false); });
 }
 
 void TableSeatBase::FillPlayer(std::int64_t id, const Core::Utilities::AvatarDetailsModel& avatar,
@@ -108,8 +110,16 @@ void TableSeatBase::ResetCommon() {
         _timer->DeactiveTimerImage();
     }
     ShowingTurn(false);
+    Show(_speakingObject, false);
     if (_interrogated) _interrogated->ResetValues();
 }
+
+void TableSeatBase::StartTurn(float remainingTime, float totalSeconds) {
+    Show(_speakingObject, true);
+    StartTimer(remainingTime, totalSeconds);  // a turn without time ends the mark at once
+}
+
+bool TableSeatBase::speakingShown() const { return _speakingObject && _speakingObject->activeSelf(); }
 
 void TableSeatBase::StartTimer(float remainingTime, float totalSeconds) {
     if (_timer) _timer->StartTimer(remainingTime, totalSeconds);

@@ -72,7 +72,9 @@ public:
                         std::shared_ptr<Services::HubService::IGameHubService> gameHubService);
 
     void SetActiveDetails(bool value) { set_details(value); }
-    void StartTurn(float remainingTime, float totalSeconds) { StartTimer(remainingTime, totalSeconds); }
+    // The seat's speaking turn: its bar counts the turn down and the speaking mark shows until
+    // the turn's time is over or the next state comes.
+    void StartTurn(float remainingTime, float totalSeconds);
     void StartTimer(float remainingTime, float totalSeconds);
     void EndVoting();
     void EndTurn() {}
@@ -98,6 +100,7 @@ public:
     void set_voiceId(std::string value) { _voiceId = std::move(value); }
     PlayerChallenge* challenge() const { return _challenge; }
     Components::Timer* timer() const { return _timer; }
+    bool speakingShown() const;
     User::UserItemView* userItemView() const { return _userItemView; }
     Game::PlayerVote* vote() const { return _vote; }
     Game::PlayerLike* like() const { return _like; }
@@ -190,13 +193,14 @@ private:
     engine::GameObject* _tradedObject = nullptr;
     engine::GameObject* _inInterrogatorVotingObject = nullptr;
     engine::GameObject* _turnStartObject = nullptr;
+    engine::GameObject* _speakingObject = nullptr;  // optional: the ring round the speaker's avatar
 
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Services::SceneExecutor::ISceneExecutorService> _sceneExecutorService;
     std::shared_ptr<Services::Dialogs::DialogBoxService> _dialogBoxService;
     std::shared_ptr<Services::HubService::IGameHubService> _gameHubService;
 
-    engine::ScopedSubscription _buttonClick, _ignoreClick, _reportClick;
+    engine::ScopedSubscription _buttonClick, _ignoreClick, _reportClick, _timerEnded;
     std::string _voiceId;
     std::int32_t _number = 0;
     bool _cover = false, _target = false, _details = false, _isConnected = false, _isDead = false, _isNext = false,

@@ -8,6 +8,7 @@
 #include "Scripts/Presentation/Main/Game/Table/GameHandOver.hpp"
 #include "Scripts/Presentation/Main/LiveGamesPage/LiveGamesPage.hpp"
 #include "Scripts/Presentation/Main/RankGamePage/RankedGameSelectorDialogBox.hpp"
+#include "Scripts/Presentation/ServiceRunners/DisconnectedBox.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
@@ -171,7 +172,7 @@ void MainMenuController::StopNetwork() {
 }
 
 void MainMenuController::ShowYouAreDissconectedMessageBox() {
-    _messageBoxService->Error(DisconnectedText, ErrorCaption, [app = _applicationService] { app->Restart(); });
+    ServiceRunners::ShowDisconnectedBox(*_messageBoxService, _applicationService);
 }
 
 // ---- join as moderator

@@ -94,7 +94,6 @@ public:
 
     static constexpr const char* ErrorCaption = "خطا ";
     static constexpr const char* GameNotFoundText = "بازی مورد نظر یافت نشد";
-    static constexpr const char* DisconnectedText = "ارتباط شما با سرور قطع شده است";
     static constexpr const char* MicrophonePermission = "android.permission.RECORD_AUDIO";
     static constexpr const char* MicrophoneText =
         "برای انجام بازی مافیا، نیاز است که به بازی اجازه دسترسی به میکروفن را بدهید، زیرا بازی به ارتباط صوتی وابسته است.";

@@ -1,6 +1,6 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/Footer/InterrogatorNightPrompt.hpp"
 
-#include <algorithm>
+#include "Scripts/Services/Game/ServerNumbers.hpp"
 
 namespace Mafia::Presentation::Main::InterrogatorGame::Footer {
 
@@ -37,10 +37,7 @@ std::optional<std::string> InterrogatorNightPrompt::Text(InterrogatorNightAction
 
 std::int32_t InterrogatorNightPrompt::ProtectionsLeft(
     const Players::Models::InterrogatorGameNightActionModel::ProtectAgainstMafiaShootModel& model) {
-    // The list's length is bounded by the maximum before it is subtracted.
-    const auto max = std::max<std::int32_t>(model.maxProtectionCount, 0);
-    const auto used = static_cast<std::int32_t>(std::min<std::size_t>(model.protectedPlayerIds.size(), static_cast<std::size_t>(max)));
-    return max - used;
+    return Services::Game::CountLeft(model.maxProtectionCount, model.protectedPlayerIds.size());
 }
 
 }  // namespace Mafia::Presentation::Main::InterrogatorGame::Footer

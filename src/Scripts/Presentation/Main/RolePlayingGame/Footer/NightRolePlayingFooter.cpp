@@ -3,6 +3,7 @@
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
+#include "Scripts/Services/Game/ServerNumbers.hpp"
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 #include "engine/Container.hpp"
 
@@ -158,7 +159,7 @@ void NightRolePlayingFooter::Hostage(Game::FooterText* footerText) {
 void NightRolePlayingFooter::ShowCounter(std::int32_t max, std::size_t protectedAlready) {
     if (!_protectionCounter) return;
     _protectionCounter->SetActive(true);
-    _protectionCounter->set_maxProtectionCount(max - static_cast<std::int32_t>(protectedAlready));
+    _protectionCounter->set_maxProtectionCount(Services::Game::CountLeft(max, protectedAlready));
 }
 
 void NightRolePlayingFooter::SetData(Game::FooterText* footerText, const NightModel& model,

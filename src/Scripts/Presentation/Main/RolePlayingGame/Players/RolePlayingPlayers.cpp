@@ -7,6 +7,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerRole.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingSeatDayReactions.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingSeatReactions.hpp"
+#include "Scripts/Services/Game/ServerNumbers.hpp"
 
 #include <algorithm>
 
@@ -384,7 +385,7 @@ void RolePlayingPlayers::MasonCommunicationStarted(
                 if (seat->actionView()) seat->actionView()->DeactiveIcons();
             }
         },
-        m.remainingSeconds);
+        Services::Game::BoundTimer(m.remainingSeconds, m.totalSeconds).remainingSeconds);
 }
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame::Players

@@ -1,5 +1,7 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/Models/InterrogatorGameNightActionModel.hpp"
 
+#include "Scripts/Services/Game/ServerNumbers.hpp"
+
 namespace Mafia::Presentation::Main::InterrogatorGame::Players::Models {
 
 InterrogatorGameNightActionModel ConverToInterrogatorGameModel(const HubNight& message) {
@@ -7,6 +9,7 @@ InterrogatorGameNightActionModel ConverToInterrogatorGameModel(const HubNight& m
     model.type = message.type;
     model.totalSeconds = message.totalSeconds;
     model.remainingSeconds = message.remainingSeconds;
+    Services::Game::BoundTimerOf(model);
     model.identifyRole = message.identifyRole;
     model.investigateSide = message.investigateSide;
     model.mafiaAim = message.mafiaAim;

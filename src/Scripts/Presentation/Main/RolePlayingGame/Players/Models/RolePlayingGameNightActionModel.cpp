@@ -1,5 +1,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/Models/RolePlayingGameNightActionModel.hpp"
 
+#include "Scripts/Services/Game/ServerNumbers.hpp"
+
 namespace Mafia::Presentation::Main::RolePlayingGame::Players::Models {
 
 namespace {
@@ -83,6 +85,7 @@ RolePlayingGameNightActionModel ConverToRolePlayingGameModel(const Hub::RolePlay
     RolePlayingGameNightActionModel out;
     out.remainingSeconds = m.remainingSeconds;
     out.totalSeconds = m.totalSeconds;
+    Services::Game::BoundTimerOf(out);
     out.type = m.type;
     Take(out.armorsmith, m.armorsmith);
     Take(out.cop, m.cop);
