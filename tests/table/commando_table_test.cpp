@@ -12,6 +12,13 @@
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/CommadnoGamePage.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/GamePagePanel/CommandoGamePagePanel.hpp"
+#include "Scripts/Presentation/Components/Timer.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Footer/CommandoFooter.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Header/CommandoHeader.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
+#include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
+#include "Scripts/Presentation/Main/Game/TimerButton.hpp"
+#include "Scripts/Presentation/Main/Game/TextWriter.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
@@ -51,7 +58,7 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     ASSERT_TRUE(scenario) << scenario.error;
     fakeserver::PatchScenarioForDemoTable(*scenario.scenario, kPlayer, 0);
     fakeserver::ApplyScenario(client.server, *scenario.scenario);
-    const fakeserver::CommandoDemoOptions options{.ownUserId = kPlayer, .phase = 500ms};
+    const fakeserver::CommandoDemoOptions options{.ownUserId = kPlayer, .phase = 500ms, .ownShootTurn = true};
     fakeserver::ScriptedGame game(client.server, &voice, fakeserver::CommandoDemoGame(options));
     fakeserver::ServeDemoTableSnapshot(client.server, game, voice.port(), fakeserver::kCommandoSnapshotPath);
     fakeserver::ServeCommandoDemoResult(client.server, options);
@@ -74,6 +81,43 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     table->play = [&clips](const std::string& clip) { clips.push_back(clip); };
     const auto played = [&clips](const std::string& clip) { return std::count(clips.begin(), clips.end(), clip); };
     EXPECT_EQ(client.RequestsTo("Games/GetCommandoGame"), 1u);
+
+    // The ten seats, numbered and named from the state; the speaker's seat counts down and the
+    // next speaker's seat is marked.
+    using Icon = Mafia::Presentation::Main::CommandoGame::Players::CommandoPlayerActionViewer::Icon;
+    auto* players = page->players();
+    ASSERT_NE(players, nullptr);
+    const auto seat = [&](int number) { return players->GetPlayer(number == 1 ? kPlayer : 2000 + number); };
+    ASSERT_EQ(players->GetAllPlayers().size(), 10u);
+    ASSERT_TRUE(client.StepUntil([&] {
+        auto* speaker = seat(4);
+        return speaker && speaker->timer()->isRunning() && seat(5)->isNext();
+    }, 30s)) << client.Screen();
+    for (int n = 1; n <= 10; ++n) {
+        ASSERT_NE(seat(n), nullptr) << n;
+        EXPECT_EQ(seat(n)->number(), n);
+        EXPECT_EQ(seat(n)->playerData()->displayName, "player " + std::to_string(n));
+    }
+    EXPECT_FALSE(seat(3)->timer()->isRunning()) << "only the speaker counts down";
+    EXPECT_FALSE(seat(6)->isNext());
+
+    // The header names the day and the speaker; the footer's like reaches the hub, whose answer
+    // marks the own seat.
+    auto* header = page->header();
+    auto* footer = page->footer();
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(footer, nullptr);
+    const auto line = [&] { return header->_messageHandler->_messageText->lastText(); };
+    const auto title = [&] { return header->_air->_text->persianText(); };
+    EXPECT_EQ(line(), "<color=green> بازیکن 4 </color> در حال صحبت است");
+    EXPECT_EQ(title(), "روز 1");
+    EXPECT_FALSE(header->_air->_night->activeSelf());
+    ASSERT_TRUE(footer->_likeButton->gameObject().activeInHierarchy()) << client.Screen();
+    auto* likeButton = footer->_likeButton->gameObject().GetComponentInChildren<engine::ui::Button>();
+    ASSERT_NE(likeButton, nullptr);
+    likeButton->onClick();
+    ASSERT_TRUE(client.StepUntil([&] { return seat(1)->like()->likeValue(); }, 10s)) << client.Screen();
+    EXPECT_TRUE(Journaled(game, "call Like []"));
     ASSERT_TRUE(client.StepUntil([&] {
         const auto clients = voice.clients();
         return clients.size() == 1 && clients[0].talkRoom == options.gameId;
@@ -99,6 +143,17 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     EXPECT_EQ(table->messageBox()->caption()->persianText(), "نتیجه");
     EXPECT_EQ(played("ThePlayerIsGuardAudio"), 1);
 
+    // The night's marks on the seats: the hostage, then a real and a blank gun.
+    const auto marked = [&](int number, Icon icon) { return seat(number)->actionView()->isActive(icon); };
+    ASSERT_TRUE(client.StepUntil([&] { return marked(4, Icon::hostageTaker); }, 30s)) << client.Screen();
+    EXPECT_EQ(title(), "شب 1");
+    EXPECT_TRUE(header->_air->_night->activeSelf());
+    ASSERT_TRUE(client.StepUntil([&] { return marked(3, Icon::realBullet) && marked(6, Icon::fakeBullet); }, 30s))
+        << client.Screen();
+    EXPECT_FALSE(marked(3, Icon::fakeBullet));
+    EXPECT_FALSE(marked(6, Icon::realBullet));
+    EXPECT_FALSE(marked(5, Icon::hostageTaker));
+
     // The night: the own Rifleman is told to give the guns, once before and once after the
     // server took them; the night's result names the dead and congratulates the city.
     ASSERT_TRUE(client.StepUntil([&] { return boxShows("تبریک به شهر با این تکاورش!"); }, 30s)) << client.Screen();
@@ -113,11 +168,32 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     ASSERT_TRUE(client.StepUntil([&] { return boxShows("تیر <color=red>جنگی</color> بود"); }, 30s)) << client.Screen();
     EXPECT_TRUE(boxShows("بازیکن 8"));
     EXPECT_EQ(played("AudioPlayerIsReadyToShoot"), 2);
+    // Both holders show ready to shoot; the shot seat shows its mark until the shoot turn ends,
+    // which the shooter's seat counts down.
+    EXPECT_TRUE(seat(3)->readyToShoot());
+    EXPECT_TRUE(seat(6)->readyToShoot());
+    EXPECT_FALSE(seat(2)->readyToShoot());
+    EXPECT_TRUE(seat(8)->shooted());
+    EXPECT_TRUE(seat(3)->timer()->isRunning());
+    EXPECT_EQ(line(), "نوبت شلیک <color=green> بازیکن 3 </color>");
+    ASSERT_TRUE(client.StepUntil([&] { return !seat(8)->shooted(); }, 30s)) << client.Screen();
     EXPECT_EQ(played("AudioRealBullet"), 1);
     ASSERT_TRUE(client.StepUntil([&] { return boxShows("تیر <color=yellow>مشقی</color> بود"); }, 30s)) << client.Screen();
     EXPECT_TRUE(boxShows("بازیکن 2"));
     EXPECT_EQ(table->rememberedBoxCount(), 1u) << "the real bullet's box closed with its shoot turn";
     EXPECT_EQ(played("AudioFakeBullet"), 1);
+
+    // My own shoot turn: the footer asks for a target and a tap on a seat shoots at it; once the
+    // turn ends a tap shoots no more.
+    ASSERT_TRUE(client.StepUntil([&] { return players->shooting(); }, 30s)) << client.Screen();
+    EXPECT_EQ(footer->flags().Names(), std::vector<std::string>{"footerText"});
+    seat(9)->onClick().Invoke(*seat(9)->playerData());
+    ASSERT_TRUE(client.StepUntil([&] { return seat(9)->shooted(); }, 10s)) << client.Screen();
+    EXPECT_TRUE(Journaled(game, "call Shoot [2009]"));
+    ASSERT_TRUE(client.StepUntil([&] { return !players->shooting(); }, 10s)) << client.Screen();
+    EXPECT_FALSE(seat(9)->shooted());
+    seat(10)->onClick().Invoke(*seat(10)->playerData());
+    client.t.Step(5);
 
     // The end: the result page with every player, one score explained.
     auto* result = page->resultGamePagePanel();
@@ -149,6 +225,7 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     EXPECT_FALSE(page->opened());
     EXPECT_TRUE(client.StepUntil([&] { return client.server.HubClientCount(fakeserver::kCommandoHub) == 0; }));
     EXPECT_TRUE(Journaled(game, "step game finished"));
+    EXPECT_FALSE(Journaled(game, "call Shoot [2010]")) << "a tap after the shoot turn shoots nobody";
 }
 
 TEST(CommandoTable, ThreadedAFriendlyCommandoLobbysStartHandsThePlayerOverIntoTheTable) {

@@ -142,6 +142,10 @@ ScriptedGameScript CommandoDemoGame(const CommandoDemoOptions& options) {
     add("shoot turn of seat 6",
         {{"GameUpdated", state(2, 33, record("shootTurnStartedEvent", 6), seats)}, {"Shooted", "[" + id(2) + ",false]"}});
     add("shoot turn of seat 6 finished", {{"GameUpdated", state(2, 34, record("shootTurnFinishedEvent", 6), seats)}});
+    if (options.ownShootTurn) {
+        add("shoot turn of seat 1", {{"GameUpdated", state(2, 33, record("shootTurnStartedEvent", 1), seats)}});
+        add("shoot turn of seat 1 finished", {{"GameUpdated", state(2, 34, record("shootTurnFinishedEvent", 1), seats)}});
+    }
     add("game finished", {{"GameUpdated", state(2, 32, "", seats)}});
 
     script.reactions = {
@@ -151,6 +155,7 @@ ScriptedGameScript CommandoDemoGame(const CommandoDemoOptions& options) {
         {"Like", {{"Liked", "[$caller]"}}},
         {"Dislike", {{"Disliked", "[$caller]"}}},
         {"ReadyToShoot", {{"PlayerIsReadyToShoot", "[$caller]"}}},
+        {.on = "Shoot", .pushes = {{"Shooted", "[$1,false]"}}, .during = {"shoot turn of seat 1"}},
         {.on = "GoNext", .timeline = ScriptedTimeline::EndPhase, .during = {"turn of seat 1"}},
         {.on = "GiveGun", .pushes = {{"MarkedAsGiveGun", "[$1,$2]"}}, .during = {"night started", "guns given"}},
         {.on = "TakeGun", .pushes = {{"GunTaken", "[$1]"}}, .during = {"night started", "guns given"}},

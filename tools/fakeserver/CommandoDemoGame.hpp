@@ -28,6 +28,8 @@ struct CommandoDemoOptions {
     std::string gameId = "demo-commando";
     std::int64_t ownUserId = 42;            // sits in seat 1
     std::chrono::milliseconds phase{4000};  // the length of every phase
+    // After the two shoot turns the own seat has one too; its Shoot is answered with a blank.
+    bool ownShootTurn = false;
 };
 
 ScriptedGameScript CommandoDemoGame(const CommandoDemoOptions& options);

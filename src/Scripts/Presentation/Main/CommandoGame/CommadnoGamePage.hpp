@@ -13,6 +13,16 @@
 
 namespace Mafia::Presentation::Main::CommandoGame {
 
+namespace Footer {
+class CommandoFooter;
+}
+namespace Header {
+class CommadnoHeader;
+}
+namespace Players {
+class CommandoPlayers;
+}
+
 class CommadnoGamePage
     : public Game::Table::ModeTablePage<CommandoTableTraits, CommandoGamePageController, Table::CommandoTable,
                                         MyProfilePage::CommandoResultGamePagePanel> {
@@ -22,6 +32,22 @@ public:
     void CommandoSetupType(const std::shared_ptr<Model>& model) { SetupType(model); }
     void CommandoSetupType(const Wire& snapshot) { SetupState(snapshot); }
     void CommandoSetupType(const Night& model) { SetupNight(model); }
+
+    void BindFields(engine::ui::FieldBinder& binder) override;
+    Footer::CommandoFooter* footer() const { return _footer; }
+    Header::CommadnoHeader* header() const { return _header; }
+    Players::CommandoPlayers* players() const { return _players; }
+
+    // The seats, then the centre table, then the footer.
+    void SetupNight(const Night& night) override;
+
+protected:
+    std::vector<Game::Table::ITablePart<Model>*> Parts() override;
+
+private:
+    Footer::CommandoFooter* _footer = nullptr;
+    Header::CommadnoHeader* _header = nullptr;
+    Players::CommandoPlayers* _players = nullptr;
 };
 
 }  // namespace Mafia::Presentation::Main::CommandoGame

@@ -1,7 +1,11 @@
 #include "Scripts/Presentation/Main/CommandoGame/CommandoGameComponents.hpp"
 
 #include "Scripts/Presentation/Main/CommandoGame/CommadnoGamePage.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Footer/CommandoFooter.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/GamePagePanel/CommandoGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Header/CommandoHeader.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayer.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/NightCommandoTable.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
@@ -19,6 +23,18 @@ void RegisterCommandoGameComponents(engine::ui::ComponentRegistry& registry) {
                                    }));
     registry.Register<GamePagePanel::CommandoGamePagePanel>("CommandoGamePagePanel");
     registry.Register<Table::CommandoTable>("CommandoTable");
+    registry.Register<Footer::CommandoFooter>("CommandoFooter");
+    registry.Register<Footer::NightCommandoFooter>("NightCommandoFooter");
+    registry.Register<Header::CommadnoHeader>("CommadnoHeader");
+    registry.Register<Header::CommandoAirHandler>("CommandoAirHandler");
+    registry.Register<Header::CommandoMessageHandler>("CommandoMessageHandler");
+    registry.Register<Header::CommandoRoleHandler>("CommandoRoleHandler")
+        .Property("roleCardTemplate", &Header::CommandoRoleHandler::set_roleCardTemplate);
+    registry.Register<Players::CommandoPlayers>("CommandoPlayers");
+    registry.Register<Players::CommandoPlayer>("CommandoPlayer");
+    registry.Register<Players::CommandoPlayerActionViewer>("CommandoPlayerActionViewer");
+    registry.Register<Players::NatoActionView>("NatoActionView");
+    registry.Register<Players::CommandoPlayerRole>("CommandoPlayerRole");
     registry.Register<Table::NightCommandoTable>("NightCommandoTable");
     registry.Register<Table::CommadnoMafiaActionDialogBox>("CommadnoMafiaActionDialogBox");
     registry.Register<Table::CommandoMafiaActionButton>("CommandoMafiaActionButton")

@@ -99,6 +99,7 @@ private:
 template <class TRole>
 class RoleCardOf : public RoleCard {
 public:
+    using Role = TRole;
     std::function<void(TRole)> onClick;
     std::function<void(TRole)> onClickInfo;
 

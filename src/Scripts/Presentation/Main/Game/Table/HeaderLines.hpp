@@ -4,6 +4,8 @@
 // have the same names in both). A player the state seats never or more than once is named
 // without a number.
 
+#include "Scripts/Presentation/Main/Game/Table/HeaderTexts.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -11,33 +13,14 @@
 
 namespace Mafia::Presentation::Main::Game::Table::HeaderLines {
 
-struct Title {
-    std::string text;
-    bool night = false;  // the night picture, else the day picture
-};
-
-// What the message line does for a state.
-struct Line {
-    bool known = true;                // false: a phase the line does not handle
-    std::optional<std::string> text;  // none: the line keeps its text
-};
+// The title and the line the header draws.
+using Title = HeaderTitle;
+using Line = HeaderMessage;
 
 inline constexpr const char* kSpeaking = "<color=green> بازیکن {0} </color> در حال صحبت است";
 inline constexpr const char* kSpoke = "<color=green> بازیکن {0} </color> صحبتش تمام شد";
 
-// `format` with its {0} replaced by the seat number of the one player with the record's id.
-template <class TModel, class TRecord>
-std::string WithNumber(const TModel& model, const std::optional<TRecord>& record, std::string format) {
-    std::string number;
-    if (record) {
-        const auto id = record->playerId;
-        const auto seated = [id](const auto& p) { return p.id == id; };
-        if (std::count_if(model.players.begin(), model.players.end(), seated) == 1)
-            number = std::to_string(std::find_if(model.players.begin(), model.players.end(), seated)->number);
-    }
-    if (const auto at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, number);
-    return format;
-}
+using HeaderTexts::WithNumber;
 
 // The introduction night, the night of the day, or the day (of introduction on day 0).
 template <class TModel>

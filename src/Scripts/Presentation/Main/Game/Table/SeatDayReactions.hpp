@@ -45,6 +45,7 @@ void AddSeatDayReactions(std::vector<engine::ScopedSubscription>& subs, TSeats& 
     subs.push_back(hub.challengeAccepted.SubscribeScoped([&seats, seat](Id id) {
         auto* accepted = seat(id);
         if (accepted) accepted->AcceptChallenge(true);
+        if (!seats.AcceptanceTakesNext()) return;
         for (auto* s : seats.GetAllPlayers())
             if (s->playerData()) s->CancellNext();
         if (accepted) accepted->Next(true);

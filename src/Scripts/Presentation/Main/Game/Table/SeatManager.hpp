@@ -230,6 +230,8 @@ public:
 
     // The own seat was marked dead: the mode ends its own night's prompt and taps.
     virtual void OwnSeatDied() {}
+    // Whether an accepted challenge moves the next mark to the accepting seat.
+    virtual bool AcceptanceTakesNext() const { return true; }
 
     // Where the seats' clips go; the shared audio player unless a test sets one.
     std::function<void(const std::string&)> play;

@@ -75,14 +75,29 @@ std::optional<SeatPhase> DaySeatPhase(const TEvent& e) {
     using T = TEventType;
     using namespace SeatPhaseDetail;
     const auto plain = [](SeatAction action) { return std::optional<SeatPhase>(SeatPhase{.action = action}); };
+    // The interrogation's phases, in the modes that have them.
+    if constexpr (requires { T::InterrogateVotingStarted; }) {
+        switch (e.type) {
+            case T::InterrogatedPlayerTurnStarted:
+                return Turn(e.interrogatedPlayerTurnStartedEvent, SeatAction::SpeakingTurn, true);
+            case T::InterrogatedPlayerTurnFinished:
+            case T::InterrogateVotingFinished: return plain(SeatAction::EndTurn);
+            case T::InterrogateVotingStarted:
+                if (!e.interrogateVotingStartedEvent) return std::nullopt;
+                return SeatPhase{.action = SeatAction::InterrogateVoting,
+                                 .playerId = e.interrogateVotingStartedEvent->playerId,
+                                 .votedPlayerId = e.interrogateVotingStartedEvent->votedPlayerId};
+            default: break;
+        }
+    }
+    if constexpr (requires { T::InterrogatorDecisionStarted; })
+        if (e.type == T::InterrogatorDecisionStarted) return plain(SeatAction::OwnTimer);
     switch (e.type) {
         case T::ShowingRole: return plain(SeatAction::Entrance);
         case T::PlayerIntroductionTurnStarted:
             return Turn(e.playerIntroductionTurnStartedEvent, SeatAction::SpeakingTurn, true);
         case T::ChallengeStarted: return Turn(e.challengeStartedEvent, SeatAction::SpeakingTurn, true);
         case T::DefendingStarted: return Turn(e.defendingStartedEvent, SeatAction::SpeakingTurn, true);
-        case T::InterrogatedPlayerTurnStarted:
-            return Turn(e.interrogatedPlayerTurnStartedEvent, SeatAction::SpeakingTurn, true);
         case T::WillStarted: return Turn(e.willStartedEvent, SeatAction::WillTurn, true);
         case T::PlayerTurnStarted: {
             auto phase = Turn(e.playerTurnStartedEvent, SeatAction::PlayerTurn, true);
@@ -95,9 +110,7 @@ std::optional<SeatPhase> DaySeatPhase(const TEvent& e) {
         case T::PlayerTurnFinished:
         case T::ChallengeFinished:
         case T::DefendingFinished:
-        case T::WillFinished:
-        case T::InterrogatedPlayerTurnFinished:
-        case T::InterrogateVotingFinished: return plain(SeatAction::EndTurn);
+        case T::WillFinished: return plain(SeatAction::EndTurn);
         case T::IntroductionNightStarted: return plain(SeatAction::NightMarks);
         case T::IntroductionNightFinished: return plain(SeatAction::IntroductionNightFinished);
         case T::ShowingTurns: {
@@ -119,13 +132,6 @@ std::optional<SeatPhase> DaySeatPhase(const TEvent& e) {
         }
         case T::GamePauseStarted: return plain(SeatAction::PauseStarted);
         case T::GamePauseFinished: return plain(SeatAction::PauseFinished);
-        case T::InterrogateVotingStarted: {
-            if (!e.interrogateVotingStartedEvent) return std::nullopt;
-            return SeatPhase{.action = SeatAction::InterrogateVoting,
-                             .playerId = e.interrogateVotingStartedEvent->playerId,
-                             .votedPlayerId = e.interrogateVotingStartedEvent->votedPlayerId};
-        }
-        case T::InterrogatorDecisionStarted: return plain(SeatAction::OwnTimer);
         default: return plain(SeatAction::ModeWork);
     }
 }

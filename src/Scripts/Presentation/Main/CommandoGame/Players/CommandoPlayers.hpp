@@ -1,0 +1,64 @@
+#pragma once
+// The seats of the Commando table, on the shared seat manager: ten fixed seats numbered 1 to 10,
+// a seat's data from its row, the mode's gift-blocking phases, the shoot turn (the shooter's
+// timer; during my own turn a tap on any seat shoots at it), the ready-to-shoot declarations and
+// shots, the moderator's role display with the gun and armor marks, the night marks the hub
+// reports between states (none of which makes a seat grow) and the mafia's team introduction.
+// The page hands it every state first and every night notice first.
+
+#include "Scripts/Presentation/Main/CommandoGame/CommandoTableTraits.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayer.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/Models/CommandoGameNightActionModel.hpp"
+#include "Scripts/Presentation/Main/Game/Table/SeatManager.hpp"
+#include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
+#include "engine/ui/FieldBinder.hpp"
+
+#include <optional>
+
+namespace Mafia::Presentation::Main::CommandoGame::Players {
+
+struct CommandoSeatTraits {
+    using Seat = CommandoPlayer;
+    using Model = Services::Game::Models::CommandoGameModelService;
+    using HubService = Services::HubService::ICommandoGameHubService;
+    using EventType = Services::HubService::Models::CommandoGameEventType;
+    static constexpr bool KnownPhase(EventType type) { return CommandoTableTraits::KnownPhase(type); }
+    static const Game::Table::VoicePhases& VoicePhases();
+    static constexpr const char* kUnknownEventType = "Game Type Event Not Found In CommandoGamePlayer";
+};
+
+class CommandoPlayers final : public Game::Table::SeatManager<CommandoSeatTraits>, public engine::ui::IBindable {
+public:
+    void BindFields(engine::ui::FieldBinder& binder) override;
+    // One night notice of the local player: the mafia's introduction; the night kept for the
+    // protections' limits.
+    void SetNightDataPlayers(const Models::CommandoGameNightActionModel& model);
+    bool AcceptanceTakesNext() const override;
+
+    // Sends the shot at that seat's player.
+    void Shoot(const DataModel& data);
+    // Whether my taps shoot now (my own shoot turn).
+    bool shooting() const { return _shooting; }
+
+protected:
+    void FillSeatData(CommandoPlayer& seat, const Model::PlayerModel& row) override;
+    bool GiftBlockedPhase(EventType type) const override;
+    std::optional<Game::Table::SeatPhase> Decide(const Model& model) override;
+    void ModeWork(const Game::Table::SeatPhase& phase) override;
+    std::int32_t RingSize() const override;
+    void ShowRoleExtras(CommandoPlayer& seat, const RoleRow& row, bool active) override;
+    void ResetSeat(CommandoPlayer& seat) override;
+    void ResetMode() override;
+    void NightReset() override;
+    void AwakeSeats() override;
+
+private:
+    void ShootTurnStarted(std::int64_t shooterId);
+    void ShootTurnFinished();
+    void IntroduceMafia(const Services::HubService::Models::MafiaIntroduceItSelfCommandoSignalrModel& m);
+    bool AnySeatReady() const;
+    std::optional<Models::CommandoGameNightActionModel> _night;
+    bool _shooting = false;
+};
+
+}  // namespace Mafia::Presentation::Main::CommandoGame::Players
