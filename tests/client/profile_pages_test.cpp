@@ -16,6 +16,7 @@
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypesSelector.hpp"
 #include "Scripts/Presentation/Main/RankLeaderboardPage/RankLeaderboardPage.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorRoleDetails.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "Scripts/Presentation/Main/TutorialPage/RoleTabPage.hpp"
 #include "Scripts/Presentation/Main/TutorialPage/RulesTabPage.hpp"
@@ -440,10 +441,12 @@ TEST_F(ProfilePages, TheTutorialStepsThroughEachModesRulesAndRolesAndReopensOnIt
     auto* fraudster = roles->interrogatorMafiaGroup()[1];
     press(fraudster->button()->gameObject());
     ASSERT_EQ(roles->parent()->childCount(), 1U);
-    auto* card = roles->parent()->child(0).GetComponent<User::InterrogatorRole>();
+    // The mode's large card, the one the lobby room and the table show.
+    auto* card = roles->parent()->child(0).GetComponent<InterrogatorGame::Header::InterrogatorRoleDetails>();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->role(), Mafia::Domain::Enums::InterrogatorGameRole::Fraudster);
-    press(card->button()->gameObject());
+    EXPECT_NE(card->_nameText->persianText(), "");
+    press(card->_button->gameObject());
     ASSERT_TRUE(client.StepUntil([&] { return roles->parent()->childCount() == 0; }));
 
     press(modeButton(*roles->setupTypesSelector(), SetupType::RolePlaying));

@@ -3,6 +3,7 @@
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypesSelector.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorRoleDetails.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "Scripts/Presentation/Main/User/CommandoRole.hpp"
 #include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
@@ -190,7 +191,7 @@ void RoleTabPage::InstantiateRole(CommandoGameRole role) {
 }
 
 void RoleTabPage::InstantiateRole(InterrogatorGameRole role) {
-    Instantiate<User::InterrogatorRole>(_interrogatorRoleDetails, role);
+    Instantiate<InterrogatorGame::Header::InterrogatorRoleDetails>(_interrogatorRoleDetails, role);
 }
 
 void RoleTabPage::InstantiateRole(RolePlayingGameRole role) {
