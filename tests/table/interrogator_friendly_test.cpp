@@ -20,6 +20,7 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/Footer/InterrogatorFooter.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorHeader.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanel.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
@@ -124,6 +125,17 @@ TEST(InterrogatorFriendlyGame, ThreadedTheLobbyHandsOverToTheTableWhoseFooterCal
     EXPECT_EQ(line(), "<color=green> بازیکن 1 </color> در حال صحبت است");
     EXPECT_TRUE(Shown(footer->_coverButton) && Shown(footer->_targetButton));
     EXPECT_FALSE(Shown(footer->_likeButton) || Shown(footer->_challengeButton));
+    // The cover toggle over the seats: a seat tapped while it is on is covered, at the server.
+    auto* seats = page->players();
+    ASSERT_NE(seats, nullptr);
+    ASSERT_GE(seats->GetAllPlayers().size(), 3u);
+    auto* third = seats->GetAllPlayers()[2];
+    ASSERT_NE(third->playerData(), nullptr);
+    Tap(*footer->_coverButton);
+    ASSERT_TRUE(footer->_coverButton->isActive());
+    third->onClick().Invoke(*third->playerData());
+    ASSERT_TRUE(client.StepUntil(
+        [&] { return Journaled(game, "call Cover [" + std::to_string(third->playerData()->id) + "]"); }));
     Tap(*footer->_nextButton);
     ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "call GoNext []"); }));
 

@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/CommandoGame/CommadnoGamePage.hpp"
 
+#include "Scripts/Presentation/Main/Game/Table/FooterSeatWiring.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Footer/CommandoFooter.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Header/CommandoHeader.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
@@ -27,6 +28,14 @@ void CommadnoGamePage::SetupNight(const Night& night) {
     if (_players) _players->SetNightDataPlayers(night);
     ModeTablePage::SetupNight(night);
     if (_footer) _footer->SetNightData(night);
+}
+
+void CommadnoGamePage::RegisterOnClick() {
+    ModeTablePage::RegisterOnClick();
+    if (_footer && _players)
+        Game::Table::WireFooterToSeats(*_footer, *_players, [this]() -> Services::HubService::IGameHubService* {
+            return _controller ? _controller->gameHubService().get() : nullptr;
+        });
 }
 
 }  // namespace Mafia::Presentation::Main::CommandoGame

@@ -43,6 +43,7 @@ public:
 
 protected:
     std::vector<Game::Table::ITablePart<Model>*> Parts() override;
+    void RegisterOnClick() override;
 
 private:
     Footer::CommandoFooter* _footer = nullptr;

@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 
+#include "Scripts/Presentation/Main/Game/Table/FooterSeatWiring.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Footer/InterrogatorFooter.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorHeader.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
@@ -27,6 +28,14 @@ void InterrogatorGamePage::SetupNight(const Night& night) {
     if (_players) _players->SetNightDataPlayers(night);
     ModeTablePage::SetupNight(night);
     if (_footer) _footer->SetNightData(night);
+}
+
+void InterrogatorGamePage::RegisterOnClick() {
+    ModeTablePage::RegisterOnClick();
+    if (_footer && _players)
+        Game::Table::WireFooterToSeats(*_footer, *_players, [this]() -> Services::HubService::IGameHubService* {
+            return _controller ? _controller->gameHubService().get() : nullptr;
+        });
 }
 
 }  // namespace Mafia::Presentation::Main::InterrogatorGame

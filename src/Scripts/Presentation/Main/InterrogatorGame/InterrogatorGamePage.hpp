@@ -44,6 +44,7 @@ public:
 
 protected:
     std::vector<Game::Table::ITablePart<Model>*> Parts() override;
+    void RegisterOnClick() override;
 
 private:
     Footer::InterrogatorFooter* _footer = nullptr;

@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 
 #include "Scripts/Presentation/Main/Game/CoverTargetButton.hpp"
+#include "Scripts/Presentation/Main/Game/Table/FooterSeatWiring.hpp"
 #include "Scripts/Presentation/Main/Game/GiftPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Footer/RolePlayingFooter.hpp"
@@ -43,30 +44,14 @@ void RolePlayingGamePage::RegisterOnClick() {
             navigationService->OpenPagePanel(*_rolePlayingResultGamePagePanel);
             _rolePlayingResultGamePagePanel->GetRolePlayingGameHistory(model);
         };
-    if (_footer) {
-        coverSelected = [this] { return _footer->coverButton() && _footer->coverButton()->isActive(); };
-        targetSelected = [this] { return _footer->targetButton() && _footer->targetButton()->isActive(); };
-        _footer->onClickShowingRole = [this](bool active) {
-            if (_players) _players->ShowRoles(active);
-        };
-        const auto gifts = [this](bool selected) {
-            if (!_players) return;
-            for (auto* seat : _players->GetAllPlayers())
-                if (auto* gift = seat->giftPlayer()) gift->SetInteractable(selected);
-        };
-        if (_footer->coverButton()) _footer->coverButton()->onSelectChanged = gifts;
-        if (_footer->targetButton()) _footer->targetButton()->onSelectChanged = gifts;
-    }
     if (!_players) return;
     _players->onOwnSeatDied = [this] {
         if (_footer) _footer->EndNightPrompt();
     };
-    _players->set_playerOnClick([this](const Players::Models::RolePlayingPlayerDataModel& data) {
-        if (!_controller) return;
-        auto& hub = *_controller->gameHubService();
-        if (coverSelected && coverSelected()) hub.Cover(data.id);
-        if (targetSelected && targetSelected()) hub.Target(data.id);
-    });
+    if (_footer)
+        Game::Table::WireFooterToSeats(*_footer, *_players, [this]() -> Services::HubService::IGameHubService* {
+            return _controller ? _controller->gameHubService().get() : nullptr;
+        });
 }
 
 void RolePlayingGamePage::SetHubEvent() {

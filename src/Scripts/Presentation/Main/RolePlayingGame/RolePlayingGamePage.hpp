@@ -49,9 +49,6 @@ public:
     ResultGamePagePanel::RolePlayingResultGamePagePanel* resultGamePagePanel() const {
         return _rolePlayingResultGamePagePanel;
     }
-    // The footer's cover and target toggles: whether each is on.
-    std::function<bool()> coverSelected;
-    std::function<bool()> targetSelected;
 
 protected:
     std::vector<Game::Table::ITablePart<Model>*> Parts() override;
