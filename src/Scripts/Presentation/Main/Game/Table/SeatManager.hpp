@@ -275,7 +275,7 @@ protected:
         _hubSubscriptions.clear();
         // The flying gifts pass above the centre table: the thrower is an object of the page.
         if (auto* page = gameObject().parent())
-            if (auto* thrower = page->FindChild("_giftThrower")) _giftThrower = thrower->GetComponent<GiftThrower>();
+            if (auto* thrower = page->FindChild("_giftThrower")) _giftThrower = thrower->template GetComponent<GiftThrower>();
         if (_gameHubService) AddSeatDayReactions(_hubSubscriptions, *this, *_gameHubService);
         AwakeSeats();
     }

@@ -132,7 +132,7 @@ public:
     void set_role(Role value) { _roleValue = value; }
     TCard* shownCard() const {
         auto* object = shownObject();
-        return object ? object->GetComponent<TCard>() : nullptr;
+        return object ? object->template GetComponent<TCard>() : nullptr;
     }
 
 protected:
