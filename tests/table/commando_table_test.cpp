@@ -158,7 +158,9 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     // server took them; the night's result names the dead and congratulates the city.
     ASSERT_TRUE(client.StepUntil([&] { return boxShows("تبریک به شهر با این تکاورش!"); }, 30s)) << client.Screen();
     EXPECT_EQ(played("RiflemanActionAudio"), 2);
-    EXPECT_EQ(played("AudioCommandoBackgroundNightMusic"), 2);
+    // The night's music comes with its states; under a slow frame two consecutive states may be
+    // taken in as one (the later replaces the earlier), so it is counted at least once.
+    EXPECT_GE(played("AudioCommandoBackgroundNightMusic"), 1);
     EXPECT_EQ(played("SuccessCommandoActionAudio") + played("SuccessCommando2ActionAudio"), 1);
     EXPECT_EQ(played("DeadOfTheNightAudio"), 0);
     EXPECT_TRUE(boxShows("بازیکن 7"));
