@@ -32,6 +32,14 @@ void RegisterCommandoGameComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<Header::CommandoMessageHandler>("CommandoMessageHandler");
     registry.Register<Header::CommandoRoleHandler>("CommandoRoleHandler")
         .Property("roleCardTemplate", &Header::CommandoRoleHandler::set_roleCardTemplate);
+    using Card = Header::CommandoRoleDetails;
+    registry.Register<Card>("CommandoRoleDetails")
+        .Property("citizenCardSprite", &Card::set_citizenCardSprite)
+        .Property("mafiaCardSprite", &Card::set_mafiaCardSprite)
+        .Property("citizenShadowSprite", &Card::set_citizenShadowSprite)
+        .Property("mafiaShadowSprite", &Card::set_mafiaShadowSprite)
+        .Property("citizenTitleSprite", &Card::set_citizenTitleSprite)
+        .Property("mafiaTitleSprite", &Card::set_mafiaTitleSprite);
     registry.Register<Players::CommandoPlayers>("CommandoPlayers");
     registry.Register<Players::CommandoPlayer>("CommandoPlayer");
     registry.Register<Players::CommandoPlayerActionViewer>("CommandoPlayerActionViewer");
