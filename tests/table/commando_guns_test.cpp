@@ -2,12 +2,15 @@
 // written as the server writes them: the day's gun button follows the phase, the own record's
 // gun and the declarations and shots the hub reports; the night's seat taps send what the step
 // allows (the Rifleman's gun dialog with the choices the guns handed out leave, the Nato's role
-// guess, the mafia's aim by rank) and nothing for a player held hostage.
+// guess, the mafia's aim by rank) and nothing for a player held hostage. The header deals the
+// large role card, which steps through the mode's nine roles.
 
 #include "client/client_support.hpp"
 
 #include "Scripts/Domain/Account/OAuthTokens.hpp"
+#include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/CommadnoGamePage.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Header/CommandoHeader.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoGunDialogBox.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/NightCommandoPlayers.hpp"
@@ -67,6 +70,8 @@ public:
         ASSERT_NE(night, nullptr);
         gunButton = players->gunButton();
         ASSERT_NE(gunButton, nullptr);
+        header = page->header();
+        ASSERT_NE(header, nullptr);
     }
 
     // A state of ten seats (ids 1001.., numbers 1..10) in the phase `type` (with its record
@@ -119,6 +124,7 @@ public:
     CommandoPlayers* players = nullptr;
     Mafia::Presentation::Main::CommandoGame::Players::NightCommandoPlayers* night = nullptr;
     Mafia::Presentation::Main::CommandoGame::Players::CommandoGunButton* gunButton = nullptr;
+    Mafia::Presentation::Main::CommandoGame::Header::CommadnoHeader* header = nullptr;
 };
 
 constexpr const char* kHolder = R"("player": {"role": 8, "hasGun": true})";
@@ -293,6 +299,31 @@ TEST_F(CommandoGuns, TheNatosRoleGuessOpensOnAnotherLivingSeatAndSendsTheChosenR
     guard->button()->onClick();
     EXPECT_FALSE(dialog->active());
     EXPECT_EQ(CallsAfter(from, 1), std::vector<std::string>{"IdentifyTheRole [1004,3]"});
+}
+
+TEST_F(CommandoGuns, TheHeaderDealsTheLargeRoleCardWhichStepsThroughTheNineRoles) {
+    using Mafia::Presentation::Main::CommandoGame::Header::CommandoRoleDetails;
+    using Role = Mafia::Domain::Enums::CommandoGameRole;
+    State(0, R"("player": {"role": 7})");
+    CommandoRoleDetails* card = nullptr;
+    ASSERT_TRUE(client->StepUntil([&] {
+        const auto cards = client->t.scene().FindObjectsOfType<CommandoRoleDetails>(false);
+        card = cards.empty() ? nullptr : cards.front();
+        return card != nullptr;
+    }, 10s)) << "dealt after the roles are shown";
+    EXPECT_EQ(card->role(), Role::Rifleman);
+    EXPECT_EQ(card->_nameText->persianText(), "تفنگدار");
+    card->_nextButton->onClick();
+    EXPECT_EQ(card->role(), Role::Citizen);
+    card->_nextButton->onClick();
+    EXPECT_EQ(card->role(), Role::Commando) << "the last role wraps to the first";
+    card->_backButton->onClick();
+    EXPECT_EQ(card->role(), Role::Citizen);
+    // A tap closes it; the header's button opens it again.
+    card->_button->onClick();
+    ASSERT_TRUE(client->StepUntil([&] { return client->t.scene().FindObjectsOfType<CommandoRoleDetails>(false).empty(); }));
+    header->_role->_button->onClick();
+    ASSERT_TRUE(client->StepUntil([&] { return !client->t.scene().FindObjectsOfType<CommandoRoleDetails>(false).empty(); }));
 }
 
 }  // namespace
