@@ -94,9 +94,9 @@ public:
         ASSERT_TRUE(client->server.HubInvoke(kHub, target, arguments));
         client->t.Step(3);
     }
-    void NightStep(int type, const std::string& records = "") {
+    void NightStep(int type, const std::string& records = "", float seconds = 25) {
         const auto before = night->nightModel() ? night->nightModel()->remainingSeconds : -1.0f;
-        const float remaining = before == 25 ? 24 : 25;  // each notice tells itself apart
+        const float remaining = before == seconds ? seconds - 1 : seconds;  // each notice tells itself apart
         ASSERT_TRUE(client->server.HubInvoke(kHub, "DoingNightActionNotified",
                                              R"([{"type": )" + std::to_string(type) + R"(, "remainingSeconds": )" +
                                                  std::to_string(remaining) + R"(, "totalSeconds": 30)" +
@@ -239,6 +239,13 @@ TEST_F(CommandoGuns, TheRiflemansTapsOpenTheGunDialogWithTheChoicesTheGunsOutLea
     Tap(4);
     ASSERT_TRUE(dialog->active());
     NightStep(9, R"("investigateSide": {"hostage": false})");
+    EXPECT_FALSE(dialog->active());
+    // So does the end of the step's time, and the step's taps go with it.
+    NightStep(8, R"("giveGun": {"hostage": false, "givedGunPlayers": []})", 2);
+    Tap(4);
+    ASSERT_TRUE(dialog->active());
+    EXPECT_TRUE(client->StepUntil([&] { return !dialog->active(); }, 10s));
+    Tap(4);
     EXPECT_FALSE(dialog->active());
 }
 
