@@ -128,7 +128,9 @@ TEST(FriendlyRoad, ThreadedTheDemoPlayerJoinsALobbyPlaysItsGameToTheResultAndGoe
     ASSERT_TRUE(client.Run({"back"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen(kHome, 10s)) << client.Screen();
     EXPECT_TRUE(road.WaitForJournal("left", 1s));
-    EXPECT_EQ(client.server.HubClientCount("/signalr/CustomGame"), 0u);
+    // The game's hub closes on its own time after the leave (a loaded machine takes longer).
+    EXPECT_TRUE(client.StepUntil([&] { return client.server.HubClientCount("/signalr/CustomGame") == 0u; }, 10s))
+        << client.server.HubClientCount("/signalr/CustomGame") << " game hub clients";
 
     // Home again, the player who has still not rated is asked once, however often the game
     // data is refreshed on the way back.
