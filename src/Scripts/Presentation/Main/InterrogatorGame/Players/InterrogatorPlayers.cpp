@@ -130,7 +130,7 @@ void InterrogatorPlayers::AwakeSeats() {
             seat->Small();
         }
         if (auto* seat = GetPlayer(id); seat && seat->actionView()) {
-            seat->actionView()->ShowIdentifyTheRole(role, rank);
+            if (!seat->actionView()->ShowIdentifyTheRole(role, rank)) return Log(InterrogatorNatoActionView::kRoleNotFound);
             seat->Big();
         }
     }));
