@@ -20,16 +20,6 @@
 
 namespace Mafia::Presentation::Main::Game::Table {
 
-// The voice rule's phases of a mode whose nights are its private phases.
-template <class TEventType>
-const VoicePhases& NightVoicePhases() {
-    static const VoicePhases phases{{static_cast<std::int32_t>(TEventType::IntroductionNightStarted),
-                                     static_cast<std::int32_t>(TEventType::NightStarted)},
-                                    static_cast<std::int32_t>(TEventType::GamePauseStarted),
-                                    static_cast<std::int32_t>(TEventType::ShowingRole)};
-    return phases;
-}
-
 template <class TTraits>
 class FixedSeatManager : public SeatManager<TTraits>, public engine::ui::IBindable {
     using Base = SeatManager<TTraits>;

@@ -11,6 +11,7 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayer.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorSeatRules.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/Models/InterrogatorGameNightActionModel.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Voice/InterrogatorVoicePolicy.hpp"
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ struct InterrogatorSeatTraits {
     using HubService = Services::HubService::IInterrogatorGameHubService;
     using EventType = Services::HubService::Models::InterrogatorGameEventType;
     static constexpr bool KnownPhase(EventType type) { return InterrogatorTableTraits::KnownPhase(type); }
-    static const Game::Table::VoicePhases& VoicePhases() { return Game::Table::NightVoicePhases<EventType>(); }
+    static const Game::Table::VoicePhases& VoicePhases() { return Voice::InterrogatorVoicePolicy::Phases(); }
     static constexpr const char* kUnknownEventType = "Game Type Event Not Found In InterrogatorGamePlayer";
     static constexpr std::int32_t kSeatCount = Players::kSeatCount;
     static constexpr std::uint64_t kGiftBlockedPhases = Players::kGiftBlockedPhases;
