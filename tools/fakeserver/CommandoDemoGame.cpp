@@ -21,8 +21,6 @@ bool IsMafia(int seat) { return seat == 2 || seat == 7 || seat == 8; }
 
 std::int64_t SeatUser(const CommandoDemoOptions& o, int seat) { return seat == 1 ? o.ownUserId : 2000 + seat; }
 
-std::string Envelope(const std::string& model) { return R"({"code":0,"message":null,"model":)" + model + "}"; }
-
 // What the seats show in a state.
 struct Seats {
     std::set<int> dead{};
@@ -165,9 +163,7 @@ std::string CommandoDemoHistory(const CommandoDemoOptions& o) {
 }
 
 void ServeCommandoDemoResult(FakeGameServer& server, const CommandoDemoOptions& options) {
-    server.AddRoute("GET", "/api/v1/Games/GetCommandoGameHistory",
-                    Reply{.status = 200, .body = Envelope(CommandoDemoHistory(options))});
-    server.AddRoute("POST", "/api/v1/Games/Leave", Reply{.status = 200, .body = Envelope("null")});
+    ServeDemoResult(server, "/api/v1/Games/GetCommandoGameHistory", CommandoDemoHistory(options));
 }
 
 }  // namespace fakeserver

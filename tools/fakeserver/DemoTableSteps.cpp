@@ -1,5 +1,7 @@
 #include "fakeserver/DemoTableSteps.hpp"
 
+#include "fakeserver/DemoRoad.hpp"
+
 #include <utility>
 
 namespace fakeserver {
@@ -66,6 +68,11 @@ std::vector<ScriptedVoiceMove> DemoTableSteps::Rooms(bool night) const {
 void DemoTableSteps::Add(std::string label, std::vector<ScriptedPush> pushes, std::vector<ScriptedVoiceMove> voice) {
     _script.timeline.push_back({_at, std::move(label), std::move(pushes), std::move(voice)});
     _at += _options.phase;
+}
+
+void ServeDemoResult(FakeGameServer& server, const std::string& historyPath, const std::string& history) {
+    server.AddRoute("GET", historyPath, Reply{.status = 200, .body = DemoEnvelope(history)});
+    server.AddRoute("POST", "/api/v1/Games/Leave", Reply{.status = 200, .body = DemoEnvelope("null")});
 }
 
 }  // namespace fakeserver

@@ -7,6 +7,7 @@
 //   DemoTableSteps steps(script, {.gameId = "g", .phase = 500ms, .seatUser = user, .isMafia = mafia});
 //   steps.Add("day started", {{"GameUpdated", steps.State(R"({"role":5})", 1, steps.Event(8), players)}});
 
+#include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/ScriptedGame.hpp"
 
 #include <chrono>
@@ -65,5 +66,9 @@ private:
 };
 
 inline const char* Flag(bool value) { return value ? "true" : "false"; }
+
+// The result page's answers of a scripted table game: the game's history (`history`, the model
+// of the reply at `historyPath`) and the leave.
+void ServeDemoResult(FakeGameServer& server, const std::string& historyPath, const std::string& history);
 
 }  // namespace fakeserver

@@ -19,8 +19,6 @@ bool IsMafia(int seat) { return seat <= 3; }
 
 std::int64_t SeatUser(const InterrogatorDemoOptions& o, int seat) { return seat == 1 ? o.ownUserId : 1000 + seat; }
 
-std::string Envelope(const std::string& model) { return R"({"code":0,"message":null,"model":)" + model + "}"; }
-
 }  // namespace
 
 ScriptedGameScript InterrogatorDemoGame(const InterrogatorDemoOptions& options) {
@@ -159,9 +157,7 @@ std::string InterrogatorDemoHistory(const InterrogatorDemoOptions& o) {
 }
 
 void ServeInterrogatorDemoResult(FakeGameServer& server, const InterrogatorDemoOptions& options) {
-    server.AddRoute("GET", "/api/v1/Games/GetInterrogatorGameHistory",
-                    Reply{.status = 200, .body = Envelope(InterrogatorDemoHistory(options))});
-    server.AddRoute("POST", "/api/v1/Games/Leave", Reply{.status = 200, .body = Envelope("null")});
+    ServeDemoResult(server, "/api/v1/Games/GetInterrogatorGameHistory", InterrogatorDemoHistory(options));
 }
 
 }  // namespace fakeserver
