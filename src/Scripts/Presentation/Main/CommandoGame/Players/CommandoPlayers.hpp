@@ -3,8 +3,10 @@
 // a seat's data from its row, the mode's gift-blocking phases, the shoot turn (the shooter's
 // timer; during my own turn a tap on any seat shoots at it), the ready-to-shoot declarations and
 // shots, the moderator's role display with the gun and armor marks, the night marks the hub
-// reports between states (none of which makes a seat grow) and the mafia's team introduction.
-// The page hands it every state first and every night notice first.
+// reports between states (none of which makes a seat grow), the mafia's team introduction and
+// the night's seat taps (NightCommandoPlayers). It shows the day's gun button to a gun holder
+// who has not declared, in the speaking turns, challenges and shoot turns. The page hands it
+// every state first and every night notice first.
 
 #include "Scripts/Presentation/Main/CommandoGame/CommandoTableTraits.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayer.hpp"
@@ -17,6 +19,9 @@
 #include <optional>
 
 namespace Mafia::Presentation::Main::CommandoGame::Players {
+
+class CommandoGunButton;
+class NightCommandoPlayers;
 
 struct CommandoSeatTraits {
     using Seat = CommandoPlayer;
@@ -34,6 +39,7 @@ struct CommandoSeatTraits {
 
 class CommandoPlayers final : public Game::Table::FixedSeatManager<CommandoSeatTraits> {
 public:
+    void BindFields(engine::ui::FieldBinder& binder) override;
     // One night notice of the local player: the mafia's introduction; the night kept for the
     // protections' limits.
     void SetNightDataPlayers(const Models::CommandoGameNightActionModel& model);
@@ -43,6 +49,10 @@ public:
     void Shoot(const DataModel& data);
     // Whether my taps shoot now (my own shoot turn).
     bool shooting() const { return _shooting; }
+    // The state holds my own record with a gun and my seat has not declared itself ready.
+    bool IsActiveGun() const;
+    CommandoGunButton* gunButton() const { return _gunButton; }
+    NightCommandoPlayers* nightPlayers() const { return _nightCommandoPlayers; }
 
 protected:
     void FillSeatData(CommandoPlayer& seat, const Model::PlayerModel& row) override;
@@ -52,6 +62,8 @@ protected:
     void ResetSeat(CommandoPlayer& seat) override;
     void ResetMode() override;
     void NightReset() override;
+    void BeforePhase() override;
+    void AfterPhase() override;
     void AwakeSeats() override;
     bool ProtectionReplaces() const override;
 
@@ -59,6 +71,9 @@ private:
     void ShootTurnStarted(std::int64_t shooterId);
     void ShootTurnFinished();
     bool AnySeatReady() const;
+    void HideGunButton();
+    CommandoGunButton* _gunButton = nullptr;
+    NightCommandoPlayers* _nightCommandoPlayers = nullptr;
     std::optional<Models::CommandoGameNightActionModel> _night;
     bool _shooting = false;
 };
