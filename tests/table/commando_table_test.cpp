@@ -10,6 +10,7 @@
 // Commando lobby's start hands the player over into the same table.
 
 #include "client/client_support.hpp"
+#include "table_roads.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/CommadnoGamePage.hpp"
@@ -47,33 +48,21 @@ namespace {
 using namespace std::chrono_literals;
 using Mafia::Presentation::Main::CommandoGame::CommadnoGamePage;
 using Mafia::Services::Enums::PageType;
-constexpr std::int64_t kPlayer = 4815162342;  // the demo's returning player (09120000002)
-constexpr const char* kHome = "=== HomePage / panel MainMenuPage ===";
-
-bool Journaled(const fakeserver::ScriptedGame& game, const std::string& entry) {
-    const auto journal = game.journal();
-    return std::find(journal.begin(), journal.end(), entry) != journal.end();
-}
+using TableRoads::Journaled;
+using TableRoads::kPlayer;
 
 TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAndShotsAndEndsAtHome) {
     fakeserver::FakeVoiceServer voice;
     ASSERT_TRUE(voice.Start());
     ClientTest::Client client;  // the demo scenario, with the returning player in a running Commando game
-    auto scenario = fakeserver::LoadScenarioFile((client.assets / "demo" / "scenario.json").string());
-    ASSERT_TRUE(scenario) << scenario.error;
-    fakeserver::PatchScenarioForDemoTable(*scenario.scenario, kPlayer, 0);
-    fakeserver::ApplyScenario(client.server, *scenario.scenario);
+    ASSERT_TRUE(TableRoads::ApplyResumedGameScenario(client, 0));
     const fakeserver::CommandoDemoOptions options{.ownUserId = kPlayer, .phase = 500ms};
     fakeserver::ScriptedGame game(client.server, &voice, fakeserver::CommandoDemoGame(options));
     fakeserver::ServeDemoTableSnapshot(client.server, game, voice.port(), fakeserver::kCommandoSnapshotPath);
     fakeserver::ServeCommandoDemoResult(client.server, options);
     game.Start();
 
-    ASSERT_TRUE(client.Run({"type mobileField 09120000002", "press mobileSubmitButton"})) << client.output();
-    ASSERT_TRUE(client.WaitForScreen("passwordField")) << client.Screen();
-    ASSERT_TRUE(client.Run({"type passwordField demo1234", "press passwordSubmitButton"})) << client.output();
-    ASSERT_TRUE(client.WaitForScreen("--- popup RateDialogBox ---", 10s)) << client.Screen();
-    ASSERT_TRUE(client.Run({"press cancel"}, 30)) << client.output();
+    ASSERT_TRUE(TableRoads::SignInTheReturningPlayer(client));
 
     // Signing in resumes the running game into its table.
     auto& navigation = *client.Resolve<Mafia::Services::Navigation::INavigationService>();
@@ -250,27 +239,9 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     EXPECT_FALSE(client.Resolve<Mafia::Services::Startup::IStartupService>()->data()->currentGameSetupType.has_value());
     client.t.Step(10);
     ASSERT_NE(result->scroll(), nullptr);
-    auto* infoButton = result->gameObject().FindDescendant("_infoButton");
-    ASSERT_NE(infoButton, nullptr) << client.Screen();
-    infoButton->GetComponent<engine::ui::Button>()->onClick();
-    using Details = Mafia::Presentation::Main::Dialogs::CommandoScoreDetailsDialogbox;
-    Details* details = nullptr;
-    ASSERT_TRUE(client.StepUntil([&] {
-        const auto all = client.t.scene().FindObjectsOfType<Details>(false);
-        details = all.empty() ? nullptr : all.front();
-        return details != nullptr;
-    })) << client.Screen();
-    ASSERT_FALSE(details->points().empty());
-    EXPECT_EQ(details->points().front()->_titleText->persianText(), "پیروزی");
-    details->Hide();
-    ASSERT_TRUE(client.StepUntil([&] { return client.t.scene().FindObjectsOfType<Details>(false).empty(); }));
-
-    // Closing the result leaves the game and ends the table at home.
-    ASSERT_TRUE(client.Run({"back"}, 10)) << client.output();
-    ASSERT_TRUE(client.StepUntil([&] { return client.RequestsTo("Games/Leave") == 1; })) << client.Screen();
-    ASSERT_TRUE(client.WaitForScreen(kHome, 10s)) << client.Screen();
-    EXPECT_FALSE(page->opened());
-    EXPECT_TRUE(client.StepUntil([&] { return client.server.HubClientCount(fakeserver::kCommandoHub) == 0; }));
+    // One score explained; closing the result leaves the game and ends the table at home.
+    ASSERT_NO_FATAL_FAILURE(TableRoads::ExplainAScoreAndLeaveForHome<Mafia::Presentation::Main::Dialogs::CommandoScoreDetailsDialogbox>(
+        client, *page, fakeserver::kCommandoHub));
     EXPECT_TRUE(Journaled(game, "step game finished"));
     EXPECT_FALSE(Journaled(game, "call Shoot [2010]")) << "a tap after the shoot turn shoots nobody";
 }
@@ -286,16 +257,8 @@ TEST(CommandoTable, ThreadedAFriendlyCommandoLobbysStartHandsThePlayerOverIntoTh
     road.Start();
     game.Start();
 
-    ASSERT_TRUE(client.Run({"type mobileField 09120000002", "press mobileSubmitButton"})) << client.output();
-    ASSERT_TRUE(client.WaitForScreen("passwordField")) << client.Screen();
-    ASSERT_TRUE(client.Run({"type passwordField demo1234", "press passwordSubmitButton"})) << client.output();
-    ASSERT_TRUE(client.WaitForScreen("--- popup RateDialogBox ---", 10s)) << client.Screen();
-    ASSERT_TRUE(client.Run({"press cancel"}, 30)) << client.output();
-    engine::platform::RuntimePermissions::Instance().Grant("android.permission.RECORD_AUDIO");
-    ASSERT_TRUE(client.Run({"press _friendlyGameButton"})) << client.output();
-    ASSERT_TRUE(client.WaitForScreen("لابی نمایشی")) << client.Screen();
-    ASSERT_TRUE(client.Run({"type _searchInputField نمایشی", "press _joinButton"})) << client.output();
-    ASSERT_TRUE(client.WaitForScreen("panel LobbyPagePanel")) << client.Screen();
+    ASSERT_TRUE(TableRoads::SignInTheReturningPlayer(client));
+    ASSERT_TRUE(TableRoads::JoinTheDemoLobby(client));
     ASSERT_TRUE(road.WaitForJournal("joined", 5s));
     ASSERT_TRUE(client.StepUntil([&] {
         const auto clients = voice.clients();

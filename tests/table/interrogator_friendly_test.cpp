@@ -7,6 +7,7 @@
 // leaves the game for home.
 
 #include "client/client_support.hpp"
+#include "table_roads.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/Game/CoverTargetButton.hpp"
@@ -41,13 +42,9 @@ namespace {
 using namespace std::chrono_literals;
 using Mafia::Presentation::Main::InterrogatorGame::InterrogatorGamePage;
 using Mafia::Services::Enums::PageType;
-constexpr std::int64_t kPlayer = 4815162342;  // the demo's returning player (09120000002)
-constexpr const char* kHome = "=== HomePage / panel MainMenuPage ===";
-
-bool Journaled(const fakeserver::ScriptedGame& game, const std::string& entry) {
-    const auto journal = game.journal();
-    return std::find(journal.begin(), journal.end(), entry) != journal.end();
-}
+using TableRoads::Journaled;
+using TableRoads::kPlayer;
+using TableRoads::kHome;
 
 template <class TWidget>
 bool Shown(const TWidget* widget) {
@@ -74,17 +71,8 @@ TEST(InterrogatorFriendlyGame, ThreadedTheLobbyHandsOverToTheTableWhoseFooterCal
     road.Start();
     game.Start();
 
-    ASSERT_TRUE(client.Run({"type mobileField 09120000002", "press mobileSubmitButton"})) << client.output();
-    ASSERT_TRUE(client.WaitForScreen("passwordField")) << client.Screen();
-    ASSERT_TRUE(client.Run({"type passwordField demo1234", "press passwordSubmitButton"})) << client.output();
-    ASSERT_TRUE(client.WaitForScreen("--- popup RateDialogBox ---", 10s)) << client.Screen();
-    ASSERT_TRUE(client.Run({"press cancel"}, 30)) << client.output();
-    // The microphone granted, as the demo program grants it.
-    engine::platform::RuntimePermissions::Instance().Grant("android.permission.RECORD_AUDIO");
-    ASSERT_TRUE(client.Run({"press _friendlyGameButton"})) << client.output();
-    ASSERT_TRUE(client.WaitForScreen("لابی نمایشی")) << client.Screen();
-    ASSERT_TRUE(client.Run({"type _searchInputField نمایشی", "press _joinButton"})) << client.output();
-    ASSERT_TRUE(client.WaitForScreen("panel LobbyPagePanel")) << client.Screen();
+    ASSERT_TRUE(TableRoads::SignInTheReturningPlayer(client));
+    ASSERT_TRUE(TableRoads::JoinTheDemoLobby(client));
 
     // The room's mode shows the Interrogator's role card, whose arrows step through the roles
     // and which a tap closes.

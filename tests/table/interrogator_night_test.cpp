@@ -1,12 +1,14 @@
 // The Interrogator centre table at night on the composed client, with states and night notices
 // written as the server writes them: the mafia's action dialog offers each role what it may
 // choose, and the moderator's night log lists the night's choices by seat (the Interrogator's
-// line every marked player in seat order), while a player who does not moderate gets no log.
+// line every marked player in seat order), while a player who does not moderate gets no log;
+// the mafia's aim marks move by rank on a player's seats.
 
 #include "client/client_support.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/NightInterrogatorTable.hpp"
 #include "Scripts/Domain/Account/OAuthTokens.hpp"
@@ -123,4 +125,29 @@ TEST_F(InterrogatorNight, TheModeratorsLogListsTheNightsChoicesBySeat) {
     Message("MarkedAsInterrogate", "[11, true]");
     client->StepUntil([] { return false; }, std::chrono::milliseconds(300));
     for (const auto& line : table->nightLog()) EXPECT_EQ(line, "");
+}
+
+TEST_F(InterrogatorNight, TheMafiasAimMovesWithItsRankAndARankPastTheFourthMarksTheFourthClearingNothing) {
+    using Icon = Mafia::Presentation::Main::InterrogatorGame::Players::InterrogatorPlayerActionViewer::Icon;
+    auto* seats = page->players();
+    ASSERT_NE(seats, nullptr);
+    const auto shows = [&](std::int64_t id, Icon icon) {
+        auto* seat = seats->GetPlayer(id);
+        return seat && seat->actionView() && seat->actionView()->isActive(icon);
+    };
+    Night(R"("player": {"role": 5})");
+    Message("MarkedAsMafiaAim", "[12, 4, true]");
+    ASSERT_TRUE(client->StepUntil([&] { return shows(12, Icon::forthShoot); }));
+    Message("MarkedAsMafiaAim", "[13, 4, true]");  // the fourth rank's mark moves
+    ASSERT_TRUE(client->StepUntil([&] { return shows(13, Icon::forthShoot); }));
+    EXPECT_FALSE(shows(12, Icon::forthShoot));
+    Message("MarkedAsMafiaAim", "[11, 5, true]");  // no mark of its own: the fourth, nothing cleared
+    ASSERT_TRUE(client->StepUntil([&] { return shows(11, Icon::forthShoot); }));
+    EXPECT_TRUE(shows(13, Icon::forthShoot));
+    // A guess of a role without a picture shows nothing.
+    Message("MarkedAsIdentifyTheRole", "[12, 5, 1]");
+    client->t.Step(5);
+    auto* view = seats->GetPlayer(12)->actionView()->natoView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->role(1).has_value());
 }

@@ -8,6 +8,7 @@
 // one score; closing the result leaves the game and returns home.
 
 #include "client/client_support.hpp"
+#include "table_roads.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
@@ -43,34 +44,21 @@ using Mafia::Presentation::Main::InterrogatorGame::Players::InterrogatorPlayer;
 using Icon = Mafia::Presentation::Main::InterrogatorGame::Players::InterrogatorPlayerActionViewer::Icon;
 using Night = Mafia::Services::HubService::Models::InterrogatorNightActionType;
 using Mafia::Services::Enums::PageType;
-constexpr std::int64_t kPlayer = 4815162342;  // the demo's returning player (09120000002)
-constexpr const char* kHome = "=== HomePage / panel MainMenuPage ===";
-
-bool Journaled(const fakeserver::ScriptedGame& game, const std::string& entry) {
-    const auto journal = game.journal();
-    return std::find(journal.begin(), journal.end(), entry) != journal.end();
-}
+using TableRoads::Journaled;
+using TableRoads::kPlayer;
 
 TEST(InterrogatorTable, ThreadedTheDemoPlayerIsResumedIntoTheGamePlaysItsNightAndEndsAtHome) {
     fakeserver::FakeVoiceServer voice;
     ASSERT_TRUE(voice.Start());
     ClientTest::Client client;  // the demo scenario, with the returning player in a running Interrogator game
-    auto scenario = fakeserver::LoadScenarioFile((client.assets / "demo" / "scenario.json").string());
-    ASSERT_TRUE(scenario) << scenario.error;
-    fakeserver::PatchScenarioForDemoTable(*scenario.scenario, kPlayer, 1);
-    fakeserver::ApplyScenario(client.server, *scenario.scenario);
+    ASSERT_TRUE(TableRoads::ApplyResumedGameScenario(client, 1));
     const fakeserver::InterrogatorDemoOptions options{.ownUserId = kPlayer, .phase = 500ms};
     fakeserver::ScriptedGame game(client.server, &voice, fakeserver::InterrogatorDemoGame(options));
     fakeserver::ServeDemoTableSnapshot(client.server, game, voice.port(), fakeserver::kInterrogatorSnapshotPath);
     fakeserver::ServeInterrogatorDemoResult(client.server, options);
     game.Start();
 
-    ASSERT_TRUE(client.Run({"type mobileField 09120000002", "press mobileSubmitButton"})) << client.output();
-    ASSERT_TRUE(client.WaitForScreen("passwordField")) << client.Screen();
-    ASSERT_TRUE(client.Run({"type passwordField demo1234", "press passwordSubmitButton"})) << client.output();
-    // The returning player has not rated the game: the rate prompt is put off.
-    ASSERT_TRUE(client.WaitForScreen("--- popup RateDialogBox ---", 10s)) << client.Screen();
-    ASSERT_TRUE(client.Run({"press cancel"}, 30)) << client.output();
+    ASSERT_TRUE(TableRoads::SignInTheReturningPlayer(client));
 
     // Signing in resumes the running game into its table.
     auto& navigation = *client.Resolve<Mafia::Services::Navigation::INavigationService>();
@@ -170,27 +158,9 @@ TEST(InterrogatorTable, ThreadedTheDemoPlayerIsResumedIntoTheGamePlaysItsNightAn
     ASSERT_TRUE(client.StepUntil([&] { return result->setResulted(); }, 30s)) << client.Screen();
     EXPECT_FALSE(client.Resolve<Mafia::Services::Startup::IStartupService>()->data()->currentGameSetupType.has_value());
     client.t.Step(10);
-    auto* infoButton = result->gameObject().FindDescendant("_infoButton");
-    ASSERT_NE(infoButton, nullptr) << client.Screen();
-    infoButton->GetComponent<engine::ui::Button>()->onClick();
-    using Details = Mafia::Presentation::Main::Dialogs::InterrogatorScoreDetailsDialogbox;
-    Details* details = nullptr;
-    ASSERT_TRUE(client.StepUntil([&] {
-        const auto all = client.t.scene().FindObjectsOfType<Details>(false);
-        details = all.empty() ? nullptr : all.front();
-        return details != nullptr;
-    })) << client.Screen();
-    ASSERT_FALSE(details->points().empty());
-    EXPECT_EQ(details->points().front()->_titleText->persianText(), "پیروزی");
-    details->Hide();
-    ASSERT_TRUE(client.StepUntil([&] { return client.t.scene().FindObjectsOfType<Details>(false).empty(); }));
-
-    // Closing the result leaves the game and ends the table at home.
-    ASSERT_TRUE(client.Run({"back"}, 10)) << client.output();
-    ASSERT_TRUE(client.StepUntil([&] { return client.RequestsTo("Games/Leave") == 1; })) << client.Screen();
-    ASSERT_TRUE(client.WaitForScreen(kHome, 10s)) << client.Screen();
-    EXPECT_FALSE(page->opened());
-    EXPECT_TRUE(client.StepUntil([&] { return client.server.HubClientCount(fakeserver::kInterrogatorHub) == 0; }));
+    // One score explained; closing the result leaves the game and ends the table at home.
+    ASSERT_NO_FATAL_FAILURE(TableRoads::ExplainAScoreAndLeaveForHome<Mafia::Presentation::Main::Dialogs::InterrogatorScoreDetailsDialogbox>(
+        client, *page, fakeserver::kInterrogatorHub));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "fakeserver/CommandoDemoGame.hpp"
 
+#include "fakeserver/DemoTableSteps.hpp"
+
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace fakeserver {
@@ -17,8 +21,6 @@ bool IsMafia(int seat) { return seat == 2 || seat == 7 || seat == 8; }
 
 std::int64_t SeatUser(const CommandoDemoOptions& o, int seat) { return seat == 1 ? o.ownUserId : 2000 + seat; }
 
-std::string Envelope(const std::string& model) { return R"({"code":0,"message":null,"model":)" + model + "}"; }
-
 // What the seats show in a state.
 struct Seats {
     std::set<int> dead{};
@@ -30,60 +32,37 @@ struct Seats {
 }  // namespace
 
 ScriptedGameScript CommandoDemoGame(const CommandoDemoOptions& options) {
-    const auto id = [&](int seat) { return std::to_string(SeatUser(options, seat)); };
-    const auto seconds = std::to_string(options.phase.count() / 1000.0);
-    const std::string mafiaRoom = options.gameId + "-mafia";
-    const auto flag = [](bool value) { return value ? "true" : "false"; };
-
-    const auto players = [&](const Seats& s) {
-        std::string out = "[";
-        for (int n = 1; n <= kSeats; ++n)
-            out += std::string(n > 1 ? "," : "") + R"({"id":)" + id(n) + R"(,"number":)" + std::to_string(n) +
-                   R"(,"displayName":"player )" + std::to_string(n) + R"(","isConnected":true,"isDead":)" +
-                   flag(s.dead.count(n)) + R"(,"isNextTurn":)" + flag(n == s.next) + R"(,"readyToShoot":)" +
-                   flag(s.ready.count(n)) + R"(,"voteCount":0,"votingStatus":0,"avatarDetails":{"avatar":2,"crown":0,"frame":0}})";
-        return out + "]";
-    };
-    const std::string gifts = R"([{"id":1,"requiredCoins":10},{"id":2,"requiredGems":2},{"id":3,"requiredCoins":30}])";
-    const auto state = [&](int day, int type, const std::string& body, const Seats& s) {
-        const std::string event = R"({"remainingSeconds":)" + seconds + R"(,"totalSeconds":)" + seconds +
-                                  R"(,"type":)" + std::to_string(type) + (body.empty() ? "" : "," + body) + "}";
-        return R"([{"player":{"role":7,"hasGun":)" + std::string(flag(s.ownGun)) + R"(},"game":{"id":")" + options.gameId + R"(","dayNumber":)" +
-               std::to_string(day) + R"(,"viewerCount":3,"trustedViewerCount":0,"event":)" + event +
-               R"(,"moderators":[],"players":)" + players(s) + R"(,"gifts":)" + gifts + "}}]";
-    };
-    const auto record = [&](const std::string& name, int seat) {
-        return "\"" + name + R"(":{"playerId":)" + id(seat) + "}";
-    };
-    const auto notice = [&](int type, const std::string& body) {
-        return R"([{"remainingSeconds":)" + seconds + R"(,"totalSeconds":)" + seconds + R"(,"type":)" +
-               std::to_string(type) + "," + body + "}]";
-    };
-    const auto rooms = [&](bool night) {
-        std::vector<ScriptedVoiceMove> moves;
-        for (int n = 2; n <= kSeats; ++n)
-            moves.push_back({"seat-" + std::to_string(n), !night ? options.gameId : IsMafia(n) ? mafiaRoom : std::string()});
-        return moves;
-    };
-    std::string team = "[";
-    for (int n : {2, 7, 8})
-        team += std::string(team.size() > 1 ? "," : "") + R"({"playerId":)" + id(n) + R"(,"role":)" + std::to_string(kRoles[n - 1]) + "}";
-    team += "]";
-    const std::string introduction = R"({"teamPlayers":)" + team + R"(,"voiceToken":")" + mafiaRoom + R"("})";
-    const auto guns = [&](const std::map<int, bool>& given) {
-        std::string out = R"("giveGun":{"hostage":false,"givedGunPlayers":[)";
-        for (const auto& [seat, real] : given)
-            out += std::string(out.back() == '[' ? "" : ",") + R"({"playerId":)" + id(seat) + R"(,"hasBullet":)" + flag(real) + "}";
-        return out + "]}";
-    };
-
     ScriptedGameScript script;
     script.hub = kCommandoHub;
     script.ownUserId = options.ownUserId;
-    std::chrono::milliseconds at{0};
+    DemoTableSteps steps(script, {.gameId = options.gameId,
+                                  .phase = options.phase,
+                                  .seatUser = [options](int seat) { return SeatUser(options, seat); },
+                                  .isMafia = IsMafia,
+                                  .seats = kSeats,
+                                  .viewerCount = 3,
+                                  .avatar = 2,
+                                  .gifts = R"([{"id":1,"requiredCoins":10},{"id":2,"requiredGems":2},{"id":3,"requiredCoins":30}])"});
+    // The steps below read as the other demo games', with the shared builders under these names.
+    const auto id = [&](int seat) { return steps.Id(seat); };
+    const auto record = [&](const std::string& name, int seat) { return steps.Record(name, seat); };
+    const auto notice = [&](int type, const std::string& body) { return steps.Notice(type, body); };
+    const auto rooms = [&](bool night) { return steps.Rooms(night); };
     const auto add = [&](std::string label, std::vector<ScriptedPush> pushes, std::vector<ScriptedVoiceMove> voice = {}) {
-        script.timeline.push_back({at, std::move(label), std::move(pushes), std::move(voice)});
-        at += options.phase;
+        steps.Add(std::move(label), std::move(pushes), std::move(voice));
+    };
+
+    const auto state = [&](int day, int type, const std::string& body, const Seats& s) {
+        const auto ready = [&](int n) { return std::string(R"(,"readyToShoot":)") + Flag(s.ready.count(n)); };
+        const std::string own = std::string(R"({"role":7,"hasGun":)") + Flag(s.ownGun) + "}";
+        return steps.State(own, day, steps.Event(type, body), steps.Players(s.dead, s.next, ready));
+    };
+    const std::string introduction = steps.Introduction({{2, kRoles[1]}, {7, kRoles[6]}, {8, kRoles[7]}});
+    const auto guns = [&](const std::map<int, bool>& given) {
+        std::string out = R"("giveGun":{"hostage":false,"givedGunPlayers":[)";
+        for (const auto& [seat, real] : given)
+            out += std::string(out.back() == '[' ? "" : ",") + R"({"playerId":)" + id(seat) + R"(,"hasBullet":)" + Flag(real) + "}";
+        return out + "]}";
     };
 
     Seats seats;
@@ -188,9 +167,7 @@ std::string CommandoDemoHistory(const CommandoDemoOptions& o) {
 }
 
 void ServeCommandoDemoResult(FakeGameServer& server, const CommandoDemoOptions& options) {
-    server.AddRoute("GET", "/api/v1/Games/GetCommandoGameHistory",
-                    Reply{.status = 200, .body = Envelope(CommandoDemoHistory(options))});
-    server.AddRoute("POST", "/api/v1/Games/Leave", Reply{.status = 200, .body = Envelope("null")});
+    ServeDemoResult(server, "/api/v1/Games/GetCommandoGameHistory", CommandoDemoHistory(options));
 }
 
 }  // namespace fakeserver

@@ -1,7 +1,9 @@
 #include "fakeserver/InterrogatorDemoGame.hpp"
 
+#include "fakeserver/DemoTableSteps.hpp"
+
 #include <set>
-#include <vector>
+#include <string>
 
 namespace fakeserver {
 
@@ -17,144 +19,103 @@ bool IsMafia(int seat) { return seat <= 3; }
 
 std::int64_t SeatUser(const InterrogatorDemoOptions& o, int seat) { return seat == 1 ? o.ownUserId : 1000 + seat; }
 
-std::string Envelope(const std::string& model) { return R"({"code":0,"message":null,"model":)" + model + "}"; }
-
 }  // namespace
 
 ScriptedGameScript InterrogatorDemoGame(const InterrogatorDemoOptions& options) {
-    const auto id = [&](int seat) { return std::to_string(SeatUser(options, seat)); };
-    const auto everybodyBut = [&](std::set<int> left) {
-        std::string out = "[";
-        for (int n = 1; n <= kSeats; ++n)
-            if (!left.count(n)) out += std::string(out.size() > 1 ? "," : "") + id(n);
-        return out + "]";
-    };
-    const auto seconds = std::to_string(options.phase.count() / 1000.0);
-    const std::string mafiaRoom = options.gameId + "-mafia";
+    std::string gifts = "[";
+    for (int g = 1; g <= 6; ++g)
+        gifts += std::string(g > 1 ? "," : "") + R"({"id":)" + std::to_string(g) +
+                 (g % 2 ? R"(,"requiredCoins":)" + std::to_string(10 * g) : R"(,"requiredGems":)" + std::to_string(g)) + "}";
+    gifts += "]";
+    ScriptedGameScript script;
+    script.hub = kInterrogatorHub;
+    script.ownUserId = options.ownUserId;
+    DemoTableSteps steps(script, {.gameId = options.gameId,
+                                  .phase = options.phase,
+                                  .seatUser = [options](int seat) { return SeatUser(options, seat); },
+                                  .isMafia = IsMafia,
+                                  .seats = kSeats,
+                                  .viewerCount = 2,
+                                  .avatar = 1,
+                                  .gifts = gifts});
 
     struct Seats {
         std::set<int> dead{};
         std::set<int> interrogated{};
         int next = 0;
     };
-    const auto players = [&](const Seats& s) {
-        std::string out = "[";
-        for (int n = 1; n <= kSeats; ++n)
-            out += std::string(n > 1 ? "," : "") + R"({"id":)" + id(n) + R"(,"number":)" + std::to_string(n) +
-                   R"(,"displayName":"player )" + std::to_string(n) + R"(","isConnected":true,"isDead":)" +
-                   (s.dead.count(n) ? "true" : "false") + R"(,"isNextTurn":)" + (n == s.next ? "true" : "false") +
-                   R"(,"interrogated":)" + (s.interrogated.count(n) ? "true" : "false") +
-                   R"(,"voteCount":0,"votingStatus":0,"avatarDetails":{"avatar":1,"crown":0,"frame":0}})";
-        return out + "]";
-    };
-    std::string gifts = "[";
-    for (int g = 1; g <= 6; ++g)
-        gifts += std::string(g > 1 ? "," : "") + R"({"id":)" + std::to_string(g) +
-                 (g % 2 ? R"(,"requiredCoins":)" + std::to_string(10 * g) : R"(,"requiredGems":)" + std::to_string(g)) + "}";
-    gifts += "]";
     const auto state = [&](int day, const std::string& event, const Seats& s) {
-        return R"([{"player":{"role":5,"traded":false},"game":{"id":")" + options.gameId + R"(","dayNumber":)" +
-               std::to_string(day) + R"(,"viewerCount":2,"trustedViewerCount":0,"event":)" + event +
-               R"(,"moderators":[],"players":)" + players(s) + R"(,"gifts":)" + gifts + "}}]";
+        const auto interrogated = [&](int n) { return std::string(R"(,"interrogated":)") + Flag(s.interrogated.count(n)); };
+        return steps.State(R"({"role":5,"traded":false})", day, event, steps.Players(s.dead, s.next, interrogated));
     };
-    const auto event = [&](int type, const std::string& body = {}) {
-        return R"({"remainingSeconds":)" + seconds + R"(,"totalSeconds":)" + seconds + R"(,"type":)" +
-               std::to_string(type) + (body.empty() ? "" : "," + body) + "}";
-    };
-    const auto record = [&](const std::string& name, int seat) {
-        return "\"" + name + R"(":{"playerId":)" + id(seat) + "}";
-    };
-    const auto notice = [&](int type, const std::string& body) {
-        return R"([{"remainingSeconds":)" + seconds + R"(,"totalSeconds":)" + seconds + R"(,"type":)" +
-               std::to_string(type) + "," + body + "}]";
-    };
-    const auto rooms = [&](bool night) {
-        std::vector<ScriptedVoiceMove> moves;
-        for (int n = 2; n <= kSeats; ++n)
-            moves.push_back({"seat-" + std::to_string(n), !night ? options.gameId : IsMafia(n) ? mafiaRoom : std::string()});
-        return moves;
-    };
-    std::string team = "[";
-    for (int n = 1; n <= 3; ++n)
-        team += std::string(n > 1 ? "," : "") + R"({"playerId":)" + id(n) + R"(,"role":)" + std::to_string(kRoles[n - 1]) + "}";
-    team += "]";
-    const std::string introduction = R"({"teamPlayers":)" + team + R"(,"voiceToken":")" + mafiaRoom + R"("})";
-
-    ScriptedGameScript script;
-    script.hub = kInterrogatorHub;
-    script.ownUserId = options.ownUserId;
-    std::chrono::milliseconds at{0};
-    const auto add = [&](std::string label, std::vector<ScriptedPush> pushes, std::vector<ScriptedVoiceMove> voice = {}) {
-        script.timeline.push_back({at, std::move(label), std::move(pushes), std::move(voice)});
-        at += options.phase;
-    };
+    const std::string introduction = steps.Introduction({{1, kRoles[0]}, {2, kRoles[1]}, {3, kRoles[2]}});
 
     Seats seats;
-    add("roles shown", {{"GameUpdated", state(1, event(0), seats)}}, rooms(false));
-    add("introduction night",
-        {{"GameUpdated", state(1, event(5), seats)},
-         {"DoingNightActionNotified", notice(0, R"("mafiaIntroduceItSelf":)" + introduction)},
-         {"MafiaTeamIntroduced", "[" + introduction + "]"}},
-        rooms(true));
-    add("introduction night finished", {{"GameUpdated", state(1, event(6), seats)}}, rooms(false));
-    add("day started", {{"GameUpdated", state(1, event(8), seats)}});
+    steps.Add("roles shown", {{"GameUpdated", state(1, steps.Event(0), seats)}}, steps.Rooms(false));
+    steps.Add("introduction night",
+              {{"GameUpdated", state(1, steps.Event(5), seats)},
+               {"DoingNightActionNotified", steps.Notice(0, R"("mafiaIntroduceItSelf":)" + introduction)},
+               {"MafiaTeamIntroduced", "[" + introduction + "]"}},
+              steps.Rooms(true));
+    steps.Add("introduction night finished", {{"GameUpdated", state(1, steps.Event(6), seats)}}, steps.Rooms(false));
+    steps.Add("day started", {{"GameUpdated", state(1, steps.Event(8), seats)}});
     for (int n = 1; n <= kSeats; ++n) {
         seats.next = n < kSeats ? n + 1 : 0;
-        const std::string turn = R"("playerTurnStartedEvent":{"playerId":)" + id(n) +
-                                 R"(,"challengeAvailableForPlayerIds":)" + everybodyBut({n}) +
+        const std::string turn = R"("playerTurnStartedEvent":{"playerId":)" + steps.Id(n) +
+                                 R"(,"challengeAvailableForPlayerIds":)" + steps.EverybodyBut({n}) +
                                  R"(,"challengeRequesters":[]})";
-        add("turn of seat " + std::to_string(n), {{"GameUpdated", state(1, event(10, turn), seats)}});
+        steps.Add("turn of seat " + std::to_string(n), {{"GameUpdated", state(1, steps.Event(10, turn), seats)}});
     }
     seats.next = 0;
-    const std::string voting = R"("votingStartedEvent":{"playerId":)" + id(5) +
-                               R"(,"isFirstPlayer":true,"quorum":5,"voteAvailableForPlayerIds":)" + everybodyBut({5}) +
+    const std::string voting = R"("votingStartedEvent":{"playerId":)" + steps.Id(5) +
+                               R"(,"isFirstPlayer":true,"quorum":5,"voteAvailableForPlayerIds":)" + steps.EverybodyBut({5}) +
                                R"(,"voterPlayerIds":[]})";
-    add("vote on seat 5", {{"GameUpdated", state(1, event(16, voting), seats)}, {"VotedToGoOut", "[" + id(6) + "]"}});
-    add("vote finished", {{"GameUpdated", state(1, event(17, record("votingFinishedEvent", 5)), seats)}});
+    steps.Add("vote on seat 5", {{"GameUpdated", state(1, steps.Event(16, voting), seats)}, {"VotedToGoOut", "[" + steps.Id(6) + "]"}});
+    steps.Add("vote finished", {{"GameUpdated", state(1, steps.Event(17, steps.Record("votingFinishedEvent", 5)), seats)}});
     // The Interrogator (seat 4) brings seats 2 and 6 to the interrogation and goes on with it.
     seats.interrogated = {2, 6};
-    add("interrogator decision", {{"GameUpdated", state(1, event(39), seats)}});
-    add("interrogation accepted",
-        {{"GameUpdated", state(1, event(40, R"("interrogatorDecisionFinishedEvent":{"accepted":true})"), seats)}});
+    steps.Add("interrogator decision", {{"GameUpdated", state(1, steps.Event(39), seats)}});
+    steps.Add("interrogation accepted",
+              {{"GameUpdated", state(1, steps.Event(40, R"("interrogatorDecisionFinishedEvent":{"accepted":true})"), seats)}});
     for (int n : {2, 6}) {
-        add("interrogated turn of seat " + std::to_string(n),
-            {{"GameUpdated", state(1, event(41, record("interrogatedPlayerTurnStartedEvent", n)), seats)}});
-        add("interrogated turn of seat " + std::to_string(n) + " finished",
-            {{"GameUpdated", state(1, event(42, record("interrogatedPlayerTurnFinishedEvent", n)), seats)}});
+        steps.Add("interrogated turn of seat " + std::to_string(n),
+                  {{"GameUpdated", state(1, steps.Event(41, steps.Record("interrogatedPlayerTurnStartedEvent", n)), seats)}});
+        steps.Add("interrogated turn of seat " + std::to_string(n) + " finished",
+                  {{"GameUpdated", state(1, steps.Event(42, steps.Record("interrogatedPlayerTurnFinishedEvent", n)), seats)}});
     }
-    add("interrogation vote",
-        {{"GameUpdated", state(1, event(37, R"("interrogateVotingStartedEvent":{"PlayerId":)" + id(1) + "}"), seats)}});
-    add("interrogation vote finished",
-        {{"GameUpdated", state(1, event(38, R"("interrogateVotingFinishedEvent":{"PlayerId":)" + id(1) + "}"), seats)}});
+    steps.Add("interrogation vote",
+              {{"GameUpdated", state(1, steps.Event(37, R"("interrogateVotingStartedEvent":{"PlayerId":)" + steps.Id(1) + "}"), seats)}});
+    steps.Add("interrogation vote finished",
+              {{"GameUpdated", state(1, steps.Event(38, R"("interrogateVotingFinishedEvent":{"PlayerId":)" + steps.Id(1) + "}"), seats)}});
     seats.interrogated.clear();
-    add("exit result",
-        {{"GameUpdated", state(1,
-                               event(30, R"("playerExitResultStartedEvent":{"playerId":)" + id(2) +
-                                             R"(,"isMafia":true,"highestVoteRecordPlayerIds":[]})"),
-                               seats)}});
+    steps.Add("exit result",
+              {{"GameUpdated", state(1,
+                                     steps.Event(30, R"("playerExitResultStartedEvent":{"playerId":)" + steps.Id(2) +
+                                                   R"(,"isMafia":true,"highestVoteRecordPlayerIds":[]})"),
+                                     seats)}});
     seats.dead = {2};
-    add("exit result finished", {{"GameUpdated", state(1, event(31), seats)}});
+    steps.Add("exit result finished", {{"GameUpdated", state(1, steps.Event(31), seats)}});
     // The night: the team meets again, chooses tonight's action (the Nato's choice comes in
     // with rank 2), aims and guesses a role.
-    add("night started",
-        {{"GameUpdated", state(1, event(12), seats)},
-         {"DoingNightActionNotified", notice(0, R"("mafiaIntroduceItSelf":)" + introduction)},
-         {"DoingNightActionNotified",
-          notice(4, R"("selectAction":{"selectedActions":[],"availableActionTypes":[0,1,2]})")},
-         {"MarkedAsSelectAction", "[1,2]"}},
-        rooms(true));
-    add("mafia aim", {{"DoingNightActionNotified", notice(2, R"("mafiaAim":{"mafiaAimedPlayers":[]})")}});
-    add("nato choice",
-        {{"MafiaIsIdentifyingTheRole", "[]"},
-         {"DoingNightActionNotified",
-          notice(3, R"("identifyRole":{"identifiedRoles":[{"playerId":)" + id(4) + R"(,"rank":2,"role":0}]})")},
-         {"MarkedAsIdentifyTheRole", "[" + id(4) + ",0,2]"}});
-    add("night finished", {{"GameUpdated", state(1, event(13), seats)}}, rooms(false));
+    steps.Add("night started",
+              {{"GameUpdated", state(1, steps.Event(12), seats)},
+               {"DoingNightActionNotified", steps.Notice(0, R"("mafiaIntroduceItSelf":)" + introduction)},
+               {"DoingNightActionNotified",
+                steps.Notice(4, R"("selectAction":{"selectedActions":[],"availableActionTypes":[0,1,2]})")},
+               {"MarkedAsSelectAction", "[1,2]"}},
+              steps.Rooms(true));
+    steps.Add("mafia aim", {{"DoingNightActionNotified", steps.Notice(2, R"("mafiaAim":{"mafiaAimedPlayers":[]})")}});
+    steps.Add("nato choice",
+              {{"MafiaIsIdentifyingTheRole", "[]"},
+               {"DoingNightActionNotified",
+                steps.Notice(3, R"("identifyRole":{"identifiedRoles":[{"playerId":)" + steps.Id(4) + R"(,"rank":2,"role":0}]})")},
+               {"MarkedAsIdentifyTheRole", "[" + steps.Id(4) + ",0,2]"}});
+    steps.Add("night finished", {{"GameUpdated", state(1, steps.Event(13), seats)}}, steps.Rooms(false));
     seats.dead = {2, 7};
-    add("night result",
-        {{"GameUpdated", state(2, event(28, R"("lastNightResultStartedEvent":{"killedPlayerIds":[)" + id(7) + "]}"), seats)}});
-    add("game finished",
-        {{"GameUpdated", state(2, event(29), seats)}, {"GameUpdated", state(2, event(32), seats)}});
+    steps.Add("night result",
+              {{"GameUpdated", state(2, steps.Event(28, R"("lastNightResultStartedEvent":{"killedPlayerIds":[)" + steps.Id(7) + "]}"), seats)}});
+    steps.Add("game finished",
+              {{"GameUpdated", state(2, steps.Event(29), seats)}, {"GameUpdated", state(2, steps.Event(32), seats)}});
 
     script.reactions = {
         {"VoteToGoOut", {{"VotedToGoOut", "[$caller]"}}},
@@ -196,9 +157,7 @@ std::string InterrogatorDemoHistory(const InterrogatorDemoOptions& o) {
 }
 
 void ServeInterrogatorDemoResult(FakeGameServer& server, const InterrogatorDemoOptions& options) {
-    server.AddRoute("GET", "/api/v1/Games/GetInterrogatorGameHistory",
-                    Reply{.status = 200, .body = Envelope(InterrogatorDemoHistory(options))});
-    server.AddRoute("POST", "/api/v1/Games/Leave", Reply{.status = 200, .body = Envelope("null")});
+    ServeDemoResult(server, "/api/v1/Games/GetInterrogatorGameHistory", InterrogatorDemoHistory(options));
 }
 
 }  // namespace fakeserver

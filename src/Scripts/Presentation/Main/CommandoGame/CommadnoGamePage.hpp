@@ -7,48 +7,25 @@
 // record as the history shows it, whose closing leaves the game.
 
 #include "Scripts/Presentation/Main/CommandoGame/CommandoGamePageController.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Footer/CommandoFooter.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Header/CommandoHeader.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
-#include "Scripts/Presentation/Main/Game/Table/ModeTablePage.hpp"
+#include "Scripts/Presentation/Main/Game/Table/SeatedTablePage.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
 
 namespace Mafia::Presentation::Main::CommandoGame {
 
-namespace Footer {
-class CommandoFooter;
-}
-namespace Header {
-class CommadnoHeader;
-}
-namespace Players {
-class CommandoPlayers;
-}
-
 class CommadnoGamePage
-    : public Game::Table::ModeTablePage<CommandoTableTraits, CommandoGamePageController, Table::CommandoTable,
-                                        MyProfilePage::CommandoResultGamePagePanel> {
+    : public Game::Table::SeatedTablePage<CommandoTableTraits, CommandoGamePageController, Table::CommandoTable,
+                                          MyProfilePage::CommandoResultGamePagePanel, Players::CommandoPlayers,
+                                          Header::CommadnoHeader, Footer::CommandoFooter, /*kFooterBeforeTable=*/true> {
 public:
     CommadnoGamePage() { type = Services::Enums::PageType::CommandoGame; }
 
     void CommandoSetupType(const std::shared_ptr<Model>& model) { SetupType(model); }
     void CommandoSetupType(const Wire& snapshot) { SetupState(snapshot); }
     void CommandoSetupType(const Night& model) { SetupNight(model); }
-
-    void BindFields(engine::ui::FieldBinder& binder) override;
-    Footer::CommandoFooter* footer() const { return _footer; }
-    Header::CommadnoHeader* header() const { return _header; }
-    Players::CommandoPlayers* players() const { return _players; }
-
-    // The seats, then the centre table, then the footer.
-    void SetupNight(const Night& night) override;
-
-protected:
-    std::vector<Game::Table::ITablePart<Model>*> Parts() override;
-    void RegisterOnClick() override;
-
-private:
-    Footer::CommandoFooter* _footer = nullptr;
-    Header::CommadnoHeader* _header = nullptr;
-    Players::CommandoPlayers* _players = nullptr;
 };
 
 }  // namespace Mafia::Presentation::Main::CommandoGame

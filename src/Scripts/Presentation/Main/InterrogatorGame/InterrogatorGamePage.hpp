@@ -6,50 +6,26 @@
 // centre table and the footer (not stored). The game's end opens the result page: the game's
 // record as the history shows it, whose closing leaves the game.
 
-#include "Scripts/Presentation/Main/Game/Table/ModeTablePage.hpp"
+#include "Scripts/Presentation/Main/Game/Table/SeatedTablePage.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePageController.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Footer/InterrogatorFooter.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorHeader.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
 
 namespace Mafia::Presentation::Main::InterrogatorGame {
 
-namespace Footer {
-class InterrogatorFooter;
-}
-namespace Header {
-class InterrogatorHeader;
-}
-namespace Players {
-class InterrogatorPlayers;
-}
-
 class InterrogatorGamePage
-    : public Game::Table::ModeTablePage<InterrogatorTableTraits, InterrogatorGamePageController, Table::InterrogatorTable,
-                                        MyProfilePage::InterrogatorResultGamePagePanel> {
+    : public Game::Table::SeatedTablePage<InterrogatorTableTraits, InterrogatorGamePageController, Table::InterrogatorTable,
+                                          MyProfilePage::InterrogatorResultGamePagePanel, Players::InterrogatorPlayers,
+                                          Header::InterrogatorHeader, Footer::InterrogatorFooter, /*kFooterBeforeTable=*/false> {
 public:
     InterrogatorGamePage() { type = Services::Enums::PageType::InterrogatorGame; }
-
-    void BindFields(engine::ui::FieldBinder& binder) override;
 
     void InterrogatorSetupType(const std::shared_ptr<Model>& model) { SetupType(model); }
     void InterrogatorSetupType(const Wire& snapshot) { SetupState(snapshot); }
     void InterrogatorSetupType(const Night& model) { SetupNight(model); }
-
-    Footer::InterrogatorFooter* footer() const { return _footer; }
-    Header::InterrogatorHeader* header() const { return _header; }
-    Players::InterrogatorPlayers* players() const { return _players; }
-
-    // The seats, then the centre table, then the footer.
-    void SetupNight(const Night& night) override;
-
-protected:
-    std::vector<Game::Table::ITablePart<Model>*> Parts() override;
-    void RegisterOnClick() override;
-
-private:
-    Footer::InterrogatorFooter* _footer = nullptr;
-    Header::InterrogatorHeader* _header = nullptr;
-    Players::InterrogatorPlayers* _players = nullptr;
 };
 
 }  // namespace Mafia::Presentation::Main::InterrogatorGame

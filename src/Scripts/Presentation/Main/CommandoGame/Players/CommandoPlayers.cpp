@@ -1,7 +1,6 @@
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
 
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoGunDialogBox.hpp"
-#include "Scripts/Presentation/Main/CommandoGame/Players/CommandoSeatRules.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/NightCommandoPlayers.hpp"
 
 #include <algorithm>
@@ -11,36 +10,15 @@ namespace Mafia::Presentation::Main::CommandoGame::Players {
 using Game::Table::SeatAction;
 using Game::Table::SeatPhase;
 using ET = Services::HubService::Models::CommandoGameEventType;
-using Icon = CommandoPlayerActionViewer::Icon;
-
-namespace {
-// The table has a fixed ten seats, numbered 1 to 10.
-constexpr std::int32_t kSeatCount = 10;
-}  // namespace
-
-const Game::Table::VoicePhases& CommandoSeatTraits::VoicePhases() {
-    static const Game::Table::VoicePhases phases{
-        {static_cast<std::int32_t>(ET::IntroductionNightStarted), static_cast<std::int32_t>(ET::NightStarted)},
-        static_cast<std::int32_t>(ET::GamePauseStarted), static_cast<std::int32_t>(ET::ShowingRole)};
-    return phases;
-}
 
 void CommandoPlayers::BindFields(engine::ui::FieldBinder& binder) {
-    BindModerators(binder);
+    FixedSeatManager::BindFields(binder);
     binder.BindOptional("_gunButton", _gunButton);
-    engine::GameObject* seats = nullptr;
-    binder.Bind("_seats", seats);
-    _players = SeatsOf(seats);
 }
 
 void CommandoPlayers::FillSeatData(CommandoPlayer& seat, const Model::PlayerModel& row) {
     seat.SetDataPlayer(std::make_shared<Models::CommandoPlayerDataModel>(MapPlayerModelToPlayerDataModel(row)),
                        _model->player.has_value());
-}
-
-bool CommandoPlayers::GiftBlockedPhase(EventType type) const {
-    const Models::CommandoPlayerDataModel alive;
-    return GiftsBlocked(type, &alive);
 }
 
 std::optional<SeatPhase> CommandoPlayers::Decide(const Model& model) {
@@ -62,8 +40,6 @@ void CommandoPlayers::ModeWork(const SeatPhase& phase) {
     else
         ShootTurnFinished();
 }
-
-std::int32_t CommandoPlayers::RingSize() const { return kSeatCount; }
 
 void CommandoPlayers::ShowRoleExtras(CommandoPlayer& seat, const RoleRow& row, bool active) {
     seat.set_hasGun(active && row.hasGun);
@@ -146,10 +122,6 @@ void CommandoPlayers::ShootTurnFinished() {
 
 // ---- the night -------------------------------------------------------------------------------
 
-void CommandoPlayers::IntroduceMafia(const Services::HubService::Models::MafiaIntroduceItSelfCommandoSignalrModel& m) {
-    IntroduceTeam(m.voiceToken, m.teamPlayers, [](const auto& p) { return p.playerId; });
-}
-
 void CommandoPlayers::SetNightDataPlayers(const Models::CommandoGameNightActionModel& model) {
     if (model.type == Models::CommandoNightActionType::MafiaIntroduce && model.mafiaIntroduceItSelf)
         IntroduceMafia(*model.mafiaIntroduceItSelf);
@@ -160,15 +132,20 @@ void CommandoPlayers::SetNightDataPlayers(const Models::CommandoGameNightActionM
     _nightCommandoPlayers->SetData(_players, model, _model->player->role);
 }
 
+// A protection replaces the earlier one when the night allows one; one when no such night came.
+bool CommandoPlayers::ProtectionReplaces() const {
+    return !_night || !_night->protectAgainstMafiaShoot || _night->protectAgainstMafiaShoot->maxProtectionCount == 1;
+}
+
 // ---- the hub's marks between states ----------------------------------------------------------
 
 void CommandoPlayers::AwakeSeats() {
     _nightCommandoPlayers = gameObject().GetComponent<NightCommandoPlayers>();
+    AddNightMarkReactions();
     if (!_gameHubService) return;
     auto& hub = *_gameHubService;
     auto& subs = _hubSubscriptions;
     using Id = std::int64_t;
-    subs.push_back(hub.mafiaTeamIntroduced.SubscribeScoped([this](const auto& m) { IntroduceMafia(m); }));
 
     subs.push_back(hub.playerIsReadyToShoot.SubscribeScoped([this](Id id) {
         auto* declarer = GetPlayer(id);
@@ -187,61 +164,29 @@ void CommandoPlayers::AwakeSeats() {
         if (isRealBullet || id == myUserId()) HideGunButton();
     }));
 
-    // Not for moderators; none of these makes a seat grow. `only` first hides the mark on
-    // every seat, then the target's mark follows `value`.
-    const auto mark = [this](Id id, Icon icon, bool value, bool only) {
-        if (AmIModerator()) return;
-        if (only)
-            for (auto* seat : _players)
-                if (seat->actionView() && seat->actionView()->isActive(icon)) seat->actionView()->SetIcon(icon, false);
-        if (auto* seat = GetPlayer(id); seat && seat->actionView()) seat->actionView()->SetIcon(icon, value);
+    // Not for moderators.
+    const auto mark = [this](auto act) {
+        return [this, act](auto... args) {
+            if (!AmIModerator()) act(args...);
+        };
     };
-    // A protection limit from the current night; one when no such night came yet.
-    const auto single = [this](auto member) {
-        const auto& record = _night ? (*_night).*member : std::nullopt;
-        return !record || record->maxProtectionCount == 1;
-    };
-    using Night = Models::CommandoGameNightActionModel;
     subs.push_back(hub.markedAsCitizenAim.SubscribeScoped(
-        [mark](Id id, bool aiming) { mark(id, Icon::commando, aiming, true); }));
+        mark([this](Id id, bool aiming) { MoveMark(id, Icon::commando, aiming); })));
     subs.push_back(hub.markedAsTakeHostage.SubscribeScoped(
-        [mark](Id id, bool taking) { mark(id, Icon::hostageTaker, taking, true); }));
-    subs.push_back(hub.markedAsProtectAgainstHostageTaker.SubscribeScoped([mark, single](Id id, bool protecting) {
-        mark(id, Icon::gaurd, protecting, single(&Night::protectAgainstHostageTaker));
-    }));
-    subs.push_back(hub.markedAsProtectAgainstMafiaShoot.SubscribeScoped([mark, single](Id id, bool protecting) {
-        mark(id, Icon::doctor, protecting, single(&Night::protectAgainstMafiaShoot));
-    }));
-    subs.push_back(hub.markedAsGiveGun.SubscribeScoped([mark](Id id, bool hasBullet) {
-        mark(id, hasBullet ? Icon::fakeBullet : Icon::realBullet, false, false);
-        mark(id, hasBullet ? Icon::realBullet : Icon::fakeBullet, true, false);
-    }));
-    subs.push_back(hub.gunTaken.SubscribeScoped([mark](Id id) {
-        mark(id, Icon::realBullet, false, false);
-        mark(id, Icon::fakeBullet, false, false);
-    }));
-    subs.push_back(hub.markedAsMafiaAim.SubscribeScoped([this, mark](Id id, std::int32_t rank, bool aiming) {
-        if (AmIModerator()) return;
-        const auto icon = CommandoPlayerActionViewer::ShootIcon(rank);
-        if (rank >= 1 && rank <= 3) mark(id, icon, false, true);  // another rank clears nothing
-        if (aiming) mark(id, icon, true, false);
-    }));
-    subs.push_back(hub.markedAsIdentifyTheRole.SubscribeScoped([this](Id id, CommandoGameRole role, std::int32_t rank) {
-        if (AmIModerator()) return;
-        for (auto* seat : _players)
-            if (auto* view = seat->actionView() ? seat->actionView()->natoView() : nullptr) view->HideIdentifyTheRole(rank);
-        if (auto* seat = GetPlayer(id); seat && seat->actionView() && !seat->actionView()->ShowIdentifyTheRole(role, rank))
-            Log(NatoActionView::kRoleNotFound);
-    }));
-    subs.push_back(hub.sideInvestigated.SubscribeScoped([this](Id id, bool shownAsMafia) {
-        if (AmIModerator()) return;
-        auto* seat = GetPlayer(id);
-        if (!seat || !seat->actionView()) return;
-        if (shownAsMafia)
-            seat->actionView()->ActiveLikeIconForDetactive();
-        else
-            seat->actionView()->ActiveDislikeIconForDetactive();
-    }));
+        mark([this](Id id, bool taking) { MoveMark(id, Icon::hostageTaker, taking); })));
+    subs.push_back(hub.markedAsProtectAgainstHostageTaker.SubscribeScoped(mark([this](Id id, bool protecting) {
+        const auto& guard = _night ? _night->protectAgainstHostageTaker : std::nullopt;
+        if (!guard || guard->maxProtectionCount == 1) ClearMark(Icon::gaurd);
+        SetMark(id, Icon::gaurd, protecting);
+    })));
+    subs.push_back(hub.markedAsGiveGun.SubscribeScoped(mark([this](Id id, bool hasBullet) {
+        SetMark(id, hasBullet ? Icon::fakeBullet : Icon::realBullet, false);
+        SetMark(id, hasBullet ? Icon::realBullet : Icon::fakeBullet, true);
+    })));
+    subs.push_back(hub.gunTaken.SubscribeScoped(mark([this](Id id) {
+        SetMark(id, Icon::realBullet, false);
+        SetMark(id, Icon::fakeBullet, false);
+    })));
 }
 
 }  // namespace Mafia::Presentation::Main::CommandoGame::Players

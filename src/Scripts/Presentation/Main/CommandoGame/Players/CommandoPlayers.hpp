@@ -11,10 +11,11 @@
 #include "Scripts/Presentation/Main/CommandoGame/CommandoTableTraits.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayer.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/Models/CommandoGameNightActionModel.hpp"
-#include "Scripts/Presentation/Main/Game/Table/SeatManager.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/CommandoSeatRules.hpp"
+#include "Scripts/Presentation/Main/Game/Table/FixedSeatManager.hpp"
 #include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
-#include "engine/ui/FieldBinder.hpp"
 
+#include <cstdint>
 #include <optional>
 
 namespace Mafia::Presentation::Main::CommandoGame::Players {
@@ -28,11 +29,15 @@ struct CommandoSeatTraits {
     using HubService = Services::HubService::ICommandoGameHubService;
     using EventType = Services::HubService::Models::CommandoGameEventType;
     static constexpr bool KnownPhase(EventType type) { return CommandoTableTraits::KnownPhase(type); }
-    static const Game::Table::VoicePhases& VoicePhases();
+    static const Game::Table::VoicePhases& VoicePhases() { return Game::Table::NightVoicePhases<EventType>(); }
     static constexpr const char* kUnknownEventType = "Game Type Event Not Found In CommandoGamePlayer";
+    static constexpr std::int32_t kSeatCount = 10;
+    static constexpr std::uint64_t kGiftBlockedPhases = Players::kGiftBlockedPhases;
+    // Nothing enlarges a Commando seat.
+    static constexpr bool kSeatsGrow = false;
 };
 
-class CommandoPlayers final : public Game::Table::SeatManager<CommandoSeatTraits>, public engine::ui::IBindable {
+class CommandoPlayers final : public Game::Table::FixedSeatManager<CommandoSeatTraits> {
 public:
     void BindFields(engine::ui::FieldBinder& binder) override;
     // One night notice of the local player: the mafia's introduction; the night kept for the
@@ -51,10 +56,8 @@ public:
 
 protected:
     void FillSeatData(CommandoPlayer& seat, const Model::PlayerModel& row) override;
-    bool GiftBlockedPhase(EventType type) const override;
     std::optional<Game::Table::SeatPhase> Decide(const Model& model) override;
     void ModeWork(const Game::Table::SeatPhase& phase) override;
-    std::int32_t RingSize() const override;
     void ShowRoleExtras(CommandoPlayer& seat, const RoleRow& row, bool active) override;
     void ResetSeat(CommandoPlayer& seat) override;
     void ResetMode() override;
@@ -62,11 +65,11 @@ protected:
     void BeforePhase() override;
     void AfterPhase() override;
     void AwakeSeats() override;
+    bool ProtectionReplaces() const override;
 
 private:
     void ShootTurnStarted(std::int64_t shooterId);
     void ShootTurnFinished();
-    void IntroduceMafia(const Services::HubService::Models::MafiaIntroduceItSelfCommandoSignalrModel& m);
     bool AnySeatReady() const;
     void HideGunButton();
     CommandoGunButton* _gunButton = nullptr;

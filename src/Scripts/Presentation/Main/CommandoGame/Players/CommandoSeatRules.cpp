@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoSeatRules.hpp"
 
 #include "Scripts/Presentation/Main/CommandoGame/CommandoTableTraits.hpp"
+#include "Scripts/Presentation/Main/Game/Table/SeatPhase.hpp"
 
 namespace Mafia::Presentation::Main::CommandoGame::Players {
 
@@ -23,8 +24,7 @@ Models::CommandoPlayerDataModel MapPlayerModelToPlayerDataModel(
 }
 
 bool GiftsBlocked(T type, const Models::CommandoPlayerDataModel* mine) {
-    if (!mine || mine->isDead || !CommandoTableTraits::KnownPhase(type)) return true;
-    return (kGiftBlockedPhases >> static_cast<std::int32_t>(type)) & 1U;
+    return Game::Table::GiftsBlockedIn(kGiftBlockedPhases, CommandoTableTraits::KnownPhase(type), type, mine);
 }
 
 bool GunButtonShown(const Services::Game::Models::CommandoGameModelService& model, const Models::CommandoPlayerDataModel* mine) {

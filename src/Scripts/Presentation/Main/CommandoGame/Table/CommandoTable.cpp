@@ -3,11 +3,8 @@
 #include "Scripts/Core/Extensions/DisplayNameAttributeExtentions.hpp"
 #include "Scripts/Core/Utilities/StringUtils.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/CommandoTableTraits.hpp"
-#include "Scripts/Presentation/Main/CommandoGame/Table/NightCommandoTable.hpp"
-#include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
-#include "engine/Container.hpp"
 
-#include <random>
+#include <array>
 
 namespace Mafia::Presentation::Main::CommandoGame::Table {
 
@@ -98,60 +95,25 @@ std::optional<CentrePhase> CommandoTable::Phase(const Model& model, const Random
     return phase;
 }
 
-void CommandoTable::InjectDependencies(engine::DiContainer& container) {
-    CentreTableSkeleton::InjectDependencies(container);
-    _gameHubService = container.TryResolve<Services::HubService::ICommandoGameHubService>();
-}
-
-void CommandoTable::BindFields(engine::ui::FieldBinder& binder) {
-    CentreTableSkeleton::BindFields(binder);
-    binder.Bind("_nightTable", _nightTable);
-}
-
 void CommandoTable::SetNightData(const Players::Models::CommandoGameNightActionModel& model) {
     if (_nightTable) _nightTable->SetDataInNight(model);
-}
-
-void CommandoTable::ResetValues() {
-    ResetTable();
-    if (_nightTable) _nightTable->ResetValues();
 }
 
 std::optional<CentrePhase> CommandoTable::Decide(const Model& model) {
     if (model.events && (model.events->type == T::IntroductionNightStarted || model.events->type == T::NightStarted))
         ResetNightLog();
-    if (random) return Phase(model, random);
-    std::mt19937 fallback{std::random_device{}()};
-    return Phase(model, [&fallback](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(fallback); });
+    return PhaseOf(model, &CommandoTable::Phase);
 }
 
-void CommandoTable::Write(std::int64_t line, std::string text) {
-    if (line >= 0 && model() && model()->moderator) WriteNightLog(static_cast<std::size_t>(line), std::move(text));
-}
-
-void CommandoTable::Awake() {
-    if (_nightTable) {
-        _nightTable->play = [this](const std::string& clip) { PlayClip(clip); };
-        _nightTable->error = [this](const std::string& text) { LogError(text); };
-    }
-    _subscriptions.clear();
-    if (!_gameHubService) return;
-    auto& hub = *_gameHubService;
+void CommandoTable::AddReactions(Services::HubService::ICommandoGameHubService& hub) {
     auto& subs = _subscriptions;
     using Id = std::int64_t;
-    const auto number = [this](Id id) { return model() ? Shared::SeatNumber(*model(), id) : std::string(); };
-    // A line with the seat number of the player, or emptied.
-    const auto line = [this, number](std::int64_t at, const char* text, Id id, bool set) {
-        Write(at, set ? StringUtils::Format(text, number(id)) : std::string());
-    };
+    const auto line = [this](std::int64_t at, const char* text, Id id, bool set) { WriteSeatLine(at, text, id, set); };
     AddCommonReactions(hub, subs);
     subs.push_back(hub.mafiaTeamIntroduced.SubscribeScoped([this](const auto&) { PauseMusicNow(); }));
-    subs.push_back(hub.mafiaIsIdentifyingTheRole.SubscribeScoped([this] {
-        // The mafia's own members hear no announcement of their own action.
-        const auto& m = model();
-        const auto role = m && m->player ? std::optional(m->player->role) : std::nullopt;
-        if (!role || (*role != Role::HostageTaker && *role != Role::Godfather && *role != Role::Nato)) PlayClip("NatoStartAudio");
-    }));
+    // The mafia's own members hear no announcement of their own action.
+    subs.push_back(hub.mafiaIsIdentifyingTheRole.SubscribeScoped(
+        [this] { Announce("NatoStartAudio", std::array{Role::HostageTaker, Role::Godfather, Role::Nato}); }));
     subs.push_back(hub.shooted.SubscribeScoped([this](Id id, bool isRealBullet) {
         if (!model()) return;
         ShowResultBox(ShotBox(*model(), id, isRealBullet));
@@ -166,16 +128,16 @@ void CommandoTable::Awake() {
         Write(1, StringUtils::Format("<color=red>مافیا با اولویت {0} </color> <color=red>{1}</color> را انتخاب کرد",
                                      {std::to_string(rank), DisplayName(action)}));
     }));
-    subs.push_back(hub.markedAsMafiaAim.SubscribeScoped([this, number](Id id, std::int32_t rank, bool aiming) {
+    subs.push_back(hub.markedAsMafiaAim.SubscribeScoped([this](Id id, std::int32_t rank, bool aiming) {
         Write(std::int64_t{rank} + 1,
               aiming ? StringUtils::Format("<color=red>مافیا </color> <color=yellow>بازیکن {0}</color> را برای شلیک با اولویت {1} انتخاب کرد",
-                                           {number(id), std::to_string(rank)})
+                                           {SeatNumberOf(id), std::to_string(rank)})
                      : std::string());
     }));
-    subs.push_back(hub.markedAsIdentifyTheRole.SubscribeScoped([this, number](Id id, Role role, std::int32_t rank) {
+    subs.push_back(hub.markedAsIdentifyTheRole.SubscribeScoped([this](Id id, Role role, std::int32_t rank) {
         Write(std::int64_t{rank} + 4,
               StringUtils::Format("<color=red>مافیا </color> <color=yellow>بازیکن {0}</color> را با اولویت {1} و نقش {2} انتخاب کرد",
-                                  {number(id), std::to_string(rank), DisplayName(role)}));
+                                  {SeatNumberOf(id), std::to_string(rank), DisplayName(role)}));
     }));
     subs.push_back(hub.sideInvestigated.SubscribeScoped([line](Id id, bool) {
         line(8, "<color=green>کاراگاه </color> <color=yellow>بازیکن {0}</color> را انتخاب کرد", id, true);

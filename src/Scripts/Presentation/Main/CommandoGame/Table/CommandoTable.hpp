@@ -9,57 +9,35 @@
 // ("_nightTable"). It sends nothing to the server.
 
 #include "Scripts/Presentation/Main/CommandoGame/Players/Models/CommandoGameNightActionModel.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Table/NightCommandoTable.hpp"
 #include "Scripts/Presentation/Main/Game/Table/CentrePhases.hpp"
-#include "Scripts/Presentation/Main/Game/Table/CentreTable.hpp"
+#include "Scripts/Presentation/Main/Game/Table/NightCentreTable.hpp"
 #include "Scripts/Services/Game/Models/CommandoGameModelService.hpp"
-#include "engine/Event.hpp"
+#include "Scripts/Services/HubService/ICommandoGameHubService.hpp"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
-
-namespace Mafia::Services::HubService {
-class ICommandoGameHubService;
-}
 
 namespace Mafia::Presentation::Main::CommandoGame::Table {
 
-class NightCommandoTable;
-
-class CommandoTable final : public Game::Table::CentreTable<Services::Game::Models::CommandoGameModelService> {
+class CommandoTable final
+    : public Game::Table::NightCentreTable<Services::Game::Models::CommandoGameModelService,
+                                           Services::HubService::ICommandoGameHubService, NightCommandoTable> {
 public:
     static constexpr const char* kInvalidEventType = "Game Type Event Not Found In Table";
-    using Random = Game::Table::CentrePhases::Random;
-
-    void InjectDependencies(engine::DiContainer& container) override;
-    void BindFields(engine::ui::FieldBinder& binder) override;
 
     void SetNightData(const Players::Models::CommandoGameNightActionModel& model);
-    // The night log is kept (it restarts at night fall).
-    void ResetValues() override;
 
     // What the state does at the centre; none for a phase the mode does not know.
     static std::optional<Game::Table::CentrePhase> Phase(const Model& model, const Random& random);
     // The box of a shot at the player: a real or a blank bullet.
     static Game::Table::CentreResultBox ShotBox(const Model& model, std::int64_t playerId, bool isRealBullet);
 
-    Random random;
-    NightCommandoTable* _nightTable = nullptr;
-
 protected:
+    // The night log restarts at night fall (a reset keeps it).
     std::optional<Game::Table::CentrePhase> Decide(const Model& model) override;
     const char* unknownPhaseText() const override { return kInvalidEventType; }
-    void Awake() override;
-    void OnDestroy() override { _subscriptions.clear(); }
-
-private:
-    // Writes one line of the night log; nothing for a viewer who does not moderate.
-    void Write(std::int64_t line, std::string text);
-
-    std::shared_ptr<Services::HubService::ICommandoGameHubService> _gameHubService;
-    std::vector<engine::ScopedSubscription> _subscriptions;
+    void AddReactions(Services::HubService::ICommandoGameHubService& hub) override;
 };
 
 }  // namespace Mafia::Presentation::Main::CommandoGame::Table

@@ -3,6 +3,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 
+#include <array>
+
 namespace Mafia::Presentation::Main::CommandoGame::Table {
 
 namespace {
@@ -61,32 +63,21 @@ void CommadnoMafiaActionDialogBox::MarkSelected(CommadnoGameMafiaActionType acti
 
 // ---- the night part ------------------------------------------------------------------------
 
-void NightCommandoTable::BindFields(engine::ui::FieldBinder& binder) {
-    binder.Bind("_mafiaActionDialogBox", _mafiaActionDialogBox);
-}
-
-void NightCommandoTable::ResetValues() { _steps.Reset(_mafiaActionDialogBox); }
-
 void NightCommandoTable::SetDataInNight(const Players::Models::CommandoGameNightActionModel& model) {
-    _steps.Begin(*this, _mafiaActionDialogBox, model.type == N::SelectAction, model.remainingSeconds, model.totalSeconds);
-    const auto clip = [this](const char* name) {
-        if (play) play(name);
-    };
-    switch (model.type) {
-    case N::MafiaIntroduce:
-    case N::MafiaAim:
-    case N::IdentifyTheRole:
-    case N::SelectAction: break;
-    case N::TakeHostage: clip("HostageTakerActionAudio"); break;
-    case N::ProtectAgainstHostageTaker: clip("GuardActionAudio"); break;
-    case N::ProtectAgainstMafiaShoot: clip("DoctorActionAudio"); break;
-    case N::CitizenAim: clip("CommandoActionAudio"); break;
-    case N::GiveGuns: clip("RiflemanActionAudio"); break;
-    case N::InvestigateSide: clip("DetectiveActionAudio"); break;
-    default:
-        if (error) error(kInvalidNightAction);
-        break;
-    }
+    // The mafia's own steps have no clip of the role.
+    static constexpr std::array<Game::Table::NightClip<N>, 10> kClips{{
+        {N::MafiaIntroduce},
+        {N::MafiaAim},
+        {N::IdentifyTheRole},
+        {N::SelectAction},
+        {N::TakeHostage, "HostageTakerActionAudio"},
+        {N::ProtectAgainstHostageTaker, "GuardActionAudio"},
+        {N::ProtectAgainstMafiaShoot, "DoctorActionAudio"},
+        {N::CitizenAim, "CommandoActionAudio"},
+        {N::GiveGuns, "RiflemanActionAudio"},
+        {N::InvestigateSide, "DetectiveActionAudio"},
+    }};
+    BeginNight(model, N::SelectAction, kClips, kInvalidNightAction);
 }
 
 }  // namespace Mafia::Presentation::Main::CommandoGame::Table

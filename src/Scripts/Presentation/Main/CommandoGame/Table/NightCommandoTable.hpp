@@ -69,24 +69,12 @@ public:
     CommandoMafiaActionButton* button(CommadnoGameMafiaActionType action) const;
 };
 
-class NightCommandoTable : public engine::Component, public engine::ui::IBindable {
+class NightCommandoTable
+    : public Game::Table::NightTablePart<CommadnoMafiaActionDialogBox, Services::HubService::Models::CommandoNightActionType> {
 public:
     static constexpr const char* kInvalidNightAction = "NightActionType Not Found In Table";
 
-    void BindFields(engine::ui::FieldBinder& binder) override;
-
     void SetDataInNight(const Players::Models::CommandoGameNightActionModel& model);
-    // The dialog hidden and its pending close forgotten.
-    void ResetValues();
-
-    // Where the role's clip goes (the table's player); an unknown action's text goes to error.
-    std::function<void(const std::string&)> play;
-    std::function<void(const std::string&)> error;
-
-    CommadnoMafiaActionDialogBox* _mafiaActionDialogBox = nullptr;
-
-private:
-    Game::Table::MafiaActionDialogSteps<CommadnoMafiaActionDialogBox> _steps;
 };
 
 }  // namespace Mafia::Presentation::Main::CommandoGame::Table

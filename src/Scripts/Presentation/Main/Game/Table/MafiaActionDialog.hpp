@@ -5,7 +5,8 @@
 // "MarkedAsSelectAction" handed to the mode's marks (MarkSelected). The steps of the night
 // (MafiaActionDialogSteps) open it for the mafia's choice: every night notice begins a new step,
 // which closes the dialog of the step before, and a scheduled close of an earlier step no
-// longer acts.
+// longer acts. A mode's night part (NightTablePart) holds the dialog and plays the acting role's
+// clip of each night notice from the mode's table of clips.
 
 #include "Scripts/Core/Extensions/ComponentExtensions.hpp"
 #include "Scripts/Presentation/Components/Timer.hpp"
@@ -16,7 +17,9 @@
 #include "engine/ui/FieldBinder.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Mafia::Presentation::Main::Game::Table {
@@ -88,6 +91,49 @@ public:
 
 private:
     StateGeneration _generation;
+};
+
+// One row of a mode's night clips: the clip the table plays when the night's step is that
+// action's (none: a step without a clip of its own).
+template <class TAction>
+struct NightClip {
+    TAction action;
+    const char* clip = nullptr;
+};
+
+// The night part of a mode's centre table ("_mafiaActionDialogBox").
+template <class TDialog, class TAction>
+class NightTablePart : public engine::Component, public engine::ui::IBindable {
+public:
+    void BindFields(engine::ui::FieldBinder& binder) override {
+        binder.Bind("_mafiaActionDialogBox", _mafiaActionDialogBox);
+    }
+    // The dialog hidden and its pending close forgotten.
+    void ResetValues() { _steps.Reset(_mafiaActionDialogBox); }
+
+    // Where the role's clip goes (the table's player); an unknown action's text goes to error.
+    std::function<void(const std::string&)> play;
+    std::function<void(const std::string&)> error;
+
+    TDialog* _mafiaActionDialogBox = nullptr;
+
+protected:
+    // One night notice: its step begun (the dialog open for the mafia's choice `selectAction`),
+    // then the clip of its action from `clips`; an action the table does not list is an error
+    // with `unknownText`.
+    template <class TNight, class TClips>
+    void BeginNight(const TNight& model, TAction selectAction, const TClips& clips, const char* unknownText) {
+        _steps.Begin(*this, _mafiaActionDialogBox, model.type == selectAction, model.remainingSeconds, model.totalSeconds);
+        for (const auto& row : clips)
+            if (row.action == model.type) {
+                if (row.clip && play) play(row.clip);
+                return;
+            }
+        if (error) error(unknownText);
+    }
+
+private:
+    MafiaActionDialogSteps<TDialog> _steps;
 };
 
 }  // namespace Mafia::Presentation::Main::Game::Table

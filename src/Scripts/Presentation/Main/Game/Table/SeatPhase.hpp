@@ -10,6 +10,15 @@
 
 namespace Mafia::Presentation::Main::Game::Table {
 
+// Whether the gift buttons are blocked: always when the local player has no living seat
+// (`mine`), otherwise in the blocking phases and in a phase the mode does not know.
+template <class TData, class TEventType>
+bool GiftsBlockedIn(std::uint64_t blockingPhases, bool knownPhase, TEventType type, const TData* mine) {
+    if (!mine || mine->isDead || !knownPhase) return true;
+    const auto value = static_cast<std::int32_t>(type);
+    return value < 0 || value > 63 || ((blockingPhases >> value) & 1U);
+}
+
 enum class SeatAction {
     None,               // a phase with nothing of its own on the seats
     Entrance,           // the seats come in one after another

@@ -35,6 +35,16 @@ struct VoicePhases {
     std::int32_t silentPhase = -1;            // nobody is heard
 };
 
+// The voice rule's phases of a mode whose nights are its private phases.
+template <class TEventType>
+const VoicePhases& NightVoicePhases() {
+    static const VoicePhases phases{{static_cast<std::int32_t>(TEventType::IntroductionNightStarted),
+                                     static_cast<std::int32_t>(TEventType::NightStarted)},
+                                    static_cast<std::int32_t>(TEventType::GamePauseStarted),
+                                    static_cast<std::int32_t>(TEventType::ShowingRole)};
+    return phases;
+}
+
 // The seats the voice rule writes to, by user id.
 class IVoiceSeats {
 public:

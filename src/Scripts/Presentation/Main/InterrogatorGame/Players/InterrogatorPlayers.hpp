@@ -6,13 +6,15 @@
 // states, the mafia's team introduction and the night seat clicks. The page hands it every state
 // first and every night notice first.
 
-#include "Scripts/Presentation/Main/Game/Table/SeatManager.hpp"
+#include "Scripts/Presentation/Main/Game/Table/FixedSeatManager.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorTableTraits.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayer.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorSeatRules.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/Models/InterrogatorGameNightActionModel.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Voice/InterrogatorVoicePolicy.hpp"
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
-#include "engine/ui/FieldBinder.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -26,14 +28,16 @@ struct InterrogatorSeatTraits {
     using HubService = Services::HubService::IInterrogatorGameHubService;
     using EventType = Services::HubService::Models::InterrogatorGameEventType;
     static constexpr bool KnownPhase(EventType type) { return InterrogatorTableTraits::KnownPhase(type); }
-    static const Game::Table::VoicePhases& VoicePhases();
+    static const Game::Table::VoicePhases& VoicePhases() { return Voice::InterrogatorVoicePolicy::Phases(); }
     static constexpr const char* kUnknownEventType = "Game Type Event Not Found In InterrogatorGamePlayer";
+    static constexpr std::int32_t kSeatCount = Players::kSeatCount;
+    static constexpr std::uint64_t kGiftBlockedPhases = Players::kGiftBlockedPhases;
+    // A night mark enlarges its seat.
+    static constexpr bool kSeatsGrow = true;
 };
 
-class InterrogatorPlayers final : public Game::Table::SeatManager<InterrogatorSeatTraits>,
-                                  public engine::ui::IBindable {
+class InterrogatorPlayers final : public Game::Table::FixedSeatManager<InterrogatorSeatTraits> {
 public:
-    void BindFields(engine::ui::FieldBinder& binder) override;
     // One night notice of the local player: the mafia's introduction, then the night's clicks.
     void SetNightDataPlayers(const Models::InterrogatorGameNightActionModel& model);
     void OwnSeatDied() override;
@@ -41,15 +45,12 @@ public:
 
 protected:
     void FillSeatData(InterrogatorPlayer& seat, const Model::PlayerModel& row) override;
-    bool GiftBlockedPhase(EventType type) const override;
     std::optional<Game::Table::SeatPhase> Decide(const Model& model) override;
-    std::int32_t RingSize() const override;
     void ShowRoleExtras(InterrogatorPlayer& seat, const RoleRow& row, bool active) override;
     void NightReset() override;
     void AwakeSeats() override;
 
 private:
-    void IntroduceMafia(const Services::HubService::Models::MafiaIntroduceItSelfInterrogatorSignalrModel& m);
     NightInterrogatorPlayers* _night = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorSeatRules.hpp"
 
+#include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorTableTraits.hpp"
 
 namespace Mafia::Presentation::Main::InterrogatorGame::Players {
 
@@ -23,10 +24,7 @@ Models::InterrogatorPlayerDataModel MapPlayerModelToPlayerDataModel(
 
 bool GiftsBlocked(Services::HubService::Models::InterrogatorGameEventType type,
                   const Models::InterrogatorPlayerDataModel* mine) {
-    if (!mine || mine->isDead) return true;
-    const auto value = static_cast<std::int32_t>(type);
-    if (value < 0 || value > 63) return true;
-    return (kGiftBlockedPhases >> value) & 1U;
+    return Game::Table::GiftsBlockedIn(kGiftBlockedPhases, InterrogatorTableTraits::KnownPhase(type), type, mine);
 }
 
 std::vector<std::int32_t> TurnOrder(std::int32_t starterNumber, std::int32_t direction,

@@ -7,12 +7,10 @@
 #include "Scripts/Presentation/Main/Game/Table/CentrePhases.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorTableTraits.hpp"
-#include "Scripts/Presentation/Main/InterrogatorGame/Table/NightInterrogatorTable.hpp"
-#include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
-#include "engine/Container.hpp"
 
 #include <algorithm>
-#include <random>
+#include <array>
+#include <vector>
 
 namespace Mafia::Presentation::Main::InterrogatorGame::Table {
 
@@ -84,16 +82,6 @@ std::optional<CentrePhase> InterrogatorTable::Phase(const Model& model, const Ra
     return phase;
 }
 
-void InterrogatorTable::InjectDependencies(engine::DiContainer& container) {
-    CentreTableSkeleton::InjectDependencies(container);
-    _gameHubService = container.TryResolve<Services::HubService::IInterrogatorGameHubService>();
-}
-
-void InterrogatorTable::BindFields(engine::ui::FieldBinder& binder) {
-    CentreTableSkeleton::BindFields(binder);
-    binder.Bind("_nightTable", _nightTable);
-}
-
 std::optional<Domain::Enums::InterrogatorGameRole> InterrogatorTable::OwnRole() const {
     const auto& m = model();
     return m && m->player ? std::optional(m->player->role) : std::nullopt;
@@ -105,28 +93,19 @@ void InterrogatorTable::SetNightData(const Players::Models::InterrogatorGameNigh
 
 void InterrogatorTable::ResetValues() {
     SetNewPlayerActivites();
-    ResetTable();
-    if (_nightTable) _nightTable->ResetValues();
+    NightCentreTable::ResetValues();
 }
 
 std::optional<CentrePhase> InterrogatorTable::Decide(const Model& model) {
     if (model.events && (model.events->type == T::IntroductionNightStarted || model.events->type == T::NightStarted)) {
         SetNewPlayerActivites();
     }
-    if (random) return Phase(model, random);
-    std::mt19937 fallback{std::random_device{}()};
-    return Phase(model, [&fallback](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(fallback); });
+    return PhaseOf(model, &InterrogatorTable::Phase);
 }
-
-bool InterrogatorTable::Moderates() const { return model() && model()->moderator.has_value(); }
 
 void InterrogatorTable::SetNewPlayerActivites() {
     ResetNightLog();
     _interrogatorSelectedPlayerIds.clear();
-}
-
-void InterrogatorTable::Write(std::size_t line, std::string text) {
-    if (Moderates()) WriteNightLog(line, std::move(text));
 }
 
 void InterrogatorTable::MarkInterrogated(std::int64_t playerId, bool active) {
@@ -150,37 +129,23 @@ void InterrogatorTable::MarkInterrogated(std::int64_t playerId, bool active) {
                                                                   {chosen.size() == 1 ? "بازیکن" : "بازیکنان", numbers}));
 }
 
-void InterrogatorTable::Awake() {
-    if (_nightTable) {
-        _nightTable->play = [this](const std::string& clip) { PlayClip(clip); };
-        _nightTable->error = [this](const std::string& text) { LogError(text); };
-    }
-    _subscriptions.clear();
-    if (!_gameHubService) return;
-    auto& hub = *_gameHubService;
+void InterrogatorTable::AddReactions(Services::HubService::IInterrogatorGameHubService& hub) {
     using Id = std::int64_t;
-    const auto number = [this](Id id) { return model() ? SeatNumber(*model(), id) : std::string(); };
-    const auto oneLine = [this, number](std::size_t line, const char* text, Id id, bool set) {
-        Write(line, set ? StringUtils::Format(text, number(id)) : std::string());
-    };
+    const auto oneLine = [this](std::size_t line, const char* text, Id id, bool set) { WriteSeatLine(line, text, id, set); };
     auto& subs = _subscriptions;
     subs.push_back(hub.markedAsSelectAction.SubscribeScoped([this](Domain::Enums::InterrogatorGameMafiaActionType action, std::int32_t rank) {
         Write(0, StringUtils::Format("<color=red>مافیا </color>با اولویت {0} <color=red>{1}</color> را انتخاب کرد",
                                      {std::to_string(rank), DisplayName(action)}));
     }));
-    subs.push_back(hub.markedAsMafiaAim.SubscribeScoped([this, number](Id id, std::int32_t rank, bool aiming) {
-        if (rank < 0) return;
-        Write(static_cast<std::size_t>(rank),
-              aiming ? StringUtils::Format("<color=red>مافیا </color> <color=yellow>بازیکن {0}</color> را برای شلیک با اولویت {1} انتخاب کرد",
-                                           {number(id), std::to_string(rank)})
-                     : std::string());
+    subs.push_back(hub.markedAsMafiaAim.SubscribeScoped([this](Id id, std::int32_t rank, bool aiming) {
+        Write(rank, aiming ? StringUtils::Format("<color=red>مافیا </color> <color=yellow>بازیکن {0}</color> را برای شلیک با اولویت {1} انتخاب کرد",
+                                                 {SeatNumberOf(id), std::to_string(rank)})
+                           : std::string());
     }));
-    subs.push_back(hub.markedAsIdentifyTheRole.SubscribeScoped([this, number](Id id, Role role, std::int32_t rank) {
-        const auto line = static_cast<std::int64_t>(rank) + 3;
-        if (line < 0) return;
-        Write(static_cast<std::size_t>(line),
+    subs.push_back(hub.markedAsIdentifyTheRole.SubscribeScoped([this](Id id, Role role, std::int32_t rank) {
+        Write(std::int64_t{rank} + 3,
               StringUtils::Format("<color=red>مافیا </color> <color=yellow>بازیکن {0}</color> را با اولویت {1} و نقش {2} انتخاب کرد",
-                                  {number(id), std::to_string(rank), DisplayName(role)}));
+                                  {SeatNumberOf(id), std::to_string(rank), DisplayName(role)}));
     }));
     subs.push_back(hub.markedAsFraude.SubscribeScoped([oneLine](Id id, bool active) {
         oneLine(7, "<color=red>شیاد </color> <color=yellow>بازیکن {0}</color> را انتخاب کرد", id, active);
@@ -201,12 +166,9 @@ void InterrogatorTable::Awake() {
     AddCommonReactions(hub, subs);
     subs.push_back(hub.mafiaTeamIntroduced.SubscribeScoped([this](const auto&) { PauseMusicNow(); }));
     // The mafia's own members hear no announcement of their own action.
-    const auto announce = [this](const char* clip) {
-        const auto role = OwnRole();
-        if (!role || (*role != Role::Fraudster && *role != Role::Godfather && *role != Role::Nato)) PlayClip(clip);
-    };
-    subs.push_back(hub.mafiaIsIdentifyingTheRole.SubscribeScoped([announce] { announce("NatoStartAudio"); }));
-    subs.push_back(hub.mafiaIsTrading.SubscribeScoped([announce] { announce("SudagariStartAudio"); }));
+    constexpr std::array actors{Role::Fraudster, Role::Godfather, Role::Nato};
+    subs.push_back(hub.mafiaIsIdentifyingTheRole.SubscribeScoped([this, actors] { Announce("NatoStartAudio", actors); }));
+    subs.push_back(hub.mafiaIsTrading.SubscribeScoped([this, actors] { Announce("SudagariStartAudio", actors); }));
 }
 
 }  // namespace Mafia::Presentation::Main::InterrogatorGame::Table

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace Mafia::Presentation::Main::InterrogatorGame::Table {
 
@@ -73,37 +74,25 @@ void InterrogatorMafiaActionDialogBox::MarkSelected(InterrogatorGameMafiaActionT
 
 // ---- the night part ------------------------------------------------------------------------
 
-void NightInterrogatorTable::BindFields(engine::ui::FieldBinder& binder) {
-    binder.Bind("_mafiaActionDialogBox", _mafiaActionDialogBox);
-}
-
-void NightInterrogatorTable::ResetValues() { _steps.Reset(_mafiaActionDialogBox); }
-
 void NightInterrogatorTable::SetDataInNight(const Players::Models::InterrogatorGameNightActionModel& model,
                                             std::optional<InterrogatorGameRole> role) {
-    _steps.Begin(*this, _mafiaActionDialogBox, model.type == N::SelectAction, model.remainingSeconds, model.totalSeconds);
-    const auto clip = [this](const char* name) {
-        if (play) play(name);
-    };
-    switch (model.type) {
-    case N::MafiaIntroduceItself:
-    case N::Trade:
-    case N::MafiaAim:
-    case N::IdentifyTheRole:
-    case N::Fraud: break;
-    case N::SelectAction: {
+    // The mafia's own steps have no clip of the role.
+    static constexpr std::array<Game::Table::NightClip<N>, 10> kClips{{
+        {N::MafiaIntroduceItself},
+        {N::Trade},
+        {N::MafiaAim},
+        {N::IdentifyTheRole},
+        {N::Fraud},
+        {N::SelectAction},
+        {N::ProtectAgainstMafiaShoot, "DoctorActionAudio"},
+        {N::InvestigateSide, "DetectiveActionAudio"},
+        {N::Interrogate, "InterrogatorActionAudio"},
+        {N::Research, "ResearcherActionAudio"},
+    }};
+    BeginNight(model, N::SelectAction, kClips, "NightActionType Not Found In NightTable");
+    if (model.type == N::SelectAction && _mafiaActionDialogBox) {
         static const std::vector<InterrogatorGameMafiaActionType> none;
-        if (_mafiaActionDialogBox)
-            _mafiaActionDialogBox->ActiveButtons(model.selectAction ? model.selectAction->availableActionTypes : none, role);
-        break;
-    }
-    case N::ProtectAgainstMafiaShoot: clip("DoctorActionAudio"); break;
-    case N::InvestigateSide: clip("DetectiveActionAudio"); break;
-    case N::Interrogate: clip("InterrogatorActionAudio"); break;
-    case N::Research: clip("ResearcherActionAudio"); break;
-    default:
-        if (error) error("NightActionType Not Found In NightTable");
-        break;
+        _mafiaActionDialogBox->ActiveButtons(model.selectAction ? model.selectAction->availableActionTypes : none, role);
     }
 }
 

@@ -80,24 +80,12 @@ public:
     void MarkSelected(InterrogatorGameMafiaActionType action, std::int32_t rank) override;
 };
 
-class NightInterrogatorTable : public engine::Component, public engine::ui::IBindable {
+class NightInterrogatorTable : public Game::Table::NightTablePart<InterrogatorMafiaActionDialogBox,
+                                                                   Services::HubService::Models::InterrogatorNightActionType> {
 public:
-    void BindFields(engine::ui::FieldBinder& binder) override;
-
     // One night notice with the own role (none for a viewer).
     void SetDataInNight(const Players::Models::InterrogatorGameNightActionModel& model,
                         std::optional<InterrogatorGameRole> role);
-    // The dialog hidden and its pending close forgotten.
-    void ResetValues();
-
-    // Where the role's clip goes (the table's player); an unknown action's text goes to error.
-    std::function<void(const std::string&)> play;
-    std::function<void(const std::string&)> error;
-
-    InterrogatorMafiaActionDialogBox* _mafiaActionDialogBox = nullptr;
-
-private:
-    Game::Table::MafiaActionDialogSteps<InterrogatorMafiaActionDialogBox> _steps;
 };
 
 }  // namespace Mafia::Presentation::Main::InterrogatorGame::Table

@@ -4,16 +4,8 @@
 
 namespace Mafia::Presentation::Main::InterrogatorGame::Voice {
 
-namespace {
-using T = Services::HubService::Models::InterrogatorGameEventType;
-
-std::int32_t Type(T type) { return static_cast<std::int32_t>(type); }
-}  // namespace
-
 const Game::Table::VoicePhases& InterrogatorVoicePolicy::Phases() {
-    static const Game::Table::VoicePhases phases{
-        {Type(T::IntroductionNightStarted), Type(T::NightStarted)}, Type(T::GamePauseStarted), Type(T::ShowingRole)};
-    return phases;
+    return Game::Table::NightVoicePhases<Services::HubService::Models::InterrogatorGameEventType>();
 }
 
 }  // namespace Mafia::Presentation::Main::InterrogatorGame::Voice
