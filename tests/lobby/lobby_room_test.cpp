@@ -188,11 +188,12 @@ TEST(LobbyRoom, ThreadedAnotherLobbysDetailsLeaveTheRoomAsItIs) {
     const std::string before = r.Seating();
     std::string foreign = Details(10, {Member(501, Owner), Member(502, Player), Member(503, Player)});
     foreign.replace(foreign.find(R"("id":"L1")"), 9, R"("id":"L2")");
-    ASSERT_TRUE(r.Push("LobbyDetailsUpdated", "[" + foreign + "]", [] { return true; }));
+    // Waits for the push to have been taken in (a loaded machine delivers it frames later).
+    ASSERT_TRUE(r.Push("LobbyDetailsUpdated", "[" + foreign + "]",
+                       [&] { return r.client.engine().log().Contains("ignored the details of another lobby (L2)"); }));
     r.client.t.Step(10);
     EXPECT_EQ(r.Seating(), before);
     EXPECT_EQ(r.room->controller()->lobbyDetailsModel->id, "L1");
-    EXPECT_TRUE(r.client.engine().log().Contains("ignored the details of another lobby (L2)"));
 
     ASSERT_TRUE(r.Push("LobbyRemoved", R"(["L1",""])", [&] { return !r.room->gameObject().activeSelf(); }));
     EXPECT_TRUE(r.list->opened());

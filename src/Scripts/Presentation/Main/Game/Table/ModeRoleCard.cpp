@@ -2,10 +2,10 @@
 
 #include "Scripts/Domain/Enums/CommandoGameRole.hpp"
 #include "Scripts/Domain/Enums/InterrogatorGameRole.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Header/CommandoRoleDetails.hpp"
 #include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorRoleDetails.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
-#include "Scripts/Presentation/Main/User/CommandoRole.hpp"
 #include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
 #include "engine/Container.hpp"
 #include "engine/Engine.hpp"
@@ -80,12 +80,12 @@ engine::GameObject* ShowModeRoleCard(Domain::Enums::SetupType setupType,
     } else if (auto* details = card->GetComponent<InterrogatorGame::Header::InterrogatorRoleDetails>()) {
         details->set_role(Domain::Enums::InterrogatorGameRole::Godfather);
         details->onClick = close;
+    } else if (auto* commando = card->GetComponent<CommandoGame::Header::CommandoRoleDetails>()) {
+        commando->set_role(Domain::Enums::CommandoGameRole::Godfather);
+        commando->onClick = close;
     } else if (auto* interrogator = card->GetComponent<User::InterrogatorRole>()) {
         interrogator->set_role(Domain::Enums::InterrogatorGameRole::Godfather);
         interrogator->onClick = close;
-    } else if (auto* commando = card->GetComponent<User::CommandoRole>()) {
-        commando->set_role(Domain::Enums::CommandoGameRole::Godfather);
-        commando->onClick = close;
     }
     return card;
 }
