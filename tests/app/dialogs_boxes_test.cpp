@@ -56,9 +56,9 @@ TEST_F(DialogScene, ThePromptSendsOnlyValidInputAndStaysOpen) {
     auto& prompt = prompts->Show("نام", [&](const std::string& s) { received.push_back(s); }, " ", "عنوان");
     prompt.set_inputHasError([](const engine::ui::InputField& f) { return f.text().empty(); });
     EXPECT_FALSE(prompt.isNavigationClosable);
-    EXPECT_FALSE(t.scene().Find("PromptDialog/text")->activeSelf()) << "a blank text hides its line";
-    EXPECT_FALSE(t.scene().Find("PromptDialog/textSpace")->activeSelf());
-    EXPECT_TRUE(t.scene().Find("PromptDialog/caption")->activeSelf());
+    EXPECT_FALSE(t.scene().Find("Canvas/PromptDialog/text")->activeSelf()) << "a blank text hides its line";
+    EXPECT_FALSE(t.scene().Find("Canvas/PromptDialog/textSpace")->activeSelf());
+    EXPECT_TRUE(t.scene().Find("Canvas/PromptDialog/caption")->activeSelf());
     Step();
     Seconds(0.25);
     EXPECT_NEAR(prompt.backdrop()->color().a, 0.25f, 1e-4) << "the backdrop fades in";

@@ -3,6 +3,8 @@
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 #include <functional>
 #include <string>
@@ -171,4 +173,44 @@ TEST_F(DialogScene, FewerButtonsAfterMoreHideTheRestAndDropOldListeners) {
     EXPECT_FALSE(driver->Click("Canvas/ContactUsMessageBox/button2")) << "hidden buttons cannot be pressed";
     EXPECT_EQ(popups(), 1u) << "SetButtons listeners do not close the box";
     EXPECT_THROW(box->SetButtons(std::vector<std::string>{"a", "b"}, {[] {}}, false), std::invalid_argument);
+}
+
+// A box shown over a page is under the canvas from the frame it opens, its backdrop over
+// the whole screen: a tap beside the box never reaches the page's button under it, and it
+// closes the box only when the box shows its close button.
+TEST_F(DialogScene, TheBackdropTakesTapsBesideTheBoxFromTheFrameItOpens) {
+    auto& canvas = *t.scene().FindWithTag("MainCanvas");
+    auto& page = canvas.CreateChild("Page");
+    auto& pageRect = page.AddComponent<engine::ui::RectTransform>();
+    pageRect.set_anchorMin({0, 0});
+    pageRect.set_anchorMax({1, 1});
+    page.AddComponent<engine::ui::Image>();
+    int pageTaps = 0;
+    auto tapped = page.AddComponent<engine::ui::Button>().onClick.SubscribeScoped([&] { ++pageTaps; });
+    const engine::ui::Vector2 beside{engine::ui::Screen::width() * 0.5f, engine::ui::Screen::height() * 0.1f};
+
+    for (const bool closable : {false, true}) {
+        SCOPED_TRACE(closable ? "with its close button" : "without a close button");
+        auto* box = dialogs->Get<MessageBox>("ColorfulMessageBox");
+        ASSERT_NE(box, nullptr);
+        box->SetButtons("بله", [] {}, closable).SetText("متن").Show();
+        EXPECT_EQ(box->gameObject().parent(), &canvas) << "under the canvas before any frame ran";
+        const auto* hit = driver->eventSystem().RaycastTopmost(beside);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->name(), "backdrop");
+
+        driver->Tap(beside);
+        Step(2);
+        EXPECT_EQ(pageTaps, 0);
+        Seconds(0.3);
+        EXPECT_EQ(popups(), closable ? 0u : 1u);
+        if (!closable) {
+            box->Hide();
+            Seconds(0.3);
+        }
+        ASSERT_EQ(popups(), 0u);
+    }
+    driver->Tap(beside);
+    Step(2);
+    EXPECT_EQ(pageTaps, 1) << "the page takes the tap once the box is gone";
 }

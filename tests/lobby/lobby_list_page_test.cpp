@@ -129,6 +129,35 @@ TEST(LobbyListPage, ThreadedShowsTheFetchedListAndFiltersItByMode) {
     EXPECT_EQ(l.Shown(), "A,x,y");
 }
 
+// The list keeps the server's order through refreshes and updates: on the screen as the
+// player reads it, not only in the panel's records.
+TEST(LobbyListPage, ThreadedRefreshesAndUpdatesKeepTheServersOrderOnTheScreen) {
+    LobbyClient l;
+    const auto titlesShown = [&] {
+        std::string titles;
+        const std::string screen = l.client.Screen();
+        for (std::size_t at = screen.find("_lobbyNameText: "); at != std::string::npos;
+             at = screen.find("_lobbyNameText: ", at + 1)) {
+            const std::size_t from = at + std::string("_lobbyNameText: ").size();
+            titles += (titles.empty() ? "" : ",") + screen.substr(from, screen.find('\n', from) - from);
+        }
+        return titles;
+    };
+    EXPECT_EQ(titlesShown(), "VipOne,Plain,Other");
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        const auto fetches = l.client.RequestsTo("FriendlyGames/GetLobbies");
+        ASSERT_TRUE(l.client.Run({"press _refreshButton"}));
+        EXPECT_TRUE(l.client.StepUntil(
+            [&] { return l.client.RequestsTo("FriendlyGames/GetLobbies") > fetches; }));
+        l.client.t.Step(5);
+        EXPECT_EQ(l.Shown(), "A,x,y");
+        EXPECT_EQ(titlesShown(), "VipOne,Plain,Other") << "after refresh " << refresh + 1;
+    }
+    l.Push("LobbyAddedOrUpdated", "[" + LobbyJson("x", "Renamed", 2, false) + "]",
+           [&] { return l.Shown() == "A,x,y" && l.panel->allData()->at(1).title == "Renamed"; });
+    EXPECT_EQ(titlesShown(), "VipOne,Renamed,Other");
+}
+
 TEST(LobbyListPage, ThreadedPushedLobbiesLandInTheirPlaceAndUpdatesKeepTheDeletedMark) {
     LobbyClient l;
     l.Push("LobbyAddedOrUpdated", "[" + LobbyJson("v", "NewVip", 0, true) + "]",

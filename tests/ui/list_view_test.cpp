@@ -157,6 +157,38 @@ TEST_F(ListViewTest, ReloadKeepsTheNormalizedPositionAndRefreshTouchesOnlyShownC
     EXPECT_EQ(list->NormalizedScrollPosition(), 0);
 }
 
+// The free cells are handed out last in, first out; whatever a reload or a scroll back drew
+// from the pools, the shown cells stand among their siblings in the list's order.
+TEST_F(ListViewTest, ShownCellsStandInTheListsOrderAfterReloadsAndScrolls) {
+    const auto inHierarchy = [&] {
+        std::vector<int> order;
+        for (auto* child : scroll->content()->gameObject().children())
+            if (child->activeSelf()) order.push_back(child->GetComponent<ItemCell>()->dataIndex());
+        return order;
+    };
+    const auto listed = [&] {
+        std::vector<int> order;
+        for (auto* cell : list->activeCells()) order.push_back(cell->dataIndex());
+        return order;
+    };
+    const auto expected = [&] {
+        std::vector<int> order;
+        for (int i = list->startDataIndex(); i <= list->endDataIndex(); ++i) order.push_back(i);
+        return order;
+    };
+    items.count = 30;
+    for (const float position : {0.0f, 0.0f, 0.0f, 0.6f, 0.1f, 0.0f}) {
+        list->ReloadData(position);
+        EXPECT_EQ(inHierarchy(), expected()) << "reload at " << position;
+        EXPECT_EQ(listed(), expected());
+    }
+    for (const float position : {1200.0f, 600.0f, 50.0f, 900.0f}) {
+        list->SetScrollPosition(position);
+        EXPECT_EQ(inHierarchy(), expected()) << "scrolled to " << position;
+        EXPECT_EQ(listed(), expected());
+    }
+}
+
 TEST_F(ListViewTest, JumpToIndexPlacesTheCellWithinTheListsEnds) {
     list->ReloadData(0);
     list->JumpToDataIndex(1234);

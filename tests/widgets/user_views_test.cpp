@@ -86,6 +86,43 @@ TEST_F(WidgetScene, TheDisplayNameShowsTheIdToTrustedViewersAndColoursTheOwnPlay
     EXPECT_EQ(view.text()->persianText(), "Plain text");
 }
 
+// A line too narrow for the id beside the name (a table's seat) gives the id a text of its
+// own: the name keeps its size in its text, whose box holds it at the largest size, while
+// the view's shown line stays the whole "{id}     {name}".
+TEST_F(WidgetScene, AnIdTextOfItsOwnLeavesTheNameItsFullSize) {
+    AddLayout("Test/SeatLine", R"({ "root": { "template": "User/UserItemView", "name": "Seat", "overrides": {
+        ".": { "components": { "RectTransform": { "sizeDelta": [214, 172] } } },
+        "displayName": {
+          "components": { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 32] },
+                          "PersianText": { "enableAutoSizing": true, "fontSizeMin": 16, "fontSizeMax": 26 } },
+          "addChildren": [ { "name": "idText", "components": {
+            "RectTransform": { "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 0], "sizeDelta": [0, 26] },
+            "PersianText": { "fontSize": 22 } } } ] } } } })");
+    auto& seat = Make<UserItemView>("Test/SeatLine");
+    auto* name = seat.displayNameText();
+    ASSERT_NE(name->idText(), nullptr);
+    struct Case {
+        bool trusted;
+        bool isMyUser;
+        std::string id;
+    };
+    for (const Case& c : {Case{true, false, "4815162342"}, Case{true, true, "4815162342"}, Case{false, false, ""}}) {
+        SCOPED_TRACE(c.trusted ? "trusted" : "untrusted");
+        account->isTrusted = c.trusted;
+        seat.Set(4815162342, {}, "player 16", c.isMyUser);
+        EXPECT_EQ(name->text()->persianText(), "player 16");
+        EXPECT_EQ(name->idText()->persianText(), c.id);
+        EXPECT_EQ(name->displayName(), c.trusted ? "4815162342     player 16" : "player 16");
+        EXPECT_EQ(name->text()->effectiveFontSize(), 26) << "the name is not shrunk to make room for the id";
+        EXPECT_EQ(name->idText()->color().g, name->text()->color().g) << "the id in the name's colour";
+    }
+    account->isTrusted = true;
+    seat.Set(4815162342, {}, "player 16", false);
+    name->set_displayName("Plain text");
+    EXPECT_EQ(name->text()->persianText(), "Plain text");
+    EXPECT_EQ(name->idText()->persianText(), "") << "a plain text shows no id";
+}
+
 TEST_F(WidgetScene, AUserLineShowsTheLookAndNameAndAnEmptyNameKeepsThePreviousOne) {
     account->isTrusted = false;
     auto& line = Make<UserItemView>("User/UserItemView");

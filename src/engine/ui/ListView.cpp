@@ -261,7 +261,28 @@ void ListView::RefreshVisible() {
     } else {
         _start = _end = -1;
     }
+    OrderShownCells();
     _refreshing = false;
+}
+
+// Free cells are taken last in, first out, so a reload hands the shown cells out in the
+// reverse of their order; the hierarchy is put back in the data's order.
+void ListView::OrderShownCells() {
+    std::erase_if(_active, [](const Ref<ListCellView>& ref) { return !ref.IsAlive(); });
+    std::stable_sort(_active.begin(), _active.end(), [](const Ref<ListCellView>& a, const Ref<ListCellView>& b) {
+        return a.Get()->_dataIndex < b.Get()->_dataIndex;
+    });
+    bool ordered = true;
+    for (std::size_t i = 1; i < _active.size() && ordered; ++i) {
+        const GameObject& before = _active[i - 1].Get()->gameObject();
+        const GameObject& after = _active[i].Get()->gameObject();
+        ordered = before.parent() == after.parent() && before.siblingIndex() < after.siblingIndex();
+    }
+    if (ordered) return;
+    for (auto& ref : _active) {
+        GameObject& object = ref.Get()->gameObject();
+        if (object.parent()) object.SetSiblingIndex(object.parent()->childCount() - 1);
+    }
 }
 
 }  // namespace engine::ui

@@ -111,6 +111,8 @@ public:
     int startDataIndex() const { return _start; }
     int endDataIndex() const { return _end; }
 
+    // The shown cells, by data index; they stand in that order among their siblings too, so
+    // what walks the hierarchy (drawing, the screen print) meets them in the list's order.
     std::vector<ListCellView*> activeCells() const;
     std::size_t freeCellCount(const std::string& templateId) const;
     std::size_t createdCellCount() const { return _created; }
@@ -130,6 +132,7 @@ private:
     void RefreshVisible();
     void Recycle(ListCellView& cell);
     void Place(ListCellView& cell, int dataIndex);
+    void OrderShownCells();
     RectTransform* content() const;
     bool vertical() const { return _direction == ScrollDirection::Vertical; }
 

@@ -29,7 +29,7 @@ void Popup::SetParentAsCanvas() {
         engine().log().Error("No object is tagged MainCanvas");
         return;
     }
-    gameObject().SetParent(canvas);
+    if (gameObject().parent() != canvas) gameObject().SetParent(canvas);
     if (auto* rect = gameObject().GetComponent<engine::ui::RectTransform>()) {
         rect->set_localScale({1, 1, 1});
         rect->set_offsetMin({0, 0});
@@ -37,7 +37,11 @@ void Popup::SetParentAsCanvas() {
     }
 }
 
+// A popup made as a root goes under the canvas as it opens, not a frame later in its Start:
+// in between it would be drawn nowhere while its buttons, placed against nothing, took taps
+// meant for the page under it and its backdrop covered nothing.
 void Popup::Opened() {
+    if (!gameObject().parent()) SetParentAsCanvas();
     gameObject().SetActive(true);
     OnOpen();
 }

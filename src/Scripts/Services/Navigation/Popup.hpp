@@ -22,7 +22,9 @@ public:
     void Construct(std::shared_ptr<INavigationService> navigationService);
     void InjectDependencies(engine::DiContainer& container) override;
 
-    // Moves the popup under the object tagged "MainCanvas" and makes it fill the canvas.
+    // Moves the popup under the object tagged "MainCanvas" (it keeps its place when it is
+    // there already) and makes it fill the canvas. A popup that opens without a parent is
+    // moved there as it opens.
     void SetParentAsCanvas();
 
     // The back key on a popup that is not navigation-closable: a popup that has a way to be

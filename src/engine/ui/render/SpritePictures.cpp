@@ -27,7 +27,8 @@ constexpr char32_t Account = 0xF004, AccountStar = 0xF017,
                    Cards = 0xF638, Face = 0xF643, FaceProfile = 0xF644, HumanFemale = 0xF649,
                    HumanMale = 0xF64D, Cat = 0xF11B, Duck = 0xF1E5, Cow = 0xF19A, ScaleBalance = 0xF5D1,
                    PlayCircle = 0xF40C, CloseCircle = 0xF159, WeatherSunny = 0xF599, WeatherNight = 0xF594,
-                   AccountCardDetails = 0xF5D2, ChevronLeft = 0xF141, ChevronRight = 0xF142, Flag = 0xF23B;
+                   AccountCardDetails = 0xF5D2, ChevronLeft = 0xF141, ChevronRight = 0xF142, Flag = 0xF23B,
+                   ToggleSwitch = 0xF521, ToggleSwitchOff = 0xF522;
 }
 
 constexpr Color Rgb(int r, int g, int b, int a = 255) {
@@ -180,6 +181,10 @@ const std::map<std::string, SpritePicture, std::less<>>& Named() {
             t[std::string("role-title-") + side] = PanelOf(band);
         }
         t["lobby-ready"] = GlyphOf(Icon::Check, green);
+        t["switch-on"] = GlyphOf(Icon::ToggleSwitch, green);
+        t["switch-off"] = GlyphOf(Icon::ToggleSwitchOff, Grey);
+        t["setup-type-active"] = PanelOf(Rgb(0x15, 0x65, 0xC0));
+        t["setup-type-inactive"] = PanelOf(Rgb(0x2B, 0x32, 0x45));
         t["lobby-not-ready"] = GlyphOf(Icon::TimerSand, Grey);
         t["dialog-close"] = GlyphOf(Icon::Close, Color::white(), 0.7f);
         t["gifts/none"] = GlyphOf(Icon::Gift, Grey);

@@ -1,7 +1,9 @@
 #pragma once
 // A player's display name: yellow for the own player, white for the others; a trusted viewer
 // also sees the player's id before the name. Its text is the shaped text on the view's own
-// object.
+// object. A layout whose line has no room for the id beside the name gives the view an
+// "idText" child: the id shows there (its line above the name's), and the name keeps its size
+// in its own text; `displayName` is the whole line all the same.
 
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
@@ -39,9 +41,13 @@ public:
     bool isAdmin() const;
 
     Plugins::PersianSupport::PersianText* text() const { return _displayNameText; }
+    Plugins::PersianSupport::PersianText* idText();
 
 private:
     Plugins::PersianSupport::PersianText* _displayNameText = nullptr;
+    // Optional; a child the using layout adds, so it is looked for at its first use.
+    Plugins::PersianSupport::PersianText* _idText = nullptr;
+    bool _idTextLooked = false;
     std::string _displayName;
     std::shared_ptr<Services::Startup::IStartupService> _startupService;
 };
