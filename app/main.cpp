@@ -6,6 +6,7 @@
 //                [--window] [--screenshot FILE.png]
 
 #include "Scripts/Presentation/Installers/ClientScene.hpp"
+#include "engine/ThreadName.hpp"
 #include "Scripts/Presentation/Installers/ClientScreen.hpp"
 #include "engine/SceneContext.hpp"
 #include "Scripts/Presentation/Settings/AppSettings.hpp"
@@ -247,7 +248,10 @@ public:
     // At the end of the input the session ends, unless `keepRunning` (a timed run).
     StandardInputReader(engine::Engine& engine, TerminalSession& session, bool keepRunning)
         : _keepRunning(keepRunning) {
-        _thread = std::thread([this, &engine, &session] { Run(engine, session); });
+        _thread = std::thread([this, &engine, &session] {
+            engine::NameThisThread("stdin-reader");
+            Run(engine, session);
+        });
     }
     ~StandardInputReader() {
         _stop = true;

@@ -127,8 +127,7 @@ BENCHMARK(BM_ClientFrameWithASixteenSeatGame)->ArgName("front_ends")->Arg(0)->Ar
 void BM_ClientSceneTeardown(benchmark::State& state) {
     const std::filesystem::path assets = bench::Assets();
     bench::TemporaryFolder data;
-    for (auto _ : state) {
-        state.PauseTiming();
+    const auto loaded = [&] {
         auto engine = std::make_unique<engine::Engine>(std::make_unique<engine::ManualClock>());
         Mafia::Presentation::Installers::ClientOptions options;
         options.paths = {data.path, assets};
@@ -136,6 +135,14 @@ void BM_ClientSceneTeardown(benchmark::State& state) {
         options.printStack = false;
         Mafia::Presentation::Installers::LoadClientScene(*engine, options);
         engine->StepFrames(1, bench::kFrame);
+        return engine;
+    };
+    // A restart tears down in a process that already ran: the first teardown of a process also
+    // pays the cryptography library's one-time set-up (its first digest, for the preferences).
+    loaded()->LoadScene("Empty", nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = loaded();
         state.ResumeTiming();
         engine->LoadScene("Empty", nullptr);
         state.PauseTiming();

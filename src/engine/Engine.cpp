@@ -101,20 +101,31 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     _persistent->AdoptRoot(root->scene().ReleaseRoot(*root));
 }
 
+// Every component of the hierarchy under `object`, depth first in hierarchy order: one list for a
+// whole teardown instead of a walk that copies each object's components and children.
+void Engine::CollectComponents(const GameObject& object, std::vector<Component*>& out) {
+    for (auto& c : object._components) out.push_back(c.get());
+    for (auto& child : object._children) CollectComponents(*child, out);
+}
+
+// Deactivates, then destroys, every component under the roots: all are disabled before the
+// first OnDestroy. When an OnDisable changed the hierarchy the second pass collects anew, so
+// what it added goes too.
+void Engine::DestroyComponentsOf(const std::vector<GameObject*>& roots) {
+    std::vector<Component*> components;
+    for (auto* root : roots) CollectComponents(*root, components);
+    const auto version = GameObject::hierarchyVersion();
+    for (auto* c : components) c->Deactivate();
+    if (GameObject::hierarchyVersion() != version) {
+        components.clear();
+        for (auto* root : roots) CollectComponents(*root, components);
+    }
+    for (auto* c : components) c->RunDestroy();
+}
+
 // Destroys every object of a scene as a destruction at the end of a frame would.
 void Engine::TearDown(Scene& scene) {
-    for (auto* root : scene.roots()) {
-        root->Walk(true, [](const GameObject& o) {
-            for (auto* c : o.components()) c->Deactivate();
-            return true;
-        });
-    }
-    for (auto* root : scene.roots()) {
-        root->Walk(true, [](const GameObject& o) {
-            for (auto* c : o.components()) c->RunDestroy();
-            return true;
-        });
-    }
+    DestroyComponentsOf(scene.roots());
     scene._roots.clear();
 }
 
@@ -198,14 +209,7 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::DestroyNow(GameObject& object) {
-    object.Walk(true, [](const GameObject& o) {
-        for (auto* c : o.components()) c->Deactivate();
-        return true;
-    });
-    object.Walk(true, [](const GameObject& o) {
-        for (auto* c : o.components()) c->RunDestroy();
-        return true;
-    });
+    DestroyComponentsOf({&object});
     auto owned = object.DetachFromParent();
     owned.reset();
 }
@@ -229,20 +233,32 @@ std::uint64_t Engine::AddTimer(const Component* owner, std::string name, std::fu
     const auto id = _nextTimerId++;
     _timers.push_back({id, owner, std::move(name), std::move(action), _time.time + std::max(0.0, delay), interval,
                        _time.frameCount});
+    ++_timersByOwner[owner];
     return id;
 }
 
-void Engine::CancelTimers(const Component* owner, std::string_view name) {
-    for (auto& t : _timers)
-        if (t.owner == owner && t.name == name) t.cancelled = true;
+void Engine::CancelTimer(Timer& timer) {
+    if (timer.cancelled) return;
+    timer.cancelled = true;
+    auto it = _timersByOwner.find(timer.owner);
+    if (it != _timersByOwner.end() && --it->second == 0) _timersByOwner.erase(it);
 }
 
-void Engine::CancelTimers(const Component* owner) {
+void Engine::CancelTimers(const Component* owner, std::string_view name) {
+    if (!_timersByOwner.contains(owner)) return;
     for (auto& t : _timers)
-        if (t.owner == owner) t.cancelled = true;
+        if (t.owner == owner && t.name == name) CancelTimer(t);
+}
+
+// Called for every component that goes (a whole scene at a teardown): most own no timer.
+void Engine::CancelTimers(const Component* owner) {
+    if (!_timersByOwner.contains(owner)) return;
+    for (auto& t : _timers)
+        if (t.owner == owner) CancelTimer(t);
 }
 
 bool Engine::HasTimer(const Component* owner, std::string_view name) const {
+    if (!_timersByOwner.contains(owner)) return false;
     return std::any_of(_timers.begin(), _timers.end(),
                        [&](const Timer& t) { return !t.cancelled && t.owner == owner && t.name == name; });
 }
@@ -258,7 +274,7 @@ void Engine::RunTimers() {
         auto action = it->action;
         const Component* owner = it->owner;
         if (it->interval < 0) {
-            it->cancelled = true;
+            CancelTimer(*it);
         } else {
             it->due = std::max(it->due + it->interval, it->interval > 0 ? it->due + it->interval : _time.time);
             it->setFrame = _time.frameCount;

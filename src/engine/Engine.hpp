@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -173,6 +174,8 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void TearDown(Scene& scene);
+    static void CollectComponents(const GameObject& object, std::vector<Component*>& out);
+    void DestroyComponentsOf(const std::vector<GameObject*>& roots);
     void BuildScene();
     void ForEachComponent(const std::function<void(Component&)>& action);
 
@@ -186,6 +189,7 @@ private:
         std::uint64_t setFrame;
         bool cancelled = false;
     };
+    void CancelTimer(Timer& timer);
 
     std::shared_ptr<EngineLog> _log = std::make_shared<EngineLog>();
     std::shared_ptr<MainThreadQueue> _queue;
@@ -207,6 +211,7 @@ private:
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<Timer> _timers;
+    std::unordered_map<const Component*, std::size_t> _timersByOwner;  // timers not cancelled, per owner
     std::uint64_t _nextTimerId = 1;
 
     double _wakeAt = 0;  // the earliest wake a hook asked for in this frame

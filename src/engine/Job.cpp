@@ -109,6 +109,7 @@ void JobScheduler::Start(const Job& job, const void* owner) {
     runner->root = job._frame;
     runner->leaf = job._frame->handle;
     runner->owner = owner;
+    ++_runningByOwner[owner];
     job._frame->runner = runner.get();
     job._frame->status = JobStatus::Running;
     _runners.push_back(runner);
@@ -142,6 +143,8 @@ void JobScheduler::Resume(detail::JobRunner& runner) {
 void JobScheduler::End(detail::JobRunner& runner, JobStatus status) {
     if (runner.ended) return;
     runner.ended = true;
+    if (auto it = _runningByOwner.find(runner.owner); it != _runningByOwner.end() && --it->second == 0)
+        _runningByOwner.erase(it);
     if (status == JobStatus::Stopped) {
         // Mark every frame of the chain, innermost first, then destroy the root frame:
         // that destroys the nested jobs' frames it holds, unless someone else keeps them.
@@ -186,8 +189,7 @@ void JobScheduler::Stop(const Job& job, const void* owner) {
 
 void JobScheduler::StopAllOwnedBy(const void* owner) {
     // Called for every component that stops or goes (a whole scene at a teardown): most own no job.
-    if (std::none_of(_runners.begin(), _runners.end(), [owner](const auto& r) { return !r->ended && r->owner == owner; }))
-        return;
+    if (!_runningByOwner.contains(owner)) return;
     for (auto& runner : std::vector(_runners))
         if (!runner->ended && runner->owner == owner) RequestStop(*runner);
 }
@@ -253,8 +255,8 @@ std::size_t JobScheduler::runningCount() const {
 }
 
 std::size_t JobScheduler::runningCount(const void* owner) const {
-    return static_cast<std::size_t>(std::count_if(
-        _runners.begin(), _runners.end(), [owner](const auto& r) { return !r->ended && r->owner == owner; }));
+    const auto it = _runningByOwner.find(owner);
+    return it == _runningByOwner.end() ? 0 : it->second;
 }
 
 }  // namespace engine

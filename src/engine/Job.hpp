@@ -25,6 +25,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -177,6 +178,7 @@ private:
     const FrameTime& _time;
     EngineLog& _log;
     std::vector<std::shared_ptr<detail::JobRunner>> _runners;
+    std::unordered_map<const void*, std::size_t> _runningByOwner;  // runners not ended, per owner
     int _passDepth = 0;
 };
 

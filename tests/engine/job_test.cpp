@@ -237,3 +237,36 @@ TEST(TimedCalls, InvokeRepeatCancelByName) {
     t.Step(10, 0.05);
     EXPECT_EQ(calls.size(), 4u);
 }
+
+// Each component's jobs and timers are counted apart: ending one owner's leaves another's.
+TEST(TimedCalls, JobsAndTimersAreCountedPerOwner) {
+    TestEngine t;
+    auto& a = t.scene().CreateObject("a").AddComponent<Host>();
+    auto& b = t.scene().CreateObject("b").AddComponent<Host>();
+    int destroyed = 0;
+    std::vector<std::string> log;
+    a.StartJob(Forever(&destroyed));
+    a.StartJob(Steps(log));
+    b.StartJob(Forever(&destroyed));
+    a.Invoke("once", [] {}, 0.0);
+    a.InvokeRepeating("tick", [] {}, 0.1, 0.1);
+    b.InvokeRepeating("tick", [] {}, 0.1, 0.1);
+    EXPECT_EQ(t.engine->jobs().runningCount(&a), 2u);
+    EXPECT_EQ(t.engine->jobs().runningCount(&b), 1u);
+
+    t.Step(3, 0.25);  // "Steps" finishes; "once" fired
+    EXPECT_EQ(t.engine->jobs().runningCount(&a), 1u) << "a finished job is no longer counted";
+    EXPECT_FALSE(a.IsInvoking("once")) << "a call that ran once is no longer pending";
+    EXPECT_TRUE(a.IsInvoking("tick"));
+
+    a.CancelInvoke("tick");
+    EXPECT_FALSE(a.IsInvoking("tick"));
+    EXPECT_TRUE(b.IsInvoking("tick")) << "the same name of another owner stays";
+    a.StopAllJobs();
+    EXPECT_EQ(t.engine->jobs().runningCount(&a), 0u);
+    EXPECT_EQ(t.engine->jobs().runningCount(&b), 1u);
+    EXPECT_EQ(destroyed, 1);
+
+    a.InvokeRepeating("tick", [] {}, 0.1, 0.1);
+    EXPECT_TRUE(a.IsInvoking("tick")) << "an owner whose calls all ended may start new ones";
+}

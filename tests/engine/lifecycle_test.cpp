@@ -202,6 +202,48 @@ TEST(Lifecycle, ReloadMakesEverythingAnewButKeepsPersistentObjects) {
     EXPECT_EQ(&keeper.scene(), &t.engine->persistentScene());
 }
 
+// Adds a recorded component to another object when it is disabled.
+class AddsOnDisable : public engine::Component {
+public:
+    AddsOnDisable(Journal& journal, GameObject& target) : _journal(journal), _target(target) {}
+
+protected:
+    void OnDisable() override { _target.AddComponent<Recorder>(_journal, "late"); }
+
+private:
+    Journal& _journal;
+    GameObject& _target;
+};
+
+// A scene load ends the old scene as destruction at the end of a frame does: every component
+// is disabled, in hierarchy order, before the first is destroyed; a component an OnDisable
+// adds is destroyed too, and the old scene's timers end with their components.
+TEST(Lifecycle, ASceneLoadDisablesEverythingBeforeDestroyingIt) {
+    Journal j;  // outlives the engine, whose teardown still writes to it
+    TestEngine t;
+    auto& a = t.scene().CreateObject("a");
+    a.AddComponent<Recorder>(j, "a");
+    auto& hidden = a.CreateChild("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Recorder>(j, "hidden");
+    auto& b = t.scene().CreateObject("b");
+    b.AddComponent<AddsOnDisable>(j, a);
+    auto& last = b.AddComponent<Recorder>(j, "b");
+    int fired = 0;
+    last.InvokeRepeating("tick", [&] { ++fired; }, 0.0, 0.1);
+    t.Step();
+    ASSERT_EQ(fired, 1);
+    j.clear();
+
+    t.engine->LoadScene("next", nullptr);
+    EXPECT_EQ(j, (Journal{"a.OnDisable", "late.Awake", "late.OnEnable", "b.OnDisable", "a.OnDestroy", "late.OnDisable",
+                          "late.OnDestroy", "b.OnDestroy"}))
+        << "the hidden object's component never awoke, so it has nothing to end";
+    t.Step(5, 0.1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(t.scene().roots().empty());
+}
+
 class Quitter : public engine::Component {
 public:
     std::vector<std::string> notes;

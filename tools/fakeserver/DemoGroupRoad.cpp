@@ -1,4 +1,5 @@
 #include "fakeserver/DemoGroupRoad.hpp"
+#include "engine/ThreadName.hpp"
 
 #include <boost/json.hpp>
 
@@ -281,7 +282,10 @@ void DemoGroupRoad::Start() {
     if (_state->started) return;
     _state->started = true;
     _state->AddRoutes();
-    _state->thread = std::thread([state = _state] { state->Run(); });
+    _state->thread = std::thread([state = _state] {
+        engine::NameThisThread("fake-demo-road");
+        state->Run();
+    });
 }
 
 void DemoGroupRoad::Stop() {

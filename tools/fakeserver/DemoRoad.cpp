@@ -1,4 +1,5 @@
 #include "fakeserver/DemoRoad.hpp"
+#include "engine/ThreadName.hpp"
 
 #include <boost/json.hpp>
 
@@ -32,7 +33,10 @@ bool DemoRoad::BeginStart() {
 }
 
 void DemoRoad::Launch(std::function<void(Thread&)> run) {
-    _thread->_thread = std::thread([thread = _thread, run = std::move(run)] { run(*thread); });
+    _thread->_thread = std::thread([thread = _thread, run = std::move(run)] {
+        engine::NameThisThread("fake-demo-road");
+        run(*thread);
+    });
 }
 
 void DemoRoad::Stop() {

@@ -7,6 +7,7 @@
 #endif
 
 #include "fakeserver/FakeGameServer.hpp"
+#include "engine/ThreadName.hpp"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -730,6 +731,7 @@ struct FakeGameServer::Runtime {
     void Run() {
         Accept();
         thread = std::thread([this] {
+            engine::NameThisThread("fake-game-io");
             for (;;) {
                 try {
                     io.run();

@@ -1,4 +1,5 @@
 #include "fakeserver/FakeVoiceServer.hpp"
+#include "engine/ThreadName.hpp"
 
 #include "engine/net/NetworkMessage.hpp"
 
@@ -384,7 +385,10 @@ bool FakeVoiceServer::Start(std::uint16_t port, std::string* error) {
     _state->port = bound.port;
     _state->running = true;
     _state->stopRequested = false;
-    _state->thread = std::thread([state = _state, host] { state->Run(host); });
+    _state->thread = std::thread([state = _state, host] {
+        engine::NameThisThread("fake-voice");
+        state->Run(host);
+    });
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "fakeserver/ScriptedGame.hpp"
+#include "engine/ThreadName.hpp"
 
 #include "fakeserver/Scenario.hpp"
 
@@ -144,7 +145,10 @@ void ScriptedGame::Start() {
         std::lock_guard lock(_state->mutex);
         _state->stopRequested = false;
     }
-    _state->thread = std::thread([state = _state] { state->Run(); });
+    _state->thread = std::thread([state = _state] {
+        engine::NameThisThread("fake-game-push");
+        state->Run();
+    });
 }
 
 void ScriptedGame::Stop() {

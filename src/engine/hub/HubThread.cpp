@@ -1,4 +1,5 @@
 #include "engine/hub/HubThread.hpp"
+#include "engine/ThreadName.hpp"
 
 #include <chrono>
 #include <condition_variable>
@@ -53,6 +54,7 @@ void HubThread::Start(std::function<void()> body) {
         // The body may end this very object (its owner going with the last reference), so
         // the thread touches nothing of it afterwards.
         _thread = std::thread([body = std::move(body)]() mutable {
+            NameThisThread("hub-io");
             body();
             body = nullptr;
             Ended();

@@ -8,7 +8,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace engine::ui::render {
 
@@ -81,6 +85,18 @@ bool WindowInput::Handle(const SDL_Event& event, EventSystem& events, int screen
     return false;
 }
 
+namespace {
+// Whether the machine has a graphics device for a GL driver to draw with. Without one the driver
+// rasterises on the processor (a virtual display, a server), which costs tens of megabytes and a
+// thread per core for what drawing into the window's own framebuffer does as well.
+bool HasGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+}  // namespace
+
 Window::~Window() { Close(); }
 
 bool Window::Open(const std::string& title, int height, RenderOptions options, std::string* error) {
@@ -94,10 +110,12 @@ bool Window::Open(const std::string& title, int height, RenderOptions options, s
     const int screenW = Screen::width(), screenH = Screen::height();
     const int h = std::max(200, height);
     const int w = std::max(100, h * screenW / std::max(1, screenH));
+    const bool accelerated = HasGraphicsDevice();
+    if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) return fail("the window cannot be opened");
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (accelerated) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer) return fail("the window has no renderer");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -189,6 +207,14 @@ void Window::LateUpdate() {
     SDL_RenderPresent(_renderer);
     _drawn = std::move(list);
     _dirty = false;
+    if (_draws == 0) {
+        // The wall-clock time of the first frame on the screen: how long a start takes, as
+        // scripts/start-cost reads it.
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        engine().log().Info("Window: first frame presented at " +
+                            std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) +
+                            " us");
+    }
     ++_draws;
     engine().KeepAwake();  // what changed may go on changing: look again in the next frame
 }
