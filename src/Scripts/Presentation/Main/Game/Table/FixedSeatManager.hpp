@@ -82,7 +82,7 @@ protected:
         auto& subs = this->_hubSubscriptions;
         using Id = std::int64_t;
         using Role = typename Viewer::Role;
-        subs.push_back(hub.mafiaTeamIntroduced.SubscribeScoped([this](const auto& m) { IntroduceMafia(m); }));
+        subs.push_back(hub.mafiaTeamIntroduced.SubscribeScoped([this](const auto& m) { this->IntroduceMafia(m); }));
         subs.push_back(hub.markedAsProtectAgainstMafiaShoot.SubscribeScoped([this](Id id, bool protecting) {
             if (this->AmIModerator()) return;
             if (ProtectionReplaces()) ClearMark(Icon::doctor);
