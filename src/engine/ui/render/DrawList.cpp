@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/ChangedSubtrees.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -124,19 +125,12 @@ private:
         std::optional<PixelRect> inner = clip;
         if (placed && ClipsChildren(object)) inner = clip ? PixelRect::Intersect(*clip, box) : box;
         // Children may be taken over unless this object's whole subtree changed.
-        const bool childrenFresh = fresh || !old || old->object != &object || object.subtreeStamp() > old->builtAt;
+        const bool childrenFresh = ChildrenFresh(object, old, fresh);
         const std::size_t n = object.childCount();
         node.children.reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
             const GameObject& child = object.child(i);
-            Node* oldChild = nullptr;
-            if (!childrenFresh) {
-                auto& olds = old->children;
-                if (i < olds.size() && olds[i].object == &child) oldChild = &olds[i];
-                else
-                    for (auto& candidate : olds)
-                        if (candidate.object == &child) oldChild = &candidate;
-            }
+            Node* oldChild = childrenFresh ? nullptr : OldChild(old->children, i, child);
             node.children.push_back(
                 Visit(child, inner, oldChild, oldChild ? oldFirst + oldChild->offset : 0, first, childrenFresh));
         }

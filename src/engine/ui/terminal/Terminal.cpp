@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/ChangedSubtrees.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "engine/ui/InputDriver.hpp"
 #include "engine/ui/InputField.hpp"
@@ -113,19 +114,12 @@ private:
         node.builtAt = _clock;
         node.offset = first - parentFirst;
         if (Lines(object)) {
-            const bool childrenFresh = fresh || !old || old->object != &object || object.subtreeStamp() > old->builtAt;
+            const bool childrenFresh = ChildrenFresh(object, old, fresh);
             const std::size_t n = object.childCount();
             node.children.reserve(n);
             for (std::size_t i = 0; i < n; ++i) {
                 const GameObject& child = object.child(i);
-                Node* oldChild = nullptr;
-                if (!childrenFresh) {
-                    auto& olds = old->children;
-                    if (i < olds.size() && olds[i].object == &child) oldChild = &olds[i];
-                    else
-                        for (auto& candidate : olds)
-                            if (candidate.object == &child) oldChild = &candidate;
-                }
+                Node* oldChild = childrenFresh ? nullptr : OldChild(old->children, i, child);
                 const std::size_t at = _out.size();
                 const std::size_t oldAt = oldChild ? oldFirst + oldChild->offset : 0;
                 if (oldChild && Current(child, *oldChild))
