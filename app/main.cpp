@@ -10,6 +10,8 @@
 #include "engine/SceneContext.hpp"
 #include "Scripts/Presentation/Settings/AppSettings.hpp"
 #include "engine/Engine.hpp"
+#include "engine/anim/TweenDriver.hpp"
+#include "engine/anim/TweenManager.hpp"
 #include "engine/platform/DataDirectory.hpp"
 #include "engine/platform/bridges/RuntimePermissions.hpp"
 #include "engine/ui/render/CanvasRenderer.hpp"
@@ -209,15 +211,22 @@ private:
     fs::path _path;
 };
 
-// Reads standard input on its own thread and hands each line to the main thread; the main
-// thread never waits for it. It looks for input in short slices so it can be stopped.
-// Checks the layout of every screen the run shows and prints each finding once.
+// Checks the layout of every screen the run shows and prints each finding once. A screen is
+// checked once its animations have ended (a label fading in is not a contrast fault), or after a
+// second of animation that does not end (a looping one).
 class LayoutChecker : public engine::Component {
 public:
     fs::path sprites;
 
 protected:
     void LateUpdate() override {
+        const double now = engine().time().unscaledTime;
+        if (engine::anim::Tweens(engine()).activeCount() > 0) {
+            if (_animatingSince < 0) _animatingSince = now;
+            if (now - _animatingSince < 1.0) return;
+        } else {
+            _animatingSince = -1;
+        }
         const auto list = engine::ui::render::CollectDrawList(engine());
         if (list == _last) return;
         _last = list;
@@ -228,8 +237,11 @@ protected:
 private:
     engine::ui::render::DrawList _last;
     std::set<std::string> _seen;
+    double _animatingSince = -1;
 };
 
+// Reads standard input on its own thread and hands each line to the main thread; the main
+// thread never waits for it. It looks for input in short slices so it can be stopped.
 class StandardInputReader {
 public:
     // At the end of the input the session ends, unless `keepRunning` (a timed run).

@@ -29,6 +29,7 @@
 #include "Scripts/Services/Network/MafiaNetworkManager.hpp"
 #include "engine/platform/bridges/RuntimePermissions.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/InputDriver.hpp"
 #include "fakeserver/DemoRankedRoad.hpp"
 #include "fakeserver/InterrogatorDemoGame.hpp"
 #include "fakeserver/ScriptedGame.hpp"
@@ -172,9 +173,23 @@ TEST_F(RankedLiveRoads, ThreadedTheRankedSelectorSearchesAndHandsThePlayerOverTo
     client.t.Step(10);
     EXPECT_EQ(client.RequestsTo("RankedGames/StartSearchingBySetupType"), 0u) << "below the required level nothing starts";
 
-    // The RolePlaying setup's roles on a card, which a tap removes.
+    // The RolePlaying setup's roles on a card; the setup button half under it cannot be tapped
+    // while it stands, and a tap beside the card removes it.
     ASSERT_TRUE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton0/_infoButton"})) << client.output();
     ASSERT_NE(selector->roleCard(), nullptr);
+    client.session->set_actionTimeout(0);
+    EXPECT_FALSE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton0/_selectButton"}));
+    client.session->set_actionTimeout(engine::ui::terminal::TerminalSession::kDefaultActionTimeout);
+    {
+        // A tap on the button's visible part, beside the card.
+        engine::ui::InputDriver input(client.engine());
+        auto* select = input.Find("Canvas/RankedGameSelectorDialogBox/panel/_setupButton0/_selectButton");
+        ASSERT_NE(select, nullptr);
+        input.Tap(engine::ui::InputDriver::CenterOf(*select));
+    }
+    ASSERT_TRUE(client.StepUntil([&] { return selector->roleCard() == nullptr; }));
+    client.t.Step(5);
+    EXPECT_EQ(client.RequestsTo("RankedGames/StartSearchingBySetupType"), 0u) << "the tap only removed the card";
 
     ASSERT_TRUE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton0/_selectButton"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen("=== RankGamePage")) << client.Screen();

@@ -221,3 +221,29 @@ TEST(TerminalCommands, AScriptWhosePageNeverShowsEndsWithCodeOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script ends a second after its screen stops changing, and at most a few seconds after its
+// last command when the screen never does (a countdown on the page): it used to run forever.
+TEST(TerminalCommands, AScriptEndsEvenWhenItsScreenKeepsChanging) {
+    ClientTest::Client client(ClientTest::HomePageOnly());
+    auto& prompt = client.Resolve<Mafia::Services::Dialogs::IPromptDialogService>()->Show(
+        "نام", [](std::string) {}, "0", "");
+    client.t.Step();
+    client.session->Enqueue("show");
+    client.session->EndInput();
+    const double start = client.engine().time().unscaledTime;
+    int frame = 0;
+    while (!client.engine().quitRequested() && client.engine().time().unscaledTime - start < 30) {
+        prompt.SetText(std::to_string(++frame));
+        client.t.Step();
+    }
+    ASSERT_TRUE(client.engine().quitRequested()) << "the session never ended";
+    const double ended = client.engine().time().unscaledTime - start;
+    EXPECT_GT(ended, engine::ui::terminal::TerminalSession::kSettleSeconds + 1);
+    EXPECT_LT(ended, engine::ui::terminal::TerminalSession::kMostSettleSeconds + 1);
+    EXPECT_EQ(client.engine().exitCode(), 0);
+}
+
+}  // namespace

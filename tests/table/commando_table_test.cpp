@@ -1,8 +1,10 @@
 // The Commando table on the composed client over the fake servers, driven as a person plays
 // it: the demo's returning player signs in and is resumed into the running Commando game,
 // which the fake server plays through its day and vote (the voted player is the guard, who
-// stays), its night (the own Rifleman's guns given), the night's result with the commando's
-// shot and the next day's two shoot turns with a real and a blank bullet; the game's end opens
+// stays), its night (the own Rifleman gives a real gun to seat 3 and a blank to himself through
+// the seat taps and the gun dialog), the night's result with the commando's shot, the next day's
+// own turn in which the gun button declares the blank, and the shoot turns with the real bullet
+// and the own blank, shot through a seat tap; the game's end opens
 // the result page, whose info button explains one score; closing it leaves the game and
 // returns home. The back key opens the leave box even while navigation is blocked. A friendly
 // Commando lobby's start hands the player over into the same table.
@@ -15,8 +17,11 @@
 #include "Scripts/Presentation/Components/Timer.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Footer/CommandoFooter.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Header/CommandoHeader.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/CommandoGunDialogBox.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/NightCommandoPlayers.hpp"
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
+#include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
 #include "Scripts/Presentation/Main/Game/TextWriter.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
@@ -58,7 +63,7 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     ASSERT_TRUE(scenario) << scenario.error;
     fakeserver::PatchScenarioForDemoTable(*scenario.scenario, kPlayer, 0);
     fakeserver::ApplyScenario(client.server, *scenario.scenario);
-    const fakeserver::CommandoDemoOptions options{.ownUserId = kPlayer, .phase = 500ms, .ownShootTurn = true};
+    const fakeserver::CommandoDemoOptions options{.ownUserId = kPlayer, .phase = 500ms};
     fakeserver::ScriptedGame game(client.server, &voice, fakeserver::CommandoDemoGame(options));
     fakeserver::ServeDemoTableSnapshot(client.server, game, voice.port(), fakeserver::kCommandoSnapshotPath);
     fakeserver::ServeCommandoDemoResult(client.server, options);
@@ -143,15 +148,45 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     EXPECT_EQ(table->messageBox()->caption()->persianText(), "نتیجه");
     EXPECT_EQ(played("ThePlayerIsGuardAudio"), 1);
 
-    // The night's marks on the seats: the hostage, then a real and a blank gun.
+    // The night's marks on the seats: the hostage, then the guns the own Rifleman hands out by
+    // tapping a seat and choosing in the gun dialog: a real gun to seat 3 (no gun out yet: real
+    // and blank offered, nothing to take back), then the blank to himself (his own seat is never
+    // offered the real gun).
     const auto marked = [&](int number, Icon icon) { return seat(number)->actionView()->isActive(icon); };
     ASSERT_TRUE(client.StepUntil([&] { return marked(4, Icon::hostageTaker); }, 30s)) << client.Screen();
     EXPECT_EQ(title(), "شب 1");
     EXPECT_TRUE(header->_air->_night->activeSelf());
-    ASSERT_TRUE(client.StepUntil([&] { return marked(3, Icon::realBullet) && marked(6, Icon::fakeBullet); }, 30s))
+    auto* night = players->nightPlayers();
+    ASSERT_NE(night, nullptr);
+    auto* gunDialog = night->gunDialogBox();
+    ASSERT_NE(gunDialog, nullptr);
+    using NightType = Mafia::Services::HubService::Models::CommandoNightActionType;
+    ASSERT_TRUE(client.StepUntil([&] { return night->nightModel() && night->nightModel()->type == NightType::GiveGuns; }, 30s))
         << client.Screen();
+    EXPECT_FALSE(gunDialog->active());
+    const auto choose = [&](bool real) {
+        auto* choice = gunDialog->Bullet(real);
+        ASSERT_NE(choice, nullptr);
+        ASSERT_TRUE(choice->clickable());
+        choice->gameObject().GetComponent<engine::ui::Button>()->onClick();
+    };
+    seat(3)->onClick().Invoke(*seat(3)->playerData());
+    ASSERT_TRUE(gunDialog->active()) << client.Screen();
+    EXPECT_TRUE(gunDialog->Bullet(true)->clickable());
+    EXPECT_TRUE(gunDialog->Bullet(false)->clickable());
+    EXPECT_FALSE(gunDialog->cancellOffered());
+    choose(true);
+    EXPECT_FALSE(gunDialog->active()) << "a choice closes the dialog";
+    seat(1)->onClick().Invoke(*seat(1)->playerData());
+    ASSERT_TRUE(gunDialog->active()) << client.Screen();
+    EXPECT_FALSE(gunDialog->Bullet(true)->clickable());
+    choose(false);
+    ASSERT_TRUE(client.StepUntil([&] { return marked(3, Icon::realBullet) && marked(1, Icon::fakeBullet); }, 30s))
+        << client.Screen();
+    EXPECT_TRUE(Journaled(game, "call GiveGun [2003,true]"));
+    EXPECT_TRUE(Journaled(game, "call GiveGun [" + std::to_string(kPlayer) + ",false]"));
     EXPECT_FALSE(marked(3, Icon::fakeBullet));
-    EXPECT_FALSE(marked(6, Icon::realBullet));
+    EXPECT_FALSE(marked(1, Icon::realBullet));
     EXPECT_FALSE(marked(5, Icon::hostageTaker));
 
     // The night: the own Rifleman is told to give the guns, once before and once after the
@@ -165,33 +200,43 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     EXPECT_EQ(played("DeadOfTheNightAudio"), 0);
     EXPECT_TRUE(boxShows("بازیکن 7"));
 
-    // The guns in use: both holders declare; the real bullet, then the blank, each with its box
-    // (closed when its shoot turn ends) and sound.
+    // The guns in use: in the own turn the gun button shows to the own gun holder, and a press
+    // declares him ready to shoot (the button goes); seat 3 declares too.
+    auto* gunButton = players->gunButton();
+    ASSERT_NE(gunButton, nullptr);
+    ASSERT_TRUE(client.StepUntil([&] { return gunButton->gameObject().activeInHierarchy(); }, 30s)) << client.Screen();
+    gunButton->button()->onClick();
+    ASSERT_TRUE(client.StepUntil([&] { return seat(1)->readyToShoot(); }, 10s)) << client.Screen();
+    EXPECT_TRUE(Journaled(game, "call ReadyToShoot []"));
+    EXPECT_FALSE(gunButton->gameObject().activeSelf());
+    // The real bullet, then the own blank, each with its box (closed when its shoot turn ends)
+    // and sound.
     ASSERT_TRUE(client.StepUntil([&] { return boxShows("تیر <color=red>جنگی</color> بود"); }, 30s)) << client.Screen();
     EXPECT_TRUE(boxShows("بازیکن 8"));
     EXPECT_EQ(played("AudioPlayerIsReadyToShoot"), 2);
+    EXPECT_FALSE(gunButton->gameObject().activeSelf()) << "a declared holder has no gun button";
     // Both holders show ready to shoot; the shot seat shows its mark until the shoot turn ends,
     // which the shooter's seat counts down.
     EXPECT_TRUE(seat(3)->readyToShoot());
-    EXPECT_TRUE(seat(6)->readyToShoot());
+    EXPECT_TRUE(seat(1)->readyToShoot());
     EXPECT_FALSE(seat(2)->readyToShoot());
     EXPECT_TRUE(seat(8)->shooted());
     EXPECT_TRUE(seat(3)->timer()->isRunning());
     EXPECT_EQ(line(), "نوبت شلیک <color=green> بازیکن 3 </color>");
     ASSERT_TRUE(client.StepUntil([&] { return !seat(8)->shooted(); }, 30s)) << client.Screen();
     EXPECT_EQ(played("AudioRealBullet"), 1);
-    ASSERT_TRUE(client.StepUntil([&] { return boxShows("تیر <color=yellow>مشقی</color> بود"); }, 30s)) << client.Screen();
-    EXPECT_TRUE(boxShows("بازیکن 2"));
-    EXPECT_EQ(table->rememberedBoxCount(), 1u) << "the real bullet's box closed with its shoot turn";
-    EXPECT_EQ(played("AudioFakeBullet"), 1);
 
-    // My own shoot turn: the footer asks for a target and a tap on a seat shoots at it; once the
-    // turn ends a tap shoots no more.
+    // My own shoot turn: the footer asks for a target and a tap on a seat shoots the blank at
+    // it; once the turn ends a tap shoots no more.
     ASSERT_TRUE(client.StepUntil([&] { return players->shooting(); }, 30s)) << client.Screen();
     EXPECT_EQ(footer->flags().Names(), std::vector<std::string>{"footerText"});
     seat(9)->onClick().Invoke(*seat(9)->playerData());
     ASSERT_TRUE(client.StepUntil([&] { return seat(9)->shooted(); }, 10s)) << client.Screen();
     EXPECT_TRUE(Journaled(game, "call Shoot [2009]"));
+    ASSERT_TRUE(client.StepUntil([&] { return boxShows("تیر <color=yellow>مشقی</color> بود"); }, 10s)) << client.Screen();
+    EXPECT_TRUE(boxShows("بازیکن 9"));
+    EXPECT_EQ(table->rememberedBoxCount(), 1u) << "the real bullet's box closed with its shoot turn";
+    EXPECT_EQ(played("AudioFakeBullet"), 1);
     ASSERT_TRUE(client.StepUntil([&] { return !players->shooting(); }, 10s)) << client.Screen();
     EXPECT_FALSE(seat(9)->shooted());
     seat(10)->onClick().Invoke(*seat(10)->playerData());

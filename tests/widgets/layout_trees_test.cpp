@@ -127,7 +127,7 @@ TEST(LayoutTrees, TheRepeatedTableLayoutsBuildTheTreesTheyBuiltWrittenOut) {
         std::uint64_t hash;
     } cases[] = {
         {"Game/RolePlayingNatoChooseDialogBox", 0xf11076bd1434a3a8ull},
-        {"Game/RolePlayingGunDialogBox", 0x060e38e7566cc304ull},
+        {"Game/RolePlayingGunDialogBox", 0x0a19b4554465aacbull},
         {"Game/RolePlayingModeratorDialogBox", 0xcd1594091f6137e1ull},
         {"Game/GiftPicker", 0xa9b34f34d4563b3cull},
         {"Game/Seats/RolePlaying6", 0x640c50418a1c46e0ull},

@@ -9,7 +9,8 @@
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "Scripts/Presentation/Main/Game/Table/ModeRoleCard.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
-#include "Scripts/Presentation/Main/User/CommandoRole.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/CommandoGameComponents.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Header/CommandoRoleDetails.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorRoleDetails.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGameComponents.hpp"
 #include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
@@ -18,6 +19,7 @@
 using namespace WidgetsTest;
 using Mafia::Domain::Enums::CommandoGameRole;
 using Mafia::Domain::Enums::InterrogatorGameRole;
+using Mafia::Presentation::Main::CommandoGame::Header::CommandoRoleDetails;
 using Mafia::Presentation::Main::InterrogatorGame::Header::InterrogatorRoleDetails;
 using Mafia::Domain::Enums::RolePlayingGameRole;
 using Mafia::Domain::Enums::SetupType;
@@ -40,8 +42,9 @@ class ModeRoleCard : public WidgetScene {
 protected:
     ModeRoleCard() {
         Mafia::Presentation::Main::InterrogatorGame::RegisterInterrogatorGameComponents(*registry);
+        Mafia::Presentation::Main::CommandoGame::RegisterCommandoGameComponents(*registry);
         auto problems = AddRolePlayingTableLayouts(*registry, *layouts);
-        for (const char* folder : {"tutorial", "interrogator"})
+        for (const char* folder : {"tutorial", "interrogator", "commando"})
             for (auto& p : layouts->AddFolder(LayoutsFolder(folder))) problems.push_back(p);
         EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
         container->Bind<Mafia::Presentation::Descriptors::RoleIconDescriptor>().FromInstance(Catalogue());
@@ -88,11 +91,11 @@ TEST_F(ModeRoleCard, EachModeShowsItsOwnCardOnItsRoleAndATapRemovesIt) {
             EXPECT_EQ(i->role(), InterrogatorGameRole::Godfather);
             EXPECT_EQ(i->text()->persianText(), c.name);
             tap = i->button();
-        } else if (auto* k = card->GetComponent<User::CommandoRole>()) {
+        } else if (auto* k = card->GetComponent<CommandoRoleDetails>()) {
             EXPECT_EQ(c.mode, SetupType::Commando);
             EXPECT_EQ(k->role(), CommandoGameRole::Godfather);
-            EXPECT_EQ(k->text()->persianText(), c.name);
-            tap = k->button();
+            EXPECT_EQ(k->_nameText->persianText(), c.name);
+            tap = k->_button;
         }
         ASSERT_NE(tap, nullptr) << "the mode's card";
         const auto ref = engine::MakeRef(*card);

@@ -24,6 +24,7 @@ struct Seats {
     std::set<int> dead{};
     std::set<int> ready{};  // declared ready to shoot this day
     int next = 0;
+    bool ownGun = false;  // the own record holds a gun
 };
 
 }  // namespace
@@ -47,7 +48,7 @@ ScriptedGameScript CommandoDemoGame(const CommandoDemoOptions& options) {
     const auto state = [&](int day, int type, const std::string& body, const Seats& s) {
         const std::string event = R"({"remainingSeconds":)" + seconds + R"(,"totalSeconds":)" + seconds +
                                   R"(,"type":)" + std::to_string(type) + (body.empty() ? "" : "," + body) + "}";
-        return R"([{"player":{"role":7,"hasGun":false},"game":{"id":")" + options.gameId + R"(","dayNumber":)" +
+        return R"([{"player":{"role":7,"hasGun":)" + std::string(flag(s.ownGun)) + R"(},"game":{"id":")" + options.gameId + R"(","dayNumber":)" +
                std::to_string(day) + R"(,"viewerCount":3,"trustedViewerCount":0,"event":)" + event +
                R"(,"moderators":[],"players":)" + players(s) + R"(,"gifts":)" + gifts + "}}]";
     };
@@ -112,7 +113,8 @@ ScriptedGameScript CommandoDemoGame(const CommandoDemoOptions& options) {
           state(1, 30, R"("playerExitResultStartedEvent":{"exited":false,"playerId":)" + id(5) + R"(,"highestVoteRecordPlayerIds":[]})",
                 seats)}});
     add("exit result finished", {{"GameUpdated", state(1, 31, "", seats)}});
-    // The night: the Hostage Taker takes the Doctor; the own Rifleman hands out the guns.
+    // The night: the Hostage Taker takes the Doctor; the own Rifleman hands out the guns through
+    // the seats and the gun dialog (each GiveGun is echoed), then the server confirms them.
     add("night started",
         {{"GameUpdated", state(1, 12, "", seats)},
          {"MarkedAsTakeHostage", "[" + id(4) + ",true]"},
@@ -120,32 +122,33 @@ ScriptedGameScript CommandoDemoGame(const CommandoDemoOptions& options) {
         rooms(true));
     add("guns given",
         {{"MarkedAsGiveGun", "[" + id(3) + ",true]"},
-         {"MarkedAsGiveGun", "[" + id(6) + ",false]"},
-         {"DoingNightActionNotified", notice(8, guns({{3, true}, {6, false}}))}});
+         {"MarkedAsGiveGun", "[" + id(1) + ",false]"},
+         {"DoingNightActionNotified", notice(8, guns({{3, true}, {1, false}}))}});
     add("night finished", {{"GameUpdated", state(1, 13, "", seats)}}, rooms(false));
     seats.dead = {7};
     add("night result",
         {{"GameUpdated", state(2, 28, R"("lastNightResultStartedEvent":{"killedPlayerIds":[)" + id(7) +
                                           R"(],"citizenSuccessfulShooting":true})", seats)}});
     add("night result finished", {{"GameUpdated", state(2, 29, "", seats)}});
+    seats.ownGun = true;
     add("second day", {{"GameUpdated", state(2, 8, "", seats)}});
-    seats.ready = {3, 6};
+    // The own turn: the gun button declares the own blank (ReadyToShoot is echoed).
+    add("own turn with the gun",
+        {{"GameUpdated", state(2, 10, R"("playerTurnStartedEvent":{"playerId":)" + id(1) +
+                                          R"(,"challengeAvailableForPlayerIds":[],"challengeRequesters":[]})", seats)}});
+    seats.ready = {1, 3};
     add("gun holders ready",
         {{"PlayerIsReadyToShoot", "[" + id(3) + "]"},
-         {"PlayerIsReadyToShoot", "[" + id(6) + "]"},
-         {"GameUpdated", state(2, 11, record("playerTurnFinishedEvent", 2), seats)}});
+         {"GameUpdated", state(2, 11, record("playerTurnFinishedEvent", 1), seats)}});
     // The shoot turns: seat 3's real bullet into the Nato, seat 6's blank into the Hostage Taker.
     add("shoot turn of seat 3",
         {{"GameUpdated", state(2, 33, record("shootTurnStartedEvent", 3), seats)}, {"Shooted", "[" + id(8) + ",true]"}});
     seats.dead = {7, 8};
     add("shoot turn of seat 3 finished", {{"GameUpdated", state(2, 34, record("shootTurnFinishedEvent", 3), seats)}});
-    add("shoot turn of seat 6",
-        {{"GameUpdated", state(2, 33, record("shootTurnStartedEvent", 6), seats)}, {"Shooted", "[" + id(2) + ",false]"}});
-    add("shoot turn of seat 6 finished", {{"GameUpdated", state(2, 34, record("shootTurnFinishedEvent", 6), seats)}});
-    if (options.ownShootTurn) {
-        add("shoot turn of seat 1", {{"GameUpdated", state(2, 33, record("shootTurnStartedEvent", 1), seats)}});
-        add("shoot turn of seat 1 finished", {{"GameUpdated", state(2, 34, record("shootTurnFinishedEvent", 1), seats)}});
-    }
+    // The own shoot turn: a tap on a seat shoots the blank at it.
+    add("shoot turn of seat 1", {{"GameUpdated", state(2, 33, record("shootTurnStartedEvent", 1), seats)}});
+    seats.ownGun = false;
+    add("shoot turn of seat 1 finished", {{"GameUpdated", state(2, 34, record("shootTurnFinishedEvent", 1), seats)}});
     add("game finished", {{"GameUpdated", state(2, 32, "", seats)}});
 
     script.reactions = {

@@ -6,11 +6,13 @@
 // The timeline: roles shown; the introduction night (the mafia team introduced, its voices in
 // the team's room); the day with every seat's speaking turn; a vote on seat 5 (seat 6 votes),
 // who is the Guard and stays; the night: the Hostage Taker takes the Doctor hostage and the own
-// Rifleman gives guns (a real one to seat 3, a blank to seat 6; the
-// client's own GiveGun and TakeGun calls are confirmed too); the night's result (seat 7 killed
-// by the Commando's successful shot); the next day both gun holders declare themselves ready,
-// seat 3's shoot turn with the real bullet into seat 8 and seat 6's with the blank into seat 2;
-// the end (the city wins). GoNext in the own turn ends it.
+// Rifleman gives guns through the seats' gun dialog (each GiveGun and TakeGun is echoed), which
+// the server then confirms as a real one to seat 3 and a blank to the Rifleman himself; the
+// night's result (seat 7 killed by the Commando's successful shot); the next day the own turn,
+// in which the own gun button declares the blank (ReadyToShoot is echoed), and seat 3 declares
+// too; seat 3's shoot turn with the real bullet into seat 8, then the own shoot turn, whose
+// Shoot is answered with the blank; the end (the city wins). GoNext in the first day's own turn
+// ends it.
 // Seat n's scripted voice id is "seat-n"; day rooms are the game id, the mafia's night room
 // "<game id>-mafia".
 
@@ -28,8 +30,6 @@ struct CommandoDemoOptions {
     std::string gameId = "demo-commando";
     std::int64_t ownUserId = 42;            // sits in seat 1
     std::chrono::milliseconds phase{4000};  // the length of every phase
-    // After the two shoot turns the own seat has one too; its Shoot is answered with a blank.
-    bool ownShootTurn = false;
 };
 
 ScriptedGameScript CommandoDemoGame(const CommandoDemoOptions& options);

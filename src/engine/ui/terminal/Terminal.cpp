@@ -342,7 +342,10 @@ void TerminalSession::Configure(ScreenModel model, Output output) {
     _output = std::move(output);
 }
 
-void TerminalSession::Enqueue(std::string line) { _queue.push_back(std::move(line)); }
+void TerminalSession::Enqueue(std::string line) {
+    _queue.push_back(std::move(line));
+    _settlingSince = -1;
+}
 
 void TerminalSession::EndInput() { _inputEnded = true; }
 
@@ -422,7 +425,10 @@ void TerminalSession::LateUpdate() {
         Report(outcome);
         return;
     }
-    if (_inputEnded && now - _lastChange >= kSettleSeconds) {
+    if (!_inputEnded) return;
+    if (_settlingSince < 0) _settlingSince = now;
+    engine().WakeAt(_settlingSince + kMostSettleSeconds);
+    if (now - _lastChange >= kSettleSeconds || now - _settlingSince >= kMostSettleSeconds) {
         _quit = true;
         engine().Quit(_failures.empty() ? 0 : 1);
     }

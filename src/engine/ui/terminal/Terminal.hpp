@@ -141,6 +141,9 @@ public:
     static constexpr double kDefaultActionTimeout = 5.0;
     // How long the screen stays the same after the last command before the session ends.
     static constexpr double kSettleSeconds = 1.0;
+    // A screen that never stays the same (a running countdown) ends the session this long
+    // after the last command instead.
+    static constexpr double kMostSettleSeconds = 5.0;
     void set_actionTimeout(double seconds) { _actionTimeout = seconds; }
     double actionTimeout() const { return _actionTimeout; }
 
@@ -178,6 +181,7 @@ private:
     double _waitUntil = -1;
     double _actionTimeout = kDefaultActionTimeout;
     double _lastChange = 0;  // when the screen last changed (unscaled time)
+    double _settlingSince = -1;  // when the input had ended and the last command was done
     std::optional<Retry> _retry;
 };
 

@@ -4,8 +4,10 @@
 #include "Scripts/Presentation/Main/CommandoGame/Footer/CommandoFooter.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/GamePagePanel/CommandoGamePagePanel.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Header/CommandoHeader.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/CommandoGunDialogBox.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayer.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/NightCommandoPlayers.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/NightCommandoTable.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
@@ -30,11 +32,25 @@ void RegisterCommandoGameComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<Header::CommandoMessageHandler>("CommandoMessageHandler");
     registry.Register<Header::CommandoRoleHandler>("CommandoRoleHandler")
         .Property("roleCardTemplate", &Header::CommandoRoleHandler::set_roleCardTemplate);
+    using Card = Header::CommandoRoleDetails;
+    registry.Register<Card>("CommandoRoleDetails")
+        .Property("citizenCardSprite", &Card::set_citizenCardSprite)
+        .Property("mafiaCardSprite", &Card::set_mafiaCardSprite)
+        .Property("citizenShadowSprite", &Card::set_citizenShadowSprite)
+        .Property("mafiaShadowSprite", &Card::set_mafiaShadowSprite)
+        .Property("citizenTitleSprite", &Card::set_citizenTitleSprite)
+        .Property("mafiaTitleSprite", &Card::set_mafiaTitleSprite);
     registry.Register<Players::CommandoPlayers>("CommandoPlayers");
     registry.Register<Players::CommandoPlayer>("CommandoPlayer");
     registry.Register<Players::CommandoPlayerActionViewer>("CommandoPlayerActionViewer");
     registry.Register<Players::NatoActionView>("NatoActionView");
     registry.Register<Players::CommandoPlayerRole>("CommandoPlayerRole");
+    registry.Register<Players::NightCommandoPlayers>("NightCommandoPlayers");
+    registry.Register<Players::NatoChooseDialogBox>("NatoChooseDialogBox");
+    registry.Register<Players::NatoRoleButton>("NatoRoleButton")
+        .Property("setupTypeRole", &Players::NatoRoleButton::set_setupTypeRole);
+    registry.Register<Players::CommandoGunDialogBox>("CommandoGunDialogBox");
+    registry.Register<Players::CommandoGunButton>("CommandoGunButton");
     registry.Register<Table::NightCommandoTable>("NightCommandoTable");
     registry.Register<Table::CommadnoMafiaActionDialogBox>("CommadnoMafiaActionDialogBox");
     registry.Register<Table::CommandoMafiaActionButton>("CommandoMafiaActionButton")

@@ -11,6 +11,7 @@
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
 #include "Scripts/Presentation/Main/Game/TextWriter.hpp"
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
+#include "Scripts/Presentation/Main/Game/Table/GunDialogBox.hpp"
 #include "Scripts/Presentation/Main/Game/Table/ModeratorDialogBox.hpp"
 #include "Scripts/Presentation/Main/Game/Table/PlayerChallenge.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableModerator.hpp"
@@ -107,6 +108,8 @@ void RegisterGameComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<GiftPlayer>("GiftPlayer")
         .Property<int>("_setupType", std::function<void(GiftPlayer&, int)>(
                                          [](GiftPlayer& g, int v) { g._setupType = static_cast<GiftSetupType>(v); }));
+    registry.Register<Table::GunButtonDialogBox>("GunButtonDialogBox")
+        .Field("_hasBullet", &Table::GunButtonDialogBox::_hasBullet);
     registry.Register<Table::TableModerator>("TableModerator");
     registry.Register<Table::ModeratorDialogBox>("ModeratorDialogBox")
         .Property<int>("_setupType", std::function<void(Table::ModeratorDialogBox&, int)>([](Table::ModeratorDialogBox& d, int v) {

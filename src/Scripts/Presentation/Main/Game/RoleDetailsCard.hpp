@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace Plugins::PersianSupport {
@@ -101,6 +102,33 @@ protected:
     }
 
     Role _role{};
+};
+
+// The card of a mode whose roles are the values 0 to Count - 1: the role's catalogue entry
+// (`Find`) on the mafia's or the citizens' pictures, and arrows that step through the roles,
+// wrapping between the last and the first. A role the catalogue lacks (or holds twice) is a
+// configuration error (std::logic_error) and leaves the drawing as it was.
+template <class TRole, int Count, auto Find>
+class SteppingRoleDetailsCard : public RoleDetailsCardOf<TRole> {
+public:
+    using Role = TRole;
+    static constexpr int kRoleCount = Count;
+
+    explicit SteppingRoleDetailsCard(const char* mode) : _mode(mode) {}
+    void set_role(Role value) {
+        const auto* entry = (this->Descriptor().*Find)(value);
+        if (!entry)
+            throw std::logic_error(std::string("The role catalogue has no single ") + _mode + " role " +
+                                   std::to_string(static_cast<int>(value)));
+        this->_role = value;
+        this->Draw(entry->sprite, entry->icon, entry->name, entry->description,
+                   entry->isMafia ? RoleDetailsCard::Side::Mafia : RoleDetailsCard::Side::Citizen);
+    }
+    void NextRole() override { set_role(static_cast<Role>((static_cast<int>(this->_role) + 1) % Count)); }
+    void BackRole() override { set_role(static_cast<Role>((static_cast<int>(this->_role) + Count - 1) % Count)); }
+
+private:
+    const char* _mode;
 };
 
 }  // namespace Mafia::Presentation::Main::Game

@@ -46,8 +46,6 @@ void RegisterRolePlayingGameComponents(engine::ui::ComponentRegistry& registry) 
     registry.Register<RolePlayingNatoRoleButton>("RolePlayingNatoRoleButton");
     registry.Register<RolePlayingNatoActionView>("RolePlayingNatoActionView");
     registry.Register<RolePlayingGunDialogBox>("RolePlayingGunDialogBox");
-    registry.Register<RolePlayingGunButtonDialogBox>("RolePlayingGunButtonDialogBox")
-        .Field("_hasBullet", &RolePlayingGunButtonDialogBox::_hasBullet);
     {
         using namespace ResultGamePagePanel;
         registry.Register<RolePlayingResultGamePagePanel>("RolePlayingResultGamePagePanel")

@@ -3,6 +3,7 @@
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypesSelector.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Header/CommandoRoleDetails.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorRoleDetails.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
 #include "Scripts/Presentation/Main/User/CommandoRole.hpp"
@@ -187,7 +188,7 @@ void RoleTabPage::Instantiate(const std::string& layout, TRole role) {
 }
 
 void RoleTabPage::InstantiateRole(CommandoGameRole role) {
-    Instantiate<User::CommandoRole>(_commandoRoleDetails, role);
+    Instantiate<CommandoGame::Header::CommandoRoleDetails>(_commandoRoleDetails, role);
 }
 
 void RoleTabPage::InstantiateRole(InterrogatorGameRole role) {

@@ -1,6 +1,6 @@
 #pragma once
 // The strip at the top of the Commando table: the shared header (Game::Table::GameHeader) with
-// the mode's lines (CommandoHeaderTexts) and the Commando role card; a viewer's card shows the
+// the mode's lines (CommandoHeaderTexts) and the Commando role card (CommandoRoleDetails); a viewer's card shows the
 // Commando.
 //
 // Parts: "_air" (CommandoAirHandler with "_day", "_night", "_text"), "_messageHandler"
@@ -10,17 +10,17 @@
 
 #include "Scripts/Presentation/Main/CommandoGame/CommandoTableTraits.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Header/CommandoHeaderTexts.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Header/CommandoRoleDetails.hpp"
 #include "Scripts/Presentation/Main/Game/Table/TableHeader.hpp"
-#include "Scripts/Presentation/Main/User/CommandoRole.hpp"
 
 namespace Mafia::Presentation::Main::CommandoGame::Header {
 
 class CommandoAirHandler final : public Game::Table::HeaderAirHandler {};
 class CommandoMessageHandler final : public Game::Table::HeaderMessageHandler {};
 
-class CommandoRoleHandler final : public Game::Table::TableRoleHandler<CommandoTableTraits, User::CommandoRole> {
+class CommandoRoleHandler final : public Game::Table::TableRoleHandler<CommandoTableTraits, CommandoRoleDetails> {
 public:
-    CommandoRoleHandler() : TableRoleHandler("Tutorial/CommandoRoleCard", Role::Commando) {}
+    CommandoRoleHandler() : TableRoleHandler("Table/CommandoRoleDetails", Role::Commando) {}
 
 protected:
     std::optional<Role> ViewerRole(const Model&) const override { return Role::Commando; }

@@ -1,6 +1,8 @@
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
 
+#include "Scripts/Presentation/Main/CommandoGame/Players/CommandoGunDialogBox.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoSeatRules.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Players/NightCommandoPlayers.hpp"
 
 #include <algorithm>
 
@@ -25,6 +27,7 @@ const Game::Table::VoicePhases& CommandoSeatTraits::VoicePhases() {
 
 void CommandoPlayers::BindFields(engine::ui::FieldBinder& binder) {
     BindModerators(binder);
+    binder.BindOptional("_gunButton", _gunButton);
     engine::GameObject* seats = nullptr;
     binder.Bind("_seats", seats);
     _players = SeatsOf(seats);
@@ -76,9 +79,34 @@ void CommandoPlayers::ResetSeat(CommandoPlayer& seat) {
 void CommandoPlayers::ResetMode() {
     _shooting = false;
     _night.reset();
+    HideGunButton();
+    if (_nightCommandoPlayers) _nightCommandoPlayers->ResetValues();
 }
 
-void CommandoPlayers::NightReset() { _shooting = false; }
+void CommandoPlayers::NightReset() {
+    _shooting = false;
+    if (_nightCommandoPlayers) _nightCommandoPlayers->ResetValues();
+}
+
+// ---- the day's gun button --------------------------------------------------------------------
+
+bool CommandoPlayers::IsActiveGun() const {
+    const auto* mine = mySeat();
+    return _model && _model->player && _model->player->hasGun && mine && !mine->readyToShoot();
+}
+
+void CommandoPlayers::HideGunButton() {
+    if (_gunButton) _gunButton->SetActive(false);
+}
+
+// Hidden on every state; shown after the phase in the phases where a holder may declare.
+void CommandoPlayers::BeforePhase() { HideGunButton(); }
+
+void CommandoPlayers::AfterPhase() {
+    const auto* mine = mySeat();
+    if (_gunButton && IsActiveGun() && GunButtonShown(*_model, mine ? mine->playerData().get() : nullptr))
+        _gunButton->SetActive(true);
+}
 
 void CommandoPlayers::Shoot(const DataModel& data) {
     if (_gameHubService) _gameHubService->Shoot(data.id);
@@ -126,11 +154,16 @@ void CommandoPlayers::SetNightDataPlayers(const Models::CommandoGameNightActionM
     if (model.type == Models::CommandoNightActionType::MafiaIntroduce && model.mafiaIntroduceItSelf)
         IntroduceMafia(*model.mafiaIntroduceItSelf);
     _night = model;
+    // A moderator or a spectator has no night of its own.
+    if (!_nightCommandoPlayers || !_model || !_model->player) return;
+    ClearSeatClicks();
+    _nightCommandoPlayers->SetData(_players, model, _model->player->role);
 }
 
 // ---- the hub's marks between states ----------------------------------------------------------
 
 void CommandoPlayers::AwakeSeats() {
+    _nightCommandoPlayers = gameObject().GetComponent<NightCommandoPlayers>();
     if (!_gameHubService) return;
     auto& hub = *_gameHubService;
     auto& subs = _hubSubscriptions;
@@ -146,9 +179,12 @@ void CommandoPlayers::AwakeSeats() {
             declarer->Next(true);
         }
         declarer->ReadyToShoot(true);
+        if (id == myUserId()) HideGunButton();
     }));
-    subs.push_back(hub.shooted.SubscribeScoped([this](Id id, bool) {
+    // A real bullet ends every gun holder's turn; a blank only the one of the player it hit.
+    subs.push_back(hub.shooted.SubscribeScoped([this](Id id, bool isRealBullet) {
         if (auto* seat = GetPlayer(id)) seat->Shooted(true);
+        if (isRealBullet || id == myUserId()) HideGunButton();
     }));
 
     // Not for moderators; none of these makes a seat grow. `only` first hides the mark on

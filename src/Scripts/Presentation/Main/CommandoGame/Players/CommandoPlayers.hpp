@@ -3,8 +3,10 @@
 // a seat's data from its row, the mode's gift-blocking phases, the shoot turn (the shooter's
 // timer; during my own turn a tap on any seat shoots at it), the ready-to-shoot declarations and
 // shots, the moderator's role display with the gun and armor marks, the night marks the hub
-// reports between states (none of which makes a seat grow) and the mafia's team introduction.
-// The page hands it every state first and every night notice first.
+// reports between states (none of which makes a seat grow), the mafia's team introduction and
+// the night's seat taps (NightCommandoPlayers). It shows the day's gun button to a gun holder
+// who has not declared, in the speaking turns, challenges and shoot turns. The page hands it
+// every state first and every night notice first.
 
 #include "Scripts/Presentation/Main/CommandoGame/CommandoTableTraits.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayer.hpp"
@@ -16,6 +18,9 @@
 #include <optional>
 
 namespace Mafia::Presentation::Main::CommandoGame::Players {
+
+class CommandoGunButton;
+class NightCommandoPlayers;
 
 struct CommandoSeatTraits {
     using Seat = CommandoPlayer;
@@ -39,6 +44,10 @@ public:
     void Shoot(const DataModel& data);
     // Whether my taps shoot now (my own shoot turn).
     bool shooting() const { return _shooting; }
+    // The state holds my own record with a gun and my seat has not declared itself ready.
+    bool IsActiveGun() const;
+    CommandoGunButton* gunButton() const { return _gunButton; }
+    NightCommandoPlayers* nightPlayers() const { return _nightCommandoPlayers; }
 
 protected:
     void FillSeatData(CommandoPlayer& seat, const Model::PlayerModel& row) override;
@@ -50,6 +59,8 @@ protected:
     void ResetSeat(CommandoPlayer& seat) override;
     void ResetMode() override;
     void NightReset() override;
+    void BeforePhase() override;
+    void AfterPhase() override;
     void AwakeSeats() override;
 
 private:
@@ -57,6 +68,9 @@ private:
     void ShootTurnFinished();
     void IntroduceMafia(const Services::HubService::Models::MafiaIntroduceItSelfCommandoSignalrModel& m);
     bool AnySeatReady() const;
+    void HideGunButton();
+    CommandoGunButton* _gunButton = nullptr;
+    NightCommandoPlayers* _nightCommandoPlayers = nullptr;
     std::optional<Models::CommandoGameNightActionModel> _night;
     bool _shooting = false;
 };

@@ -260,6 +260,9 @@ void GameFooterSkeleton::SetActiveButtons(const FooterFlags& f) {
     show(_likeButton, f.like);
     show(_dislikeButton, f.dislike);
     show(_stickerButton, f.sticker);
+    // The count of stickers is the opener's badge: it stands and goes with it (another button takes
+    // the opener's place, under the badge).
+    if (_stickerCounter) _stickerCounter->gameObject().SetActive(f.sticker);
     show(_voteButton, f.vote);
     show(_defenseVoteButton, f.defenseVote);
     show(_statusQueryRequestVoteButton, f.statusQueryVote);

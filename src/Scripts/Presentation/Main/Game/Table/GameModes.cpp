@@ -34,7 +34,7 @@ std::vector<GiftModel> GiftsOf(const IGameService& gameService) {
 
 // In the order of the mode's values; `index` is the row's place.
 constexpr std::array<GameMode, kGameModeCount> kModes{{
-    {SetupType::Commando, PageType::CommandoGame, 0, "Tutorial/CommandoRoleCard", false, &HubOf<&GameHubs::commando>,
+    {SetupType::Commando, PageType::CommandoGame, 0, "Table/CommandoRoleDetails", false, &HubOf<&GameHubs::commando>,
      &GiftsOf<&IGameService::commandoData>},
     {SetupType::Interrogator, PageType::InterrogatorGame, 1, "Table/InterrogatorRoleDetails", false,
      &HubOf<&GameHubs::interrogator>,

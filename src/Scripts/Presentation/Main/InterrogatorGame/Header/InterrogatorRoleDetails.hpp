@@ -4,19 +4,16 @@
 // through the mode's nine roles, wrapping between the last and the first.
 
 #include "Scripts/Domain/Enums/InterrogatorGameRole.hpp"
+#include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "Scripts/Presentation/Main/Game/RoleDetailsCard.hpp"
 
 namespace Mafia::Presentation::Main::InterrogatorGame::Header {
 
-class InterrogatorRoleDetails final : public Game::RoleDetailsCardOf<Domain::Enums::InterrogatorGameRole> {
+class InterrogatorRoleDetails final
+    : public Game::SteppingRoleDetailsCard<Domain::Enums::InterrogatorGameRole, 9,
+                                           &Descriptors::RoleIconDescriptor::FindInterrogatorRole> {
 public:
-    static constexpr int kRoleCount = 9;
-
-    // A role the catalogue lacks (or holds twice) is a configuration error (std::logic_error)
-    // and leaves the drawing as it was.
-    void set_role(Role value);
-    void NextRole() override;
-    void BackRole() override;
+    InterrogatorRoleDetails() : SteppingRoleDetailsCard("Interrogator") {}
 };
 
 }  // namespace Mafia::Presentation::Main::InterrogatorGame::Header
