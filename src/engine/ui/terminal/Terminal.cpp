@@ -138,7 +138,9 @@ private:
         constexpr std::uint32_t kShown = kinds::InputField | kinds::Button | kinds::Toggle | kinds::Dropdown | kinds::Text;
         if (!object.HasComponentKind(kShown)) return true;
         if (auto* field = object.GetComponent<InputField>(); field && field->isActiveAndEnabled()) {
-            std::string shown = "\"" + OneLine(field->shownText()) + "\"";
+            std::string shown = "\"";
+            shown += OneLine(field->shownText());
+            shown += '"';
             if (field->text().empty())
                 if (auto* placeholder = field->placeholder();
                     placeholder && (placeholder->componentKinds() & kinds::Text))
