@@ -136,7 +136,11 @@ public:
     ~GameObject();
 
     const std::string& name() const { return _name; }
-    void set_name(std::string name) { _name = std::move(name); }
+    void set_name(std::string name) {
+        if (name == _name) return;
+        _name = std::move(name);
+        MarkChanged();  // both screen front ends show names
+    }
     const std::string& tag() const { return _tag; }
     void set_tag(std::string tag) { _tag = std::move(tag); }
     // The path from the root, names joined by '/'.

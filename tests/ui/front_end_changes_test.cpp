@@ -123,6 +123,7 @@ TEST_F(FrontEndChanges, EachChangeShowsInTheNextListAndPrintAndOnlyItsSubtreeIsV
          }, true, false, 3},
         {"an object hidden", [&] { rows[7].label->gameObject().SetActive(false); }, true, true, aPath},
         {"an object shown again", [&] { rows[7].label->gameObject().SetActive(true); }, true, true, aPath},
+        {"an object renamed", [&] { rows[3].label->gameObject().set_name("renamed"); }, true, true, aPath},
         {"a component disabled", [&] { rows[8].label->set_enabled(false); }, true, true, aPath},
         {"a button made unusable", [&] { rows[9].button->set_interactable(false); }, true, true, aPath},
         {"a toggle turned on", [&] { toggle->set_isOn(true); }, false, true, 2},
