@@ -5,7 +5,7 @@
 // time to reach the main thread's queue, outside the measured time. The second variant adds
 // the two screen front ends to every frame, as the program runs them: the terminal's screen
 // print (printed when it changed) and the window's draw list (drawn, in memory, when it
-// changed). A third tears the client scene down (ms per teardown).
+// changed), each built again from what changed. A third tears the client scene down (ms per teardown).
 
 #include "Scripts/Presentation/Installers/ClientScene.hpp"
 #include "Scripts/Presentation/Installers/ClientScreen.hpp"
@@ -55,17 +55,21 @@ struct FrontEnds {
           model(Mafia::Presentation::Installers::MakeClientScreenModel(engine)),
           canvas(engine::ui::Screen::width(), engine::ui::Screen::height()) {}
     void AfterFrame() {
-        std::string screen = engine::ui::terminal::RenderScreen(engine, model);
-        if (screen != printed) printed = std::move(screen);
-        engine::ui::render::DrawList list = engine::ui::render::CollectDrawList(engine);
-        if (list != drawn) {
+        const std::string& screen = printer.Print(engine, model);
+        if (screen != printed) printed = screen;
+        const engine::ui::render::DrawList& list = collector.Collect(engine);
+        if (collector.mayHaveChanged() && list != drawn) {
             canvas.Draw(list);
-            drawn = std::move(list);
+            drawn = list;
             ++draws;
         }
+        rebuilt += printer.rebuiltObjects() + collector.rebuiltObjects();
     }
     engine::Engine& engine;
     engine::ui::terminal::ScreenModel model;
+    engine::ui::terminal::ScreenPrinter printer;
+    engine::ui::render::DrawListCollector collector;
+    std::size_t rebuilt = 0;
     engine::ui::render::OffscreenCanvas canvas;
     std::string printed;
     engine::ui::render::DrawList drawn;
@@ -114,7 +118,12 @@ void BM_ClientFrameWithASixteenSeatGame(benchmark::State& state) {
             if (frontEnds) frontEnds->AfterFrame();
         }
     }
-    if (frontEnds) state.counters["draws_per_second"] = static_cast<double>(frontEnds->draws) / static_cast<double>(state.iterations());
+    if (frontEnds) {
+        const auto perSecond = [&](double n) { return n / static_cast<double>(state.iterations()); };
+        state.counters["draws_per_second"] = perSecond(frontEnds->draws);
+        // Objects the two front ends visited anew, per frame.
+        state.counters["rebuilt_per_frame"] = perSecond(static_cast<double>(frontEnds->rebuilt)) / kFramesPerSecond;
+    }
     if (!client.StepUntil([&] { return states == second; }))
         throw std::runtime_error("the table took " + std::to_string(states) + " of " + std::to_string(second) + " states");
     state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFramesPerSecond,

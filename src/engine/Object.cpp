@@ -26,6 +26,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::set_enabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    MarkChanged(true);
     if (!_gameObject || !_awoken) return;
     if (enabled && _gameObject->activeInHierarchy())
         Activate();
@@ -97,14 +98,33 @@ void HierarchyChanged() { g_hierarchyVersion.fetch_add(1, std::memory_order_rela
 
 std::uint64_t GameObject::hierarchyVersion() { return g_hierarchyVersion.load(std::memory_order_relaxed); }
 
+namespace {
+std::atomic<std::uint64_t> g_changeClock{0};
+}  // namespace
+
+std::uint64_t GameObject::changeClock() { return g_changeClock.load(std::memory_order_relaxed); }
+
+void GameObject::MarkChanged(bool wholeSubtree) {
+    const std::uint64_t stamp = g_changeClock.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (wholeSubtree) _subtreeStamp = stamp;
+    for (GameObject* o = this; o; o = o->_parent) o->_changeStamp = stamp;
+}
+
+void Component::MarkChanged(bool wholeSubtree) const {
+    if (_gameObject) _gameObject->MarkChanged(wholeSubtree);
+}
+
 void GameObject::ComponentsChanged() {
     _kinds = 0;
     for (auto& c : _components) _kinds |= c->componentKinds();
     HierarchyChanged();
+    MarkChanged(true);
 }
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : _scene(&scene), _name(std::move(name)), _life(std::make_shared<const bool>(true)) {}
+    : _scene(&scene), _name(std::move(name)), _life(std::make_shared<const bool>(true)) {
+    MarkChanged(true);
+}
 
 GameObject::~GameObject() {
     // Children go first; then this object's components leave the engine's registry.
@@ -124,6 +144,7 @@ std::string GameObject::path() const {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    MarkChanged(true);
     UpdateActiveInHierarchy();
 }
 
@@ -152,6 +173,7 @@ void GameObject::Attach(std::unique_ptr<Component> owned) {
     _components.push_back(std::move(owned));
     _kinds |= c->componentKinds();
     HierarchyChanged();
+    MarkChanged(true);
     engine().Register(*c);
     if (_activeInHierarchy) {
         c->_awoken = true;
@@ -184,6 +206,7 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     if (!_parent) return _scene->ReleaseRoot(*this);
+    _parent->MarkChanged();
     auto& siblings = _parent->_children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     auto owned = std::move(*it);
@@ -207,6 +230,7 @@ void GameObject::SetParent(GameObject* parent) {
     } else {
         _scene->AdoptRoot(std::move(owned));
     }
+    MarkChanged(true);
     UpdateActiveInHierarchy();
 }
 
@@ -227,6 +251,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     const std::size_t from = siblingIndex();
     index = std::min(index, siblings.size() - 1);
     HierarchyChanged();
+    MarkChanged(true);
     auto owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));

@@ -53,6 +53,10 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Stamps the object as changed for the screen front ends (see GameObject::MarkChanged);
+    // nothing before the component is attached.
+    void MarkChanged(bool wholeSubtree = false) const;
+
     // The kinds of the class (bits a class that is often looked for declares with its
     // kComponentKind and ComponentKindOf, ORed with its base's), so a look-up by such a type
     // is a test of bits instead of a dynamic_cast of every component; 0 for the rest.
@@ -132,7 +136,11 @@ public:
     ~GameObject();
 
     const std::string& name() const { return _name; }
-    void set_name(std::string name) { _name = std::move(name); }
+    void set_name(std::string name) {
+        if (name == _name) return;
+        _name = std::move(name);
+        MarkChanged();  // both screen front ends show names
+    }
     const std::string& tag() const { return _tag; }
     void set_tag(std::string tag) { _tag = std::move(tag); }
     // The path from the root, names joined by '/'.
@@ -202,6 +210,17 @@ public:
     // Counts every change of any object's parent, sibling order or components, in every
     // scene: what is cached from the shape of the tree holds while it stays the same.
     static std::uint64_t hierarchyVersion();
+    // What the screen front ends follow. A change that shows (activity, a component's state a
+    // front end reads, the children and their order) stamps the object and its ancestors from
+    // one clock; a change that moves or restyles everything below (placement, activity,
+    // components added or removed, a canvas group) also stamps the object's subtree. What a
+    // front end built from a subtree at a clock value holds while the object's change stamp
+    // is not later and no subtree stamp on the way down to it is. A new object is stamped.
+    void MarkChanged(bool wholeSubtree = false);
+    std::uint64_t changeStamp() const { return _changeStamp; }
+    std::uint64_t subtreeStamp() const { return _subtreeStamp; }
+    static std::uint64_t changeClock();
+
     // This object first, then its descendants depth-first in child order.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -255,6 +274,8 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroyRequested = false;
+    std::uint64_t _changeStamp = 0;   // the latest change of this object or below it
+    std::uint64_t _subtreeStamp = 0;  // the latest change of everything below it
 };
 
 template <class T>

@@ -20,6 +20,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     } else {
         _roots.push_back(std::move(owned));
     }
+    object.MarkChanged(true);
     object.UpdateActiveInHierarchy();
     return object;
 }

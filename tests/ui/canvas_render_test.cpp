@@ -308,6 +308,12 @@ TEST_F(CanvasRender, RedrawingWhatChangedLeavesThePixelsOfAWholeDraw) {
     makeText("persian", {400, 1700, 600, 100}, "\xEF\xBA\xB3\xEF\xBB\xBC\xD9\x85", true);
     auto& extra = Box(canvasObject(), "extra", {800, 200, 100, 100}, Color::FromBytes(0, 255, 255));
     extra.gameObject().SetActive(false);
+    // A row of small marks apart from each other, more than a draw takes places, as a game
+    // state touches every seat.
+    std::vector<Image*> marks;
+    for (int i = 0; i < 40; ++i)
+        marks.push_back(&Box(canvasObject(), "mark", {20.0f + 26.0f * static_cast<float>(i), 1850, 16, 16},
+                             Color::FromBytes(200, 200, 200)));
     Step();
 
     struct Change {
@@ -324,6 +330,11 @@ TEST_F(CanvasRender, RedrawingWhatChangedLeavesThePixelsOfAWholeDraw) {
         {"a masked child moves inside its mask", [&] { RectTransform::Of(inner.gameObject())->set_anchoredPosition({100, 40}); }, true},
         {"an object is shown", [&] { extra.gameObject().SetActive(true); }, true},
         {"an object is hidden", [&] { avatar.gameObject().SetActive(false); }, true},
+        {"many small places change at once",
+         [&] {
+             for (auto* mark : marks) mark->set_color(Color::FromBytes(255, 60, 60));
+         },
+         true},
         {"two overlapping graphics change places", [&] { panel.gameObject().SetSiblingIndex(6); }, false},
     };
     OffscreenCanvas kept(Screen::width(), Screen::height());

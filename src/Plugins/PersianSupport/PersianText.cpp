@@ -7,6 +7,7 @@ namespace Plugins::PersianSupport {
 
 void PersianText::set_persianText(std::string value) {
     m_PersianText = std::move(value);
+    MarkChanged();  // what a reader reads may change while the shaped text stays
     // One conversion serves both the decision and the shaping.
     const std::u16string utf16 = ToUtf16(m_PersianText);
     _convertPersian = PersianTextShaping::AreAllCharactersNumbers(utf16) ||

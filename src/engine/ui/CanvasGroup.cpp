@@ -4,7 +4,12 @@
 
 namespace engine::ui {
 
-void CanvasGroup::set_alpha(float value) { _alpha = std::clamp(value, 0.0f, 1.0f); }
+void CanvasGroup::set_alpha(float value) {
+    value = std::clamp(value, 0.0f, 1.0f);
+    if (value == _alpha) return;
+    _alpha = value;
+    MarkChanged(true);
+}
 
 namespace {
 // Visits the enabled groups from the object upwards until one ignores its parents.

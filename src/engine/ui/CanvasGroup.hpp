@@ -20,11 +20,19 @@ public:
     float alpha() const { return _alpha; }
     void set_alpha(float value);
     bool interactable() const { return _interactable; }
-    void set_interactable(bool value) { _interactable = value; }
+    void set_interactable(bool value) {
+        if (value == _interactable) return;
+        _interactable = value;
+        MarkChanged(true);
+    }
     bool blocksRaycasts() const { return _blocksRaycasts; }
     void set_blocksRaycasts(bool value) { _blocksRaycasts = value; }
     bool ignoreParentGroups() const { return _ignoreParentGroups; }
-    void set_ignoreParentGroups(bool value) { _ignoreParentGroups = value; }
+    void set_ignoreParentGroups(bool value) {
+        if (value == _ignoreParentGroups) return;
+        _ignoreParentGroups = value;
+        MarkChanged(true);
+    }
 
     // Combined over the object and its ancestors (enabled groups only).
     static float EffectiveAlpha(const GameObject& object);

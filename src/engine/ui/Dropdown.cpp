@@ -54,6 +54,7 @@ void Dropdown::set_captionImage(Image* image) {
 }
 
 void Dropdown::RefreshShownValue() {
+    MarkChanged();
     const bool has = _value >= 0 && _value < static_cast<int>(_options.size());
     if (auto* t = _captionText.Get()) WriteText(*t, has ? _options[static_cast<std::size_t>(_value)].text : std::string());
     if (auto* i = _captionImage.Get()) {

@@ -9,6 +9,7 @@ float Graphic::effectiveAlpha() const { return _color.a * CanvasGroup::Effective
 
 void Graphic::CrossFadeColor(Color target, float /*duration*/, bool /*ignoreTimeScale*/, bool useAlpha) {
     _tint = useAlpha ? target : Color{target.r, target.g, target.b, _tint.a};
+    MarkChanged();
 }
 
 bool Graphic::Raycast(Vector2 worldPoint) const {

@@ -21,7 +21,11 @@ public:
     std::uint32_t componentKinds() const override { return UIBehaviour::componentKinds() | kComponentKind; }
 
     Color color() const { return _color; }
-    virtual void set_color(Color value) { _color = value; }
+    virtual void set_color(Color value) {
+        if (value == _color) return;
+        _color = value;
+        MarkChanged();
+    }
     // Whether the graphic takes pointer hits (the event system's raycast).
     bool raycastTarget() const { return _raycastTarget; }
     void set_raycastTarget(bool value) { _raycastTarget = value; }

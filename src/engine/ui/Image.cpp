@@ -29,10 +29,16 @@ void Image::set_sprite(std::string name) {
     if (name == _sprite) return;
     _sprite = std::move(name);
     SetAllDirty();
+    MarkChanged();
     if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-void Image::set_fillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::set_fillAmount(float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount == _fillAmount) return;
+    _fillAmount = amount;
+    MarkChanged();
+}
 
 bool Image::SetNativeSize() {
     if (_sprite.empty()) return false;

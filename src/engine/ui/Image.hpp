@@ -22,17 +22,29 @@ public:
     const std::string& sprite() const { return _sprite; }
     void set_sprite(std::string name);
     ImageType type() const { return _type; }
-    void set_type(ImageType type) { _type = type; }
+    void set_type(ImageType type) {
+        _type = type;
+        MarkChanged();
+    }
     FillMethod fillMethod() const { return _fillMethod; }
-    void set_fillMethod(FillMethod method) { _fillMethod = method; }
+    void set_fillMethod(FillMethod method) {
+        _fillMethod = method;
+        MarkChanged();
+    }
     // Where filling starts; its meaning depends on the method (0 = left or bottom).
     int fillOrigin() const { return _fillOrigin; }
-    void set_fillOrigin(int origin) { _fillOrigin = origin; }
+    void set_fillOrigin(int origin) {
+        _fillOrigin = origin;
+        MarkChanged();
+    }
     // 0..1, clamped.
     float fillAmount() const { return _fillAmount; }
     void set_fillAmount(float amount);
     bool fillClockwise() const { return _fillClockwise; }
-    void set_fillClockwise(bool value) { _fillClockwise = value; }
+    void set_fillClockwise(bool value) {
+        _fillClockwise = value;
+        MarkChanged();
+    }
     bool preserveAspect() const { return _preserveAspect; }
     void set_preserveAspect(bool value) { _preserveAspect = value; }
 

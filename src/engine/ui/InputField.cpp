@@ -142,6 +142,7 @@ void InputField::Backspace() {
 }
 
 void InputField::Refresh() {
+    MarkChanged();
     if (auto* t = _textComponent.Get()) t->SetShownText(shownText());
     if (auto* p = _placeholder.Get()) p->set_enabled(_text.empty());
 }
@@ -149,6 +150,7 @@ void InputField::Refresh() {
 void InputField::ActivateInputField() {
     if (_focused || !IsActive() || !IsInteractable()) return;
     _focused = true;
+    MarkChanged(true);
     TouchScreenKeyboard::set_visible(true);
     auto* es = EventSystem::current();
     if (es && es->currentSelectedGameObject() != &gameObject()) es->SetSelectedGameObject(&gameObject());
@@ -157,6 +159,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!_focused) return;
     _focused = false;
+    MarkChanged(true);
     TouchScreenKeyboard::set_visible(false);
     onEndEdit.Invoke(_text);
 }

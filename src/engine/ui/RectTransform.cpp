@@ -22,7 +22,10 @@ std::atomic<std::uint64_t> g_geometryVersion{0};
 
 std::uint64_t RectTransform::geometryVersion() { return g_geometryVersion.load(std::memory_order_relaxed); }
 
-void RectTransform::Touch() { g_geometryVersion.fetch_add(1, std::memory_order_relaxed); }
+void RectTransform::Touch() {
+    g_geometryVersion.fetch_add(1, std::memory_order_relaxed);
+    MarkChanged(true);
+}
 
 bool RectTransform::CacheCurrent() const {
     const std::uint64_t geometry = geometryVersion(), hierarchy = GameObject::hierarchyVersion();

@@ -112,7 +112,8 @@ protected:
 
 private:
     void DimensionsChanged();
-    static void Touch();
+    // The placement changed: the cached placements go and the object's subtree is stamped.
+    void Touch();
     bool CacheCurrent() const;
 
     // The rectangle and world placement as last computed, for the versions they were

@@ -45,9 +45,15 @@ public:
     };
 
     RectTransform* content() const { return _content.Get(); }
-    void set_content(RectTransform* rect) { _content = rect ? MakeRef(*rect) : Ref<RectTransform>(); }
+    void set_content(RectTransform* rect) {
+        _content = rect ? MakeRef(*rect) : Ref<RectTransform>();
+        MarkChanged(true);
+    }
     RectTransform* viewport() const { return _viewport.Get(); }
-    void set_viewport(RectTransform* rect) { _viewport = rect ? MakeRef(*rect) : Ref<RectTransform>(); }
+    void set_viewport(RectTransform* rect) {
+        _viewport = rect ? MakeRef(*rect) : Ref<RectTransform>();
+        MarkChanged(true);
+    }
     // The viewport, or the scroll view's own rect without one.
     RectTransform& viewRect() const;
 

@@ -8,6 +8,7 @@ namespace engine::ui {
 void Selectable::set_interactable(bool value) {
     if (value == _interactable) return;
     _interactable = value;
+    MarkChanged();
     if (!value && _hasSelection) {
         if (auto* es = EventSystem::current(); es && es->currentSelectedGameObject() == &gameObject())
             es->SetSelectedGameObject(nullptr);

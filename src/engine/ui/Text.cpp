@@ -224,6 +224,7 @@ std::string Text::StripTags(std::string_view text) {
 // --- the component -------------------------------------------------------------------------
 
 void Text::SizeChanged() {
+    MarkChanged();
     if (isActiveAndEnabled() && !LayoutRebuilder::isRebuilding()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 

@@ -89,14 +89,24 @@ public:
     bool richText() const { return _richText; }
     void set_richText(bool value);
     bool isRightToLeftText() const { return _rightToLeft; }
-    void set_isRightToLeftText(bool value) { _rightToLeft = value; }
+    void set_isRightToLeftText(bool value) {
+        if (value == _rightToLeft) return;
+        _rightToLeft = value;
+        MarkChanged();
+    }
     // The font asset by name; empty for the default font.
     const std::string& font() const { return _font; }
-    void set_font(std::string name) { _font = std::move(name); }
+    void set_font(std::string name) {
+        _font = std::move(name);
+        MarkChanged();
+    }
     float fontSize() const { return _fontSize; }
     void set_fontSize(float size);
     FontStyles fontStyle() const { return _fontStyle; }
-    void set_fontStyle(FontStyles style) { _fontStyle = style; }
+    void set_fontStyle(FontStyles style) {
+        _fontStyle = style;
+        MarkChanged();
+    }
     bool enableAutoSizing() const { return _autoSize; }
     void set_enableAutoSizing(bool value);
     float fontSizeMin() const { return _fontSizeMin; }
@@ -104,13 +114,22 @@ public:
     float fontSizeMax() const { return _fontSizeMax; }
     void set_fontSizeMax(float size);
     HorizontalAlignment horizontalAlignment() const { return _hAlign; }
-    void set_horizontalAlignment(HorizontalAlignment value) { _hAlign = value; }
+    void set_horizontalAlignment(HorizontalAlignment value) {
+        _hAlign = value;
+        MarkChanged();
+    }
     VerticalAlignment verticalAlignment() const { return _vAlign; }
-    void set_verticalAlignment(VerticalAlignment value) { _vAlign = value; }
+    void set_verticalAlignment(VerticalAlignment value) {
+        _vAlign = value;
+        MarkChanged();
+    }
     bool enableWordWrapping() const { return _wrap; }
     void set_enableWordWrapping(bool value);
     TextOverflowModes overflowMode() const { return _overflow; }
-    void set_overflowMode(TextOverflowModes mode) { _overflow = mode; }
+    void set_overflowMode(TextOverflowModes mode) {
+        _overflow = mode;
+        MarkChanged();
+    }
     // Left, top, right, bottom (x, y, z, w).
     Vector4 margin() const { return _margin; }
     void set_margin(Vector4 value);

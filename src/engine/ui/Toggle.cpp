@@ -21,6 +21,7 @@ void Toggle::set_graphic(Graphic* graphic) {
 }
 
 void Toggle::UpdateGraphic() {
+    MarkChanged();
     if (auto* g = _graphic.Get()) g->set_enabled(_isOn);
 }
 

@@ -55,12 +55,29 @@ engine::ui::terminal::ScreenModel MakeClientScreenModel(engine::Engine& engine) 
         auto* page = navigation->OpenPage();
         return page ? Services::Enums::PageTypeName(page->type) : std::string();
     };
-    model.subtitle = [navigation]() -> std::string {
+    // The last opened panel of the page in hierarchy order. The page's panels are looked up
+    // again only when the tree's shape changed, not on every print.
+    struct Panels {
+        const engine::GameObject* page = nullptr;
+        std::uint64_t hierarchy = 0;
+        std::vector<engine::Ref<Services::Navigation::PagePanel>> panels;
+    };
+    auto panels = std::make_shared<Panels>();
+    model.subtitle = [navigation, panels]() -> std::string {
         auto* page = navigation->OpenPage();
         if (!page) return {};
+        const auto version = engine::GameObject::hierarchyVersion();
+        if (panels->page != &page->gameObject() || panels->hierarchy != version) {
+            panels->page = &page->gameObject();
+            panels->hierarchy = version;
+            panels->panels.clear();
+            for (auto* panel : page->gameObject().GetComponentsInChildren<Services::Navigation::PagePanel>(true))
+                panels->panels.push_back(engine::MakeRef(*panel));
+        }
         std::string name;
-        for (auto* panel : page->gameObject().GetComponentsInChildren<Services::Navigation::PagePanel>(false))
-            if (panel->opened()) name = panel->gameObject().name();
+        for (const auto& ref : panels->panels)
+            if (auto* panel = ref.Get(); panel && panel->opened() && panel->gameObject().activeInHierarchy())
+                name = panel->gameObject().name();
         return name;
     };
     model.content = [navigation]() -> engine::GameObject* {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -382,10 +383,29 @@ void CanvasRenderer::Draw(const DrawList& list) {
             addDamage(extents[j]);
         }
     }
+    // Many places (a game state touching every seat) are drawn as fewer, larger ones: the two
+    // whose joined place adds the least area are joined first. Places that overlap then are
+    // each cleared and drawn whole, so the pixels stay those of a whole draw.
+    auto areaOf = [](const SDL_Rect& r) { return static_cast<double>(r.w) * r.h; };
+    while (damage.size() > kMostPlaces) {
+        std::size_t bestA = 0, bestB = 1;
+        double bestGrowth = std::numeric_limits<double>::max();
+        for (std::size_t a = 0; a < damage.size(); ++a)
+            for (std::size_t b = a + 1; b < damage.size(); ++b) {
+                const double growth = areaOf(Union(damage[a], damage[b])) - areaOf(damage[a]) - areaOf(damage[b]);
+                if (growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        damage[bestA] = Union(damage[bestA], damage[bestB]);
+        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(bestB));
+    }
     double area = 0;
-    for (const auto& r : damage) area += static_cast<double>(r.w) * r.h;
+    for (const auto& r : damage) area += areaOf(r);
     const double screenArea = static_cast<double>(list.width) * list.height;
-    if (!inOrder || area > screenArea * 0.6 || damage.size() > 24) {
+    if (!inOrder || area > screenArea * 0.6) {
         DrawAll(list);
         _shown = list;
         return;

@@ -12,9 +12,9 @@
 // Drawing costs what changed. The renderer keeps the list it drew last; the next list is
 // compared with it item by item, and only the places of the items that went, came or changed
 // are drawn again (cleared to the background, then every item over them in order, clipped to
-// them), so a timer bar that moves redraws the bar's place and what lies on it. A first list,
-// a new screen size, a change of the drawing order or a change over most of the screen draws
-// everything; so does Invalidate (the target lost its pixels). The target must keep its
+// them), so a timer bar that moves redraws the bar's place and what lies on it. Many places
+// are joined into at most kMostPlaces. A first list, a new screen size, a change of the
+// drawing order or a change over most of the screen draws everything; so does Invalidate (the target lost its pixels). The target must keep its
 // pixels between draws: a surface, or a target texture (a window's back buffer does not).
 //
 // A text is laid out and composed into one texture per text, colour and size, kept in a
@@ -81,6 +81,8 @@ public:
     // The text cache's bounds.
     static constexpr std::size_t kTextCacheEntries = 768;
     static constexpr std::size_t kTextCacheBytes = 24u << 20;
+    // The most places one partial draw clears and draws again; more are joined.
+    static constexpr std::size_t kMostPlaces = 24;
     // The largest side of a text's texture in pixels.
     static constexpr int kMaxTextSide = 4096;
 

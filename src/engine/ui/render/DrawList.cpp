@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/ChangedSubtrees.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -25,15 +26,32 @@ PixelRect PixelRect::Intersect(const PixelRect& a, const PixelRect& b) {
 
 Vector2 ToCanvasPoint(Vector2 pixel, int screenHeight) { return {pixel.x, static_cast<float>(screenHeight) - pixel.y}; }
 
+// What a collect built from one object's subtree.
+struct DrawListCollector::Node {
+    const GameObject* object = nullptr;
+    std::uint64_t builtAt = 0;         // the change clock when it was built
+    std::optional<PixelRect> clip;     // the masks above it then
+    std::size_t offset = 0;            // its first item from its parent's first (a root's: the list's start)
+    std::size_t count = 0;             // the items of its subtree
+    std::vector<Node> children;        // in child order
+};
+
 namespace {
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+using Node = DrawListCollector::Node;
+
 class Collector {
 public:
-    Collector(DrawList& list) : _list(list) {}
+    // `before` is the list the old nodes were built into; `clock` the change clock now.
+    Collector(DrawList& list, DrawList& before, std::uint64_t clock, std::size_t& rebuilt)
+        : _list(list), _before(before), _clock(clock), _rebuilt(rebuilt) {}
 
-    void Canvas(const GameObject& root) { Visit(root, std::nullopt); }
+    // A root canvas's subtree; `old` is its node of the list before (null: none).
+    Node Canvas(const GameObject& root, Node* old) {
+        return Visit(root, std::nullopt, old, old ? old->offset : 0, 0, old == nullptr);
+    }
 
 private:
     // The bounding box of the object's rect in screen pixels (y down), and the scale from
@@ -71,8 +89,28 @@ private:
         return isViewportOf(object) || (object.parent() && isViewportOf(*object.parent()));
     }
 
-    void Visit(const GameObject& object, std::optional<PixelRect> clip) {
-        if (!object.activeInHierarchy()) return;
+    // The object's node: its old one with its items taken over when nothing changed in its
+    // subtree since (and it lies under the same clip), else built anew. `oldFirst` is where
+    // the old node's items begin in the list before, `parentFirst` where the parent's begin
+    // now; `fresh`: nothing of the subtree may be taken over (something above it moved).
+    Node Visit(const GameObject& object, const std::optional<PixelRect>& clip, Node* old, std::size_t oldFirst,
+               std::size_t parentFirst, bool fresh) {
+        const std::size_t first = _list.items.size();
+        if (!fresh && old && old->object == &object && object.changeStamp() <= old->builtAt && old->clip == clip) {
+            Node node = std::move(*old);
+            node.offset = first - parentFirst;
+            const auto from = _before.items.begin() + static_cast<std::ptrdiff_t>(oldFirst);
+            _list.items.insert(_list.items.end(), std::make_move_iterator(from),
+                               std::make_move_iterator(from + static_cast<std::ptrdiff_t>(node.count)));
+            return node;
+        }
+        ++_rebuilt;
+        Node node;
+        node.object = &object;
+        node.builtAt = _clock;
+        node.clip = clip;
+        node.offset = first - parentFirst;
+        if (!object.activeInHierarchy()) return node;
         PixelRect box;
         float scale = 1;
         const bool placed = Place(object, box, scale);
@@ -86,7 +124,18 @@ private:
         // A mask or a scroll view's viewport clips everything below it, itself excluded.
         std::optional<PixelRect> inner = clip;
         if (placed && ClipsChildren(object)) inner = clip ? PixelRect::Intersect(*clip, box) : box;
-        for (std::size_t i = 0, n = object.childCount(); i < n; ++i) Visit(object.child(i), inner);
+        // Children may be taken over unless this object's whole subtree changed.
+        const bool childrenFresh = ChildrenFresh(object, old, fresh);
+        const std::size_t n = object.childCount();
+        node.children.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const GameObject& child = object.child(i);
+            Node* oldChild = childrenFresh ? nullptr : OldChild(old->children, i, child);
+            node.children.push_back(
+                Visit(child, inner, oldChild, oldChild ? oldFirst + oldChild->offset : 0, first, childrenFresh));
+        }
+        node.count = _list.items.size() - first;
+        return node;
     }
 
     void Add(const GameObject& object, const Graphic& graphic, const PixelRect& box, float scale,
@@ -131,15 +180,14 @@ private:
     }
 
     DrawList& _list;
+    DrawList& _before;
+    std::uint64_t _clock;
+    std::size_t& _rebuilt;
     std::set<const Text*> _focusedTexts;
 };
 
-}  // namespace
-
-DrawList CollectDrawList(Engine& engine) {
-    DrawList list;
-    list.width = Screen::width();
-    list.height = Screen::height();
+// The active, enabled root canvases of the engine's scenes from the lowest sortingOrder up.
+std::vector<const GameObject*> RootCanvases(Engine& engine) {
     struct Root {
         const GameObject* object;
         int order;
@@ -153,14 +201,53 @@ DrawList CollectDrawList(Engine& engine) {
                 return;  // its subtree is drawn with it
             }
         }
-        for (auto* child : o.children()) find(*child);
+        for (std::size_t i = 0, n = o.childCount(); i < n; ++i) find(o.child(i));
     };
     for (auto* root : engine.scene().roots()) find(*root);
     for (auto* root : engine.persistentScene().roots()) find(*root);
     std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) { return a.order < b.order; });
-    Collector collector(list);
-    for (const auto& root : roots) collector.Canvas(*root.object);
-    return list;
+    std::vector<const GameObject*> out;
+    out.reserve(roots.size());
+    for (const auto& root : roots) out.push_back(root.object);
+    return out;
+}
+
+}  // namespace
+
+
+DrawListCollector::DrawListCollector() = default;
+DrawListCollector::~DrawListCollector() = default;
+
+const DrawList& DrawListCollector::Collect(Engine& engine) {
+    std::swap(_before, _list);
+    _list.items.clear();
+    _list.width = Screen::width();
+    _list.height = Screen::height();
+    const bool sameScreen = _before.width == _list.width && _before.height == _list.height;
+    if (!sameScreen) _roots.clear();
+    const auto roots = RootCanvases(engine);
+    bool sameRoots = roots.size() == _roots.size();
+    std::size_t rebuilt = 0;
+    Collector collector(_list, _before, GameObject::changeClock(), rebuilt);
+    std::vector<Node> nodes;
+    nodes.reserve(roots.size());
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+        Node* old = nullptr;
+        for (auto& candidate : _roots)
+            if (candidate.object == roots[k]) old = &candidate;
+        if (k >= _roots.size() || _roots[k].object != roots[k]) sameRoots = false;
+        nodes.push_back(collector.Canvas(*roots[k], old));
+    }
+    _roots = std::move(nodes);
+    _before.items.clear();
+    _rebuilt = rebuilt;
+    _mayHaveChanged = !sameScreen || !sameRoots || rebuilt > 0;
+    return _list;
+}
+
+DrawList CollectDrawList(Engine& engine) {
+    DrawListCollector collector;
+    return collector.Collect(engine);
 }
 
 }  // namespace engine::ui::render

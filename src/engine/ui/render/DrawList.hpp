@@ -81,6 +81,34 @@ struct DrawList {
 // The list for the engine's scenes (loaded and persistent) on the current screen size.
 DrawList CollectDrawList(Engine& engine);
 
+// Collects the list again and again, each time anew only for the subtrees that changed since
+// the list before (see GameObject::MarkChanged): the items of an unchanged subtree under the
+// same clip are taken over from the list before. A new screen size collects everything.
+class DrawListCollector {
+public:
+    DrawListCollector();
+    ~DrawListCollector();
+    DrawListCollector(const DrawListCollector&) = delete;
+    DrawListCollector& operator=(const DrawListCollector&) = delete;
+
+    // The list for the engine's scenes now; valid until the next Collect.
+    const DrawList& Collect(Engine& engine);
+    // Whether the last Collect may differ from the list before it: false when every subtree
+    // was taken over, in the same root canvases.
+    bool mayHaveChanged() const { return _mayHaveChanged; }
+    // How many objects the last Collect visited anew (for tests and benchmarks).
+    std::size_t rebuiltObjects() const { return _rebuilt; }
+
+    struct Node;
+
+private:
+    DrawList _list;
+    DrawList _before;  // the list before, whose items unchanged subtrees take over
+    std::vector<Node> _roots;
+    std::size_t _rebuilt = 0;
+    bool _mayHaveChanged = true;
+};
+
 // Screen pixels (y down) to the canvas's world points (y up), and back.
 Vector2 ToCanvasPoint(Vector2 pixel, int screenHeight);
 

@@ -184,8 +184,8 @@ void Window::PollInput() {
 
 void Window::LateUpdate() {
     if (!_window) return;
-    DrawList list = CollectDrawList(engine());
-    const bool changed = list != _drawn;
+    const DrawList& list = _collector.Collect(engine());
+    const bool changed = _collector.mayHaveChanged() && list != _drawn;
     if (!_dirty && !changed) return;
     if (list.width != _drawn.width || list.height != _drawn.height) {
         SDL_RenderSetLogicalSize(_renderer, list.width, list.height);
@@ -205,7 +205,7 @@ void Window::LateUpdate() {
     }
     _everDrawn = true;
     SDL_RenderPresent(_renderer);
-    _drawn = std::move(list);
+    if (changed) _drawn = list;
     _dirty = false;
     if (_draws == 0) {
         // The wall-clock time of the first frame on the screen: how long a start takes, as

@@ -72,6 +72,7 @@ private:
     std::unique_ptr<CanvasRenderer> _canvas;
     std::unique_ptr<WindowInput> _input;
     ScopedSubscription _inputHook;
+    DrawListCollector _collector;
     DrawList _drawn;
     std::uint32_t _wakeEvent = static_cast<std::uint32_t>(-1);
     std::shared_ptr<std::atomic<bool>> _wakePending = std::make_shared<std::atomic<bool>>(false);

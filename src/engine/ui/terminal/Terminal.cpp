@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/ChangedSubtrees.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "engine/ui/InputDriver.hpp"
 #include "engine/ui/InputField.hpp"
@@ -12,6 +13,15 @@
 #include <cmath>
 
 namespace engine::ui::terminal {
+
+// What a print built from one object's subtree.
+struct ScreenPrinter::Node {
+    const GameObject* object = nullptr;
+    std::uint64_t builtAt = 0;   // the change clock when it was built
+    std::size_t offset = 0;      // its first line from its parent's (a section's: from the print's start)
+    std::size_t length = 0;      // the text of its subtree's lines
+    std::vector<Node> children;  // in child order; none when its line stands for them
+};
 
 namespace {
 
@@ -33,12 +43,23 @@ bool Blank(std::string_view text) {
     return true;
 }
 
+using Node = ScreenPrinter::Node;
+
 class Renderer {
 public:
-    Renderer(const ScreenModel& model, std::string& out) : _model(model), _out(out) {}
+    // `before` is the print the old nodes were built into; `clock` the change clock now.
+    Renderer(const ScreenModel& model, std::string& out, const std::string& before, std::uint64_t clock,
+             std::size_t& rebuilt)
+        : _model(model), _out(out), _before(before), _clock(clock), _rebuilt(rebuilt) {}
 
-    void Section(const GameObject& root) {
-        if (root.activeInHierarchy()) Visit(root);
+    // A section's subtree; `old` is its node of the print before (null: none).
+    Node Section(const GameObject& root, Node* old) {
+        const std::size_t first = _out.size();
+        if (old && Current(root, *old)) {
+            const std::size_t oldFirst = old->offset;
+            return TakeOver(std::move(*old), oldFirst, first, 0);
+        }
+        return Build(root, old, old ? old->offset : 0, first, 0, old == nullptr);
     }
 
 private:
@@ -72,46 +93,88 @@ private:
     }
     static std::string_view Disabled(const Selectable& s) { return s.IsInteractable() ? "" : "(disabled)"; }
 
-    void Visit(const GameObject& object) {
-        if (!object.activeInHierarchy()) return;
-        constexpr std::uint32_t kShown = kinds::InputField | kinds::Button | kinds::Toggle | kinds::Dropdown | kinds::Text;
-        if (!object.HasComponentKind(kShown)) {
-            for (std::size_t i = 0, n = object.childCount(); i < n; ++i) Visit(object.child(i));
-            return;
+    // Nothing of the object's subtree changed since its old node was built.
+    static bool Current(const GameObject& object, const Node& old) {
+        return old.object == &object && object.changeStamp() <= old.builtAt;
+    }
+    // The old node's lines, from `oldFirst` in the print before, at the end of this print.
+    Node TakeOver(Node node, std::size_t oldFirst, std::size_t first, std::size_t parentFirst) {
+        _out.append(_before, oldFirst, node.length);
+        node.offset = first - parentFirst;
+        return node;
+    }
+
+    // The object's node built anew; its children take over their old nodes where they can
+    // unless `fresh` (something above moved or changed them all).
+    Node Build(const GameObject& object, Node* old, std::size_t oldFirst, std::size_t first, std::size_t parentFirst,
+               bool fresh) {
+        ++_rebuilt;
+        Node node;
+        node.object = &object;
+        node.builtAt = _clock;
+        node.offset = first - parentFirst;
+        if (Lines(object)) {
+            const bool childrenFresh = ChildrenFresh(object, old, fresh);
+            const std::size_t n = object.childCount();
+            node.children.reserve(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const GameObject& child = object.child(i);
+                Node* oldChild = childrenFresh ? nullptr : OldChild(old->children, i, child);
+                const std::size_t at = _out.size();
+                const std::size_t oldAt = oldChild ? oldFirst + oldChild->offset : 0;
+                if (oldChild && Current(child, *oldChild))
+                    node.children.push_back(TakeOver(std::move(*oldChild), oldAt, at, first));
+                else
+                    node.children.push_back(Build(child, oldChild, oldAt, at, first, childrenFresh));
+            }
         }
+        node.length = _out.size() - first;
+        return node;
+    }
+
+    // Prints the object's own line; true when its children are printed after it.
+    bool Lines(const GameObject& object) {
+        if (!object.activeInHierarchy()) return false;
+        constexpr std::uint32_t kShown = kinds::InputField | kinds::Button | kinds::Toggle | kinds::Dropdown | kinds::Text;
+        if (!object.HasComponentKind(kShown)) return true;
         if (auto* field = object.GetComponent<InputField>(); field && field->isActiveAndEnabled()) {
-            std::string shown = "\"" + OneLine(field->shownText()) + "\"";
+            std::string shown = "\"";
+            shown += OneLine(field->shownText());
+            shown += '"';
             if (field->text().empty())
                 if (auto* placeholder = field->placeholder();
                     placeholder && (placeholder->componentKinds() & kinds::Text))
                     if (auto p = Read(*static_cast<const Text*>(placeholder)); !p.empty()) shown += " (placeholder: " + p + ")";
             Line("input", object, shown, Disabled(*field));
-            return;
+            return false;
         }
         if (auto* button = object.GetComponent<Button>(); button && button->isActiveAndEnabled()) {
             Line("button", object, Label(object), Disabled(*button));
-            return;
+            return false;
         }
         if (auto* toggle = object.GetComponent<Toggle>(); toggle && toggle->isActiveAndEnabled()) {
             std::string shown = toggle->isOn() ? "on" : "off";
             if (auto label = Label(object); !label.empty()) shown += " " + label;
             Line("toggle", object, shown, Disabled(*toggle));
-            return;
+            return false;
         }
         if (auto* dropdown = object.GetComponent<Dropdown>(); dropdown && dropdown->isActiveAndEnabled()) {
             std::string shown;
             if (auto* caption = dropdown->captionText()) shown = Read(*caption);
             Line("dropdown", object, shown, Disabled(*dropdown));
-            return;
+            return false;
         }
         if (auto* text = object.GetComponent<Text>()) {
             if (auto shown = Read(*text); !shown.empty()) Line("text", object, shown);
         }
-        for (std::size_t i = 0, n = object.childCount(); i < n; ++i) Visit(object.child(i));
+        return true;
     }
 
     const ScreenModel& _model;
     std::string& _out;
+    const std::string& _before;
+    std::uint64_t _clock;
+    std::size_t& _rebuilt;
 };
 
 // --- commands ----------------------------------------------------------------------------
@@ -152,28 +215,49 @@ constexpr const char* kCommands =
 
 }  // namespace
 
-std::string RenderScreen(Engine& engine, const ScreenModel& model) {
-    std::string out = "=== ";
+
+ScreenPrinter::ScreenPrinter() = default;
+ScreenPrinter::~ScreenPrinter() = default;
+
+const std::string& ScreenPrinter::Print(Engine& engine, const ScreenModel& model) {
+    std::swap(_before, _out);
+    _out = "=== ";
     const std::string title = model.title ? model.title() : std::string();
-    out += title.empty() ? "(no page)" : title;
+    _out += title.empty() ? "(no page)" : title;
     if (model.subtitle)
-        if (auto sub = model.subtitle(); !sub.empty()) out += " / panel " + sub;
-    out += " ===\n";
-    Renderer renderer(model, out);
+        if (auto sub = model.subtitle(); !sub.empty()) _out += " / panel " + sub;
+    _out += " ===\n";
+    std::size_t rebuilt = 0;
+    Renderer renderer(model, _out, _before, GameObject::changeClock(), rebuilt);
+    std::vector<Node> sections;
+    auto section = [&](const GameObject& root) {
+        if (!root.activeInHierarchy()) return;
+        Node* old = nullptr;
+        for (auto& candidate : _sections)
+            if (candidate.object == &root) old = &candidate;
+        sections.push_back(renderer.Section(root, old));
+    };
     GameObject* content = model.content ? model.content() : nullptr;
     if (content) {
-        renderer.Section(*content);
+        section(*content);
     } else if (!model.content) {
-        for (auto* root : engine.scene().roots()) renderer.Section(*root);
+        for (auto* root : engine.scene().roots()) section(*root);
     }
     if (model.overlays) {
         for (auto* overlay : model.overlays()) {
             if (!overlay || !overlay->activeInHierarchy()) continue;
-            out += "--- popup " + overlay->name() + " ---\n";
-            renderer.Section(*overlay);
+            _out += "--- popup " + overlay->name() + " ---\n";
+            section(*overlay);
         }
     }
-    return out;
+    _sections = std::move(sections);
+    _rebuilt = rebuilt;
+    return _out;
+}
+
+std::string RenderScreen(Engine& engine, const ScreenModel& model) {
+    ScreenPrinter printer;
+    return printer.Print(engine, model);
 }
 
 CommandInterpreter::CommandInterpreter(Engine& engine, const ScreenModel* screen) : _engine(engine), _screen(screen) {}
@@ -276,10 +360,10 @@ void TerminalSession::Print(const std::string& text) {
 }
 
 bool TerminalSession::PrintIfChanged() {
-    std::string screen = RenderScreen(engine(), _model);
+    const std::string& screen = _printer.Print(engine(), _model);
     if (_printedOnce && screen == _lastScreen) return false;
     _printedOnce = true;
-    _lastScreen = std::move(screen);
+    _lastScreen = screen;
     _lastChange = engine().time().unscaledTime;
     Print(_lastScreen);
     return true;
@@ -295,7 +379,7 @@ void TerminalSession::Report(const CommandOutcome& outcome) {
             _waitUntil = engine().time().unscaledTime + outcome.seconds;
             break;
         case CommandOutcome::Kind::Show:
-            _lastScreen = RenderScreen(engine(), _model);
+            _lastScreen = _printer.Print(engine(), _model);
             _printedOnce = true;
             Print(_lastScreen);
             break;

@@ -73,6 +73,31 @@ struct ScreenModel {
 // The screen as the printed text above.
 std::string RenderScreen(Engine& engine, const ScreenModel& model);
 
+// Prints the screen again and again, each time anew only for the subtrees that changed since
+// the print before (see GameObject::MarkChanged): the lines of an unchanged subtree are taken
+// over from the print before. The heading and the sections' order are asked of the model each
+// time.
+class ScreenPrinter {
+public:
+    ScreenPrinter();
+    ~ScreenPrinter();
+    ScreenPrinter(const ScreenPrinter&) = delete;
+    ScreenPrinter& operator=(const ScreenPrinter&) = delete;
+
+    // The screen now; valid until the next Print.
+    const std::string& Print(Engine& engine, const ScreenModel& model);
+    // How many objects the last Print visited anew (for tests and benchmarks).
+    std::size_t rebuiltObjects() const { return _rebuilt; }
+
+    struct Node;
+
+private:
+    std::string _out;
+    std::string _before;  // the print before, whose lines unchanged subtrees take over
+    std::vector<Node> _sections;
+    std::size_t _rebuilt = 0;
+};
+
 struct CommandOutcome {
     enum class Kind { Done, Failed, Wait, Show, Quit, Skipped };
     Kind kind = Kind::Done;
@@ -147,6 +172,7 @@ private:
     Output _output;
     std::deque<std::string> _queue;
     std::optional<CommandInterpreter> _interpreter;
+    ScreenPrinter _printer;
     std::vector<std::string> _failures;
     std::string _lastScreen;
     bool _printedOnce = false;
