@@ -15,6 +15,7 @@
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Services/Infrastructure/ServerTime.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,8 +101,13 @@ public:
         ASSERT_TRUE(client->server.HubInvoke(kHub, "DoingNightActionNotified", "[" + json + "]"));
         ASSERT_TRUE(client->StepUntil([&] { return seats->nightModel() != before; })) << json;
     }
-    void Hub(const std::string& message, const std::string& args) {
+    // Sends a hub message; with `taken`, steps until the client shows it (a loaded machine takes
+    // a while), otherwise a few frames (for a message that must change nothing).
+    void Hub(const std::string& message, const std::string& args, const std::function<bool()>& taken = {}) {
         ASSERT_TRUE(client->server.HubInvoke(kHub, message, args));
+        if (taken) {
+            EXPECT_TRUE(client->StepUntil(taken)) << message << " " << args;
+        }
         client->t.Step(10);
     }
     std::string Text() { return footer->_footerText->text()->persianText(); }
@@ -160,11 +166,11 @@ TEST_F(NightFooterTest, EachActionWritesItsPromptOrTheHostageNotice) {
 TEST_F(NightFooterTest, TheDoctorsCounterFollowsHisMarksAndNeverGoesBelowZero) {
     Night(13, R"("doctor": {"maxProtectCount": 2, "targetPlayerIds": [1003]})");
     EXPECT_EQ(Counter(), 1);
-    Hub("MarkedAsProtectAgainstShot", "[1004, true]");
+    Hub("MarkedAsProtectAgainstShot", "[1004, true]", [&] { return Counter() == 0; });
     EXPECT_EQ(Counter(), 0);
     Hub("MarkedAsProtectAgainstShot", "[1005, true]");
     EXPECT_EQ(Counter(), 0);
-    Hub("MarkedAsProtectAgainstShot", "[1004, false]");
+    Hub("MarkedAsProtectAgainstShot", "[1004, false]", [&] { return Counter() == 1; });
     EXPECT_EQ(Counter(), 1);
     // The guard's marks are not followed.
     Night(34, R"("guard": {"maxProtectCount": 2})");
@@ -185,9 +191,9 @@ TEST_F(NightFooterTest, TheMafiasChoiceOfTheNightIsOneIconUntilTheNightEnds) {
             if (IconShown(name)) out.push_back(name);
         return out;
     };
-    Hub("MafiaConverted", "[]");
+    Hub("MafiaConverted", "[]", [&] { return shown() == std::vector<std::string>{"_converted"}; });
     EXPECT_EQ(shown(), std::vector<std::string>{"_converted"});
-    Hub("MafiaRoleGuessed", "[]");
+    Hub("MafiaRoleGuessed", "[]", [&] { return shown() == std::vector<std::string>{"_mafiaRoleGuessed"}; });
     EXPECT_EQ(shown(), std::vector<std::string>{"_mafiaRoleGuessed"});
     Push(Snapshot(8, 13));  // NightFinished
     EXPECT_TRUE(shown().empty());
