@@ -17,12 +17,16 @@
 #include "app/persistence_support.hpp"
 #include "app/utilities_support.hpp"
 
+#include "Scripts/Domain/Account/OAuthTokens.hpp"
 #include "Scripts/Presentation/Installers/ClientScene.hpp"
 #include "Scripts/Presentation/Installers/ClientScreen.hpp"
 #include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
 #include "engine/SceneContext.hpp"
 #include "engine/Engine.hpp"
+#include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Infrastructure/ServerTime.hpp"
+#include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
+#include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "engine/platform/bridges/PushNotifications.hpp"
 #include "engine/platform/bridges/ShareSheet.hpp"
 #include "engine/platform/bridges/UrlOpener.hpp"
@@ -34,9 +38,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -159,5 +165,16 @@ public:
 private:
     std::string _output;
 };
+
+// The client holds a signed-in player with this id (an access token and the account's record),
+// as a table or page test needs before it opens its page.
+inline void SignInAs(Client& client, std::int64_t userId) {
+    auto tokens = std::make_shared<Mafia::Domain::Account::OAuthTokens>();
+    tokens->accessToken = "token-1";
+    client.Resolve<Mafia::Services::UserToken::IUserTokenService>()->set_tokens(tokens);
+    auto account = std::make_shared<Mafia::Services::Startup::Models::AccountDetailsServiceOutput>();
+    account->userId = userId;
+    client.Resolve<Mafia::Services::Account::IAccountService>()->set_data(account);
+}
 
 }  // namespace ClientTest

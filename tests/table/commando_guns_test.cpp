@@ -51,12 +51,7 @@ public:
         config.startPage = PageType::HomePage;
         client = std::make_unique<ClientTest::Client>(config);
         client->server.AddHub(kHub, {.pingInterval = std::chrono::seconds(15)});
-        auto tokens = std::make_shared<Mafia::Domain::Account::OAuthTokens>();
-        tokens->accessToken = "token-1";
-        client->Resolve<Mafia::Services::UserToken::IUserTokenService>()->set_tokens(tokens);
-        auto account = std::make_shared<Mafia::Services::Startup::Models::AccountDetailsServiceOutput>();
-        account->userId = kMe;
-        client->Resolve<Mafia::Services::Account::IAccountService>()->set_data(account);
+        ClientTest::SignInAs(*client, kMe);
         auto& navigation = *client->Resolve<Mafia::Services::Navigation::INavigationService>();
         navigation.OpenAsPrimary(PageType::CommandoGame);
         client->t.Step(2);

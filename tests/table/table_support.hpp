@@ -73,12 +73,7 @@ public:
         // Both hubs ping as a real server does, so a table test that runs long keeps them.
         client->server.AddHub(kHub, {.pingInterval = std::chrono::seconds(15)});
         client->server.AddHub(kMainHub, {.pingInterval = std::chrono::seconds(15)});
-        auto tokens = std::make_shared<Mafia::Domain::Account::OAuthTokens>();
-        tokens->accessToken = "token-1";
-        client->Resolve<Mafia::Services::UserToken::IUserTokenService>()->set_tokens(tokens);
-        auto account = std::make_shared<Mafia::Services::Startup::Models::AccountDetailsServiceOutput>();
-        account->userId = kMe;
-        client->Resolve<Mafia::Services::Account::IAccountService>()->set_data(account);
+        ClientTest::SignInAs(*client, kMe);
         games = client->Resolve<Mafia::Services::Game::IGameService>();
         hub = client->Resolve<Mafia::Services::HubService::IRolePlayingGameHubService>();
         mainHub = client->Resolve<Mafia::Services::HubService::IMainHubService>();
