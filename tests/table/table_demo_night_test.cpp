@@ -50,13 +50,15 @@ protected:
 
 TEST_F(DemoNight, TheNightActionOfTheDemoGamePlaysItsClip) {
     PlayUntilTheNight();
-    EXPECT_TRUE(Played("DetectiveActionAudio")) << "the cop's night";
+    // The server has pushed the night; the client takes it in within a few frames, or more on a
+    // loaded machine.
+    EXPECT_TRUE(client->StepUntil([&] { return Played("DetectiveActionAudio"); })) << "the cop's night";
 }
 
 TEST_F(DemoNight, AMentalistsAnswerInTheScriptShowsItsBox) {
     PlayUntilTheNight(
         R"({"remainingSeconds":1,"totalSeconds":1,"type":1,"mentalist":{"blocked":false,"shownAsSameSide":true}})");
-    EXPECT_TRUE(Played("MentalistAudio"));
+    EXPECT_TRUE(client->StepUntil([&] { return Played("MentalistAudio"); }));
     EXPECT_TRUE(BoxShows("دو بازیکن در یک <color=green>ساید</color> هستند")) << client->Screen();
 }
 
