@@ -176,8 +176,20 @@ struct DemoGroupRoad::State {
         return list;
     }
 
-    void AddRoutes() {
-        auto& s = *server;
+    // Each route holds the state it answers from, so a request the server is still answering
+    // after the road has gone reads a state that is still there.
+    void AddRoutes(const std::shared_ptr<State>& self) {
+        struct Routes {
+            FakeGameServer& server;
+            std::shared_ptr<State> self;
+            void AddHandler(std::string method, std::string path, Handler fn) {
+                server.AddHandler(std::move(method), std::move(path),
+                                  [keep = self, fn = std::move(fn)](const RecordedRequest& r) {
+                                      (void)keep;
+                                      return fn(r);
+                                  });
+            }
+        } s{*server, self};
         s.AddHandler("GET", "/api/v1/Groups/GetGroupData", [this](const RecordedRequest&) {
             std::lock_guard lock(mutex);
             return inGroup ? Reply{.body = Envelope(json::parse(DemoGroupData(options)))} : Refuse(2);
@@ -281,7 +293,7 @@ DemoGroupRoad::~DemoGroupRoad() { Stop(); }
 void DemoGroupRoad::Start() {
     if (_state->started) return;
     _state->started = true;
-    _state->AddRoutes();
+    _state->AddRoutes(_state);
     _state->thread = std::thread([state = _state] {
         engine::NameThisThread("fake-demo-road");
         state->Run();
