@@ -37,7 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -175,6 +177,24 @@ inline void SignInAs(Client& client, std::int64_t userId) {
     auto account = std::make_shared<Mafia::Services::Startup::Models::AccountDetailsServiceOutput>();
     account->userId = userId;
     client.Resolve<Mafia::Services::Account::IAccountService>()->set_data(account);
+}
+
+// The calls the client sent on a hub after the first `from`, as "Target [args]".
+inline std::vector<std::string> HubCalls(const Client& client, const std::string& hub, std::size_t from = 0) {
+    std::vector<std::string> out;
+    for (const auto& m : client.server.hubMessages(hub))
+        if (m.type == fakeserver::kHubInvocation) out.push_back(m.target + " " + m.arguments);
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(from, out.size())));
+    return out;
+}
+
+// Waits for `expected` calls after the first `from`, and a little longer so that a call too many
+// shows.
+inline std::vector<std::string> WaitForHubCalls(Client& client, const std::string& hub, std::size_t from,
+                                                std::size_t expected) {
+    client.StepUntil([&] { return HubCalls(client, hub, from).size() >= expected; });
+    client.StepUntil([&] { return HubCalls(client, hub, from).size() > expected; }, std::chrono::milliseconds(300));
+    return HubCalls(client, hub, from);
 }
 
 }  // namespace ClientTest

@@ -98,18 +98,10 @@ public:
                                                  (records.empty() ? "" : ", " + records) + "}]"));
         ASSERT_TRUE(client->StepUntil([&] { return night->nightModel() && night->nightModel()->remainingSeconds == remaining; }));
     }
-    std::vector<std::string> HubCalls(std::size_t from = 0) {
-        std::vector<std::string> out;
-        for (const auto& m : client->server.hubMessages(kHub))
-            if (m.type == fakeserver::kHubInvocation) out.push_back(m.target + " " + m.arguments);
-        out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(from, out.size())));
-        return out;
-    }
+    std::vector<std::string> HubCalls(std::size_t from = 0) { return ClientTest::HubCalls(*client, kHub, from); }
     // The calls after the first `from`, waited for a little longer so that a call too many shows.
     std::vector<std::string> CallsAfter(std::size_t from, std::size_t expected) {
-        client->StepUntil([&] { return HubCalls(from).size() >= expected; });
-        client->StepUntil([&] { return HubCalls(from).size() > expected; }, 300ms);
-        return HubCalls(from);
+        return ClientTest::WaitForHubCalls(*client, kHub, from, expected);
     }
     CommandoPlayer* Seat(int number) const { return players->GetPlayer(kMe + number - 1); }
     void Tap(int number) { Seat(number)->onClick().Invoke(*Seat(number)->playerData()); }

@@ -102,19 +102,9 @@ public:
     RolePlayingPlayer* Seat(std::int64_t id) const { return players->GetPlayer(id); }
     bool LogContains(const std::string& text) { return client->t.engine->log().Contains(text); }
     // The calls the client sent on the game hub after the first `from`, as "Target [args]".
-    std::vector<std::string> HubCalls(std::size_t from = 0) {
-        std::vector<std::string> out;
-        for (const auto& m : client->server.hubMessages(kHub))
-            if (m.type == fakeserver::kHubInvocation) out.push_back(m.target + " " + m.arguments);
-        out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(from, out.size())));
-        return out;
-    }
-    // Waits for `expected` calls after the first `from`, and a little longer so that a call too
-    // many shows.
+    std::vector<std::string> HubCalls(std::size_t from = 0) { return ClientTest::HubCalls(*client, kHub, from); }
     std::vector<std::string> WaitForHubCalls(std::size_t from, std::size_t expected) {
-        client->StepUntil([&] { return HubCalls(from).size() >= expected; });
-        client->StepUntil([&] { return HubCalls(from).size() > expected; }, std::chrono::milliseconds(300));
-        return HubCalls(from);
+        return ClientTest::WaitForHubCalls(*client, kHub, from, expected);
     }
     // A tap on the widget's own button (or the first below it), as a finger would make it.
     static void PressObject(engine::GameObject* object) {
