@@ -150,6 +150,7 @@ const std::map<std::string, SpritePicture, std::less<>>& Named() {
         t["challenge_accepted"] = GlyphOf(Icon::Sword, green);
         t["challenge_inactive"] = GlyphOf(Icon::Sword, Grey);
         t["game-reported"] = GlyphOf(Icon::Flag, Rgb(0xE5, 0x39, 0x35), 0.9f);  // a player reported in a game
+        t["game-report"] = GlyphOf(Icon::Flag, Color::white(), 0.7f);  // a seat's report button
         t["game-speaking"] = {Shape::Ring, 0, Gold, Color::clear(), 0};  // round the speaker's avatar
         t["game-sticker"] = GlyphOf(Icon::Sticker, Color::white());
         t["game-roles-show"] = GlyphOf(Icon::Eye, Color::white());
