@@ -258,6 +258,8 @@ TEST(StartupRoads, TheOptionalUpdateLaterGoesOnWithTheChainOnce) {
     // A second press while the box closes does nothing more (it may not even reach the box).
     client.Run({"press button2", "press button2"}, 0);
     ASSERT_TRUE(client.WaitForScreen(kHomeScreen)) << client.output();
+    // The home page's first fetch may still show its progress box on a loaded machine.
+    EXPECT_TRUE(client.StepUntil([&] { return Popups(client.Screen()).empty(); })) << "the box is gone\n" << client.Screen();
     ASSERT_TRUE(client.Run({"wait 0.5"}));
     EXPECT_EQ(Popups(client.Screen()), "") << "the box is gone";
     EXPECT_EQ(client.RequestsTo("Shops/GetAll"), 1u) << "the chain went on once";

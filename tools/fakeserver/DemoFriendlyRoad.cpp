@@ -86,7 +86,7 @@ struct DemoFriendlyRoad::State {
         std::size_t requestsSeen = 0;
         std::size_t hubSeen = 0;
         bool ready = false;
-        while (thread.Sleep(std::chrono::milliseconds(20))) {
+        while (thread.Await(std::chrono::seconds(1))) {
             const auto requests = server->requests();
             for (; requestsSeen < requests.size(); ++requestsSeen) {
                 const auto& request = requests[requestsSeen];
@@ -164,7 +164,7 @@ void DemoFriendlyRoad::Start() {
     ServeLobbyDialogs(server, {.ownUserId = o.ownUserId});
     if (s.voice)
         for (int seat = 2; seat <= o.seats; ++seat) s.voice->SetScriptedPeer("seat-" + std::to_string(seat), o.lobbyId);
-    Launch([state = _state](DemoRoad::Thread& thread) { state->Run(thread); });
+    Launch(server, [state = _state](DemoRoad::Thread& thread) { state->Run(thread); });
 }
 
 }  // namespace fakeserver

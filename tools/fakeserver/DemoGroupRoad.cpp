@@ -3,6 +3,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -262,7 +263,12 @@ struct DemoGroupRoad::State {
             std::vector<std::pair<std::string, std::string>> due;
             {
                 std::unique_lock lock(mutex);
-                changed.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopping || !pushes.empty(); });
+                // Up to the next member's message when one is due, else a second (a client may come).
+                auto most = std::chrono::steady_clock::duration(std::chrono::seconds(1));
+                if (options.liveEvery.count() > 0)
+                    most = std::clamp<std::chrono::steady_clock::duration>(last + options.liveEvery - std::chrono::steady_clock::now(),
+                                                                           std::chrono::milliseconds(1), most);
+                changed.wait_for(lock, most, [this] { return stopping || !pushes.empty(); });
                 if (stopping) return;
                 due.swap(pushes);
             }

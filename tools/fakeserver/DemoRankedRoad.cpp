@@ -147,7 +147,8 @@ struct DemoRankedRoad::State {
         int liveStep = 0;
         auto rows = LiveRows(options);
         const auto made = Clock::now();
-        while (thread.Sleep(std::chrono::milliseconds(20))) {
+        // While the player searches or watches the road keeps time; else it waits for what comes.
+        while (thread.Await(searching || watching ? std::chrono::milliseconds(20) : std::chrono::milliseconds(1000))) {
             const auto requests = server->requests();
             for (; requestsSeen < requests.size(); ++requestsSeen) {
                 const auto& request = requests[requestsSeen];
@@ -232,7 +233,7 @@ void DemoRankedRoad::Start() {
     };
     server.AddHandler("POST", "/api/v1/Games/JoinAsViewer", join);
     server.AddHandler("POST", "/api/v1/RankedGames/JoinAsModerator", join);
-    Launch([state = _state](DemoRoad::Thread& thread) { state->Run(thread); });
+    Launch(server, [state = _state](DemoRoad::Thread& thread) { state->Run(thread); });
 }
 
 }  // namespace fakeserver

@@ -20,6 +20,13 @@ bool DemoRoad::Thread::Sleep(std::chrono::milliseconds delay) {
     return !_changed.wait_for(lock, delay, [this] { return _stopping; });
 }
 
+bool DemoRoad::Thread::Await(std::chrono::milliseconds most) {
+    std::unique_lock lock(_mutex);
+    _changed.wait_for(lock, most, [this] { return _stopping || _activity; });
+    _activity = false;
+    return !_stopping;
+}
+
 DemoRoad::DemoRoad() : _thread(std::make_shared<Thread>()) {}
 
 DemoRoad::~DemoRoad() { Stop(); }
@@ -32,7 +39,17 @@ bool DemoRoad::BeginStart() {
     return true;
 }
 
-void DemoRoad::Launch(std::function<void(Thread&)> run) {
+void DemoRoad::Launch(FakeGameServer& server, std::function<void(Thread&)> run) {
+    _thread->_server = &server;
+    _thread->_listener = server.AddActivityListener([thread = std::weak_ptr<Thread>(_thread)] {
+        const auto alive = thread.lock();
+        if (!alive) return;
+        {
+            std::lock_guard lock(alive->_mutex);
+            alive->_activity = true;
+        }
+        alive->_changed.notify_all();
+    });
     _thread->_thread = std::thread([thread = _thread, run = std::move(run)] {
         engine::NameThisThread("fake-demo-road");
         run(*thread);
@@ -47,6 +64,8 @@ void DemoRoad::Stop() {
     }
     t._changed.notify_all();
     if (t._thread.joinable()) t._thread.join();
+    if (t._server) t._server->RemoveActivityListener(t._listener);
+    t._server = nullptr;
     std::lock_guard lock(t._mutex);
     t._started = false;
 }

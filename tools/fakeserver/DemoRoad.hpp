@@ -7,7 +7,7 @@
 //       void Start() {
 //           if (!BeginStart()) return;           // running already
 //           server.AddRoute(...);                // the road's routes
-//           Launch([state = _state](DemoRoad::Thread& thread) { state->Run(thread); });
+//           Launch(server, [state = _state](DemoRoad::Thread& thread) { state->Run(thread); });
 //       }
 //   };
 //
@@ -34,6 +34,9 @@ public:
         void Note(std::string entry);
         // Sleeps up to `delay`; false when the road stops first.
         bool Sleep(std::chrono::milliseconds delay);
+        // Waits for the server's next activity (a request, a hub message, a hub client coming or
+        // going) or up to `most`, whichever is first; false when the road stops first.
+        bool Await(std::chrono::milliseconds most);
 
     private:
         friend class DemoRoad;
@@ -42,7 +45,10 @@ public:
         std::vector<std::string> _journal;
         bool _stopping = false;
         bool _started = false;
+        bool _activity = false;
         std::thread _thread;
+        FakeGameServer* _server = nullptr;
+        std::uint64_t _listener = 0;
     };
 
     DemoRoad(const DemoRoad&) = delete;
@@ -60,8 +66,8 @@ protected:
 
     // Marks the road started; false when it runs already (its routes are added once a start).
     bool BeginStart();
-    // Runs the road's watch on its thread until Stop.
-    void Launch(std::function<void(Thread&)> run);
+    // Runs the road's watch on its thread until Stop; its Await wakes on the server's activity.
+    void Launch(FakeGameServer& server, std::function<void(Thread&)> run);
 
 private:
     std::shared_ptr<Thread> _thread;

@@ -150,13 +150,27 @@ struct FakeGameServer::State {
     std::vector<std::weak_ptr<HubSession>> hubSessions;  // every upgraded connection, for Stop
     std::uint64_t hubConnections = 0;
     std::mt19937_64 random{std::random_device{}()};
+    std::mutex listenersMutex;
+    std::map<std::uint64_t, std::function<void()>> listeners;
+    std::uint64_t lastListener = 0;
+
+    // Wakes the waits on what arrived and the activity listeners; called outside `mutex`.
+    void Arrived() {
+        arrived.notify_all();
+        std::vector<std::function<void()>> wakes;
+        {
+            std::lock_guard lock(listenersMutex);
+            for (const auto& [id, wake] : listeners) wakes.push_back(wake);
+        }
+        for (const auto& wake : wakes) wake();
+    }
 
     void Record(RecordedRequest request) {
         {
             std::lock_guard lock(mutex);
             records.push_back(std::move(request));
         }
-        arrived.notify_all();
+        Arrived();
     }
 
     void RecordHubMessage(const std::string& path, HubMessage message) {
@@ -164,7 +178,7 @@ struct FakeGameServer::State {
             std::lock_guard lock(mutex);
             if (auto it = hubs.find(path); it != hubs.end()) it->second.messages.push_back(std::move(message));
         }
-        arrived.notify_all();
+        Arrived();
     }
 
     void Put(Route route) {
@@ -200,7 +214,7 @@ struct FakeGameServer::State {
                 reply = defaultReply;
             }
         }
-        arrived.notify_all();
+        Arrived();
         if (handler) {
             try {
                 reply = handler(request);
@@ -355,7 +369,7 @@ private:
             }
         }
         SendText("{}\x1e" + _options.afterHandshake);
-        _state->arrived.notify_all();
+        _state->Arrived();
         if (_options.pingInterval.count() > 0) Ping();
     }
 
@@ -438,7 +452,7 @@ private:
                 });
             }
         }
-        _state->arrived.notify_all();
+        _state->Arrived();
     }
 
     websocket::stream<tcp::socket> _ws;
@@ -704,7 +718,7 @@ struct FakeGameServer::Runtime {
                 for (auto& weak : hubSessions) {
                     if (auto session = weak.lock()) session->Close();
                 }
-                state->arrived.notify_all();
+                state->Arrived();
                 io.stop();
             });
             thread.join();
@@ -823,6 +837,17 @@ std::string FakeGameServer::baseUrl() const { return "http://127.0.0.1:" + std::
 void FakeGameServer::SetObserver(std::function<void(const RecordedRequest&, const Reply&)> observer) {
     std::lock_guard lock(_state->mutex);
     _state->observer = std::move(observer);
+}
+
+std::uint64_t FakeGameServer::AddActivityListener(std::function<void()> wake) {
+    std::lock_guard lock(_state->listenersMutex);
+    _state->listeners.emplace(++_state->lastListener, std::move(wake));
+    return _state->lastListener;
+}
+
+void FakeGameServer::RemoveActivityListener(std::uint64_t id) {
+    std::lock_guard lock(_state->listenersMutex);
+    _state->listeners.erase(id);
 }
 
 std::vector<RecordedRequest> FakeGameServer::requests() const {

@@ -149,6 +149,11 @@ public:
 
     // Called on the server's thread for every request after its reply was chosen (for logs).
     void SetObserver(std::function<void(const RecordedRequest&, const Reply&)> observer);
+    // Calls `wake` after every recorded request, hub message and hub client's arrival or leave,
+    // on the server's threads and outside its locks, so that a thread answering the player waits
+    // for what comes instead of polling. It may still be called once just after its removal.
+    std::uint64_t AddActivityListener(std::function<void()> wake);
+    void RemoveActivityListener(std::uint64_t id);
 
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;

@@ -240,7 +240,9 @@ void FakeVoiceServer::State::Receive(ENetHost* host, ENetPeer* peer, std::span<c
 void FakeVoiceServer::State::Run(ENetHost* host) {
     while (!stopRequested.load()) {
         ENetEvent event;
-        int serviced = enet_host_service(host, &event, 2);
+        // What other threads ask (a scripted peer, a drop, the stop) is looked at between waits:
+        // soon while clients talk, and at a slower beat while nobody is connected.
+        int serviced = enet_host_service(host, &event, host->connectedPeers > 0 ? 2 : 20);
         while (serviced > 0) {
             std::unique_lock lock(mutex);
             switch (event.type) {

@@ -29,6 +29,8 @@ struct ScriptedGame::State {
     std::size_t stepsPlayed = 0;
     bool stopRequested = false;
     std::size_t endPhaseRequests = 0;
+    bool activity = false;  // the server received something since the thread last looked
+    std::uint64_t listener = 0;
     std::map<std::string, std::string> latestPushes;
     std::thread thread;
 
@@ -113,7 +115,14 @@ struct ScriptedGame::State {
         while (true) {
             {
                 std::unique_lock lock(mutex);
-                if (changed.wait_for(lock, std::chrono::milliseconds(5), [&] { return stopRequested; })) return;
+                // Until the server receives something, a call ends the phase, or the next step is
+                // due; a second at most.
+                auto until = Clock::now() + std::chrono::seconds(1);
+                if (start && !heldAt && next < script.timeline.size()) until = std::min(until, Due(next));
+                if (changed.wait_until(lock, until, [&] { return stopRequested || activity || endPhaseRequests > 0; }) &&
+                    stopRequested)
+                    return;
+                activity = false;
                 for (; endPhaseRequests > 0; --endPhaseRequests) {
                     lock.unlock();
                     EndPhase(Clock::now());
@@ -145,6 +154,15 @@ void ScriptedGame::Start() {
         std::lock_guard lock(_state->mutex);
         _state->stopRequested = false;
     }
+    _state->listener = _state->server.AddActivityListener([weak = std::weak_ptr<State>(_state)] {
+        const auto state = weak.lock();
+        if (!state) return;
+        {
+            std::lock_guard lock(state->mutex);
+            state->activity = true;
+        }
+        state->changed.notify_all();
+    });
     _state->thread = std::thread([state = _state] {
         engine::NameThisThread("fake-game-push");
         state->Run();
@@ -159,6 +177,7 @@ void ScriptedGame::Stop() {
     }
     _state->changed.notify_all();
     _state->thread.join();
+    _state->server.RemoveActivityListener(_state->listener);
 }
 
 void ScriptedGame::EndPhase() {
