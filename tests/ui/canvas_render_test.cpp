@@ -519,4 +519,63 @@ TEST_F(CanvasRender, TheWindowRedrawsOnlyWhenTheCanvasChanged) {
     unsetenv("SDL_VIDEODRIVER");
 }
 
+// Without a graphics device the window shows only the places that changed, scaled from the
+// canvas: what it shows then is what showing the whole canvas again shows, and a click lands
+// where the window shows the button.
+TEST_F(CanvasRender, TheWindowShowsChangedPlacesAsAWholeShowWould) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::FromBytes(20, 30, 40));
+    auto& bar = Box(canvasObject(), "bar", {100, 1500, 800, 40}, Color::FromBytes(0, 200, 0));
+    bar.set_type(ImageType::Filled);
+    bar.set_fillAmount(0.5f);
+    auto& panel = Box(canvasObject(), "panel", {301, 1001, 333, 201}, Color::FromBytes(90, 0, 0));
+    auto& button = panel.gameObject().AddComponent<Button>();
+    int clicks = 0;
+    auto clicked = button.onClick.SubscribeScoped([&] { ++clicks; });
+    auto& window = te.engine->persistentScene().CreateObject("Window").AddComponent<engine::ui::render::Window>();
+    std::string error;
+    if (!window.Open("test", 400, {}, &error)) GTEST_SKIP() << error;
+    Step(3);
+    const SDL_Surface* shown = window.shownPixels();
+    ASSERT_NE(shown, nullptr);
+    auto pixels = [&] {
+        std::vector<std::uint32_t> out;
+        for (int y = 0; y < shown->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch);
+            out.insert(out.end(), row, row + shown->w);
+        }
+        return out;
+    };
+    bar.set_fillAmount(0.37f);
+    panel.set_color(Color::FromBytes(250, 250, 0));
+    Step(3);
+    EXPECT_EQ(window.draws(), 2);
+    const auto changed = pixels();
+    // The panel's middle in the window (the canvas is scaled to the window's height).
+    const double scale = static_cast<double>(shown->h) / Screen::height();
+    const int px = static_cast<int>((301 + 333 / 2) * scale), py = static_cast<int>((1920 - 1001 - 201 / 2) * scale);
+    EXPECT_EQ(changed[static_cast<std::size_t>(py * shown->w + px)] & 0xffffffu, 0xfafa00u);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    Step(3);
+    EXPECT_EQ(window.draws(), 3);
+    EXPECT_TRUE(pixels() == changed);
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = px;
+    press.button.y = py;
+    SDL_PushEvent(&press);
+    Step(2);
+    press.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&press);
+    Step(3);
+    EXPECT_EQ(clicks, 1);
+    window.Close();
+    unsetenv("SDL_VIDEODRIVER");
+}
+
 }  // namespace

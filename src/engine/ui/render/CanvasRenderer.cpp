@@ -319,6 +319,7 @@ void CanvasRenderer::DrawAll(const DrawList& list) {
         DrawItemClipped(item);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _lastPlaces.assign(1, PixelRect{0, 0, static_cast<float>(list.width), static_cast<float>(list.height)});
     ++_stats.fullDraws;
     _stats.lastRedrawnArea = static_cast<double>(list.width) * list.height;
 }
@@ -410,6 +411,7 @@ void CanvasRenderer::Draw(const DrawList& list) {
         _shown = list;
         return;
     }
+    _lastPlaces.clear();
     if (damage.empty()) {
         ++_stats.unchangedDraws;
         _stats.lastRedrawnArea = 0;
@@ -417,6 +419,7 @@ void CanvasRenderer::Draw(const DrawList& list) {
         return;
     }
     for (const auto& r : damage) {
+        _lastPlaces.push_back(FromSdl(r));
         _damage = FromSdl(r);
         SDL_RenderSetClipRect(_renderer, &r);
         SDL_SetRenderDrawColor(_renderer, Byte(_options.background.r), Byte(_options.background.g),
