@@ -375,6 +375,48 @@ TEST_F(CanvasRender, RedrawingWhatChangedLeavesThePixelsOfAWholeDraw) {
     EXPECT_EQ(stats.textsComposed, composed);
 }
 
+// A fill moves the list only when a pixel of it moves: a timer bar's fill changes a little in
+// every frame, and the screen would be drawn again in every frame for nothing.
+TEST_F(CanvasRender, AFillChangesTheListOnlyWhenAPixelOfItMoves) {
+    auto& bar = Box(canvasObject(), "bar", {100, 1500, 114, 6}, Color::FromBytes(0, 200, 0));
+    bar.set_type(ImageType::Filled);
+    bar.set_fillMethod(FillMethod::Horizontal);
+    auto& dial = Box(canvasObject(), "dial", {700, 1100, 40, 40}, Color::FromBytes(200, 200, 0));
+    dial.set_type(ImageType::Filled);
+    dial.set_fillMethod(FillMethod::Radial360);
+    struct Case {
+        const char* what;
+        Image* image;
+        float from, to;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a bar by a fifth of a pixel", &bar, 0.5f, 0.5f + 0.2f / 114, false},
+        {"a bar by a pixel", &bar, 0.5f, 0.5f + 1.0f / 114, true},
+        {"a bar to its end", &bar, 0.998f, 1.0f, false},
+        {"a bar to nothing", &bar, 0.002f, 0.0f, false},
+        {"a dial by a fraction of its edge's pixel", &dial, 0.3f, 0.3f + 0.2f / 160, false},
+        {"a dial by a few of its edge's pixels", &dial, 0.3f, 0.3f + 3.0f / 160, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.image->set_fillAmount(c.from);
+        Step();
+        const auto before = CollectDrawList(*te.engine);
+        c.image->set_fillAmount(c.to);
+        Step();
+        EXPECT_EQ(CollectDrawList(*te.engine) != before, c.moves);
+    }
+    // What is drawn is the fill to the pixel.
+    bar.set_fillAmount(0.25f + 0.3f / 114);
+    Step();
+    OffscreenCanvas canvas(Screen::width(), Screen::height());
+    canvas.Draw(CollectDrawList(*te.engine));
+    const int filledTo = 100 + 29;  // 28.8 pixels of fill show as 29
+    EXPECT_EQ(canvas.PixelAt(filledTo - 1, 417).g, 200);
+    EXPECT_EQ(canvas.PixelAt(filledTo, 417).g, 0);
+}
+
 // However many different texts pass, the text cache stays within its bounds.
 TEST_F(CanvasRender, TheTextCacheIsBounded) {
     auto& rect = MakeRect(canvasObject(), "counter", {0, 0}, {0, 0}, {400, 100}, {100, 100}, {0, 0});

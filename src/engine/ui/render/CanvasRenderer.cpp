@@ -470,12 +470,13 @@ void CanvasRenderer::DrawImage(const DrawItem& item) {
     const bool filled = image.type == ImageType::Filled && image.fillAmount < 1.0f;
     if (filled && (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical)) {
         const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        // Whole pixels: the list holds the amount to the pixel (WholePixelFill).
         if (image.fillMethod == FillMethod::Horizontal) {
-            const float w = r.width * amount;
+            const float w = std::round(r.width * amount);
             if (image.fillOrigin == 1) r.x = r.right() - w;  // from the right
             r.width = w;
         } else {
-            const float h = r.height * amount;
+            const float h = std::round(r.height * amount);
             if (image.fillOrigin != 1) r.y = r.bottom() - h;  // from the bottom
             r.height = h;
         }
