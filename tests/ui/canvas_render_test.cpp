@@ -375,6 +375,48 @@ TEST_F(CanvasRender, RedrawingWhatChangedLeavesThePixelsOfAWholeDraw) {
     EXPECT_EQ(stats.textsComposed, composed);
 }
 
+// A fill moves the list only when a pixel of it moves: a timer bar's fill changes a little in
+// every frame, and the screen would be drawn again in every frame for nothing.
+TEST_F(CanvasRender, AFillChangesTheListOnlyWhenAPixelOfItMoves) {
+    auto& bar = Box(canvasObject(), "bar", {100, 1500, 114, 6}, Color::FromBytes(0, 200, 0));
+    bar.set_type(ImageType::Filled);
+    bar.set_fillMethod(FillMethod::Horizontal);
+    auto& dial = Box(canvasObject(), "dial", {700, 1100, 40, 40}, Color::FromBytes(200, 200, 0));
+    dial.set_type(ImageType::Filled);
+    dial.set_fillMethod(FillMethod::Radial360);
+    struct Case {
+        const char* what;
+        Image* image;
+        float from, to;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a bar by a fifth of a pixel", &bar, 0.5f, 0.5f + 0.2f / 114, false},
+        {"a bar by a pixel", &bar, 0.5f, 0.5f + 1.0f / 114, true},
+        {"a bar to its end", &bar, 0.998f, 1.0f, false},
+        {"a bar to nothing", &bar, 0.002f, 0.0f, false},
+        {"a dial by a fraction of its edge's pixel", &dial, 0.3f, 0.3f + 0.2f / 160, false},
+        {"a dial by a few of its edge's pixels", &dial, 0.3f, 0.3f + 3.0f / 160, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.image->set_fillAmount(c.from);
+        Step();
+        const auto before = CollectDrawList(*te.engine);
+        c.image->set_fillAmount(c.to);
+        Step();
+        EXPECT_EQ(CollectDrawList(*te.engine) != before, c.moves);
+    }
+    // What is drawn is the fill to the pixel.
+    bar.set_fillAmount(0.25f + 0.3f / 114);
+    Step();
+    OffscreenCanvas canvas(Screen::width(), Screen::height());
+    canvas.Draw(CollectDrawList(*te.engine));
+    const int filledTo = 100 + 29;  // 28.8 pixels of fill show as 29
+    EXPECT_EQ(canvas.PixelAt(filledTo - 1, 417).g, 200);
+    EXPECT_EQ(canvas.PixelAt(filledTo, 417).g, 0);
+}
+
 // However many different texts pass, the text cache stays within its bounds.
 TEST_F(CanvasRender, TheTextCacheIsBounded) {
     auto& rect = MakeRect(canvasObject(), "counter", {0, 0}, {0, 0}, {400, 100}, {100, 100}, {0, 0});
@@ -515,6 +557,65 @@ TEST_F(CanvasRender, TheWindowRedrawsOnlyWhenTheCanvasChanged) {
     image.set_color(Color::FromBytes(10, 20, 30));
     Step(3);
     EXPECT_EQ(window.draws(), 2);
+    window.Close();
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+// Without a graphics device the window shows only the places that changed, scaled from the
+// canvas: what it shows then is what showing the whole canvas again shows, and a click lands
+// where the window shows the button.
+TEST_F(CanvasRender, TheWindowShowsChangedPlacesAsAWholeShowWould) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::FromBytes(20, 30, 40));
+    auto& bar = Box(canvasObject(), "bar", {100, 1500, 800, 40}, Color::FromBytes(0, 200, 0));
+    bar.set_type(ImageType::Filled);
+    bar.set_fillAmount(0.5f);
+    auto& panel = Box(canvasObject(), "panel", {301, 1001, 333, 201}, Color::FromBytes(90, 0, 0));
+    auto& button = panel.gameObject().AddComponent<Button>();
+    int clicks = 0;
+    auto clicked = button.onClick.SubscribeScoped([&] { ++clicks; });
+    auto& window = te.engine->persistentScene().CreateObject("Window").AddComponent<engine::ui::render::Window>();
+    std::string error;
+    if (!window.Open("test", 400, {}, &error)) GTEST_SKIP() << error;
+    Step(3);
+    const SDL_Surface* shown = window.shownPixels();
+    ASSERT_NE(shown, nullptr);
+    auto pixels = [&] {
+        std::vector<std::uint32_t> out;
+        for (int y = 0; y < shown->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch);
+            out.insert(out.end(), row, row + shown->w);
+        }
+        return out;
+    };
+    bar.set_fillAmount(0.37f);
+    panel.set_color(Color::FromBytes(250, 250, 0));
+    Step(3);
+    EXPECT_EQ(window.draws(), 2);
+    const auto changed = pixels();
+    // The panel's middle in the window (the canvas is scaled to the window's height).
+    const double scale = static_cast<double>(shown->h) / Screen::height();
+    const int px = static_cast<int>((301 + 333 / 2) * scale), py = static_cast<int>((1920 - 1001 - 201 / 2) * scale);
+    EXPECT_EQ(changed[static_cast<std::size_t>(py * shown->w + px)] & 0xffffffu, 0xfafa00u);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    Step(3);
+    EXPECT_EQ(window.draws(), 3);
+    EXPECT_TRUE(pixels() == changed);
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = px;
+    press.button.y = py;
+    SDL_PushEvent(&press);
+    Step(2);
+    press.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&press);
+    Step(3);
+    EXPECT_EQ(clicks, 1);
     window.Close();
     unsetenv("SDL_VIDEODRIVER");
 }

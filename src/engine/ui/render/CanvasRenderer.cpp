@@ -319,6 +319,7 @@ void CanvasRenderer::DrawAll(const DrawList& list) {
         DrawItemClipped(item);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _lastPlaces.assign(1, PixelRect{0, 0, static_cast<float>(list.width), static_cast<float>(list.height)});
     ++_stats.fullDraws;
     _stats.lastRedrawnArea = static_cast<double>(list.width) * list.height;
 }
@@ -333,15 +334,30 @@ void CanvasRenderer::Draw(const DrawList& list) {
     const auto& after = list.items;
     // Each new item takes the first equal old one not taken yet; what is left on either side
     // went, came or changed. The items kept must keep their order, or everything is drawn.
-    std::unordered_multimap<std::size_t, std::size_t> byHash;
-    byHash.reserve(before.size());
-    for (std::size_t i = 0; i < before.size(); ++i) byHash.emplace(HashItem(before[i]), i);
+    // The equal items at the lists' start and end (most of them, when a timer moves) are
+    // taken as they stand; only those between are matched by their hashes.
     std::vector<char> kept(before.size(), 0);
     std::vector<std::size_t> matchOf(after.size(), static_cast<std::size_t>(-1));
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) {
+        kept[head] = 1;
+        matchOf[head] = head;
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        kept[before.size() - 1 - tail] = 1;
+        matchOf[after.size() - 1 - tail] = before.size() - 1 - tail;
+        ++tail;
+    }
+    std::unordered_multimap<std::size_t, std::size_t> byHash;
+    byHash.reserve(before.size() - head - tail);
+    for (std::size_t i = head; i < before.size() - tail; ++i) byHash.emplace(HashItem(before[i]), i);
     bool inOrder = true;
-    std::size_t lastKept = 0;
-    bool anyKept = false;
-    for (std::size_t j = 0; j < after.size(); ++j) {
+    std::size_t lastKept = head > 0 ? head - 1 : 0;
+    bool anyKept = head > 0;
+    for (std::size_t j = head; j < after.size() - tail; ++j) {
         std::size_t best = static_cast<std::size_t>(-1);
         auto [from, to] = byHash.equal_range(HashItem(after[j]));
         for (auto it = from; it != to; ++it)
@@ -410,6 +426,7 @@ void CanvasRenderer::Draw(const DrawList& list) {
         _shown = list;
         return;
     }
+    _lastPlaces.clear();
     if (damage.empty()) {
         ++_stats.unchangedDraws;
         _stats.lastRedrawnArea = 0;
@@ -417,6 +434,7 @@ void CanvasRenderer::Draw(const DrawList& list) {
         return;
     }
     for (const auto& r : damage) {
+        _lastPlaces.push_back(FromSdl(r));
         _damage = FromSdl(r);
         SDL_RenderSetClipRect(_renderer, &r);
         SDL_SetRenderDrawColor(_renderer, Byte(_options.background.r), Byte(_options.background.g),
@@ -467,12 +485,13 @@ void CanvasRenderer::DrawImage(const DrawItem& item) {
     const bool filled = image.type == ImageType::Filled && image.fillAmount < 1.0f;
     if (filled && (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical)) {
         const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        // Whole pixels: the list holds the amount to the pixel (WholePixelFill).
         if (image.fillMethod == FillMethod::Horizontal) {
-            const float w = r.width * amount;
+            const float w = std::round(r.width * amount);
             if (image.fillOrigin == 1) r.x = r.right() - w;  // from the right
             r.width = w;
         } else {
-            const float h = r.height * amount;
+            const float h = std::round(r.height * amount);
             if (image.fillOrigin != 1) r.y = r.bottom() - h;  // from the bottom
             r.height = h;
         }

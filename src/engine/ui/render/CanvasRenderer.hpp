@@ -64,6 +64,9 @@ public:
     void Draw(const DrawList& list);
     // The next Draw draws everything.
     void Invalidate() { _shown.reset(); }
+    // The places (screen pixels) the last Draw put pixels in: the whole screen after a whole
+    // draw, none when nothing changed. A window shows only these again.
+    const std::vector<PixelRect>& lastPlaces() const { return _lastPlaces; }
     const std::string& error() const { return _error; }
     const GlyphCache& glyphs() const { return *_glyphs; }
 
@@ -139,6 +142,7 @@ private:
     std::optional<DrawList> _shown;
     std::vector<PixelRect> _shownExtents;
     std::optional<PixelRect> _damage;  // the place being redrawn; none: everything
+    std::vector<PixelRect> _lastPlaces;
     Stats _stats;
 };
 

@@ -40,6 +40,27 @@ namespace {
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// A filled image's amount to the nearest step the screen can show: whole pixels of a bar's
+// length, and about a pixel of a radial fill's edge. A timer bar's fill moves a little every
+// frame; its item changes (and is drawn again) only when a pixel of it does.
+float WholePixelFill(const DrawImage& image, const PixelRect& box) {
+    const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    float steps = 0;
+    switch (image.fillMethod) {
+        case FillMethod::Horizontal:
+            steps = std::round(box.width);
+            break;
+        case FillMethod::Vertical:
+            steps = std::round(box.height);
+            break;
+        default:
+            steps = std::round(2.0f * (box.width + box.height));
+            break;
+    }
+    if (steps < 1) return amount;
+    return std::round(amount * steps) / steps;
+}
+
 using Node = DrawListCollector::Node;
 
 class Collector {
@@ -153,7 +174,10 @@ private:
             item.kind = DrawItem::Kind::Image;
             item.image = {image->sprite(), image->type(), image->fillMethod(), image->fillOrigin(),
                           image->fillAmount(), image->fillClockwise()};
-            if (image->type() == ImageType::Filled && image->fillAmount() <= 0.0f) return;
+            if (image->type() == ImageType::Filled) {
+                item.image.fillAmount = WholePixelFill(item.image, box);
+                if (item.image.fillAmount <= 0.0f) return;
+            }
         } else if (graphic.componentKinds() & kinds::Text) {
             const auto* text = static_cast<const Text*>(&graphic);
             const bool caret = _focusedTexts.count(text) > 0;

@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace engine::ui::render {
 
@@ -116,10 +118,15 @@ bool Window::Open(const std::string& title, int height, RenderOptions options, s
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) return fail("the window cannot be opened");
     if (accelerated) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    // Without a graphics device a window renderer would scale and send the whole canvas for
+    // every change; drawing in memory shows only the places that changed.
+    if (!_renderer && !OpenInMemory(screenW, screenH)) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer) return fail("the window has no renderer");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_RenderSetLogicalSize(_renderer, screenW, screenH);
+    if (!_canvasPixels) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_RenderSetLogicalSize(_renderer, screenW, screenH);
+    }
+    _options = options;
     _canvas = std::make_unique<CanvasRenderer>(_renderer, std::move(options));
     if (!_canvas->error().empty()) engine().log().Warning("Window: " + _canvas->error());
     _input = std::make_unique<WindowInput>(engine());
@@ -157,6 +164,10 @@ void Window::Close() {
     _everDrawn = false;
     _drawn = {};
     if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_canvasPixels) SDL_FreeSurface(_canvasPixels);
+    if (_scaled) SDL_FreeSurface(_scaled);
+    _canvasPixels = nullptr;
+    _scaled = nullptr;
     if (_window) {
         SDL_DestroyWindow(_window);
         SDL_EnableScreenSaver();
@@ -167,7 +178,14 @@ void Window::Close() {
 
 void Window::PollInput() {
     if (!_window) return;
-    auto& events = EventSystem::Ensure(engine());
+    // The event system is looked up once and remembered while it lives and is on: a search of
+    // the scene in every frame cost more than drawing the table.
+    EventSystem* remembered = _events.Get();
+    if (!remembered || remembered->IsDestroying() || !remembered->isActiveAndEnabled()) {
+        remembered = &EventSystem::Ensure(engine());
+        _events = MakeRef(*remembered);
+    }
+    auto& events = *remembered;
     _wakePending->store(false);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -175,6 +193,7 @@ void Window::PollInput() {
         if (event.type == SDL_WINDOWEVENT &&
             (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
             _dirty = true;
+        if (_canvasPixels) ToCanvasPixels(event);
         if (_input->Handle(event, events, Screen::height())) {
             engine().Quit(0);
             return;
@@ -187,6 +206,43 @@ void Window::LateUpdate() {
     const DrawList& list = _collector.Collect(engine());
     const bool changed = _collector.mayHaveChanged() && list != _drawn;
     if (!_dirty && !changed) return;
+    if (_canvasPixels) {
+        if (list.width != _canvasPixels->w || list.height != _canvasPixels->h) {
+            // A new screen size: a canvas surface of that size, drawn whole.
+            _canvas.reset();
+            SDL_DestroyRenderer(_renderer);
+            _renderer = nullptr;
+            SDL_FreeSurface(_canvasPixels);
+            _canvasPixels = nullptr;
+            if (!OpenInMemory(std::max(1, list.width), std::max(1, list.height))) {
+                engine().log().Warning(std::string("Window: the canvas cannot be drawn: ") + SDL_GetError());
+                Close();
+                return;
+            }
+            _canvas = std::make_unique<CanvasRenderer>(_renderer, _options);
+            _everDrawn = false;
+        }
+        if (changed || !_everDrawn) _canvas->Draw(list);
+        ShowInMemory(_dirty || !_everDrawn);
+    } else {
+        ShowWithRenderer(list, changed);
+    }
+    _everDrawn = true;
+    if (changed) _drawn = list;
+    _dirty = false;
+    if (_draws == 0) {
+        // The wall-clock time of the first frame on the screen: how long a start takes, as
+        // scripts/start-cost reads it.
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        engine().log().Info("Window: first frame presented at " +
+                            std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) +
+                            " us");
+    }
+    ++_draws;
+    engine().KeepAwake();  // what changed may go on changing: look again in the next frame
+}
+
+void Window::ShowWithRenderer(const DrawList& list, bool changed) {
     if (list.width != _drawn.width || list.height != _drawn.height) {
         SDL_RenderSetLogicalSize(_renderer, list.width, list.height);
         if (_frame) SDL_DestroyTexture(_frame);
@@ -203,20 +259,149 @@ void Window::LateUpdate() {
         _canvas->Invalidate();
         _canvas->Draw(list);
     }
-    _everDrawn = true;
     SDL_RenderPresent(_renderer);
-    if (changed) _drawn = list;
-    _dirty = false;
-    if (_draws == 0) {
-        // The wall-clock time of the first frame on the screen: how long a start takes, as
-        // scripts/start-cost reads it.
-        const auto since = std::chrono::system_clock::now().time_since_epoch();
-        engine().log().Info("Window: first frame presented at " +
-                            std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) +
-                            " us");
+}
+
+bool Window::OpenInMemory(int width, int height) {
+    if (!SDL_GetWindowSurface(_window)) return false;
+    _canvasPixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (_canvasPixels) _renderer = SDL_CreateSoftwareRenderer(_canvasPixels);
+    if (_renderer) return true;
+    if (_canvasPixels) SDL_FreeSurface(_canvasPixels);
+    _canvasPixels = nullptr;
+    return false;
+}
+
+Window::Placement Window::PlaceCanvas(const SDL_Surface& target) const {
+    Placement p;
+    const int w = std::max(1, _canvasPixels->w), h = std::max(1, _canvasPixels->h);
+    p.scale = std::min(static_cast<double>(target.w) / w, static_cast<double>(target.h) / h);
+    p.width = std::max(1, static_cast<int>(std::lround(w * p.scale)));
+    p.height = std::max(1, static_cast<int>(std::lround(h * p.scale)));
+    p.x = (target.w - p.width) / 2;
+    p.y = (target.h - p.height) / 2;
+    return p;
+}
+
+namespace {
+// Scales the canvas (ARGB8888) into `area` of `target` (32-bit, red, green, blue in the
+// ARGB8888 places) with bilinear filtering. Every pixel's sample is taken from where it lies in
+// the whole canvas, so places scaled one by one join without seams.
+void ScaleInto(const SDL_Surface& canvas, SDL_Surface& target, int originX, int originY, double scale, const SDL_Rect& area) {
+    if (area.w <= 0 || area.h <= 0) return;
+    struct Tap {
+        int a, b, weight;  // the two source pixels and the second's weight out of 256
+    };
+    auto taps = [scale](int from, int count, int origin, int size) {
+        std::vector<Tap> out(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const double at = std::clamp((from + i - origin + 0.5) / scale - 0.5, 0.0, static_cast<double>(size - 1));
+            const int a = static_cast<int>(at);
+            out[static_cast<std::size_t>(i)] = {a, std::min(a + 1, size - 1), static_cast<int>((at - a) * 256.0)};
+        }
+        return out;
+    };
+    const auto columns = taps(area.x, area.w, originX, canvas.w);
+    const auto rows = taps(area.y, area.h, originY, canvas.h);
+    auto mix = [](std::uint32_t p, std::uint32_t q, int weight) {
+        const std::uint32_t rb = ((p & 0xff00ffu) * static_cast<std::uint32_t>(256 - weight) +
+                                  (q & 0xff00ffu) * static_cast<std::uint32_t>(weight)) >> 8;
+        const std::uint32_t g = ((p & 0x00ff00u) * static_cast<std::uint32_t>(256 - weight) +
+                                 (q & 0x00ff00u) * static_cast<std::uint32_t>(weight)) >> 8;
+        return (rb & 0xff00ffu) | (g & 0x00ff00u);
+    };
+    const auto* source = static_cast<const std::uint8_t*>(canvas.pixels);
+    auto* dest = static_cast<std::uint8_t*>(target.pixels);
+    for (int j = 0; j < area.h; ++j) {
+        const Tap& row = rows[static_cast<std::size_t>(j)];
+        const auto* top = reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(row.a) * canvas.pitch);
+        const auto* bottom = reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(row.b) * canvas.pitch);
+        auto* out = reinterpret_cast<std::uint32_t*>(dest + static_cast<std::ptrdiff_t>(area.y + j) * target.pitch) + area.x;
+        for (int i = 0; i < area.w; ++i) {
+            const Tap& c = columns[static_cast<std::size_t>(i)];
+            out[i] = 0xff000000u | mix(mix(top[c.a], top[c.b], c.weight), mix(bottom[c.a], bottom[c.b], c.weight), row.weight);
+        }
     }
-    ++_draws;
-    engine().KeepAwake();  // what changed may go on changing: look again in the next frame
+}
+
+bool ArgbLayout(const SDL_Surface& surface) {
+    const SDL_PixelFormat& f = *surface.format;
+    return f.BytesPerPixel == 4 && f.Rmask == 0xff0000u && f.Gmask == 0x00ff00u && f.Bmask == 0x0000ffu;
+}
+}  // namespace
+
+void Window::ShowInMemory(bool whole) {
+    SDL_Surface* window = SDL_GetWindowSurface(_window);
+    if (!window) return;
+    // The window's surface takes the scaled pixels itself when it has the canvas's layout;
+    // otherwise they are scaled into a surface of that layout and converted on the way.
+    SDL_Surface* target = window;
+    if (!ArgbLayout(*window)) {
+        if (!_scaled || _scaled->w != window->w || _scaled->h != window->h) {
+            if (_scaled) SDL_FreeSurface(_scaled);
+            _scaled = SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!_scaled) return;
+            whole = true;
+        }
+        target = _scaled;
+    }
+    const Placement p = PlaceCanvas(*window);
+    _placement = p;
+    int pointsW = 0, pointsH = 0;
+    SDL_GetWindowSize(_window, &pointsW, &pointsH);
+    _pixelsPerPoint = pointsW > 0 ? static_cast<double>(window->w) / pointsW : 1.0;
+    const SDL_Rect inside{p.x, p.y, p.width, p.height};
+    std::vector<SDL_Rect> shown;
+    if (whole) {
+        shown.push_back({0, 0, window->w, window->h});
+    } else {
+        for (const PixelRect& place : _canvas->lastPlaces()) {
+            // A pixel's filter reaches one canvas pixel beyond the place: a pixel more each side.
+            const int left = p.x + static_cast<int>(std::floor(place.x * p.scale)) - 1;
+            const int top = p.y + static_cast<int>(std::floor(place.y * p.scale)) - 1;
+            const int right = p.x + static_cast<int>(std::ceil(place.right() * p.scale)) + 1;
+            const int bottom = p.y + static_cast<int>(std::ceil(place.bottom() * p.scale)) + 1;
+            SDL_Rect r{left, top, right - left, bottom - top};
+            if (SDL_IntersectRect(&r, &inside, &r)) shown.push_back(r);
+        }
+    }
+    if (shown.empty()) return;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    if (whole) {
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        ScaleInto(*_canvasPixels, *target, p.x, p.y, p.scale, inside);
+    } else {
+        for (const SDL_Rect& r : shown) ScaleInto(*_canvasPixels, *target, p.x, p.y, p.scale, r);
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (target != window)
+        for (SDL_Rect r : shown) SDL_BlitSurface(_scaled, &r, window, &r);
+    SDL_UpdateWindowSurfaceRects(_window, shown.data(), static_cast<int>(shown.size()));
+}
+
+const SDL_Surface* Window::shownPixels() const {
+    if (!_canvasPixels) return nullptr;
+    SDL_Surface* window = SDL_GetWindowSurface(_window);
+    return window && !ArgbLayout(*window) ? _scaled : window;
+}
+
+void Window::ToCanvasPixels(SDL_Event& event) const {
+    auto map = [this](Sint32& x, Sint32& y) {
+        const double scale = _placement.scale > 0 ? _placement.scale : 1.0;
+        x = static_cast<Sint32>(std::floor((x * _pixelsPerPoint - _placement.x) / scale));
+        y = static_cast<Sint32>(std::floor((y * _pixelsPerPoint - _placement.y) / scale));
+    };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            map(event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            map(event.motion.x, event.motion.y);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace engine::ui::render
