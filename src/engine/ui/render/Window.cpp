@@ -154,6 +154,7 @@ void Window::Close() {
     _input.reset();
     if (_frame) SDL_DestroyTexture(_frame);
     _frame = nullptr;
+    _frameW = _frameH = 0;
     _everDrawn = false;
     _drawn = {};
     if (_renderer) SDL_DestroyRenderer(_renderer);
@@ -187,24 +188,47 @@ void Window::LateUpdate() {
     const DrawList& list = _collector.Collect(engine());
     const bool changed = _collector.mayHaveChanged() && list != _drawn;
     if (!_dirty && !changed) return;
-    if (list.width != _drawn.width || list.height != _drawn.height) {
-        SDL_RenderSetLogicalSize(_renderer, list.width, list.height);
+    // The canvas is drawn at the window's size (the screen's shape kept, centred), not at the
+    // screen's and then shrunk: the frame holds only the pixels shown and texts are rasterised
+    // at the size they are seen.
+    SDL_RenderSetLogicalSize(_renderer, 0, 0);
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &outW, &outH) != 0 || outW <= 0 || outH <= 0) {
+        outW = list.width;
+        outH = list.height;
+    }
+    const float scale = std::min(static_cast<float>(outW) / static_cast<float>(std::max(1, list.width)),
+                                 static_cast<float>(outH) / static_cast<float>(std::max(1, list.height)));
+    _canvas->SetScale(scale);
+    const int frameW = std::max(1, static_cast<int>(std::lround(static_cast<float>(list.width) * _canvas->scale())));
+    const int frameH = std::max(1, static_cast<int>(std::lround(static_cast<float>(list.height) * _canvas->scale())));
+    if (frameW != _frameW || frameH != _frameH) {
         if (_frame) SDL_DestroyTexture(_frame);
-        _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, list.width, list.height);
+        _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW, frameH);
+        if (_frame) SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
+        _frameW = frameW;
+        _frameH = frameH;
         _canvas->Invalidate();
     }
+    const SDL_Rect place{(outW - frameW) / 2, (outH - frameH) / 2, frameW, frameH};
     // The canvas keeps its pixels in the frame texture, so only what changed is drawn again;
     // the window's back buffer is whole again from a copy of it.
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
     if (_frame && SDL_SetRenderTarget(_renderer, _frame) == 0) {
         if (changed || !_everDrawn) _canvas->Draw(list);
         SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);
+        SDL_RenderCopy(_renderer, _frame, nullptr, &place);
     } else {
+        SDL_RenderSetViewport(_renderer, &place);
         _canvas->Invalidate();
         _canvas->Draw(list);
+        SDL_RenderSetViewport(_renderer, nullptr);
     }
     _everDrawn = true;
     SDL_RenderPresent(_renderer);
+    // Pointer positions are read in the screen's pixels.
+    SDL_RenderSetLogicalSize(_renderer, list.width, list.height);
     if (changed) _drawn = list;
     _dirty = false;
     if (_draws == 0) {

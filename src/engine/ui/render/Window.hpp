@@ -67,7 +67,8 @@ private:
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
-    SDL_Texture* _frame = nullptr;  // the canvas as last drawn
+    SDL_Texture* _frame = nullptr;  // the canvas as last drawn, at the window's size
+    int _frameW = 0, _frameH = 0;
     bool _everDrawn = false;
     std::unique_ptr<CanvasRenderer> _canvas;
     std::unique_ptr<WindowInput> _input;
