@@ -417,25 +417,114 @@ TEST_F(CanvasRender, AFillChangesTheListOnlyWhenAPixelOfItMoves) {
     EXPECT_EQ(canvas.PixelAt(filledTo, 417).g, 0);
 }
 
-// However many different texts pass, the text cache stays within its bounds.
+// However many different texts pass (a line typed out letter by letter), the text cache
+// stays within what the screen shows: half a screen of pixels here, where one text is shown.
 TEST_F(CanvasRender, TheTextCacheIsBounded) {
     auto& rect = MakeRect(canvasObject(), "counter", {0, 0}, {0, 0}, {400, 100}, {100, 100}, {0, 0});
     auto& text = rect.gameObject().AddComponent<Text>();
     text.set_fontSize(40);
     OffscreenCanvas canvas(Screen::width(), Screen::height());
+    const std::size_t halfScreen = static_cast<std::size_t>(Screen::width()) * static_cast<std::size_t>(Screen::height()) * 2;
     const std::size_t passes = engine::ui::render::CanvasRenderer::kTextCacheEntries + 100;
     for (std::size_t i = 0; i < passes; ++i) {
         text.set_text("count " + std::to_string(i));
         Step();
         canvas.Draw(CollectDrawList(*te.engine));
         ASSERT_LE(canvas.renderer().cachedTexts(), engine::ui::render::CanvasRenderer::kTextCacheEntries);
-        ASSERT_LE(canvas.renderer().cachedTextBytes(), engine::ui::render::CanvasRenderer::kTextCacheBytes);
+        ASSERT_LE(canvas.renderer().cachedTextBytes(), halfScreen);
     }
+    EXPECT_EQ(canvas.renderer().textCacheLimit(), halfScreen);
     EXPECT_EQ(canvas.renderer().stats().textsComposed, passes);
     // The latest text is still drawn.
     const auto [first, last] = InkColumns(canvas, 1920 - 200, 1920 - 100, 100, 500, {0, 0, 0});
     EXPECT_GE(first, 100);
     EXPECT_GT(last - first, 100);
+}
+
+// Texts in many sizes open a font for each size; between draws only the fonts of the sizes
+// drawn lately stay open, their glyphs within the glyph cache's bytes. A size drawn again
+// after its font was closed draws as it did the first time (no glyph of a closed font kept).
+TEST_F(CanvasRender, TheFontsAndGlyphsKeptBetweenDrawsAreBounded) {
+    Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black());
+    auto& rect = MakeRect(canvasObject(), "sized", {0, 0}, {0, 0}, {1000, 400}, {40, 100}, {0, 0});
+    auto& text = rect.gameObject().AddComponent<Text>();
+    text.set_text("Sized text 0123456789");
+    text.set_color(Color::white());
+    OffscreenCanvas canvas(Screen::width(), Screen::height());
+    const auto& renderer = canvas.renderer();
+    auto inkOf = [&](int size) {
+        text.set_fontSize(static_cast<float>(size));
+        Step();
+        canvas.Draw(CollectDrawList(*te.engine));
+        EXPECT_LE(renderer.openFonts(), engine::ui::render::CanvasRenderer::kMostOpenFonts) << size;
+        EXPECT_LE(renderer.glyphs().bytes(), renderer.glyphs().limitBytes()) << size;
+        return InkColumns(canvas, 1920 - 500, 1920 - 100, 0, 1080, {0, 0, 0});
+    };
+    const auto first = inkOf(30);
+    ASSERT_GT(first.second - first.first, 200);
+    for (int size = 31; size < 31 + 3 * static_cast<int>(engine::ui::render::CanvasRenderer::kMostOpenFonts); ++size) inkOf(size);
+    text.set_text("Sized text 0123456789 ");  // a text not cached, composed anew at the first size
+    EXPECT_EQ(inkOf(30), first);
+}
+
+// A window smaller than the screen draws the list at its own size: places, masks and texts
+// (their tagged sizes too) scaled, and a redraw of what changed leaves the pixels of a whole
+// draw at that size.
+TEST_F(CanvasRender, AScaledCanvasDrawsTheListAtItsSize) {
+    Box(canvasObject(), "back", {0, 0, 1080, 1920}, Color::FromBytes(20, 30, 40));
+    auto& box = Box(canvasObject(), "box", {100, 800, 300, 150}, Color::FromBytes(200, 0, 0));
+    auto& mask = Box(canvasObject(), "mask", {600, 800, 200, 200}, Color::FromBytes(0, 0, 120));
+    mask.gameObject().AddComponent<RectMask2D>();
+    Box(mask.gameObject(), "inner", {-100, 50, 400, 100}, Color::FromBytes(255, 0, 255));
+    auto makeText = [&](Rect area, const char* shown) -> Text& {
+        auto& rect = MakeRect(canvasObject(), "text", {0, 0}, {0, 0}, {area.width, area.height}, {area.x, area.y}, {0, 0});
+        auto& text = rect.gameObject().AddComponent<Text>();
+        text.set_text(shown);
+        text.set_fontSize(48);
+        text.set_color(Color::FromBytes(250, 250, 250));
+        return text;
+    };
+    auto& plain = makeText({100, 1200, 900, 100}, "Hello table 30");
+    makeText({100, 1500, 900, 200}, "<size=96>Big</size> text");
+    Step();
+    const float scale = 0.5f;
+    OffscreenCanvas whole(Screen::width(), Screen::height());
+    OffscreenCanvas small(Screen::width() / 2, Screen::height() / 2);
+    small.SetScale(scale);
+    const auto list = CollectDrawList(*te.engine);
+    whole.Draw(list);
+    small.Draw(list);
+    auto same = [](OffscreenCanvas::Pixel a, OffscreenCanvas::Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    EXPECT_TRUE(same(small.PixelAt(125, 520), {200, 0, 0}));   // inside the box, scaled
+    EXPECT_TRUE(same(small.PixelAt(210, 520), {20, 30, 40}));  // right of it
+    EXPECT_TRUE(same(small.PixelAt(350, 510), {255, 0, 255})); // the masked child within its mask
+    EXPECT_TRUE(same(small.PixelAt(290, 510), {20, 30, 40}));  // and cut at the mask's edges
+    EXPECT_TRUE(same(small.PixelAt(410, 510), {20, 30, 40}));
+    // Each text's ink spans about half of what it spans on the whole screen.
+    for (const auto& [top, bottom] : {std::pair{600, 740}, std::pair{200, 440}}) {
+        SCOPED_TRACE(top);
+        const auto [wholeFirst, wholeLast] = InkColumns(whole, top, bottom, 0, 1080, {20, 30, 40});
+        const auto [smallFirst, smallLast] = InkColumns(small, top / 2, bottom / 2, 0, 540, {20, 30, 40});
+        ASSERT_GT(wholeLast - wholeFirst, 100);
+        EXPECT_NEAR(smallFirst, wholeFirst * scale, 4);
+        EXPECT_NEAR(smallLast - smallFirst, (wholeLast - wholeFirst) * scale, 8);
+    }
+    // What changed drawn again at the small size, against a whole draw at it.
+    plain.set_text("Hello table 29");
+    RectTransform::Of(box.gameObject())->set_anchoredPosition({140, 820});
+    Step();
+    const auto changed = CollectDrawList(*te.engine);
+    const auto partialBefore = small.renderer().stats().partialDraws;
+    small.Draw(changed);
+    EXPECT_EQ(small.renderer().stats().partialDraws, partialBefore + 1);
+    OffscreenCanvas fresh(Screen::width() / 2, Screen::height() / 2);
+    fresh.SetScale(scale);
+    fresh.Draw(changed);
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            if (!same(small.PixelAt(x, y), fresh.PixelAt(x, y))) ++differing;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(CanvasRender, AClickAtTheButtonsDrawnPlaceReachesItThroughTheEventSystem) {

@@ -121,7 +121,7 @@ std::optional<Color> ParseColor(std::string value) {
 
 // Lines of styled code points: the tags applied (colour, size, bold, italic, br) and
 // dropped, zero-width code points left out.
-std::vector<std::vector<Glyph>> Parse(const DrawItem& item) {
+std::vector<std::vector<Glyph>> Parse(const DrawItem& item, float tagScale) {
     const auto cps = DecodeUtf8(item.text.text);
     std::vector<std::vector<Glyph>> lines(1);
     Style base{item.color, item.text.fontSize, HasStyle(item.text.style, FontStyles::Bold),
@@ -169,7 +169,7 @@ std::vector<std::vector<Glyph>> Parse(const DrawItem& item) {
                         const float number = std::strtof(value.c_str(), nullptr);
                         const bool percent = value.back() == '%';
                         const float scale = base.size / std::max(1.0f, item.text.fontSize);
-                        if (number > 0) sizes.push_back(percent ? sizes.back() * number / 100.0f : number * scale);
+                        if (number > 0) sizes.push_back(percent ? sizes.back() * number / 100.0f : number * scale * tagScale);
                     }
                 } else if (name == "b") {
                     bold += closing ? (bold > 0 ? -1 : 0) : 1;
@@ -226,8 +226,8 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, RenderOptions options)
 
 CanvasRenderer::~CanvasRenderer() {
     _glyphs.reset();
-    for (auto& [key, font] : _fonts)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, open] : _fonts)
+        if (open.font) TTF_CloseFont(open.font);
     for (auto& [name, texture] : _sprites)
         if (texture) SDL_DestroyTexture(texture);
     for (auto& [key, texture] : _icons)
@@ -259,12 +259,35 @@ TTF_Font* CanvasRenderer::GlyphFont(int pixelSize, bool bold, char32_t c) {
 TTF_Font* CanvasRenderer::OpenFont(const fs::path& file, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 4, 400);
     const auto key = std::make_pair(file.string(), pixelSize);
-    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+    if (auto it = _fonts.find(key); it != _fonts.end()) {
+        it->second.lastDraw = _drawNumber;
+        return it->second.font;
+    }
     TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
     if (!font && !file.empty()) _error = "cannot open the font " + file.string() + ": " + TTF_GetError();
-    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    _fonts[key] = font;
+    if (font) {
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        ++_openFonts;
+    }
+    _fonts[key] = OpenedFont{font, _drawNumber};
     return font;
+}
+
+// Each open font at a size holds its face's tables and caches (a good part of a megabyte for
+// the large ones), and a screen's texts come in dozens of sizes. Texts are composed once and
+// kept, so the fonts of the sizes not composed lately are closed (with their glyphs) after a
+// draw; a size used again is opened again.
+void CanvasRenderer::TrimFonts() {
+    while (_openFonts > kMostOpenFonts) {
+        auto oldest = _fonts.end();
+        for (auto it = _fonts.begin(); it != _fonts.end(); ++it)
+            if (it->second.font && (oldest == _fonts.end() || it->second.lastDraw < oldest->second.lastDraw)) oldest = it;
+        if (oldest == _fonts.end() || oldest->second.lastDraw == _drawNumber) break;  // all in use by this draw
+        _glyphs->Forget(oldest->second.font);
+        TTF_CloseFont(oldest->second.font);
+        _fonts.erase(oldest);
+        --_openFonts;
+    }
 }
 
 SDL_Texture* CanvasRenderer::Sprite(const std::string& name) {
@@ -314,17 +337,56 @@ void CanvasRenderer::DrawAll(const DrawList& list) {
     SDL_RenderClear(_renderer);
     _shownExtents.clear();
     _shownExtents.reserve(list.items.size());
+    std::size_t textBytes = 0;
     for (const auto& item : list.items) {
         _shownExtents.push_back(Extent(item));
+        if (item.kind == DrawItem::Kind::Text) textBytes += Run(item).bytes;
         DrawItemClipped(item);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _lastPlaces.assign(1, PixelRect{0, 0, static_cast<float>(list.width), static_cast<float>(list.height)});
+    _shownTextBytes = textBytes;
     ++_stats.fullDraws;
     _stats.lastRedrawnArea = static_cast<double>(list.width) * list.height;
 }
 
+void CanvasRenderer::SetScale(float scale) {
+    scale = std::clamp(scale, 0.05f, 8.0f);
+    if (scale == _scale) return;
+    _scale = scale;
+    // Texts are composed at the size they are shown: none of those kept fits any more.
+    TrimTexts(0, 0);
+    Invalidate();
+}
+
+DrawList CanvasRenderer::Scaled(const DrawList& list, float scale) {
+    DrawList out;
+    out.width = static_cast<int>(std::lround(static_cast<float>(list.width) * scale));
+    out.height = static_cast<int>(std::lround(static_cast<float>(list.height) * scale));
+    out.items = list.items;
+    auto scaled = [scale](PixelRect& r) { r = {r.x * scale, r.y * scale, r.width * scale, r.height * scale}; };
+    for (auto& item : out.items) {
+        scaled(item.rect);
+        if (item.clip) scaled(*item.clip);
+        item.text.fontSize *= scale;
+        item.text.lineSpacing *= scale;
+    }
+    return out;
+}
+
 void CanvasRenderer::Draw(const DrawList& list) {
+    ++_drawNumber;
+    if (_scale == 1.0f)
+        DrawChanges(list);
+    else
+        DrawChanges(Scaled(list, _scale));
+    // Between draws nothing holds a font, a glyph or a text: the caches are cut back to their bounds.
+    TrimTexts(textCacheLimit());
+    _glyphs->Trim();
+    TrimFonts();
+}
+
+void CanvasRenderer::DrawChanges(const DrawList& list) {
     if (!_shown || _shown->width != list.width || _shown->height != list.height) {
         DrawAll(list);
         _shown = list;
@@ -637,9 +699,9 @@ CanvasRenderer::TextRun CanvasRenderer::ComposeText(const DrawItem& source) {
     item.rect.x = 0;
     item.rect.y = 0;
     const render::DrawText& t = item.text;
-    auto lines = Parse(item);
+    auto lines = Parse(item, _scale);
     struct Placed {
-        SDL_Surface* surface;
+        const GlyphCache::Glyph* glyph;
         int x, y;
         Color color;
     };
@@ -742,9 +804,9 @@ CanvasRenderer::TextRun CanvasRenderer::ComposeText(const DrawItem& source) {
                 if (font && c != U' ') {
                     TTF_SetFontStyle(font, s.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
                     const auto& glyph = _glyphs->Get(font, s.italic, c);
-                    if (glyph.surface) {
+                    if (!glyph.coverage.empty()) {
                         const float baseline = y + line.ascent;
-                        placed.push_back({glyph.surface, static_cast<int>(std::lround(gx)),
+                        placed.push_back({&glyph, static_cast<int>(std::lround(gx)),
                                           static_cast<int>(std::lround(baseline - static_cast<float>(TTF_FontAscent(font)))),
                                           s.color});
                     }
@@ -772,8 +834,8 @@ CanvasRenderer::TextRun CanvasRenderer::ComposeText(const DrawItem& source) {
     for (const auto& p : placed) {
         left = std::min(left, p.x);
         top = std::min(top, p.y);
-        right = std::max(right, p.x + p.surface->w);
-        bottom = std::max(bottom, p.y + p.surface->h);
+        right = std::max(right, p.x + p.glyph->width);
+        bottom = std::max(bottom, p.y + p.glyph->height);
     }
     // A text far larger than any screen is cut: what the server sends never sizes a texture.
     right = std::min(right, left + kMaxTextSide);
@@ -786,17 +848,15 @@ CanvasRenderer::TextRun CanvasRenderer::ComposeText(const DrawItem& source) {
     auto* out = static_cast<Uint32*>(surface->pixels);
     const int outPitch = surface->pitch / 4;
     for (const auto& p : placed) {
-        const auto* in = static_cast<const Uint32*>(p.surface->pixels);
-        const int inPitch = p.surface->pitch / 4;
         const float cr = std::clamp(p.color.r, 0.0f, 1.0f) * 255.0f, cg = std::clamp(p.color.g, 0.0f, 1.0f) * 255.0f,
                     cb = std::clamp(p.color.b, 0.0f, 1.0f) * 255.0f, ca = std::clamp(p.color.a, 0.0f, 1.0f);
-        for (int gy = 0; gy < p.surface->h; ++gy) {
+        for (int gy = 0; gy < p.glyph->height; ++gy) {
             const int oy = p.y - top + gy;
             if (oy < 0 || oy >= h) continue;
-            for (int gx = 0; gx < p.surface->w; ++gx) {
+            for (int gx = 0; gx < p.glyph->width; ++gx) {
                 const int ox = p.x - left + gx;
                 if (ox < 0 || ox >= w) continue;
-                const float sa = static_cast<float>(in[gy * inPitch + gx] >> 24) / 255.0f * ca;
+                const float sa = static_cast<float>(p.glyph->At(gx, gy)) / 255.0f * ca;
                 if (sa <= 0) continue;
                 Uint32& d = out[oy * outPitch + ox];
                 const float da = static_cast<float>(d >> 24) / 255.0f;
@@ -843,17 +903,29 @@ const CanvasRenderer::TextRun& CanvasRenderer::Run(const DrawItem& item) {
         return it->second.run;
     }
     TextRun run = ComposeText(item);
-    // The least recently drawn texts go first once the cache is full.
-    while (!_textOrder.empty() && (_texts.size() >= kTextCacheEntries || _textBytes + run.bytes > kTextCacheBytes)) {
+    TrimTexts(kTextCacheBytes - std::min(kTextCacheBytes, run.bytes), kTextCacheEntries - 1);
+    _textOrder.push_front(key);
+    _textBytes += run.bytes;
+    return _texts.emplace(std::move(key), CachedText{run, _textOrder.begin()}).first->second.run;
+}
+
+std::size_t CanvasRenderer::textCacheLimit() const {
+    // Half a screen of pixels at least.
+    const std::size_t screen = _shown ? static_cast<std::size_t>(std::max(0, _shown->width)) *
+                                            static_cast<std::size_t>(std::max(0, _shown->height)) * 4
+                                      : 0;
+    return std::min(std::max(2 * _shownTextBytes, screen / 2), kTextCacheBytes);
+}
+
+// The least recently drawn texts go first.
+void CanvasRenderer::TrimTexts(std::size_t bytes, std::size_t entries) {
+    while (!_textOrder.empty() && (_texts.size() > entries || _textBytes > bytes)) {
         auto last = _texts.find(_textOrder.back());
         if (last->second.run.texture) SDL_DestroyTexture(last->second.run.texture);
         _textBytes -= last->second.run.bytes;
         _texts.erase(last);
         _textOrder.pop_back();
     }
-    _textOrder.push_front(key);
-    _textBytes += run.bytes;
-    return _texts.emplace(std::move(key), CachedText{run, _textOrder.begin()}).first->second.run;
 }
 
 void CanvasRenderer::DrawText(const DrawItem& item) {

@@ -67,6 +67,13 @@ public:
     // The places (screen pixels) the last Draw put pixels in: the whole screen after a whole
     // draw, none when nothing changed. A window shows only these again.
     const std::vector<PixelRect>& lastPlaces() const { return _lastPlaces; }
+    // Draws the lists at `scale` times their size (a window smaller than the screen): their
+    // rects, masks, font sizes and line spacing scaled, so texts are laid out and rasterised
+    // at the size they are shown and the target holds only the pixels shown. 1 by default.
+    void SetScale(float scale);
+    float scale() const { return _scale; }
+    // The list as it is drawn at `scale`.
+    static DrawList Scaled(const DrawList& list, float scale);
     const std::string& error() const { return _error; }
     const GlyphCache& glyphs() const { return *_glyphs; }
 
@@ -81,11 +88,18 @@ public:
     const Stats& stats() const { return _stats; }
     std::size_t cachedTexts() const { return _texts.size(); }
     std::size_t cachedTextBytes() const { return _textBytes; }
-    // The text cache's bounds.
+    // The text cache's bounds. Between draws it holds the bytes of twice the texts of the
+    // last whole screen drawn, and at least those of half a screen's pixels (texts that
+    // change as they are shown, a line typed out letter by letter, pass through it); within
+    // a draw at most kTextCacheBytes and kTextCacheEntries.
     static constexpr std::size_t kTextCacheEntries = 768;
     static constexpr std::size_t kTextCacheBytes = 24u << 20;
+    std::size_t textCacheLimit() const;
     // The most places one partial draw clears and draws again; more are joined.
     static constexpr std::size_t kMostPlaces = 24;
+    // The most fonts (a file at a size) kept open between draws.
+    static constexpr std::size_t kMostOpenFonts = 12;
+    std::size_t openFonts() const { return _openFonts; }
     // The largest side of a text's texture in pixels.
     static constexpr int kMaxTextSide = 4096;
 
@@ -114,6 +128,9 @@ private:
     // Where an item may put pixels: its rect (a text's run and caret), within its clip.
     PixelRect Extent(const DrawItem& item);
 
+    void DrawChanges(const DrawList& list);
+    void TrimFonts();
+    void TrimTexts(std::size_t bytes, std::size_t entries = kTextCacheEntries);
     void DrawAll(const DrawList& list);
     void DrawItemClipped(const DrawItem& item);
     void SetClip(const std::optional<PixelRect>& clip);
@@ -124,7 +141,14 @@ private:
     SDL_Renderer* _renderer;
     RenderOptions _options;
     std::string _error;
-    std::map<std::pair<std::string, int>, _TTF_Font*> _fonts;  // by file and size
+    struct OpenedFont {
+        _TTF_Font* font = nullptr;  // null: the file cannot be opened
+        std::uint64_t lastDraw = 0;  // the draw that used it last
+    };
+    std::map<std::pair<std::string, int>, OpenedFont> _fonts;  // by file and size
+    std::size_t _openFonts = 0;
+    std::uint64_t _drawNumber = 0;
+    float _scale = 1.0f;
     std::map<std::string, SDL_Texture*> _sprites;  // null: no file
     std::map<std::pair<int, char32_t>, SDL_Texture*> _icons;  // icon glyphs by size, white
     std::unique_ptr<GlyphCache> _glyphs;
@@ -137,6 +161,7 @@ private:
     std::unordered_map<std::string, CachedText> _texts;
     std::list<std::string> _textOrder;
     std::size_t _textBytes = 0;
+    std::size_t _shownTextBytes = 0;  // the texts of the last whole draw
 
     // The list drawn last and its items' extents.
     std::optional<DrawList> _shown;
@@ -157,6 +182,8 @@ public:
     // Draws the list, redrawing only what changed since the list drawn before.
     void Draw(const DrawList& list);
     void Invalidate() { _canvas->Invalidate(); }
+    // Draws the lists at `scale` times their size (see CanvasRenderer::SetScale).
+    void SetScale(float scale) { _canvas->SetScale(scale); }
     // False with the reason when the file cannot be written.
     bool SavePng(const std::filesystem::path& file, std::string* error = nullptr) const;
     int width() const;

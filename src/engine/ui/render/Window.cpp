@@ -99,6 +99,15 @@ bool HasGraphicsDevice() {
 }
 }  // namespace
 
+namespace {
+// The scale at which the screen's list fits the window's pixels, its shape kept.
+float FitScale(const DrawList& list, int outW, int outH) {
+    return std::min(static_cast<float>(outW) / static_cast<float>(std::max(1, list.width)),
+                    static_cast<float>(outH) / static_cast<float>(std::max(1, list.height)));
+}
+int ScaledSize(int size, float scale) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))); }
+}  // namespace
+
 Window::~Window() { Close(); }
 
 bool Window::Open(const std::string& title, int height, RenderOptions options, std::string* error) {
@@ -161,6 +170,7 @@ void Window::Close() {
     _input.reset();
     if (_frame) SDL_DestroyTexture(_frame);
     _frame = nullptr;
+    _frameW = _frameH = 0;
     _everDrawn = false;
     _drawn = {};
     if (_renderer) SDL_DestroyRenderer(_renderer);
@@ -207,19 +217,27 @@ void Window::LateUpdate() {
     const bool changed = _collector.mayHaveChanged() && list != _drawn;
     if (!_dirty && !changed) return;
     if (_canvasPixels) {
-        if (list.width != _canvasPixels->w || list.height != _canvasPixels->h) {
-            // A new screen size: a canvas surface of that size, drawn whole.
+        // The canvas is drawn at the window's size (the screen's shape kept, centred), not at
+        // the screen's and then shrunk: it holds only the pixels shown, texts are rasterised at
+        // the size they are seen, and the window takes its pixels as they stand.
+        SDL_Surface* shown = SDL_GetWindowSurface(_window);
+        _canvas->SetScale(shown ? FitScale(list, shown->w, shown->h) : 1.0f);
+        const int canvasW = ScaledSize(list.width, _canvas->scale()), canvasH = ScaledSize(list.height, _canvas->scale());
+        if (canvasW != _canvasPixels->w || canvasH != _canvasPixels->h) {
+            // A new screen or window size: a canvas surface of that size, drawn whole.
+            const float scale = _canvas->scale();
             _canvas.reset();
             SDL_DestroyRenderer(_renderer);
             _renderer = nullptr;
             SDL_FreeSurface(_canvasPixels);
             _canvasPixels = nullptr;
-            if (!OpenInMemory(std::max(1, list.width), std::max(1, list.height))) {
+            if (!OpenInMemory(canvasW, canvasH)) {
                 engine().log().Warning(std::string("Window: the canvas cannot be drawn: ") + SDL_GetError());
                 Close();
                 return;
             }
             _canvas = std::make_unique<CanvasRenderer>(_renderer, _options);
+            _canvas->SetScale(scale);
             _everDrawn = false;
         }
         if (changed || !_everDrawn) _canvas->Draw(list);
@@ -243,23 +261,42 @@ void Window::LateUpdate() {
 }
 
 void Window::ShowWithRenderer(const DrawList& list, bool changed) {
-    if (list.width != _drawn.width || list.height != _drawn.height) {
-        SDL_RenderSetLogicalSize(_renderer, list.width, list.height);
+    // As in memory, the canvas is drawn at the window's size into a frame texture of that size
+    // and copied to the window 1:1.
+    SDL_RenderSetLogicalSize(_renderer, 0, 0);
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &outW, &outH) != 0 || outW <= 0 || outH <= 0) {
+        outW = list.width;
+        outH = list.height;
+    }
+    _canvas->SetScale(FitScale(list, outW, outH));
+    const int frameW = ScaledSize(list.width, _canvas->scale()), frameH = ScaledSize(list.height, _canvas->scale());
+    if (frameW != _frameW || frameH != _frameH) {
         if (_frame) SDL_DestroyTexture(_frame);
-        _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, list.width, list.height);
+        _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameW, frameH);
+        if (_frame) SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
+        _frameW = frameW;
+        _frameH = frameH;
         _canvas->Invalidate();
     }
+    const SDL_Rect place{(outW - frameW) / 2, (outH - frameH) / 2, frameW, frameH};
     // The canvas keeps its pixels in the frame texture, so only what changed is drawn again;
     // the window's back buffer is whole again from a copy of it.
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
     if (_frame && SDL_SetRenderTarget(_renderer, _frame) == 0) {
         if (changed || !_everDrawn) _canvas->Draw(list);
         SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);
+        SDL_RenderCopy(_renderer, _frame, nullptr, &place);
     } else {
+        SDL_RenderSetViewport(_renderer, &place);
         _canvas->Invalidate();
         _canvas->Draw(list);
+        SDL_RenderSetViewport(_renderer, nullptr);
     }
     SDL_RenderPresent(_renderer);
+    // Pointer positions are read in the screen's pixels.
+    SDL_RenderSetLogicalSize(_renderer, list.width, list.height);
 }
 
 bool Window::OpenInMemory(int width, int height) {
@@ -275,7 +312,8 @@ bool Window::OpenInMemory(int width, int height) {
 Window::Placement Window::PlaceCanvas(const SDL_Surface& target) const {
     Placement p;
     const int w = std::max(1, _canvasPixels->w), h = std::max(1, _canvasPixels->h);
-    p.scale = std::min(static_cast<double>(target.w) / w, static_cast<double>(target.h) / h);
+    // A canvas drawn at the window's size fits it and is shown pixel for pixel.
+    p.scale = w <= target.w && h <= target.h ? 1.0 : std::min(static_cast<double>(target.w) / w, static_cast<double>(target.h) / h);
     p.width = std::max(1, static_cast<int>(std::lround(w * p.scale)));
     p.height = std::max(1, static_cast<int>(std::lround(h * p.scale)));
     p.x = (target.w - p.width) / 2;
@@ -386,8 +424,9 @@ const SDL_Surface* Window::shownPixels() const {
 }
 
 void Window::ToCanvasPixels(SDL_Event& event) const {
+    // Window points to canvas pixels, and those to the screen's pixels the canvas was drawn from.
     auto map = [this](Sint32& x, Sint32& y) {
-        const double scale = _placement.scale > 0 ? _placement.scale : 1.0;
+        const double scale = (_placement.scale > 0 ? _placement.scale : 1.0) * (_canvas ? _canvas->scale() : 1.0f);
         x = static_cast<Sint32>(std::floor((x * _pixelsPerPoint - _placement.x) / scale));
         y = static_cast<Sint32>(std::floor((y * _pixelsPerPoint - _placement.y) / scale));
     };

@@ -90,12 +90,13 @@ private:
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
-    SDL_Texture* _frame = nullptr;  // the canvas as last drawn
     SDL_Surface* _canvasPixels = nullptr;  // in memory: the canvas as last drawn
     SDL_Surface* _scaled = nullptr;        // in memory, for a window surface of another layout
     Placement _placement;                  // in memory: where the canvas was shown last
     double _pixelsPerPoint = 1;            // the window surface's pixels per window point
     RenderOptions _options;                // for a canvas renderer made anew
+    SDL_Texture* _frame = nullptr;  // the canvas as last drawn, at the window's size
+    int _frameW = 0, _frameH = 0;
     bool _everDrawn = false;
     std::unique_ptr<CanvasRenderer> _canvas;
     std::unique_ptr<WindowInput> _input;
