@@ -154,14 +154,15 @@ void BuildClientScene(engine::Scene& scene, const ClientOptions& options) {
     canvasObject.AddComponent<engine::ui::CanvasScaler>();
     engine::ui::EventSystem::Ensure(scene.engine());
 
-    // Which page layout holds which pages, read without making them.
+    // Which page layout holds which pages, read without making them (every page layout is
+    // parsed, so a broken one fails the start even when it is not among the pages made).
     std::vector<std::string> problems;
-    std::vector<std::string> pageLayouts;
-    for (const auto& name : layouts.pages)
-        if (!options.pages || std::find(options.pages->begin(), options.pages->end(), name) != options.pages->end())
-            pageLayouts.push_back(name);
-    auto index = IndexPageLayouts(*layouts.library, pageLayouts, problems);
+    auto index = IndexPageLayouts(*layouts.library, layouts.pages, problems);
     if (!problems.empty()) throw engine::CompositionError("The pages cannot be made:" + Listed(problems));
+    if (options.pages)
+        std::erase_if(index, [&](const PageLayout& entry) {
+            return std::find(options.pages->begin(), options.pages->end(), entry.layout) == options.pages->end();
+        });
     std::set<PageType> pageTypes;
     for (const auto& entry : index) pageTypes.insert(entry.types.begin(), entry.types.end());
 

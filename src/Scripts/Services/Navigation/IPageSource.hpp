@@ -10,8 +10,8 @@ class Page;
 
 // The pages a scene has not made yet. A scene whose pages are made as they are needed gives
 // the navigation service a source: a page asked for is made then, and the others one after
-// another in later frames. A page comes made inactive and injected; the navigation service
-// closes it and keeps it from then on.
+// another in later frames. A page comes made inactive (as a closed page is) and injected; the
+// navigation service keeps it from then on.
 class IPageSource {
 public:
     virtual ~IPageSource() = default;

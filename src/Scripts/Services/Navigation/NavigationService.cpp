@@ -36,7 +36,8 @@ void NavigationService::Adopt(const std::vector<Page*>& pages) {
         if (!_pages.emplace(page->type, page).second)
             throw std::logic_error("Two pages of the type " + Enums::PageTypeName(page->type) + " in one scene");
     }
-    for (auto* page : pages) page->navigation().Close();
+    // They come inactive, as closed pages are; closing them again would pop the panel of the
+    // page that is open.
 }
 
 void NavigationService::Tick() {

@@ -56,7 +56,7 @@ public:
     std::size_t popupCount() const;
 
 private:
-    // Keeps pages just made, closed like every page at the start.
+    // Keeps pages just made (inactive, like every closed page).
     void Adopt(const std::vector<Page*>& pages);
 
     Enums::PageType _startPage;
