@@ -8,6 +8,8 @@
 #include "Scripts/Presentation/Descriptors/AvatarDescriptor.hpp"
 #include "Scripts/Presentation/Descriptors/DialogBoxDescriptor.hpp"
 #include "Scripts/Presentation/Installers/AssetInstallers.hpp"
+#include "Scripts/Presentation/Installers/ClientPages.hpp"
+#include "Scripts/Presentation/Installers/ClientScene.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ProgressDialog.hpp"
 #include "Scripts/Presentation/Main/Dialogs/PromptDialog.hpp"
@@ -30,7 +32,9 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 
 namespace {
 using namespace Mafia;
@@ -55,13 +59,15 @@ TEST(ClientComposition, EveryBindingResolvesAndTheUiShellIsWired) {
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(c.Resolve<engine::ui::RectTransform>("UIRoot").get(), canvas->GetComponent<engine::ui::RectTransform>());
 
-    // The scene components made when the container started, each on its own object.
+    // The scene components the container makes, each on its own object: the service runner when
+    // the container started, the dialog service when first asked for.
     auto* runner = client.engine().scene().FindObjectOfType<Presentation::ServiceRunners::ServiceRunner>();
-    auto* dialogs = client.engine().scene().FindObjectOfType<Services::Dialogs::DialogBoxService>();
     ASSERT_NE(runner, nullptr);
-    ASSERT_NE(dialogs, nullptr);
     EXPECT_EQ(c.Resolve<Presentation::ServiceRunners::ServiceRunner>().get(), runner);
-    EXPECT_EQ(c.Resolve<Services::Dialogs::DialogBoxService>().get(), dialogs);
+    const auto dialogService = c.Resolve<Services::Dialogs::DialogBoxService>();
+    auto* dialogs = client.engine().scene().FindObjectOfType<Services::Dialogs::DialogBoxService>();
+    ASSERT_NE(dialogs, nullptr);
+    EXPECT_EQ(dialogService.get(), dialogs);
     // The audio player of the scene got its catalogue and volumes.
     ASSERT_NE(Presentation::Audios::AudioPlayer::instance(), nullptr);
     // The five hub services, one each, at their paths on the host, none connected yet; the
@@ -107,11 +113,11 @@ TEST(ClientComposition, EveryBindingResolvesAndTheUiShellIsWired) {
     for (auto type : {PageType::StartPage, PageType::Registration, PageType::HomePage})
         EXPECT_FALSE(navigation->Get(type).opened()) << Services::Enums::PageTypeName(type);
 
-    // A restart composes everything anew.
-    auto* before = &client.container();
+    // A restart composes everything anew (the old navigation service, still held here, cannot
+    // share its address with the new one as a freed container may).
     client.engine().ReloadScene();
     client.t.Step();
-    EXPECT_NE(&client.container(), before);
+    EXPECT_NE(client.container().Resolve<Services::Navigation::INavigationService>(), navigation);
     EXPECT_TRUE(client.container().started());
     EXPECT_TRUE(client.container().Resolve<Services::Navigation::INavigationService>()->Get(PageType::StartPage).opened());
 }
@@ -131,6 +137,67 @@ TEST(ClientComposition, StartsAtTheConfiguredPageOrFailsClearly) {
     for (const auto& w : client.engine().log().Texts(engine::LogLevel::Warning))
         warned = warned || w.find("There is no page StartPage") != std::string::npos;
     EXPECT_TRUE(warned);
+}
+
+// The scene makes its start page alone; a page asked for is made then, and the others follow
+// one a frame: every page layout ends up made, in layout order before the dialogs, holding the
+// very page types its index named, each page injected so that it opens.
+TEST(ClientComposition, PagesAreMadeWhenFirstAskedForAndTheRestAfterTheFirstFrame) {
+    ClientTest::Client client;
+    auto& scene = client.engine().scene();
+    const auto madeTypes = [&] {
+        std::set<PageType> types;
+        for (auto* page : scene.FindObjectsOfType<Services::Navigation::Page>(true)) types.insert(page->type);
+        return types;
+    };
+    const auto layouts = Presentation::Installers::LoadClientLayouts(UtilitiesTest::ShippedAssets());
+    std::vector<std::string> problems;
+    const auto index = Presentation::Installers::IndexPageLayouts(*layouts.library, layouts.pages, problems);
+    ASSERT_TRUE(problems.empty());
+    ASSERT_EQ(index.size(), layouts.pages.size());
+    std::set<PageType> indexed;
+    for (const auto& entry : index) indexed.insert(entry.types.begin(), entry.types.end());
+    ASSERT_TRUE(indexed.count(PageType::Tutorial));
+
+    const auto atStart = madeTypes();
+    EXPECT_TRUE(atStart.count(PageType::StartPage));
+    EXPECT_LT(atStart.size(), 4u) << "the first frame made more than the start page and the one it opens";
+    EXPECT_FALSE(atStart.count(PageType::Tutorial));
+
+    // A dialog made under the canvas before a page stays on top of it.
+    auto* canvas = client.engine().FindWithTag("MainCanvas");
+    ASSERT_NE(canvas, nullptr);
+    auto& box = client.Resolve<Services::Dialogs::IMessageBoxService>()->Error("متن", "خطا ", nullptr);
+    auto navigation = client.Resolve<Services::Navigation::INavigationService>();
+    auto& tutorial = navigation->Get(PageType::Tutorial);
+    EXPECT_FALSE(tutorial.gameObject().activeInHierarchy());
+    navigation->Open(PageType::Tutorial);
+    client.t.Step();
+    EXPECT_TRUE(tutorial.opened());
+    EXPECT_TRUE(tutorial.gameObject().activeInHierarchy());
+
+    ASSERT_TRUE(client.engine().StepUntil([&] { return madeTypes() == indexed; }, 200, enginetest::kFrame));
+    const auto children = canvas->children();
+    const auto placeOf = [&](const engine::GameObject& object) {
+        const engine::GameObject* top = &object;
+        while (top->parent() != canvas) top = top->parent();
+        return std::find(children.begin(), children.end(), top) - children.begin();
+    };
+    // Each layout's pages are its index entry's, and the layouts lie in order under the canvas.
+    std::ptrdiff_t last = -1;
+    for (const auto& entry : index) {
+        std::set<PageType> own(entry.types.begin(), entry.types.end());
+        ASSERT_FALSE(own.empty()) << entry.layout;
+        auto& page = navigation->Get(*own.begin());
+        const auto place = placeOf(page.gameObject());
+        std::set<PageType> there;
+        for (auto* p : children[static_cast<std::size_t>(place)]->GetComponentsInChildren<Services::Navigation::Page>(true))
+            there.insert(p->type);
+        EXPECT_EQ(there, own) << entry.layout;
+        EXPECT_GT(place, last) << entry.layout;
+        last = place;
+    }
+    EXPECT_LT(last, placeOf(box.gameObject()));
 }
 
 TEST(ClientComposition, BrokenAssetsAreCompositionFailuresThatNameTheProblem) {

@@ -1,5 +1,10 @@
 #include "UiSupport.hpp"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/Container.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -394,4 +399,53 @@ TEST_F(LayoutFileTest, ALayoutMayBeACopyOfAnotherWithItsOwnView) {
     EXPECT_EQ(view->title.Get(), root.Find("Header/Title")->GetComponent<Text>());
     EXPECT_EQ(library.Instantiate("Frame", te.scene(), &canvasObject()).GetComponent<LoginView>(), nullptr)
         << "the template itself has no view";
+}
+
+// An indexed folder knows each layout by the top-level name its file declares (wherever it
+// stands, a nested "name" not mistaken for it), parses a file at first use only, and reports
+// a file's content problems then; reading and naming problems come at once.
+TEST_F(LayoutFileTest, AnIndexedFolderParsesEachLayoutAtFirstUse) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("layout-index-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const auto write = [&](const char* file, const char* text) { std::ofstream(folder / file) << text; };
+    write("a.json", R"({ /* the root first */ "root": { "name": "name", "children": [ { "template": "X/Base" } ] },
+                        // a comment with "name": "Wrong"
+                        "name": "X/A" })");
+    write("base.json", R"({ "name": "X/Base", "root": { "name": "Base", "components": { "Text": { "text": "b" } } } })");
+    write("broken.json", R"({ "name": "X/Broken", "root": { "components": { "NoSuchThing": {} } } })");
+    write("nameless.json", R"({ "root": { "name": "N" } })");
+    write("escaped.json", R"({ "name": "X/\u0045scaped", "root": {} })");
+    write("twice.json", R"({ "name": "X/Base", "root": {} })");
+    write("cut.json", R"({ "root": { "children": [ )");  // cut off before any name
+
+    LayoutLibrary lazy(TestRegistry());
+    const auto errors = lazy.IndexFolder(folder);
+    EXPECT_EQ(errors.size(), 2u) << Joined(errors);
+    EXPECT_TRUE(HasError(errors, "'X/Base' is declared twice")) << Joined(errors);
+    EXPECT_TRUE(HasError(errors, "'cut.json': not valid JSON")) << Joined(errors);
+    EXPECT_EQ(lazy.names(), (std::vector<std::string>{"X/A", "X/Base", "X/Broken", "X/Escaped", "nameless"}));
+
+    // A layout and the template it copies are parsed when it is built.
+    auto& a = lazy.Instantiate("X/A", te.scene(), &canvasObject());
+    ASSERT_NE(a.Find("Base"), nullptr);
+    EXPECT_EQ(a.Find("Base")->GetComponent<Text>()->text(), "b");
+    EXPECT_EQ(lazy.Instantiate("nameless", te.scene(), &canvasObject()).name(), "N");
+
+    // What is wrong inside a file is told at its first use, each time, and by ParseAll.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::vector<std::string> problems;
+        EXPECT_EQ(lazy.TryInstantiate("X/Broken", te.scene(), &canvasObject(), problems), nullptr);
+        EXPECT_TRUE(HasError(problems, "unknown component type 'NoSuchThing'")) << Joined(problems);
+    }
+    const auto all = lazy.ParseAll();
+    EXPECT_EQ(all.size(), 1u) << Joined(all);
+    EXPECT_TRUE(HasError(all, "NoSuchThing")) << Joined(all);
+
+    // A copy may be left inactive for its maker to finish first.
+    std::vector<std::string> problems;
+    auto* inactive = lazy.TryInstantiate("X/A", te.scene(), &canvasObject(), problems, LayoutLibrary::Activation::LeaveInactive);
+    ASSERT_NE(inactive, nullptr);
+    EXPECT_FALSE(inactive->activeSelf());
+    fs::remove_all(folder);
 }

@@ -49,6 +49,9 @@ struct ComponentTypeInfo {
     std::type_index type = typeid(void);
     std::function<Component&(GameObject&)> add;        // adds one; null when it cannot be made from a layout
     std::function<Component*(const GameObject&)> find; // the object's component of this type, or null
+    // A new one on no object, to read what a fresh one of the type holds (what it is, its
+    // defaults); null when it cannot be made from a layout.
+    std::function<std::unique_ptr<Component>()> make;
     std::map<std::string, PropertySetter, std::less<>> properties;
 };
 
@@ -232,10 +235,13 @@ public:
         auto& info = _types[name];
         info.name = name;
         info.type = typeid(T);
-        if constexpr (std::is_default_constructible_v<T>)
+        if constexpr (std::is_default_constructible_v<T>) {
             info.add = [](GameObject& o) -> Component& { return o.AddComponent<T>(); };
-        else
+            info.make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        } else {
             info.add = nullptr;
+            info.make = nullptr;
+        }
         info.find = [](const GameObject& o) -> Component* { return o.GetComponent<T>(); };
         auto [known, added] = _names.emplace(std::type_index(typeid(T)), name);
         if (!added && name < known->second) known->second = name;

@@ -79,11 +79,19 @@ struct LayoutSpec {
     NodeSpec root;
 };
 
+// A layout file read but not parsed yet: it is parsed when first used, and kept parsed.
+struct UnreadLayout {
+    std::string text;
+    std::string fallbackName;
+    std::string source;
+};
+
 }  // namespace
 
 struct LayoutLibrary::State {
     std::shared_ptr<const ComponentRegistry> registry;
     std::map<std::string, std::shared_ptr<const LayoutSpec>, std::less<>> layouts;
+    std::map<std::string, UnreadLayout, std::less<>> unread;
 };
 
 namespace {
@@ -334,6 +342,120 @@ private:
     std::vector<std::string>& _errors;
 };
 
+// The parsed form of one layout file; null, with the problems added to `errors`, when it has any.
+std::shared_ptr<LayoutSpec> ParseLayout(const ComponentRegistry& registry, std::string_view text, std::string fallbackName,
+                                        std::string source, std::vector<std::string>& errors) {
+    const std::size_t before = errors.size();
+    const std::string label = source.empty() ? fallbackName : source;
+    LayoutValue doc;
+    std::string parseError;
+    if (!ParseLayoutText(text, doc, parseError)) {
+        errors.push_back("layout file '" + label + "': not valid JSON: " + parseError);
+        return nullptr;
+    }
+    if (!doc.isObject()) {
+        errors.push_back("layout file '" + label + "': the top level must be an object");
+        return nullptr;
+    }
+    auto spec = std::make_shared<LayoutSpec>();
+    spec->name = std::move(fallbackName);
+    spec->source = std::move(source);
+    if (const auto* n = doc.Find("name")) {
+        if (n->isString() && !n->asString().empty()) spec->name = n->asString();
+        else errors.push_back("layout file '" + label + "': \"name\" must be a non-empty string");
+    }
+    Parser parser(registry, "layout '" + spec->name + "': ", errors);
+    for (const auto& [key, value] : doc.asObject())
+        if (key != "name" && key != "root") parser.Error("", "unknown top-level key '" + key + "' (name, root)");
+    const auto* root = doc.Find("root");
+    if (!root) {
+        parser.Error("", "no \"root\" object");
+        return nullptr;
+    }
+    spec->root = parser.Node(*root, "");
+    if (errors.size() != before) return nullptr;
+    return spec;
+}
+
+// The layout of that name, parsed now when it was only read so far; null when there is none
+// or it does not parse (the problems added to `errors`).
+std::shared_ptr<const LayoutSpec> FindLayout(LayoutLibrary::State& state, std::string_view name,
+                                             std::vector<std::string>& errors) {
+    if (auto it = state.layouts.find(name); it != state.layouts.end()) return it->second;
+    auto unread = state.unread.find(name);
+    if (unread == state.unread.end()) return nullptr;
+    auto spec = ParseLayout(*state.registry, unread->second.text, unread->second.fallbackName, unread->second.source, errors);
+    if (!spec) return nullptr;
+    state.unread.erase(unread);
+    return state.layouts.emplace(spec->name, std::move(spec)).first->second;
+}
+
+// The "name" of a layout file's top-level object read without parsing the file: empty when
+// the object has no "name"; nothing when the text must be parsed to know (not well formed
+// as far as this scan sees, or a name with escapes).
+std::optional<std::string> TopLevelName(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto skipSpace = [&] {
+        while (i < n) {
+            const char c = text[i];
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+                ++i;
+            } else if (c == '/' && i + 1 < n && text[i + 1] == '/') {
+                while (i < n && text[i] != '\n') ++i;
+            } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+                const auto end = text.find("*/", i + 2);
+                i = end == std::string_view::npos ? n : end + 2;
+            } else {
+                return;
+            }
+        }
+    };
+    // A string at text[i] == '"': its content when it has no escapes; i moves past it.
+    auto readString = [&](bool& escaped) {
+        escaped = false;
+        const std::size_t start = ++i;
+        while (i < n && text[i] != '"') {
+            if (text[i] == '\\') {
+                escaped = true;
+                ++i;
+            }
+            ++i;
+        }
+        if (i >= n) return std::optional<std::string_view>();
+        const auto content = text.substr(start, i - start);
+        ++i;
+        return std::optional<std::string_view>(content);
+    };
+    skipSpace();
+    if (i >= n || text[i] != '{') return std::nullopt;
+    ++i;
+    int depth = 1;
+    while (depth > 0) {
+        skipSpace();
+        if (i >= n) return std::nullopt;
+        const char c = text[i];
+        if (c == '"') {
+            bool escaped = false;
+            const auto content = readString(escaped);
+            if (!content) return std::nullopt;
+            skipSpace();
+            if (depth != 1 || i >= n || text[i] != ':' || *content != "name") continue;
+            if (escaped) return std::nullopt;
+            ++i;
+            skipSpace();
+            if (i >= n || text[i] != '"') return std::nullopt;
+            const auto value = readString(escaped);
+            if (!value || escaped || value->empty()) return std::nullopt;
+            return std::string(*value);
+        }
+        if (c == '{' || c == '[') ++depth;
+        else if (c == '}' || c == ']') --depth;
+        ++i;
+    }
+    return std::string();
+}
+
 // --- building -----------------------------------------------------------------------------------
 
 // The object's path from the layout's root (inclusive).
@@ -350,7 +472,7 @@ std::string RegisteredName(const ComponentRegistry& registry, const Component& c
 
 class Builder {
 public:
-    Builder(const LayoutLibrary::State& state, Scene& scene, std::vector<std::string>& errors)
+    Builder(LayoutLibrary::State& state, Scene& scene, std::vector<std::string>& errors)
         : _state(state), _scene(scene), _errors(errors) {}
 
     // Builds a copy of the layout under `parent`, inactive. Null when it could not start.
@@ -477,12 +599,14 @@ private:
     // A finished copy of the node's template under parent, named and tagged as the node says,
     // inactive. Null when it cannot be made (problem says why, unless Build reported it).
     GameObject* MakeCopy(const NodeSpec& node, GameObject* parent, std::string& problem) {
-        auto it = _state.layouts.find(node.templateName);
-        if (it == _state.layouts.end()) {
-            problem = "no layout named '" + node.templateName + "' for the template copy '" + node.name + "'";
+        const std::size_t before = _errors.size();
+        const auto layout = FindLayout(_state, node.templateName, _errors);
+        if (!layout) {
+            if (_errors.size() == before)
+                problem = "no layout named '" + node.templateName + "' for the template copy '" + node.name + "'";
             return nullptr;
         }
-        GameObject* copy = Build(*it->second, parent);
+        GameObject* copy = Build(*layout, parent);
         if (!copy) return nullptr;
         if (node.named) copy->set_name(node.name);
         if (node.tag) copy->set_tag(*node.tag);
@@ -496,7 +620,7 @@ private:
             if (!problem.empty()) Error(f, parent, problem);
             return;
         }
-        const LayoutSpec& layout = *_state.layouts.find(node.templateName)->second;
+        const LayoutSpec& layout = *_state.layouts.find(node.templateName)->second;  // parsed by MakeCopy
         copy->SetActive(node.active.value_or(layout.root.active.value_or(true)));
         ApplyOverrides(f, node, *copy);
     }
@@ -538,7 +662,7 @@ private:
         }
     }
 
-    const LayoutLibrary::State& _state;
+    LayoutLibrary::State& _state;
     Scene& _scene;
     std::vector<std::string>& _errors;
     std::vector<std::string> _stack;
@@ -559,81 +683,136 @@ const ComponentRegistry& LayoutLibrary::registry() const { return *_state->regis
 std::vector<std::string> LayoutLibrary::AddFromText(std::string_view text, std::string fallbackName, std::string source) {
     std::vector<std::string> errors;
     const std::string label = source.empty() ? fallbackName : source;
-    LayoutValue doc;
-    std::string parseError;
-    if (!ParseLayoutText(text, doc, parseError)) {
-        errors.push_back("layout file '" + label + "': not valid JSON: " + parseError);
+    auto spec = ParseLayout(*_state->registry, text, std::move(fallbackName), std::move(source), errors);
+    if (!spec) return errors;
+    if (auto other = DeclaredBy(spec->name)) {
+        errors.push_back("layout '" + spec->name + "' is declared twice (" + *other + ", " + label + ")");
         return errors;
     }
-    if (!doc.isObject()) {
-        errors.push_back("layout file '" + label + "': the top level must be an object");
-        return errors;
-    }
-    auto spec = std::make_shared<LayoutSpec>();
-    spec->name = std::move(fallbackName);
-    spec->source = std::move(source);
-    if (const auto* n = doc.Find("name")) {
-        if (n->isString() && !n->asString().empty()) spec->name = n->asString();
-        else errors.push_back("layout file '" + label + "': \"name\" must be a non-empty string");
-    }
-    Parser parser(*_state->registry, "layout '" + spec->name + "': ", errors);
-    for (const auto& [key, value] : doc.asObject())
-        if (key != "name" && key != "root") parser.Error("", "unknown top-level key '" + key + "' (name, root)");
-    const auto* root = doc.Find("root");
-    if (!root) {
-        parser.Error("", "no \"root\" object");
-        return errors;
-    }
-    spec->root = parser.Node(*root, "");
-    if (_state->layouts.count(spec->name)) {
-        const auto& other = _state->layouts.at(spec->name);
-        errors.push_back("layout '" + spec->name + "' is declared twice (" + (other->source.empty() ? "text" : other->source) +
-                         ", " + label + ")");
-    }
-    if (errors.empty()) _state->layouts[spec->name] = std::move(spec);
+    _state->layouts[spec->name] = std::move(spec);
     return errors;
 }
 
-std::vector<std::string> LayoutLibrary::AddFromFile(const std::filesystem::path& file) {
+std::optional<std::string> LayoutLibrary::DeclaredBy(std::string_view name) const {
+    if (auto it = _state->layouts.find(name); it != _state->layouts.end())
+        return it->second->source.empty() ? "text" : it->second->source;
+    if (auto it = _state->unread.find(name); it != _state->unread.end())
+        return it->second.source.empty() ? "text" : it->second.source;
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<std::string> ReadLayoutFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {"layout file '" + file.string() + "': cannot be read"};
+    if (!in) return std::nullopt;
     std::stringstream buffer;
     buffer << in.rdbuf();
-    return AddFromText(buffer.str(), file.stem().string(), file.filename().string());
+    return std::move(buffer).str();
+}
+
+std::vector<std::filesystem::path> LayoutFilesOf(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutLibrary::AddFromFile(const std::filesystem::path& file) {
+    auto text = ReadLayoutFile(file);
+    if (!text) return {"layout file '" + file.string() + "': cannot be read"};
+    return AddFromText(*text, file.stem().string(), file.filename().string());
+}
+
+std::vector<std::string> LayoutLibrary::IndexFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return {"layout folder '" + folder.string() + "' does not exist"};
+    std::vector<std::string> errors;
+    for (const auto& file : LayoutFilesOf(folder)) {
+        auto text = ReadLayoutFile(file);
+        if (!text) {
+            errors.push_back("layout file '" + file.string() + "': cannot be read");
+            continue;
+        }
+        auto name = TopLevelName(*text);
+        if (!name) {
+            // Only the parser can say what is wrong with it (or read its name).
+            auto e = AddFromText(*text, file.stem().string(), file.filename().string());
+            errors.insert(errors.end(), e.begin(), e.end());
+            continue;
+        }
+        if (name->empty()) *name = file.stem().string();
+        if (auto other = DeclaredBy(*name)) {
+            errors.push_back("layout '" + *name + "' is declared twice (" + *other + ", " + file.filename().string() + ")");
+            continue;
+        }
+        _state->unread.emplace(*name, UnreadLayout{std::move(*text), file.stem().string(), file.filename().string()});
+    }
+    return errors;
+}
+
+std::vector<std::string> LayoutLibrary::ParseAll() {
+    std::vector<std::string> errors;
+    std::vector<std::string> names;
+    for (const auto& [name, unread] : _state->unread) names.push_back(name);
+    for (const auto& name : names) FindLayout(*_state, name, errors);
+    return errors;
 }
 
 std::vector<std::string> LayoutLibrary::AddFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return {"layout folder '" + folder.string() + "' does not exist"};
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
     std::vector<std::string> errors;
-    for (const auto& f : files) {
+    for (const auto& f : LayoutFilesOf(folder)) {
         auto e = AddFromFile(f);
         errors.insert(errors.end(), e.begin(), e.end());
     }
     return errors;
 }
 
-bool LayoutLibrary::Contains(std::string_view name) const { return _state->layouts.find(name) != _state->layouts.end(); }
+bool LayoutLibrary::Contains(std::string_view name) const { return DeclaredBy(name).has_value(); }
 
 std::vector<std::string> LayoutLibrary::names() const {
     std::vector<std::string> out;
     for (const auto& [name, spec] : _state->layouts) out.push_back(name);
+    for (const auto& [name, unread] : _state->unread) out.push_back(name);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<const ComponentTypeInfo*> LayoutLibrary::OwnComponentTypes(std::string_view name,
+                                                                       std::vector<std::string>& errors) const {
+    std::vector<const ComponentTypeInfo*> out;
+    const auto layout = FindLayout(*_state, name, errors);
+    if (!layout) return out;
+    auto add = [&](const std::vector<ComponentSpec>& specs) {
+        for (const auto& spec : specs)
+            if (spec.info && std::find(out.begin(), out.end(), spec.info) == out.end()) out.push_back(spec.info);
+    };
+    std::function<void(const NodeSpec&)> walk = [&](const NodeSpec& node) {
+        add(node.components);
+        for (const auto& child : node.children) walk(child);
+        for (const auto& ov : node.overrides) {
+            add(ov.addComponents);
+            for (const auto& child : ov.addChildren) walk(child);
+        }
+    };
+    walk(layout->root);
     return out;
 }
 
 GameObject* LayoutLibrary::TryInstantiate(std::string_view name, Scene& scene, GameObject* parent,
-                                          std::vector<std::string>& errors) const {
-    auto it = _state->layouts.find(name);
-    if (it == _state->layouts.end()) {
-        errors.push_back("no layout named '" + std::string(name) + "'");
+                                          std::vector<std::string>& errors, Activation activation) const {
+    const std::size_t before = errors.size();
+    const auto keep = FindLayout(*_state, name, errors);  // alive while building
+    if (!keep) {
+        if (errors.size() == before) errors.push_back("no layout named '" + std::string(name) + "'");
         return nullptr;
     }
-    const auto keep = it->second;  // alive while building
-    const std::size_t before = errors.size();
     Builder builder(*_state, scene, errors);
     GameObject* root = builder.Build(*keep, parent);
     if (!root) return nullptr;
@@ -641,7 +820,7 @@ GameObject* LayoutLibrary::TryInstantiate(std::string_view name, Scene& scene, G
         scene.engine().Destroy(*root);
         return nullptr;
     }
-    root->SetActive(keep->root.active.value_or(true));
+    if (activation == Activation::AsWritten) root->SetActive(keep->root.active.value_or(true));
     return root;
 }
 

@@ -58,6 +58,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -70,6 +71,7 @@ class Scene;
 namespace engine::ui {
 
 class ComponentRegistry;
+struct ComponentTypeInfo;
 
 struct LayoutError : std::runtime_error {
     explicit LayoutError(std::vector<std::string> problems);
@@ -90,22 +92,40 @@ public:
     std::vector<std::string> AddFromFile(const std::filesystem::path& file);
     // Every *.json file of the folder (not its subfolders), in name order.
     std::vector<std::string> AddFolder(const std::filesystem::path& folder);
+    // The same, each file read and known by its name but parsed only when first used (and then
+    // kept parsed), so a library of many layouts costs only what is built. The problems
+    // returned are those of reading and of names; those of a file's content come with its
+    // first use (or from ParseAll).
+    std::vector<std::string> IndexFolder(const std::filesystem::path& folder);
+    // Parses every layout not parsed yet; returns the problems.
+    std::vector<std::string> ParseAll();
 
     bool Contains(std::string_view name) const;
     std::vector<std::string> names() const;
+
+    // The component types a layout writes itself (not those its template copies bring), in the
+    // order first written; empty, with the problems added to `errors`, when it does not parse.
+    std::vector<const ComponentTypeInfo*> OwnComponentTypes(std::string_view name, std::vector<std::string>& errors) const;
+
+    // Whether a new copy is activated as its layout says when it is finished, or left inactive
+    // (for a caller that has more to do before anything of it may wake).
+    enum class Activation { AsWritten, LeaveInactive };
 
     // A new copy of a layout under `parent` (a root of the scene when null).
     // Throws LayoutError listing every problem when it cannot be built whole.
     GameObject& Instantiate(std::string_view name, Scene& scene, GameObject* parent = nullptr) const;
     // The same without throwing: null, and the problems added to `errors`.
-    GameObject* TryInstantiate(std::string_view name, Scene& scene, GameObject* parent,
-                               std::vector<std::string>& errors) const;
+    GameObject* TryInstantiate(std::string_view name, Scene& scene, GameObject* parent, std::vector<std::string>& errors,
+                               Activation activation = Activation::AsWritten) const;
     // A prefab that instantiates the layout (it keeps the library's layouts alive).
     Prefab PrefabFor(std::string name) const;
 
     struct State;
 
 private:
+    // The source of the layout of that name when there is one, parsed or not ("text" when it
+    // came from a text).
+    std::optional<std::string> DeclaredBy(std::string_view name) const;
     explicit LayoutLibrary(std::shared_ptr<State> state) : _state(std::move(state)) {}
     std::shared_ptr<State> _state;
 };

@@ -2,6 +2,7 @@
 
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Installers/AssetInstallers.hpp"
+#include "Scripts/Presentation/Installers/ClientPages.hpp"
 #include "Scripts/Presentation/Installers/MafiaGameSettingsInstaller.hpp"
 #include "Scripts/Presentation/Installers/ServicesInstaller.hpp"
 #include "Scripts/Presentation/Installers/UIContextInstaller.hpp"
@@ -129,7 +130,8 @@ ClientLayouts LoadClientLayouts(const fs::path& assets) {
     const fs::path pagesFolder = root / "pages";
     for (const auto& folder : folders) {
         const auto before = out.library->names();
-        for (auto& p : out.library->AddFolder(folder)) problems.push_back(std::move(p));
+        // Read now, parsed when first used: the start builds only what its first page needs.
+        for (auto& p : out.library->IndexFolder(folder)) problems.push_back(std::move(p));
         if (folder != pagesFolder) continue;
         const std::set<std::string> known(before.begin(), before.end());
         for (const auto& name : out.library->names())
@@ -152,18 +154,17 @@ void BuildClientScene(engine::Scene& scene, const ClientOptions& options) {
     canvasObject.AddComponent<engine::ui::CanvasScaler>();
     engine::ui::EventSystem::Ensure(scene.engine());
 
+    // Which page layout holds which pages, read without making them (every page layout is
+    // parsed, so a broken one fails the start even when it is not among the pages made).
     std::vector<std::string> problems;
-    std::set<PageType> pageTypes;
-    for (const auto& name : layouts.pages) {
-        if (options.pages && std::find(options.pages->begin(), options.pages->end(), name) == options.pages->end())
-            continue;
-        auto* page = layouts.library->TryInstantiate(name, scene, &canvasObject, problems);
-        if (!page) continue;
-        page->SetActive(false);
-        for (auto* p : page->GetComponentsInChildren<Services::Navigation::Page>(true)) pageTypes.insert(p->type);
-    }
+    auto index = IndexPageLayouts(*layouts.library, layouts.pages, problems);
     if (!problems.empty()) throw engine::CompositionError("The pages cannot be made:" + Listed(problems));
-    canvasObject.SetActive(true);
+    if (options.pages)
+        std::erase_if(index, [&](const PageLayout& entry) {
+            return std::find(options.pages->begin(), options.pages->end(), entry.layout) == options.pages->end();
+        });
+    std::set<PageType> pageTypes;
+    for (const auto& entry : index) pageTypes.insert(entry.types.begin(), entry.types.end());
 
     ServicesInstallerSettings services;
     services.startPage = options.startPage.value_or(configuration.startPage);
@@ -180,6 +181,20 @@ void BuildClientScene(engine::Scene& scene, const ClientOptions& options) {
                                            " to start at");
         }
     }
+
+    // Only the start page is made with the scene; the navigation service makes the others when
+    // they are first asked for, and the rest one a frame after the first frame.
+    std::vector<engine::GameObject*> made(index.size(), nullptr);
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        const auto& types = index[i].types;
+        if (std::find(types.begin(), types.end(), services.startPage) == types.end()) continue;
+        made[i] = layouts.library->TryInstantiate(index[i].layout, scene, &canvasObject, problems);
+        if (made[i]) made[i]->SetActive(false);
+        break;
+    }
+    if (!problems.empty()) throw engine::CompositionError("The pages cannot be made:" + Listed(problems));
+    canvasObject.SetActive(true);
+    services.pages = std::make_shared<ClientPages>(layouts.library, scene, canvasObject, std::move(index), std::move(made));
 
     auto& audioObject = scene.CreateObject("AudioPlayer");
     auto& player = audioObject.AddComponent<Audios::AudioPlayer>();

@@ -2,9 +2,11 @@
 // The client's one scene, composed from the assets:
 //   - the canvas tagged "MainCanvas" (with its scaler) and the engine's event system;
 //   - one layout library with every layout file under <assets>/layouts (all folders), read
-//     with the component types of every area (MakeClientComponentRegistry);
-//   - every page layout of <assets>/layouts/pages instantiated under the canvas, inactive
-//     until navigation opens it;
+//     with the component types of every area (MakeClientComponentRegistry), each layout
+//     parsed when first used;
+//   - the start page's layout instantiated under the canvas, inactive until navigation opens
+//     it; the other page layouts known by the pages they hold and made by the navigation
+//     service when first asked for or in the frames after the first (ClientPages);
 //   - the audio player with its three channels;
 //   - the UI context installer, and the scene context with the installers in order:
 //     platform, game settings, audio catalogue, avatar catalogue, dialog catalogue, UI
@@ -63,7 +65,8 @@ struct ClientLayouts {
     std::shared_ptr<engine::ui::LayoutLibrary> library;
     std::vector<std::string> pages;  // the names of the page layouts, in file-name order
 };
-// Every layout under <assets>/layouts; throws engine::CompositionError listing every problem.
+// Every layout under <assets>/layouts, read and known by name, each parsed when first used;
+// throws engine::CompositionError listing the files that cannot be read or are named twice.
 ClientLayouts LoadClientLayouts(const std::filesystem::path& assets);
 
 void BuildClientScene(engine::Scene& scene, const ClientOptions& options);

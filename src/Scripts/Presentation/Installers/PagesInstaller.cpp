@@ -53,6 +53,7 @@
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Presentation/ServiceRunners/SignedInEntry.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
+#include "Scripts/Presentation/Installers/ClientPages.hpp"
 #include "Scripts/Services/Navigation/NavigationService.hpp"
 
 #include "engine/Engine.hpp"
@@ -62,10 +63,12 @@ namespace Mafia::Presentation::Installers {
 void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     using namespace Mafia::Services::Navigation;
     c.BindInterfacesTo<NavigationService, INavigationService>()
-        .FromMethod([startPage = _settings.startPage, printStack = _settings.printStack](engine::DiContainer& container) {
+        .FromMethod([startPage = _settings.startPage, printStack = _settings.printStack,
+                     pages = _settings.pages](engine::DiContainer& container) {
+            if (pages) pages->set_container(&container);
             return std::make_shared<NavigationService>(startPage, printStack,
                                                        container.Resolve<Mafia::Services::Debugger::IDebuggerService>(),
-                                                       container.Resolve<engine::Engine>());
+                                                       container.Resolve<engine::Engine>(), pages);
         })
         .AsSingle();
     c.Bind<ServiceRunners::ServiceRunner>()

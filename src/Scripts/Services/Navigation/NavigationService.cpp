@@ -15,8 +15,12 @@ using Enums::PageType;
 
 NavigationService::NavigationService(PageType startPage, bool printStack,
                                      std::shared_ptr<Debugger::IDebuggerService> debugger,
-                                     std::shared_ptr<engine::Engine> engine)
-    : _startPage(startPage), _printStack(printStack), _debugger(std::move(debugger)), _engine(std::move(engine)) {}
+                                     std::shared_ptr<engine::Engine> engine, std::shared_ptr<IPageSource> pageSource)
+    : _startPage(startPage),
+      _printStack(printStack),
+      _debugger(std::move(debugger)),
+      _engine(std::move(engine)),
+      _pageSource(std::move(pageSource)) {}
 
 void NavigationService::Initialize() {
     for (auto* page : _engine->scene().FindObjectsOfType<Page>(true)) {
@@ -27,12 +31,30 @@ void NavigationService::Initialize() {
     Open(_startPage);
 }
 
+void NavigationService::Adopt(const std::vector<Page*>& pages) {
+    for (auto* page : pages) {
+        if (!_pages.emplace(page->type, page).second)
+            throw std::logic_error("Two pages of the type " + Enums::PageTypeName(page->type) + " in one scene");
+    }
+    // They come inactive, as closed pages are; closing them again would pop the panel of the
+    // page that is open.
+}
+
 void NavigationService::Tick() {
     if (engine::ui::Input::GetKeyDown(engine::ui::KeyCode::Escape)) Back();
+    // The first frame shows the start page alone; the other pages follow, one a frame.
+    if (_pageSource && _pageSource->HasUnmade()) {
+        if (_ticks++ > 0) Adopt(_pageSource->MakeNext());
+        _engine->KeepAwake();
+    }
 }
 
 Page& NavigationService::Get(PageType type) {
     auto it = _pages.find(type);
+    if (it == _pages.end() && _pageSource) {
+        Adopt(_pageSource->MakePageOf(type));
+        it = _pages.find(type);
+    }
     if (it == _pages.end()) throw std::out_of_range("There is no object with this page type");
     return *it->second;
 }

@@ -2,6 +2,7 @@
 
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
+#include "Scripts/Services/Navigation/IPageSource.hpp"
 #include "engine/Container.hpp"
 #include "engine/Ref.hpp"
 
@@ -16,13 +17,17 @@ class Engine;
 
 namespace Mafia::Services::Navigation {
 
-// Made once by the container with the start page and the page-stack logging switch.
-// Initialize (the container's start hook) finds every page, closes them all and opens the
-// start page; Tick (every frame) turns the back key into Back.
+// Made once by the container with the start page, the page-stack logging switch and, for a
+// scene that makes its pages as they are needed, their source. Initialize (the container's
+// start hook) finds every page made, closes them all and opens the start page. A page asked
+// for that is not made yet is made from the source then; from the second frame on, Tick makes
+// one more of the rest each frame until all are made. Tick (every frame) also turns the back
+// key into Back.
 class NavigationService final : public INavigationService, public engine::IInitializable, public engine::ITickable {
 public:
     NavigationService(Enums::PageType startPage, bool printStack,
-                      std::shared_ptr<Debugger::IDebuggerService> debugger, std::shared_ptr<engine::Engine> engine);
+                      std::shared_ptr<Debugger::IDebuggerService> debugger, std::shared_ptr<engine::Engine> engine,
+                      std::shared_ptr<IPageSource> pageSource = nullptr);
 
     PagePanel* lastPagePanel() const override { return _lastPagePanel; }
     void set_lastPagePanel(PagePanel* value) override { _lastPagePanel = value; }
@@ -51,10 +56,15 @@ public:
     std::size_t popupCount() const;
 
 private:
+    // Keeps pages just made (inactive, like every closed page).
+    void Adopt(const std::vector<Page*>& pages);
+
     Enums::PageType _startPage;
     bool _printStack;
     std::shared_ptr<Debugger::IDebuggerService> _debugger;
     std::shared_ptr<engine::Engine> _engine;
+    std::shared_ptr<IPageSource> _pageSource;
+    int _ticks = 0;
 
     std::vector<Page*> _pageStack;        // the top is the back
     std::vector<PagePanel*> _panelStack;

@@ -11,7 +11,8 @@ namespace Mafia::Services::Navigation {
 
 class PagePanel;
 
-// A full-screen page: an object of the scene from the start, never destroyed, visible only
+// A full-screen page: an object of the scene from when it is first needed (or made in the
+// frames after the first), never destroyed, visible only
 // between its Opened and its Closed. The navigation service raises its navigation events.
 class Page : public engine::Component {
 public:

@@ -9,6 +9,7 @@
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Presentation/ServiceRunners/ServiceRunner.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/Enums/PageType.hpp"
@@ -25,6 +26,7 @@
 #include "engine/ui/LayoutLibrary.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Mafia::Presentation::Main::GroupProfilePage {
 
@@ -470,7 +472,13 @@ void GroupProfilePage::BindFields(engine::ui::FieldBinder& binder) {
     binder.BindOptional("backButton", backButton);
 }
 
-GroupProfilePage* GroupProfilePage::Find(engine::Scene& scene) { return scene.FindObjectOfType<GroupProfilePage>(true); }
+GroupProfilePage* GroupProfilePage::Find(Services::Navigation::INavigationService& navigation) {
+    try {
+        return dynamic_cast<GroupProfilePage*>(&navigation.Get(Services::Enums::PageType::GroupProfile));
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
+}
 
 void GroupProfilePage::Awake() {
     groupProfile->onJoinedGroup = [this] { OnJoinedGroup(); };

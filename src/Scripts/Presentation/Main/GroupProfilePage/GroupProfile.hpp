@@ -173,8 +173,8 @@ class GroupProfilePage : public Services::Navigation::Page, public engine::ui::I
 public:
     GroupProfilePage();
     void BindFields(engine::ui::FieldBinder& binder) override;
-    // The scene's group profile page, or null.
-    static GroupProfilePage* Find(engine::Scene& scene);
+    // The group profile page (made now when the scene makes its pages as they are needed), or null.
+    static GroupProfilePage* Find(Services::Navigation::INavigationService& navigation);
 
     void OnJoinedGroup();
     void OnYouAreInAnotherGroup();

@@ -396,7 +396,7 @@ void GroupPage::RegisterEvents() {
     inGroup->onGroupIsMissing = [this] { OnGroupIsMissing(); };
     outOfGroup->onCreatedGroup = [this] { OnCreatedGroup(); };
     outOfGroup->youAreInAnotherGroup = [this] { OnYouAreInAnotherGroup(); };
-    if (auto* profilePage = GroupProfilePage::GroupProfilePage::Find(gameObject().scene())) {
+    if (auto* profilePage = navigationService ? GroupProfilePage::GroupProfilePage::Find(*navigationService) : nullptr) {
         profilePage->onJoinedGroup = [this] { OnJoinedGroup(); };
         profilePage->onYouAreInAnotherGroup = [this] { OnYouAreInAnotherGroup(); };
     }

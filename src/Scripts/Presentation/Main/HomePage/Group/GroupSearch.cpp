@@ -267,7 +267,7 @@ void GroupSearch::GetGroupDetails(const GroupServiceOutput& group) {
             auto* search = self.Get();
             if (!search) return;
             if (response.isSucceeded && response.output) {
-                if (auto* page = GroupProfilePage::GroupProfilePage::Find(search->gameObject().scene())) {
+                if (auto* page = search->_navigation ? GroupProfilePage::GroupProfilePage::Find(*search->_navigation) : nullptr) {
                     page->groupData = *response.output;
                     search->_navigation->Open(Services::Enums::PageType::GroupProfile);
                 }
