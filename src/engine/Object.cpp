@@ -10,7 +10,7 @@ namespace engine {
 
 // --- Component -------------------------------------------------------------------------
 
-Component::Component() : _life(std::make_shared<const bool>(true)) {}
+Component::Component() = default;
 
 Component::~Component() = default;
 
@@ -122,7 +122,7 @@ void GameObject::ComponentsChanged() {
 }
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : _scene(&scene), _name(std::move(name)), _life(std::make_shared<const bool>(true)) {
+    : _scene(&scene), _name(std::move(name)) {
     MarkChanged(true);
 }
 
