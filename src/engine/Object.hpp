@@ -115,8 +115,9 @@ private:
     bool _noUpdate = false;      // the component has no Update of its own
     bool _noLateUpdate = false;  // nor LateUpdate
     std::uint64_t _order = 0;    // creation order
-    std::size_t _slots[4] = {ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos,
-                             ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos};
+    std::size_t _slots[5] = {ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos,
+                             ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos,
+                             ComponentList<Component, 0>::npos};
 };
 
 // A component type whose look-up goes by its kind bits: it declares its own bit and itself as
