@@ -108,14 +108,34 @@ void Engine::CollectComponents(const GameObject& object, std::vector<Component*>
     for (auto& child : object._children) CollectComponents(*child, out);
 }
 
+// Those of `components` that are live, in the same order. A large hierarchy (a whole scene)
+// has few live components: they are found from the engine's list of live ones, so the inactive
+// pages' components are not visited for an OnDisable they will not get.
+std::vector<Component*> Engine::LiveAmong(const std::vector<Component*>& components) const {
+    if (components.size() <= _live.size()) return components;
+    std::vector<Component*> live;
+    live.reserve(_live.size());
+    for (std::size_t i = 0; i < _live.extent(); ++i)
+        if (auto* c = _live.at(i)) live.push_back(c);
+    std::sort(live.begin(), live.end(), std::less<>());
+    std::vector<Component*> out;
+    for (auto* c : components)
+        if (std::binary_search(live.begin(), live.end(), c, std::less<>())) out.push_back(c);
+    return out;
+}
+
 // Deactivates, then destroys, every component under the roots: all are disabled before the
-// first OnDestroy. When an OnDisable changed the hierarchy the second pass collects anew, so
-// what it added goes too.
+// first OnDestroy. What an OnDisable enabled is disabled in a second round (each component once); when an OnDisable
+// changed the hierarchy the destroying pass collects anew, so what it added goes too.
 void Engine::DestroyComponentsOf(const std::vector<GameObject*>& roots) {
     std::vector<Component*> components;
     for (auto* root : roots) CollectComponents(*root, components);
     const auto version = GameObject::hierarchyVersion();
-    for (auto* c : components) c->Deactivate();
+    auto first = LiveAmong(components);
+    for (auto* c : first) c->Deactivate();
+    std::sort(first.begin(), first.end(), std::less<>());
+    for (auto* c : LiveAmong(components))
+        if (!std::binary_search(first.begin(), first.end(), c, std::less<>())) c->Deactivate();
     if (GameObject::hierarchyVersion() != version) {
         components.clear();
         for (auto* root : roots) CollectComponents(*root, components);
@@ -146,6 +166,7 @@ void Engine::Unregister(Component& component) {
     _pendingStart.Remove(component);
     _updates.Remove(component);
     _lateUpdates.Remove(component);
+    _live.Remove(component);
 }
 
 void Engine::Activated(Component& component) {
@@ -349,6 +370,7 @@ void Engine::Step(double deltaSeconds) {
     _jobs.ResumeEndOfFrame();
     FlushDestroyed();
     _components.Tidy();
+    _live.Tidy();
     _inFrame = false;
 
     if (_sceneLoadPending) {

@@ -176,6 +176,7 @@ private:
     void TearDown(Scene& scene);
     static void CollectComponents(const GameObject& object, std::vector<Component*>& out);
     void DestroyComponentsOf(const std::vector<GameObject*>& roots);
+    std::vector<Component*> LiveAmong(const std::vector<Component*>& components) const;
     void BuildScene();
     void ForEachComponent(const std::function<void(Component&)>& action);
 
@@ -207,6 +208,7 @@ private:
     ComponentList<Component, 1> _pendingStart;  // active and enabled, not started yet
     ComponentList<Component, 2> _updates;       // started, active and enabled, with an Update
     ComponentList<Component, 3> _lateUpdates;   // the same with a LateUpdate
+    ComponentList<Component, 4> _live;          // active and enabled: OnEnable ran, OnDisable not yet
     std::uint64_t _nextOrder = 0;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;

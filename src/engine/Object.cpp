@@ -10,7 +10,7 @@ namespace engine {
 
 // --- Component -------------------------------------------------------------------------
 
-Component::Component() : _life(std::make_shared<const bool>(true)) {}
+Component::Component() = default;
 
 Component::~Component() = default;
 
@@ -37,6 +37,7 @@ void Component::set_enabled(bool enabled) {
 void Component::Activate() {
     if (_live || _destroyed || _destroyRequested) return;
     _live = true;
+    engine()._live.Add(*this);
     engine().Guarded(*this, "OnEnable", [this] { OnEnable(); });
     if (_live) engine().Activated(*this);
 }
@@ -44,6 +45,7 @@ void Component::Activate() {
 void Component::Deactivate() {
     if (!_live) return;
     _live = false;
+    engine()._live.Remove(*this);
     engine().Deactivated(*this);
     engine().Guarded(*this, "OnDisable", [this] { OnDisable(); });
     engine().jobs().StopAllOwnedBy(this);
@@ -122,7 +124,7 @@ void GameObject::ComponentsChanged() {
 }
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : _scene(&scene), _name(std::move(name)), _life(std::make_shared<const bool>(true)) {
+    : _scene(&scene), _name(std::move(name)) {
     MarkChanged(true);
 }
 

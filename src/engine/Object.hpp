@@ -48,7 +48,11 @@ public:
     void set_enabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool IsDestroying() const { return _destroyRequested; }
-    const LifeToken& lifeToken() const { return _life; }
+    // Made when first asked for: most components are never referred to weakly.
+    const LifeToken& lifeToken() const {
+        if (!_life) _life = std::make_shared<const bool>(true);
+        return _life;
+    }
 
     template <class T>
     T* GetComponent() const;
@@ -101,7 +105,7 @@ private:
     void RunDestroy();
 
     GameObject* _gameObject = nullptr;
-    LifeToken _life;
+    mutable LifeToken _life;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -111,8 +115,9 @@ private:
     bool _noUpdate = false;      // the component has no Update of its own
     bool _noLateUpdate = false;  // nor LateUpdate
     std::uint64_t _order = 0;    // creation order
-    std::size_t _slots[4] = {ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos,
-                             ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos};
+    std::size_t _slots[5] = {ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos,
+                             ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos,
+                             ComponentList<Component, 0>::npos};
 };
 
 // A component type whose look-up goes by its kind bits: it declares its own bit and itself as
@@ -150,7 +155,11 @@ public:
     bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool IsDestroying() const { return _destroyRequested; }
-    const LifeToken& lifeToken() const { return _life; }
+    // Made when first asked for, like a component's.
+    const LifeToken& lifeToken() const {
+        if (!_life) _life = std::make_shared<const bool>(true);
+        return _life;
+    }
 
     Scene& scene() const { return *_scene; }
     Engine& engine() const;
@@ -269,7 +278,7 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
-    LifeToken _life;
+    mutable LifeToken _life;
     std::uint32_t _kinds = 0;  // the components' kinds, ORed
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

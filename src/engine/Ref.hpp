@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Every GameObject and Component owns one; it is reset when the object is really destroyed.
+// Every GameObject and Component owns one, made when first asked for; it ends when the object is
+// really destroyed.
 using LifeToken = std::shared_ptr<const bool>;
 
 template <class T>

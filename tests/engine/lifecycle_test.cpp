@@ -244,6 +244,37 @@ TEST(Lifecycle, ASceneLoadDisablesEverythingBeforeDestroyingIt) {
     EXPECT_TRUE(t.scene().roots().empty());
 }
 
+// Shows another object when it is disabled.
+class ShowsOnDisable : public engine::Component {
+public:
+    explicit ShowsOnDisable(GameObject& target) : _target(target) {}
+
+protected:
+    void OnDisable() override { _target.SetActive(true); }
+
+private:
+    GameObject& _target;
+};
+
+// A teardown visits only the live components for their OnDisable; one that an OnDisable
+// enables is still disabled before the first OnDestroy.
+TEST(Lifecycle, ASceneLoadDisablesWhatAnOnDisableEnabled) {
+    Journal j;  // outlives the engine, whose teardown still writes to it
+    TestEngine t;
+    auto& a = t.scene().CreateObject("a");
+    auto& hidden = t.scene().CreateObject("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Recorder>(j, "hidden");
+    a.AddComponent<Recorder>(j, "a");
+    a.AddComponent<ShowsOnDisable>(hidden);
+    t.Step();
+    j.clear();
+
+    t.engine->LoadScene("next", nullptr);
+    EXPECT_EQ(j, (Journal{"a.OnDisable", "hidden.Awake", "hidden.OnEnable", "hidden.OnDisable", "a.OnDestroy",
+                          "hidden.OnDestroy"}));
+}
+
 class Quitter : public engine::Component {
 public:
     std::vector<std::string> notes;

@@ -24,6 +24,23 @@ struct MdCtxFree {
 };
 using MdCtx = std::unique_ptr<EVP_MD_CTX, MdCtxFree>;
 
+// The algorithms, fetched once for the process. Handing EVP a built-in algorithm (EVP_sha256())
+// makes it look the implementation up again on every initialisation, which costs more than
+// hashing a small file (the preferences are hashed on every save).
+const EVP_MD* FetchedDigest(const char* name) {
+    const EVP_MD* md = EVP_MD_fetch(nullptr, name, nullptr);
+    if (!md) std::abort();
+    return md;
+}
+const EVP_MD* Sha1Md() {
+    static const EVP_MD* md = FetchedDigest("SHA1");
+    return md;
+}
+const EVP_MD* Sha256Md() {
+    static const EVP_MD* md = FetchedDigest("SHA256");
+    return md;
+}
+
 // EVP's update calls take int lengths: feed large inputs in chunks of this size.
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 
@@ -113,9 +130,9 @@ std::optional<Bytes> RandomBytes(std::size_t count) {
     return out;
 }
 
-Sha1Digest Sha1(ByteView data) { return Digest<kSha1Size>(EVP_sha1(), {data}); }
+Sha1Digest Sha1(ByteView data) { return Digest<kSha1Size>(Sha1Md(), {data}); }
 Sha1Digest Sha1(std::string_view data) { return Sha1(AsBytes(data)); }
-Sha256Digest Sha256(ByteView data) { return Digest<kSha256Size>(EVP_sha256(), {data}); }
+Sha256Digest Sha256(ByteView data) { return Digest<kSha256Size>(Sha256Md(), {data}); }
 Sha256Digest Sha256(std::string_view data) { return Sha256(AsBytes(data)); }
 
 std::string Base64Encode(ByteView data) {
@@ -215,7 +232,7 @@ std::optional<Bytes> AesGcmOpen(ByteView key, ByteView sealed, ByteView associat
 
 std::optional<Bytes> DeriveBytesSha1Legacy(ByteView password, ByteView salt, int iterations, std::size_t length) {
     if (iterations < 2) return std::nullopt;
-    Sha1Digest base = Digest<kSha1Size>(EVP_sha1(), {password, salt});
+    Sha1Digest base = Digest<kSha1Size>(Sha1Md(), {password, salt});
     for (int i = 2; i < iterations; ++i) base = Sha1(ByteView(base));
 
     Bytes out;
@@ -226,7 +243,7 @@ std::optional<Bytes> DeriveBytesSha1Legacy(ByteView password, ByteView salt, int
         char digits[24];
         const auto res = std::to_chars(std::begin(digits), std::end(digits), counter);
         const auto prefix = AsBytes(std::string_view(digits, static_cast<std::size_t>(res.ptr - digits)));
-        const Sha1Digest block = Digest<kSha1Size>(EVP_sha1(), {prefix, ByteView(base)});
+        const Sha1Digest block = Digest<kSha1Size>(Sha1Md(), {prefix, ByteView(base)});
         out.insert(out.end(), block.begin(), block.end());
     }
     OPENSSL_cleanse(base.data(), base.size());
