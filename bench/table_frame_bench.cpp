@@ -143,21 +143,32 @@ void BM_ClientSceneTeardown(benchmark::State& state) {
         options.hostAddress = "http://127.0.0.1:9";
         options.printStack = false;
         Mafia::Presentation::Installers::LoadClientScene(*engine, options);
-        engine->StepFrames(1, bench::kFrame);
+        // The pages after the start page are made one page layout a frame: sixty frames make
+        // them all, so the teardown is that of a client that has run for a second.
+        engine->StepFrames(60, bench::kFrame);
         return engine;
     };
     // A restart tears down in a process that already ran: the first teardown of a process also
     // pays the cryptography library's one-time set-up (its first digest, for the preferences).
     loaded()->LoadScene("Empty", nullptr);
+    std::size_t objects = 0, components = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = loaded();
+        objects = components = 0;
+        engine->scene().Walk(true, [&](const engine::GameObject& o) {
+            ++objects;
+            components += o.components().size();
+            return true;
+        });
         state.ResumeTiming();
         engine->LoadScene("Empty", nullptr);
         state.PauseTiming();
         engine.reset();
         state.ResumeTiming();
     }
+    state.counters["objects"] = static_cast<double>(objects);
+    state.counters["components"] = static_cast<double>(components);
 }
 BENCHMARK(BM_ClientSceneTeardown)->Unit(benchmark::kMillisecond)->Iterations(5);
 
