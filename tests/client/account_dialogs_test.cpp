@@ -229,9 +229,9 @@ TEST_F(AccountDialogs, AnAcceptedPasswordRestartsTheClientAndARejectedOneShowsTh
     EXPECT_EQ(bodies[0].at("oldPassword").as_string(), "secret1");
     EXPECT_EQ(bodies[0].at("newPassword").as_string(), "secret22");
 
-    auto* before = &client->container();
+    const auto restarted = ClientTest::RestartedSince(*client);
     ASSERT_TRUE(client->Run({"press button1", "press _submitButton"}, 1));
-    ASSERT_TRUE(client->StepUntil([&] { return &client->container() != before; })) << client->Screen();
+    ASSERT_TRUE(client->StepUntil(restarted)) << client->Screen();
     EXPECT_EQ(client->RequestsTo("Auth/ChangePassword"), 2u);
     ASSERT_TRUE(client->StepUntil([&] { return client->RequestsTo("Startup/GetStartupData") == 2; }))
         << "everything runs again from the start";

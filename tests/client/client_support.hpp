@@ -188,6 +188,15 @@ inline std::vector<std::string> HubCalls(const Client& client, const std::string
     return out;
 }
 
+// Whether the client was composed anew (a restart) since this was called. It holds a service of
+// the container of the call, so the new container's cannot take its address, as a new container
+// may take a freed one's.
+inline std::function<bool()> RestartedSince(Client& client) {
+    return [&client, held = client.Resolve<Mafia::Services::Account::IAccountService>()] {
+        return client.Resolve<Mafia::Services::Account::IAccountService>() != held;
+    };
+}
+
 // Waits for `expected` calls after the first `from`, and a little longer so that a call too many
 // shows.
 inline std::vector<std::string> WaitForHubCalls(Client& client, const std::string& hub, std::size_t from,

@@ -318,10 +318,10 @@ TEST(StartupRoads, AFailedShopLoadIsRetriedByRestartingTheClient) {
     EXPECT_NE(popups.find("تلاش مجدد؟"), std::string::npos) << popups;
     EXPECT_EQ(client.RequestsTo("Startup/GetGameData"), 0u);
 
-    auto* before = &client.container();
+    const auto restarted = ClientTest::RestartedSince(client);
     ASSERT_TRUE(client.Run({"press button1"}, 1));
     ASSERT_TRUE(client.WaitForScreen(kHomeScreen)) << client.output();
-    EXPECT_NE(&client.container(), before) << "the client was composed anew";
+    EXPECT_TRUE(restarted()) << "the client was composed anew";
     EXPECT_EQ(client.RequestsTo("Startup/GetStartupData"), 2u) << "everything ran again from the start";
     EXPECT_EQ(client.RequestsTo("Shops/GetAll"), 2u);
     EXPECT_EQ(client.RequestsTo("Startup/GetGameData"), 1u);
@@ -348,10 +348,10 @@ TEST(StartupRoads, UnauthorizedDuringStartupLogsOutBehindTheRestartBox) {
     EXPECT_EQ(stored->refreshToken, std::optional<std::string>("refresh"));
 
     // The box restarts the client, which refreshes the pair with the refresh token.
-    auto* before = &client.container();
+    const auto restarted = ClientTest::RestartedSince(client);
     ASSERT_TRUE(client.Run({"press button1"}, 1));
     ASSERT_TRUE(client.WaitForScreen(kHomeScreen)) << client.output();
-    EXPECT_NE(&client.container(), before) << "the client was composed anew";
+    EXPECT_TRUE(restarted()) << "the client was composed anew";
     EXPECT_EQ(client.RequestsTo("Startup/GetStartupData"), 2u);
     EXPECT_EQ(client.RequestsTo("Auth/RefreshTokens"), 1u);
     EXPECT_NE(LastRefreshBody(client).find(R"("refreshToken":"refresh")"), std::string::npos) << LastRefreshBody(client);

@@ -79,9 +79,9 @@ TEST(LobbyRoomDialogs, ThreadedAnUnbanRefusedAsAlreadyInAGameRestartsTheClient) 
     ASSERT_TRUE(r.client.StepUntil([&] { return Dialog<BannedUsersDialogBox>(r.client) != nullptr; }));
     auto* bans = Dialog<BannedUsersDialogBox>(r.client);
     ASSERT_TRUE(r.client.StepUntil([&] { return bans->rows().size() == 1; }));
-    auto* before = &r.client.container();
+    const auto restarted = ClientTest::RestartedSince(r.client);
     bans->rows()[0]->_deleteButton->onClick.Invoke();
-    ASSERT_TRUE(r.client.StepUntil([&] { return &r.client.container() != before; })) << r.client.Screen();
+    ASSERT_TRUE(r.client.StepUntil(restarted)) << r.client.Screen();
     EXPECT_EQ(r.client.RequestsTo("FriendlyGames/UnBanUser"), 1u) << "no retry";
 }
 
