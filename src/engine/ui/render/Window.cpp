@@ -101,9 +101,9 @@ bool HasGraphicsDevice() {
 
 namespace {
 // The scale at which the screen's list fits the window's pixels, its shape kept.
-float FitScale(const DrawList& list, int outW, int outH) {
-    return std::min(static_cast<float>(outW) / static_cast<float>(std::max(1, list.width)),
-                    static_cast<float>(outH) / static_cast<float>(std::max(1, list.height)));
+float FitScale(int width, int height, int outW, int outH) {
+    return std::min(static_cast<float>(outW) / static_cast<float>(std::max(1, width)),
+                    static_cast<float>(outH) / static_cast<float>(std::max(1, height)));
 }
 int ScaledSize(int size, float scale) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))); }
 }  // namespace
@@ -129,7 +129,13 @@ bool Window::Open(const std::string& title, int height, RenderOptions options, s
     if (accelerated) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // Without a graphics device a window renderer would scale and send the whole canvas for
     // every change; drawing in memory shows only the places that changed.
-    if (!_renderer && !OpenInMemory(screenW, screenH)) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        // In memory the canvas has the window's size (as drawing keeps it), not the screen's.
+        const SDL_Surface* shown = SDL_GetWindowSurface(_window);
+        const float scale = shown ? FitScale(screenW, screenH, shown->w, shown->h) : 1.0f;
+        if (!OpenInMemory(ScaledSize(screenW, scale), ScaledSize(screenH, scale)))
+            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!_renderer) return fail("the window has no renderer");
     if (!_canvasPixels) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -221,7 +227,7 @@ void Window::LateUpdate() {
         // the screen's and then shrunk: it holds only the pixels shown, texts are rasterised at
         // the size they are seen, and the window takes its pixels as they stand.
         SDL_Surface* shown = SDL_GetWindowSurface(_window);
-        _canvas->SetScale(shown ? FitScale(list, shown->w, shown->h) : 1.0f);
+        _canvas->SetScale(shown ? FitScale(list.width, list.height, shown->w, shown->h) : 1.0f);
         const int canvasW = ScaledSize(list.width, _canvas->scale()), canvasH = ScaledSize(list.height, _canvas->scale());
         if (canvasW != _canvasPixels->w || canvasH != _canvasPixels->h) {
             // A new screen or window size: a canvas surface of that size, drawn whole.
@@ -269,7 +275,7 @@ void Window::ShowWithRenderer(const DrawList& list, bool changed) {
         outW = list.width;
         outH = list.height;
     }
-    _canvas->SetScale(FitScale(list, outW, outH));
+    _canvas->SetScale(FitScale(list.width, list.height, outW, outH));
     const int frameW = ScaledSize(list.width, _canvas->scale()), frameH = ScaledSize(list.height, _canvas->scale());
     if (frameW != _frameW || frameH != _frameH) {
         if (_frame) SDL_DestroyTexture(_frame);
