@@ -33,7 +33,9 @@
 #include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -137,6 +139,39 @@ TEST(ClientComposition, StartsAtTheConfiguredPageOrFailsClearly) {
     for (const auto& w : client.engine().log().Texts(engine::LogLevel::Warning))
         warned = warned || w.find("There is no page StartPage") != std::string::npos;
     EXPECT_TRUE(warned);
+}
+
+// Pages made after the start join the navigation without a check of their own, so two page
+// layouts holding pages of one type are refused when the scene is composed.
+TEST(ClientComposition, TwoPageLayoutsOfOnePageTypeFailTheStart) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = UtilitiesTest::ShippedAssets();
+    PersistenceTest::TemporaryDirectory assets, data;
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "layouts") fs::create_directory_symlink(entry.path(), assets.path() / entry.path().filename());
+    fs::create_directories(assets.path() / "layouts" / "pages");
+    for (const auto& entry : fs::directory_iterator(shipped / "layouts"))
+        if (entry.path().filename() != "pages")
+            fs::create_directory_symlink(entry.path(), assets.path() / "layouts" / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "layouts" / "pages"))
+        fs::create_symlink(entry.path(), assets.path() / "layouts" / "pages" / entry.path().filename());
+    std::ifstream in(shipped / "layouts" / "pages" / "InboxesPage.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string name = "\"Pages/InboxesPage\"";
+    ASSERT_NE(text.find(name), std::string::npos);
+    text.replace(text.find(name), name.size(), "\"Pages/InboxesCopy\"");
+    std::ofstream(assets.path() / "layouts" / "pages" / "InboxesCopy.json") << text;
+
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    Presentation::Installers::ClientOptions options;
+    options.paths = {data.path(), assets.path()};
+    options.hostAddress = "http://127.0.0.1:9";
+    try {
+        Presentation::Installers::LoadClientScene(engine, options);
+        ADD_FAILURE() << "composed with two Inbox pages";
+    } catch (const engine::CompositionError& e) {
+        EXPECT_NE(std::string(e.what()).find("a second page of the type"), std::string::npos) << e.what();
+    }
 }
 
 // The scene makes its start page alone; a page asked for is made then, and the others follow

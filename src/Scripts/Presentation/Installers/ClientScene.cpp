@@ -163,8 +163,13 @@ void BuildClientScene(engine::Scene& scene, const ClientOptions& options) {
         std::erase_if(index, [&](const PageLayout& entry) {
             return std::find(options.pages->begin(), options.pages->end(), entry.layout) == options.pages->end();
         });
+    // One page of a type: the pages made later join the navigation with no check of their own.
     std::set<PageType> pageTypes;
-    for (const auto& entry : index) pageTypes.insert(entry.types.begin(), entry.types.end());
+    for (const auto& entry : index)
+        for (const auto type : entry.types)
+            if (!pageTypes.insert(type).second)
+                problems.push_back("a second page of the type " + Services::Enums::PageTypeName(type) + " (" + entry.layout + ")");
+    if (!problems.empty()) throw engine::CompositionError("The pages cannot be made:" + Listed(problems));
 
     ServicesInstallerSettings services;
     services.startPage = options.startPage.value_or(configuration.startPage);

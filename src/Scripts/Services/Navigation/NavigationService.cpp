@@ -32,9 +32,11 @@ void NavigationService::Initialize() {
 }
 
 void NavigationService::Adopt(const std::vector<Page*>& pages) {
+    // The scene refused page layouts sharing a type at the start; made within a frame, a second
+    // page of a type is reported and left out rather than thrown.
     for (auto* page : pages) {
         if (!_pages.emplace(page->type, page).second)
-            throw std::logic_error("Two pages of the type " + Enums::PageTypeName(page->type) + " in one scene");
+            _engine->log().Error("Two pages of the type " + Enums::PageTypeName(page->type) + " in one scene");
     }
     // They come inactive, as closed pages are; closing them again would pop the panel of the
     // page that is open.
