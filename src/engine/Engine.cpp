@@ -125,8 +125,9 @@ std::vector<Component*> Engine::LiveAmong(const std::vector<Component*>& compone
 }
 
 // Deactivates, then destroys, every component under the roots: all are disabled before the
-// first OnDestroy. What an OnDisable enabled is disabled in a second round (each component once); when an OnDisable
-// changed the hierarchy the destroying pass collects anew, so what it added goes too.
+// first OnDestroy. What an OnDisable enabled is disabled in a second round (each component
+// once); when an OnDisable changed the hierarchy the destroying pass collects anew, so what it
+// added goes too.
 void Engine::DestroyComponentsOf(const std::vector<GameObject*>& roots) {
     std::vector<Component*> components;
     for (auto* root : roots) CollectComponents(*root, components);
