@@ -9,6 +9,7 @@
 #include <limits>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 
 namespace engine {
 
@@ -101,53 +102,137 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     _persistent->AdoptRoot(root->scene().ReleaseRoot(*root));
 }
 
-// Every component of the hierarchy under `object`, depth first in hierarchy order: one list for a
-// whole teardown instead of a walk that copies each object's components and children.
-void Engine::CollectComponents(const GameObject& object, std::vector<Component*>& out) {
-    for (auto& c : object._components) out.push_back(c.get());
-    for (auto& child : object._children) CollectComponents(*child, out);
+namespace {
+// Asks for the memory of a block a few steps ahead of a walk over many small heap blocks (a
+// teardown touches each component and object once or twice, a cache miss each).
+inline void Prefetch(const void* at) { __builtin_prefetch(at, 1, 1); }
+inline void PrefetchBlock(const void* at) {
+    Prefetch(at);
+    Prefetch(static_cast<const char*>(at) + 64);
+}
+}  // namespace
+
+// The objects of the hierarchy under `object` depth first in hierarchy order, with where each
+// one's subtree ends, and apart the components of those active in the hierarchy (the only
+// ones that can be live): one walk of the tree for a whole teardown.
+void Engine::CollectHierarchy(const GameObject& object, Collected& out) {
+    const std::size_t at = out.objects.size();
+    out.objects.push_back(const_cast<GameObject*>(&object));
+    out.ends.push_back(0);
+    if (object._activeInHierarchy)
+        for (auto& c : object._components) out.ofActive.push_back(c.get());
+    for (auto& child : object._children) Prefetch(child.get());
+    for (auto& child : object._children) CollectHierarchy(*child, out);
+    out.ends[at] = out.objects.size();
 }
 
-// Those of `components` that are live, in the same order. A large hierarchy (a whole scene)
-// has few live components: they are found from the engine's list of live ones, so the inactive
-// pages' components are not visited for an OnDisable they will not get.
+void Engine::Collect(const std::vector<GameObject*>& roots, Collected& out) const {
+    out.objects.clear();
+    out.ends.clear();
+    out.ofActive.clear();
+    for (auto* root : roots) CollectHierarchy(*root, out);
+}
+
+// Every component of the collected objects, in hierarchy order.
+std::vector<Component*> Engine::Collected::components() const {
+    std::vector<Component*> out;
+    for (auto* o : objects)
+        for (auto& c : o->_components) out.push_back(c.get());
+    return out;
+}
+
+// The collected objects children first, each after its subtree (the order a recursive
+// destruction has), worked out from where the subtrees end.
+std::vector<GameObject*> Engine::Collected::childrenFirst() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects.size());
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        while (!open.empty() && ends[open.back()] <= i) {
+            out.push_back(objects[open.back()]);
+            open.pop_back();
+        }
+        open.push_back(i);
+    }
+    for (; !open.empty(); open.pop_back()) out.push_back(objects[open.back()]);
+    return out;
+}
+
+// Those of `components` that are live, in the same order, found from the engine's list of
+// live ones.
 std::vector<Component*> Engine::LiveAmong(const std::vector<Component*>& components) const {
-    if (components.size() <= _live.size()) return components;
-    std::vector<Component*> live;
+    std::unordered_set<const Component*> live;
     live.reserve(_live.size());
     for (std::size_t i = 0; i < _live.extent(); ++i)
-        if (auto* c = _live.at(i)) live.push_back(c);
-    std::sort(live.begin(), live.end(), std::less<>());
+        if (auto* c = _live.at(i)) live.insert(c);
     std::vector<Component*> out;
     for (auto* c : components)
-        if (std::binary_search(live.begin(), live.end(), c, std::less<>())) out.push_back(c);
+        if (live.contains(c)) out.push_back(c);
     return out;
 }
 
 // Deactivates, then destroys, every component under the roots: all are disabled before the
 // first OnDestroy. What an OnDisable enabled is disabled in a second round (each component
 // once); when an OnDisable changed the hierarchy the destroying pass collects anew, so what it
-// added goes too.
-void Engine::DestroyComponentsOf(const std::vector<GameObject*>& roots) {
-    std::vector<Component*> components;
-    for (auto* root : roots) CollectComponents(*root, components);
+// added goes too. Returns the objects as they are after the last OnDestroy.
+Engine::Collected Engine::DestroyComponentsOf(const std::vector<GameObject*>& roots) {
+    Collected hierarchy;
+    Collect(roots, hierarchy);
     const auto version = GameObject::hierarchyVersion();
-    auto first = LiveAmong(components);
+    const auto activations = _activations;
+    std::vector<Component*> first;
+    for (auto* c : hierarchy.ofActive)
+        if (c->_live) first.push_back(c);
     for (auto* c : first) c->Deactivate();
-    std::sort(first.begin(), first.end(), std::less<>());
-    for (auto* c : LiveAmong(components))
-        if (!std::binary_search(first.begin(), first.end(), c, std::less<>())) c->Deactivate();
-    if (GameObject::hierarchyVersion() != version) {
-        components.clear();
-        for (auto* root : roots) CollectComponents(*root, components);
+    if (_activations != activations) {
+        const std::unordered_set<const Component*> disabled(first.begin(), first.end());
+        for (auto* c : LiveAmong(hierarchy.components()))
+            if (!disabled.contains(c)) c->Deactivate();
     }
-    for (auto* c : components) c->RunDestroy();
+    if (GameObject::hierarchyVersion() != version) Collect(roots, hierarchy);
+    const auto collected = GameObject::hierarchyVersion();
+    // Objects a few steps ahead are asked for, and the components of those nearer.
+    const auto& objects = hierarchy.objects;
+    const std::size_t n = objects.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 < n) Prefetch(objects[i + 8]);
+        if (i + 4 < n)
+            for (auto& c : objects[i + 4]->_components) PrefetchBlock(c.get());
+        // By place: an OnDestroy may add a component (it is not destroyed here).
+        auto& components = objects[i]->_components;
+        for (std::size_t k = 0, count = components.size(); k < count && k < components.size(); ++k)
+            components[k]->RunDestroy();
+    }
+    if (GameObject::hierarchyVersion() != collected) Collect(roots, hierarchy);
+    return hierarchy;
+}
+
+// Frees objects whose components were destroyed, children first and each object's components
+// before it (the order a recursive destruction has), as one walk over a list, so the memory of
+// the next objects and components is asked for while the current ones are freed.
+void Engine::FreeObjects(std::vector<std::unique_ptr<GameObject>> roots, const std::vector<GameObject*>& childrenFirst) {
+    for (auto& root : roots) (void)root.release();  // the list owns them from here
+    const std::size_t n = childrenFirst.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 4 < n) Prefetch(childrenFirst[i + 4]);
+        if (i + 1 < n)
+            for (auto& c : childrenFirst[i + 1]->_components) PrefetchBlock(c.get());
+        GameObject* object = childrenFirst[i];
+        for (auto& c : object->_components) {
+            Unregister(*c);
+            c.reset();
+        }
+        object->_components.clear();
+        for (auto& child : object->_children) (void)child.release();  // freed before it
+        object->_children.clear();
+        delete object;
+    }
 }
 
 // Destroys every object of a scene as a destruction at the end of a frame would.
 void Engine::TearDown(Scene& scene) {
-    DestroyComponentsOf(scene.roots());
-    scene._roots.clear();
+    const auto destroyed = DestroyComponentsOf(scene.roots());
+    FreeObjects(std::exchange(scene._roots, {}), destroyed.childrenFirst());
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
@@ -231,9 +316,10 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::DestroyNow(GameObject& object) {
-    DestroyComponentsOf({&object});
-    auto owned = object.DetachFromParent();
-    owned.reset();
+    const auto destroyed = DestroyComponentsOf({&object});
+    std::vector<std::unique_ptr<GameObject>> owned;
+    owned.push_back(object.DetachFromParent());
+    FreeObjects(std::move(owned), destroyed.childrenFirst());
 }
 
 void Engine::DestroyNow(Component& component) {

@@ -174,8 +174,17 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void TearDown(Scene& scene);
-    static void CollectComponents(const GameObject& object, std::vector<Component*>& out);
-    void DestroyComponentsOf(const std::vector<GameObject*>& roots);
+    struct Collected {
+        std::vector<GameObject*> objects;  // depth first in hierarchy order
+        std::vector<std::size_t> ends;     // where each one's subtree ends in `objects`
+        std::vector<Component*> ofActive;  // the components of those active in the hierarchy
+        std::vector<Component*> components() const;
+        std::vector<GameObject*> childrenFirst() const;
+    };
+    static void CollectHierarchy(const GameObject& object, Collected& out);
+    void Collect(const std::vector<GameObject*>& roots, Collected& out) const;
+    Collected DestroyComponentsOf(const std::vector<GameObject*>& roots);
+    void FreeObjects(std::vector<std::unique_ptr<GameObject>> roots, const std::vector<GameObject*>& childrenFirst);
     std::vector<Component*> LiveAmong(const std::vector<Component*>& components) const;
     void BuildScene();
     void ForEachComponent(const std::function<void(Component&)>& action);
@@ -209,6 +218,7 @@ private:
     ComponentList<Component, 2> _updates;       // started, active and enabled, with an Update
     ComponentList<Component, 3> _lateUpdates;   // the same with a LateUpdate
     ComponentList<Component, 4> _live;          // active and enabled: OnEnable ran, OnDisable not yet
+    std::uint64_t _activations = 0;              // components made live, ever
     std::uint64_t _nextOrder = 0;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;

@@ -37,6 +37,7 @@ void Component::set_enabled(bool enabled) {
 void Component::Activate() {
     if (_live || _destroyed || _destroyRequested) return;
     _live = true;
+    ++engine()._activations;
     engine()._live.Add(*this);
     engine().Guarded(*this, "OnEnable", [this] { OnEnable(); });
     if (_live) engine().Activated(*this);

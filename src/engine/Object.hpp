@@ -16,6 +16,9 @@
 #include "engine/ComponentList.hpp"
 #include "engine/Job.hpp"
 #include "engine/Ref.hpp"
+#include "engine/SmallBlockPool.hpp"
+
+#include <boost/container/small_vector.hpp>
 
 #include <concepts>
 #include <cstdint>
@@ -37,6 +40,7 @@ class Component {
 public:
     Component();
     virtual ~Component();
+    ENGINE_POOLED_ALLOCATION
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -136,6 +140,7 @@ Ref<T> MakeRef(T& target) {
 
 class GameObject {
 public:
+    ENGINE_POOLED_ALLOCATION
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -277,7 +282,8 @@ private:
     std::string _tag = "Untagged";
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    // Most objects have one to three components: they are kept in the object.
+    boost::container::small_vector<std::unique_ptr<Component>, 3> _components;
     mutable LifeToken _life;
     std::uint32_t _kinds = 0;  // the components' kinds, ORed
     bool _activeSelf = true;

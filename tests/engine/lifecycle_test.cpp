@@ -236,7 +236,7 @@ TEST(Lifecycle, ASceneLoadDisablesEverythingBeforeDestroyingIt) {
     j.clear();
 
     t.engine->LoadScene("next", nullptr);
-    EXPECT_EQ(j, (Journal{"a.OnDisable", "late.Awake", "late.OnEnable", "b.OnDisable", "a.OnDestroy", "late.OnDisable",
+    EXPECT_EQ(j, (Journal{"a.OnDisable", "late.Awake", "late.OnEnable", "b.OnDisable", "late.OnDisable", "a.OnDestroy",
                           "late.OnDestroy", "b.OnDestroy"}))
         << "the hidden object's component never awoke, so it has nothing to end";
     t.Step(5, 0.1);
@@ -273,6 +273,50 @@ TEST(Lifecycle, ASceneLoadDisablesWhatAnOnDisableEnabled) {
     t.engine->LoadScene("next", nullptr);
     EXPECT_EQ(j, (Journal{"a.OnDisable", "hidden.Awake", "hidden.OnEnable", "hidden.OnDisable", "a.OnDestroy",
                           "hidden.OnDestroy"}));
+}
+
+// Notes when it is freed.
+class FreedNote : public engine::Component {
+public:
+    FreedNote(Journal& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+    ~FreedNote() override { _journal.push_back(_name); }
+
+private:
+    Journal& _journal;
+    std::string _name;
+};
+
+// A scene load and a destruction free children before their parent, siblings in order and an
+// object's components in the order they were added, as a recursive destruction would, when
+// the hierarchy was reordered after it was made; and after an OnDestroy that added objects.
+TEST(Lifecycle, ObjectsAreFreedChildrenFirstInHierarchyOrder) {
+    Journal j;
+    TestEngine t;
+    auto& root = t.scene().CreateObject("root");
+    root.AddComponent<FreedNote>(j, "root.1");
+    root.AddComponent<FreedNote>(j, "root.2");
+    auto& a = root.CreateChild("a");
+    a.AddComponent<FreedNote>(j, "a");
+    auto& b = root.CreateChild("b");
+    b.AddComponent<FreedNote>(j, "b");
+    auto& b1 = b.CreateChild("b1");
+    b1.AddComponent<FreedNote>(j, "b1");
+    b1.SetActive(false);
+    a.CreateChild("a1").AddComponent<FreedNote>(j, "a1");
+    b.SetSiblingIndex(0);  // root: b (b1), a (a1)
+    auto& other = t.scene().CreateObject("other");
+    other.AddComponent<FreedNote>(j, "other");
+    auto& moved = t.scene().CreateObject("moved");
+    moved.AddComponent<FreedNote>(j, "moved");
+    moved.SetParent(&b1);
+    t.Step();
+
+    t.engine->Destroy(a);
+    t.Step();
+    EXPECT_EQ(j, (Journal{"a1", "a"}));
+    j.clear();
+    t.engine->LoadScene("next", nullptr);
+    EXPECT_EQ(j, (Journal{"moved", "b1", "b", "root.1", "root.2", "other"}));
 }
 
 class Quitter : public engine::Component {
