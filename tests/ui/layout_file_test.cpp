@@ -449,3 +449,42 @@ TEST_F(LayoutFileTest, AnIndexedFolderParsesEachLayoutAtFirstUse) {
     EXPECT_FALSE(inactive->activeSelf());
     fs::remove_all(folder);
 }
+
+// Libraries made with one cache take a file's parsed form only while its text is the one that
+// was parsed: a file changed since, a file of the same name in another folder and a file that
+// now has problems are each parsed and told as they are.
+TEST_F(LayoutFileTest, ACacheGivesOnlyWhatWasParsedFromTheSameFile) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("layout-cache-" + std::to_string(::getpid()));
+    const auto write = [&](const fs::path& folder, const std::string& text) {
+        fs::create_directories(folder);
+        std::ofstream(folder / "base.json") << R"({ "name": "X/Base", "root": { "name": "Base", "components": )" << text
+                                            << " } }";
+    };
+    const auto label = [&](const fs::path& folder, const std::shared_ptr<ParsedLayoutCache>& cache,
+                           std::vector<std::string>& problems) -> std::string {
+        LayoutLibrary library(cache);
+        const auto indexed = library.IndexFolder(folder);
+        problems.insert(problems.end(), indexed.begin(), indexed.end());
+        auto* made = library.TryInstantiate("X/Base", te.scene(), &canvasObject(), problems);
+        return made ? made->GetComponent<Text>()->text() : "";
+    };
+    const auto cache = std::make_shared<ParsedLayoutCache>(TestRegistry());
+    write(root / "one", R"({ "Text": { "text": "first" } })");
+    write(root / "two", R"({ "Text": { "text": "second" } })");
+    std::vector<std::string> problems;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(label(root / "one", cache, problems), "first");
+        EXPECT_EQ(label(root / "two", cache, problems), "second");
+    }
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+    EXPECT_EQ(cache->size(), 2u);
+
+    write(root / "one", R"({ "Text": { "text": "changed" } })");
+    EXPECT_EQ(label(root / "one", cache, problems), "changed");
+    write(root / "one", R"({ "NoSuchThing": {} })");
+    EXPECT_EQ(label(root / "one", cache, problems), "");
+    EXPECT_TRUE(HasError(problems, "unknown component type 'NoSuchThing'")) << Joined(problems);
+    EXPECT_EQ(cache->size(), 2u) << "a form with problems is not kept";
+    fs::remove_all(root);
+}

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 
@@ -84,12 +85,34 @@ struct UnreadLayout {
     std::string text;
     std::string fallbackName;
     std::string source;
+    std::string path;  // the file's whole path, what a cache knows it by
 };
 
 }  // namespace
 
+struct ParsedLayoutCache::Entries {
+    struct Entry {
+        std::string text;
+        std::string fallbackName;
+        std::shared_ptr<const LayoutSpec> spec;
+    };
+    mutable std::mutex mutex;
+    std::map<std::string, Entry, std::less<>> byPath;
+};
+
+ParsedLayoutCache::ParsedLayoutCache(std::shared_ptr<const ComponentRegistry> registry)
+    : _registry(std::move(registry)), _entries(std::make_unique<Entries>()) {}
+
+ParsedLayoutCache::~ParsedLayoutCache() = default;
+
+std::size_t ParsedLayoutCache::size() const {
+    std::lock_guard lock(_entries->mutex);
+    return _entries->byPath.size();
+}
+
 struct LayoutLibrary::State {
     std::shared_ptr<const ComponentRegistry> registry;
+    std::shared_ptr<ParsedLayoutCache> cache;
     std::map<std::string, std::shared_ptr<const LayoutSpec>, std::less<>> layouts;
     std::map<std::string, UnreadLayout, std::less<>> unread;
 };
@@ -384,8 +407,23 @@ std::shared_ptr<const LayoutSpec> FindLayout(LayoutLibrary::State& state, std::s
     if (auto it = state.layouts.find(name); it != state.layouts.end()) return it->second;
     auto unread = state.unread.find(name);
     if (unread == state.unread.end()) return nullptr;
-    auto spec = ParseLayout(*state.registry, unread->second.text, unread->second.fallbackName, unread->second.source, errors);
-    if (!spec) return nullptr;
+    const auto& file = unread->second;
+    auto* cache = state.cache && !file.path.empty() ? &state.cache->entries() : nullptr;
+    std::shared_ptr<const LayoutSpec> spec;
+    if (cache) {
+        std::lock_guard lock(cache->mutex);
+        if (auto it = cache->byPath.find(file.path);
+            it != cache->byPath.end() && it->second.text == file.text && it->second.fallbackName == file.fallbackName)
+            spec = it->second.spec;
+    }
+    if (!spec) {
+        spec = ParseLayout(*state.registry, file.text, file.fallbackName, file.source, errors);
+        if (!spec) return nullptr;
+        if (cache) {
+            std::lock_guard lock(cache->mutex);
+            cache->byPath.insert_or_assign(file.path, ParsedLayoutCache::Entries::Entry{file.text, file.fallbackName, spec});
+        }
+    }
     state.unread.erase(unread);
     return state.layouts.emplace(spec->name, std::move(spec)).first->second;
 }
@@ -676,6 +714,11 @@ LayoutLibrary::LayoutLibrary(std::shared_ptr<const ComponentRegistry> registry) 
     _state->registry = std::move(registry);
 }
 
+LayoutLibrary::LayoutLibrary(std::shared_ptr<ParsedLayoutCache> cache) : _state(std::make_shared<State>()) {
+    _state->registry = cache->registry();
+    _state->cache = std::move(cache);
+}
+
 LayoutLibrary::~LayoutLibrary() = default;
 
 const ComponentRegistry& LayoutLibrary::registry() const { return *_state->registry; }
@@ -750,7 +793,7 @@ std::vector<std::string> LayoutLibrary::IndexFolder(const std::filesystem::path&
             errors.push_back("layout '" + *name + "' is declared twice (" + *other + ", " + file.filename().string() + ")");
             continue;
         }
-        _state->unread.emplace(*name, UnreadLayout{std::move(*text), file.stem().string(), file.filename().string()});
+        _state->unread.emplace(*name, UnreadLayout{std::move(*text), file.stem().string(), file.filename().string(), file.string()});
     }
     return errors;
 }

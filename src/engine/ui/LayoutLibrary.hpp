@@ -78,9 +78,35 @@ struct LayoutError : std::runtime_error {
     std::vector<std::string> errors;
 };
 
+// Parsed layouts kept beyond one library, for one registry: a library made with the cache
+// takes the parsed form of a file from it when the file's text is what was parsed before, so
+// a scene made again from the same files (a restart) neither parses them again nor frees the
+// parsed trees when the scene before it goes. It keeps one parsed form per file (a file that
+// changed replaces its entry) and only forms without problems. Libraries on different
+// threads may share it.
+class ParsedLayoutCache {
+public:
+    explicit ParsedLayoutCache(std::shared_ptr<const ComponentRegistry> registry);
+    ~ParsedLayoutCache();
+    ParsedLayoutCache(const ParsedLayoutCache&) = delete;
+    ParsedLayoutCache& operator=(const ParsedLayoutCache&) = delete;
+
+    const std::shared_ptr<const ComponentRegistry>& registry() const { return _registry; }
+    std::size_t size() const;
+
+    struct Entries;
+    Entries& entries() const { return *_entries; }
+
+private:
+    std::shared_ptr<const ComponentRegistry> _registry;
+    std::unique_ptr<Entries> _entries;
+};
+
 class LayoutLibrary {
 public:
     explicit LayoutLibrary(std::shared_ptr<const ComponentRegistry> registry);
+    // A library of the cache's registry that takes unchanged files' parsed forms from it.
+    explicit LayoutLibrary(std::shared_ptr<ParsedLayoutCache> cache);
     ~LayoutLibrary();
     LayoutLibrary(const LayoutLibrary&) = delete;
     LayoutLibrary& operator=(const LayoutLibrary&) = delete;

@@ -113,6 +113,13 @@ std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     return registry;
 }
 
+const std::shared_ptr<engine::ui::ParsedLayoutCache>& ClientLayoutCache() {
+    // The registry and the parsed layouts outlive a scene: a restart reads the files again and
+    // takes the parsed form of each one that did not change.
+    static const auto cache = std::make_shared<engine::ui::ParsedLayoutCache>(MakeClientComponentRegistry());
+    return cache;
+}
+
 ClientLayouts LoadClientLayouts(const fs::path& assets) {
     const fs::path root = assets / "layouts";
     std::error_code error;
@@ -125,7 +132,7 @@ ClientLayouts LoadClientLayouts(const fs::path& assets) {
     std::sort(folders.begin() + 1, folders.end());
 
     ClientLayouts out;
-    out.library = std::make_shared<engine::ui::LayoutLibrary>(MakeClientComponentRegistry());
+    out.library = std::make_shared<engine::ui::LayoutLibrary>(ClientLayoutCache());
     std::vector<std::string> problems;
     const fs::path pagesFolder = root / "pages";
     for (const auto& folder : folders) {

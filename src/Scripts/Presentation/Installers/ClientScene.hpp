@@ -31,6 +31,7 @@ class Scene;
 namespace engine::ui {
 class ComponentRegistry;
 class LayoutLibrary;
+class ParsedLayoutCache;
 }  // namespace engine::ui
 
 namespace Mafia::Presentation::Installers {
@@ -60,6 +61,8 @@ ClientConfiguration LoadClientConfiguration(const std::filesystem::path& assets)
 
 // The engine's widgets and the component types of every area of the application.
 std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry();
+// The client's registry, made once, with the layouts parsed from it so far.
+const std::shared_ptr<engine::ui::ParsedLayoutCache>& ClientLayoutCache();
 
 struct ClientLayouts {
     std::shared_ptr<engine::ui::LayoutLibrary> library;
