@@ -104,12 +104,16 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 
 namespace {
 // Asks for the memory of a block a few steps ahead of a walk over many small heap blocks (a
-// teardown touches each component and object once or twice, a cache miss each).
+// teardown touches each component and object once or twice, a cache miss each): every cache
+// line of an object, or of a component's engine part (a block starts anywhere in a line).
 inline void Prefetch(const void* at) { __builtin_prefetch(at, 1, 1); }
-inline void PrefetchBlock(const void* at) {
-    Prefetch(at);
-    Prefetch(static_cast<const char*>(at) + 64);
+inline void PrefetchBytes(const void* at, std::size_t bytes) {
+    const auto* first = static_cast<const char*>(at);
+    for (std::size_t offset = 0; offset < bytes; offset += 64) Prefetch(first + offset);
+    Prefetch(first + bytes - 1);
 }
+inline void PrefetchBlock(const GameObject* object) { PrefetchBytes(object, sizeof(GameObject)); }
+inline void PrefetchBlock(const Component* component) { PrefetchBytes(component, sizeof(Component)); }
 }  // namespace
 
 // The objects of the hierarchy under `object` depth first in hierarchy order, with where each
@@ -121,7 +125,7 @@ void Engine::CollectHierarchy(const GameObject& object, Collected& out) {
     out.ends.push_back(0);
     if (object._activeInHierarchy)
         for (auto& c : object._components) out.ofActive.push_back(c.get());
-    for (auto& child : object._children) Prefetch(child.get());
+    for (auto& child : object._children) PrefetchBlock(child.get());
     for (auto& child : object._children) CollectHierarchy(*child, out);
     out.ends[at] = out.objects.size();
 }
@@ -195,7 +199,7 @@ Engine::Collected Engine::DestroyComponentsOf(const std::vector<GameObject*>& ro
     const auto& objects = hierarchy.objects;
     const std::size_t n = objects.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + 8 < n) Prefetch(objects[i + 8]);
+        if (i + 8 < n) PrefetchBlock(objects[i + 8]);
         if (i + 4 < n)
             for (auto& c : objects[i + 4]->_components) PrefetchBlock(c.get());
         // By place: an OnDestroy may add a component (it is not destroyed here).
@@ -214,7 +218,7 @@ void Engine::FreeObjects(std::vector<std::unique_ptr<GameObject>> roots, const s
     for (auto& root : roots) (void)root.release();  // the list owns them from here
     const std::size_t n = childrenFirst.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + 4 < n) Prefetch(childrenFirst[i + 4]);
+        if (i + 4 < n) PrefetchBlock(childrenFirst[i + 4]);
         if (i + 1 < n)
             for (auto& c : childrenFirst[i + 1]->_components) PrefetchBlock(c.get());
         GameObject* object = childrenFirst[i];

@@ -49,7 +49,7 @@ void Component::Deactivate() {
     engine()._live.Remove(*this);
     engine().Deactivated(*this);
     engine().Guarded(*this, "OnDisable", [this] { OnDisable(); });
-    engine().jobs().StopAllOwnedBy(this);
+    if (_ranJobs) engine().jobs().StopAllOwnedBy(this);
 }
 
 void Component::RunStart() {
@@ -63,8 +63,8 @@ void Component::RunDestroy() {
     Deactivate();
     _destroyed = true;
     if (_awoken) engine().Guarded(*this, "OnDestroy", [this] { OnDestroy(); });
-    engine().jobs().StopAllOwnedBy(this);
-    engine().CancelTimers(this);
+    if (_ranJobs) engine().jobs().StopAllOwnedBy(this);
+    if (_setTimers) engine().CancelTimers(this);
 }
 
 Job Component::StartJob(Job job) {
@@ -73,6 +73,7 @@ Job Component::StartJob(Job job) {
                                "' is not active and enabled");
         return job;
     }
+    _ranJobs = true;
     engine().jobs().Start(job, this);
     return job;
 }
@@ -81,10 +82,12 @@ void Component::StopJob(const Job& job) { engine().jobs().Stop(job, this); }
 void Component::StopAllJobs() { engine().jobs().StopAllOwnedBy(this); }
 
 void Component::Invoke(std::string name, std::function<void()> action, double delay) {
+    _setTimers = true;
     engine().AddTimer(this, std::move(name), std::move(action), delay, -1.0);
 }
 
 void Component::InvokeRepeating(std::string name, std::function<void()> action, double delay, double rate) {
+    _setTimers = true;
     engine().AddTimer(this, std::move(name), std::move(action), delay, rate < 0 ? 0 : rate);
 }
 

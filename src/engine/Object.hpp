@@ -118,6 +118,8 @@ private:
     bool _destroyed = false;
     bool _noUpdate = false;      // the component has no Update of its own
     bool _noLateUpdate = false;  // nor LateUpdate
+    bool _ranJobs = false;       // it started a job once: its end stops what runs
+    bool _setTimers = false;     // it asked for a delayed call once: its end cancels them
     std::uint64_t _order = 0;    // creation order
     std::size_t _slots[5] = {ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos,
                              ComponentList<Component, 0>::npos, ComponentList<Component, 0>::npos,
