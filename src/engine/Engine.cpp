@@ -114,6 +114,7 @@ inline void PrefetchBytes(const void* at, std::size_t bytes) {
 }
 inline void PrefetchBlock(const GameObject* object) { PrefetchBytes(object, sizeof(GameObject)); }
 inline void PrefetchBlock(const Component* component) { PrefetchBytes(component, sizeof(Component)); }
+constexpr std::size_t kComponentBytesAhead = 256;
 }  // namespace
 
 // The objects of the hierarchy under `object` depth first in hierarchy order, with where each
@@ -219,8 +220,9 @@ void Engine::FreeObjects(std::vector<std::unique_ptr<GameObject>> roots, const s
     const std::size_t n = childrenFirst.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + 4 < n) PrefetchBlock(childrenFirst[i + 4]);
-        if (i + 1 < n)
-            for (auto& c : childrenFirst[i + 1]->_components) PrefetchBlock(c.get());
+        if (i + 2 < n && !childrenFirst[i + 2]->_children.empty()) Prefetch(childrenFirst[i + 2]->_children.data());
+        if (i + 1 < n)  // a destructor reads the component's own members too
+            for (auto& c : childrenFirst[i + 1]->_components) PrefetchBytes(c.get(), kComponentBytesAhead);
         GameObject* object = childrenFirst[i];
         for (auto& c : object->_components) {
             Unregister(*c);
