@@ -18,11 +18,11 @@ namespace engine::pool {
 
 namespace {
 
+#ifndef ENGINE_POOL_OFF
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kClasses = kLargestBlock / kGrain;
 constexpr std::size_t kSlabBytes = 64 * 1024;
 
-#ifndef ENGINE_POOL_OFF
 struct FreeBlock {
     FreeBlock* next;
 };
@@ -94,7 +94,8 @@ void Free(void* block, std::size_t size) noexcept {
         return;
     }
 #endif
-    ::operator delete(block, size);
+    (void)size;
+    ::operator delete(block);  // the unsized form: not every compiler declares the sized one by default
 }
 
 bool Pooled() {

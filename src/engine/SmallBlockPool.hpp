@@ -27,8 +27,8 @@ bool Pooled();
     static void* operator new(std::size_t size) { return ::engine::pool::Allocate(size); }              \
     static void operator delete(void* block, std::size_t size) noexcept { ::engine::pool::Free(block, size); } \
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); } \
-    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {      \
-        ::operator delete(block, size, align);                                                         \
+    static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept {           \
+        ::operator delete(block, align);                                                               \
     }
 
 }  // namespace engine::pool
