@@ -92,8 +92,7 @@ struct UnreadLayout {
 
 struct ParsedLayoutCache::Entries {
     struct Entry {
-        std::string text;
-        std::string fallbackName;
+        std::string text;  // what was parsed (the path gives the rest: the file's name and stem)
         std::shared_ptr<const LayoutSpec> spec;
     };
     mutable std::mutex mutex;
@@ -413,7 +412,7 @@ std::shared_ptr<const LayoutSpec> FindLayout(LayoutLibrary::State& state, std::s
     if (cache) {
         std::lock_guard lock(cache->mutex);
         if (auto it = cache->byPath.find(file.path);
-            it != cache->byPath.end() && it->second.text == file.text && it->second.fallbackName == file.fallbackName)
+            it != cache->byPath.end() && it->second.text == file.text)
             spec = it->second.spec;
     }
     if (!spec) {
@@ -421,7 +420,7 @@ std::shared_ptr<const LayoutSpec> FindLayout(LayoutLibrary::State& state, std::s
         if (!spec) return nullptr;
         if (cache) {
             std::lock_guard lock(cache->mutex);
-            cache->byPath.insert_or_assign(file.path, ParsedLayoutCache::Entries::Entry{file.text, file.fallbackName, spec});
+            cache->byPath.insert_or_assign(file.path, ParsedLayoutCache::Entries::Entry{file.text, spec});
         }
     }
     state.unread.erase(unread);
