@@ -6,6 +6,7 @@
 #include "Scripts/Services/Dialogs/IPromptDialogService.hpp"
 #include "Scripts/Presentation/Main/Dialogs/PromptDialog.hpp"
 #include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/InputDriver.hpp"
 #include "engine/ui/InputField.hpp"
 
@@ -78,7 +79,10 @@ struct PressRecorder : engine::Component, engine::ui::IPointerDownHandler, engin
 TEST(TerminalCommands, HoldKeepsAnObjectPressedUntilItsRelease) {
     ClientTest::Client client(ClientTest::HomePageOnly());
     engine::ui::InputDriver driver(client.engine());
-    auto& recorder = driver.Find("title")->AddComponent<PressRecorder>();
+    auto* title = driver.Find("title");
+    auto& recorder = title->AddComponent<PressRecorder>();
+    // A press reaches what a finger at its centre reaches: the title takes touches itself.
+    title->GetComponent<engine::ui::Graphic>()->set_raycastTarget(true);
 
     ASSERT_TRUE(client.Run({"hold title", "wait 0.5"}));
     EXPECT_EQ(recorder.downs, 1);

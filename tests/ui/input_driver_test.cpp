@@ -140,3 +140,51 @@ TEST_F(InputDriverTest, BackPressReadsDownForOneFrame) {
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
 }
+
+// A tap reaches what a finger at the object's centre would reach: a button inside a button
+// takes the tap from its parent, and an object that hands the tap to the same button is not
+// covered by it.
+TEST_F(InputDriverTest, APressIsRefusedWhenAnotherHandlerTakesTheTapAtTheCentre) {
+    auto& card = MakeTarget(canvasObject(), "card", {0, 1400, 600, 200}).gameObject();
+    auto& cardButton = card.AddComponent<Button>();
+    int cardClicks = 0;
+    cardButton.onClick.Subscribe([&] { ++cardClicks; });
+    auto& inner = MakeButton(card, "innerButton", 0);
+    inner.GetComponent<RectTransform>()->set_sizeDelta({600, 200});
+    auto& label = MakeTarget(MakeTarget(canvasObject(), "plain", {700, 1400, 300, 100}).gameObject(), "label", {0, 0, 300, 100});
+    auto& plainButton = label.gameObject().parent()->AddComponent<Button>();
+    int plainClicks = 0;
+    plainButton.onClick.Subscribe([&] { ++plainClicks; });
+
+    const auto covered = driver.Click(card);
+    EXPECT_FALSE(covered.ok);
+    EXPECT_NE(covered.reason.find("covered by 'Canvas/card/innerButton'"), std::string::npos) << covered.reason;
+    EXPECT_TRUE(driver.Click(label.gameObject())) << "the label hands its tap to its own button";
+    Step();
+    EXPECT_EQ(plainClicks, 1);
+    EXPECT_EQ(cardClicks, 0);
+}
+
+TEST_F(InputDriverTest, NumberedNamesReachTheKthOfObjectsThatShareAName) {
+    auto& list = MakeTarget(canvasObject(), "List", {0, 1400, 1080, 400}).gameObject();
+    std::vector<int> clicked;
+    for (int i = 0; i < 3; ++i) {
+        auto& cell = MakeTarget(list, "cell", {0, static_cast<float>(i) * 100, 1080, 100}).gameObject();
+        auto& b = MakeButton(cell, "_selectButton", 0);
+        b.onClick.Subscribe([&clicked, i] { clicked.push_back(i); });
+        if (i == 1) cell.SetActive(false);  // a recycled cell out of view does not count
+    }
+    EXPECT_TRUE(driver.Click("_selectButton#2"));
+    Step();
+    EXPECT_TRUE(driver.Click("cell#1/_selectButton"));
+    Step();
+    EXPECT_TRUE(driver.Click("Canvas/List/cell#2/_selectButton"));
+    Step();
+    EXPECT_EQ(clicked, (std::vector<int>{2, 0, 2}));
+
+    const auto beyond = driver.Click("_selectButton#3");
+    EXPECT_FALSE(beyond.ok);
+    EXPECT_NE(beyond.reason.find("2 active objects are named '_selectButton'"), std::string::npos) << beyond.reason;
+    const auto ambiguous = driver.Click("_selectButton");
+    EXPECT_NE(ambiguous.reason.find("_selectButton#1"), std::string::npos) << ambiguous.reason;
+}

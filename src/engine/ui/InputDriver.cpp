@@ -10,6 +10,8 @@
 #include "engine/ui/Selectable.hpp"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace engine::ui {
 
@@ -24,6 +26,11 @@ const GameObject* InactiveAncestor(const GameObject& o) {
 }
 }  // namespace
 
+GameObject* InputDriver::TapHandlerOf(GameObject* object) {
+    GameObject* handler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(object);
+    return handler ? handler : ExecuteEvents::GetEventHandler<IPointerDownHandler>(object);
+}
+
 InputDriver::InputDriver(Engine& engine) : _engine(engine) { EventSystem::Ensure(engine); }
 
 EventSystem& InputDriver::eventSystem() const { return EventSystem::Ensure(_engine); }
@@ -33,37 +40,93 @@ Vector2 InputDriver::CenterOf(const GameObject& object) {
     return rect ? rect->TransformPoint(rect->rect().center()) : Vector2{};
 }
 
+namespace {
+// "name#K": the K-th (from 1) of the objects of that name; K is 0 without a mark.
+std::pair<std::string_view, int> SplitOrdinal(std::string_view segment) {
+    const auto mark = segment.rfind('#');
+    if (mark == std::string_view::npos || mark + 1 >= segment.size()) return {segment, 0};
+    int k = 0;
+    for (char c : segment.substr(mark + 1)) {
+        if (c < '0' || c > '9' || k > 100000) return {segment, 0};
+        k = k * 10 + (c - '0');
+    }
+    return {segment.substr(0, mark), k};
+}
+}  // namespace
+
 GameObject* InputDriver::Find(std::string_view pathOrName, std::string* reason) const {
     auto fail = [&](std::string why) -> GameObject* {
         if (reason) *reason = std::move(why);
         return nullptr;
     };
     if (pathOrName.empty()) return fail("no object given");
-    if (pathOrName.find('/') != std::string_view::npos) {
+    const auto slash = pathOrName.find('/');
+    const std::string_view first = pathOrName.substr(0, slash);
+    const auto [firstName, firstOrdinal] = SplitOrdinal(first);
+    if (slash != std::string_view::npos && firstOrdinal == 0 && pathOrName.find('#') == std::string_view::npos) {
         if (auto* o = _engine.scene().Find(pathOrName)) return o;
         if (auto* o = _engine.persistentScene().Find(pathOrName)) return o;
         return fail("no object at path '" + std::string(pathOrName) + "'");
     }
-    std::vector<GameObject*> all;
-    auto collect = [&](const GameObject& o) {
-        if (o.name() == pathOrName) all.push_back(const_cast<GameObject*>(&o));
-        return true;
-    };
-    _engine.scene().Walk(true, collect);
-    _engine.persistentScene().Walk(true, collect);
-    if (all.empty()) return fail("no object named '" + std::string(pathOrName) + "'");
-    std::vector<GameObject*> active;
-    for (auto* o : all)
-        if (o->activeInHierarchy()) active.push_back(o);
-    if (active.empty()) return all.front();
-    if (active.size() == 1) return active.front();
-    std::string paths;
-    for (auto* o : active) paths += (paths.empty() ? "" : ", ") + Quoted(*o);
-    return fail("the name '" + std::string(pathOrName) + "' is ambiguous: " + std::to_string(active.size()) +
-                " active objects (" + paths + "); give a path");
+    // The start: a root of that name (a path), or the objects of that name anywhere (a name,
+    // or a path whose first step is numbered: "cell#3/_button").
+    GameObject* at = nullptr;
+    if (slash != std::string_view::npos && firstOrdinal == 0) {
+        at = _engine.scene().FindRoot(firstName);
+        if (!at) at = _engine.persistentScene().FindRoot(firstName);
+        if (!at) return fail("no object at path '" + std::string(pathOrName) + "'");
+    } else {
+        std::vector<GameObject*> all;
+        auto collect = [&](const GameObject& o) {
+            if (o.name() == firstName) all.push_back(const_cast<GameObject*>(&o));
+            return true;
+        };
+        _engine.scene().Walk(true, collect);
+        _engine.persistentScene().Walk(true, collect);
+        if (all.empty()) return fail("no object named '" + std::string(firstName) + "'");
+        std::vector<GameObject*> active;
+        for (auto* o : all)
+            if (o->activeInHierarchy()) active.push_back(o);
+        if (firstOrdinal > 0) {
+            if (static_cast<std::size_t>(firstOrdinal) > active.size())
+                return fail("no object '" + std::string(first) + "': " + std::to_string(active.size()) + " active objects are named '" +
+                            std::string(firstName) + "'");
+            at = active[static_cast<std::size_t>(firstOrdinal - 1)];
+        } else if (active.empty()) {
+            at = all.front();
+        } else if (active.size() == 1) {
+            at = active.front();
+        } else {
+            std::string paths;
+            for (auto* o : active) paths += (paths.empty() ? "" : ", ") + Quoted(*o);
+            return fail("the name '" + std::string(firstName) + "' is ambiguous: " + std::to_string(active.size()) +
+                        " active objects (" + paths + "); give a path or a number (" + std::string(firstName) + "#1)");
+        }
+    }
+    // The rest of the path, a child a step; "name#K" is the K-th active child of that name.
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : pathOrName.substr(slash + 1);
+    while (!rest.empty()) {
+        const auto next = rest.find('/');
+        const std::string_view segment = rest.substr(0, next);
+        const auto [name, ordinal] = SplitOrdinal(segment);
+        GameObject* found = nullptr;
+        if (ordinal == 0) {
+            found = at->FindChild(name);
+        } else {
+            int seen = 0;
+            for (std::size_t i = 0; i < at->childCount() && !found; ++i) {
+                GameObject& c = at->child(i);
+                if (c.name() == name && c.activeInHierarchy() && ++seen == ordinal) found = &c;
+            }
+        }
+        if (!found) return fail("no object at path '" + std::string(pathOrName) + "' (nothing at '" + std::string(segment) + "' below " + Quoted(*at) + ")");
+        at = found;
+        rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
+    }
+    return at;
 }
 
-DriveResult InputDriver::CheckReachable(GameObject& object, std::string_view action, bool needsHitTest) const {
+DriveResult InputDriver::CheckReachable(GameObject& object, std::string_view action, bool needsHitTest, bool tap) const {
     const std::string what = std::string(action) + " " + Quoted(object) + ": ";
     if (object.IsDestroying()) return DriveResult::Fail(what + "the object is being destroyed");
     if (!object.activeInHierarchy()) {
@@ -76,43 +139,71 @@ DriveResult InputDriver::CheckReachable(GameObject& object, std::string_view act
     if (needsHitTest) {
         const Vector2 at = CenterOf(object);
         if (GameObject* hit = eventSystem().RaycastTopmost(at)) {
-            const bool related = hit == &object || hit->IsChildOf(object) || object.IsChildOf(*hit);
-            if (!related) return DriveResult::Fail(what + "it is covered by " + Quoted(*hit));
+            bool reached = hit == &object || object.IsChildOf(*hit);
+            if (tap) {
+                // A finger's tap goes to what handles it at the point: the object's own
+                // handler must be the one that the topmost object there hands the tap to.
+                GameObject* mine = TapHandlerOf(&object);
+                GameObject* theirs = TapHandlerOf(hit);
+                // Without a handler of its own the press fails for that reason instead.
+                reached = !mine || mine == theirs;
+                if (!reached && theirs && theirs != hit && hit->IsChildOf(*theirs)) hit = theirs;
+            } else {
+                reached = reached || hit->IsChildOf(object);
+            }
+            if (!reached) return DriveResult::Fail(what + "it is covered by " + Quoted(*hit));
         }
     }
     return {};
 }
 
 GameObject* InputDriver::FindPressable(std::string_view pathOrName, std::string_view action, DriveResult& result) const {
-    const std::string act(action);
     std::string reason;
     GameObject* object = Find(pathOrName, &reason);
     if (!object) {
-        result = DriveResult::Fail(act + ": " + reason);
+        result = DriveResult::Fail(std::string(action) + ": " + reason);
         return nullptr;
     }
-    if (auto r = CheckReachable(*object, action, true); !r) {
+    return CheckPressable(*object, action, result);
+}
+
+GameObject* InputDriver::CheckPressable(GameObject& object, std::string_view action, DriveResult& result) const {
+    const std::string act(action);
+    if (auto r = CheckReachable(object, action, true, true); !r) {
         result = r;
         return nullptr;
     }
-    GameObject* handler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(object);
-    if (!handler) handler = ExecuteEvents::GetEventHandler<IPointerDownHandler>(object);
+    GameObject* handler = TapHandlerOf(&object);
     if (!handler) {
-        result = DriveResult::Fail(act + " " + Quoted(*object) + ": nothing on it or above it handles a click");
+        result = DriveResult::Fail(act + " " + Quoted(object) + ": nothing on it or above it handles a click");
         return nullptr;
     }
     if (auto* selectable = handler->GetComponent<Selectable>(); selectable && !selectable->IsInteractable()) {
         const std::string why = selectable->interactable() ? " (a canvas group above it is not interactable)" : "";
-        result = DriveResult::Fail(act + " " + Quoted(*object) + ": " + Quoted(*handler) + " is not interactable" + why);
+        result = DriveResult::Fail(act + " " + Quoted(object) + ": " + Quoted(*handler) + " is not interactable" + why);
         return nullptr;
     }
-    return object;
+    return &object;
 }
 
 DriveResult InputDriver::Click(std::string_view pathOrName) {
     DriveResult result;
     GameObject* object = FindPressable(pathOrName, "Click", result);
     if (object) eventSystem().QueueClickOn(*object);
+    return result;
+}
+
+DriveResult InputDriver::Click(GameObject& object) {
+    DriveResult result;
+    if (CheckPressable(object, "Click", result)) eventSystem().QueueClickOn(object);
+    return result;
+}
+
+DriveResult InputDriver::Hold(GameObject& object) {
+    if (GameObject* held = eventSystem().heldObject())
+        return DriveResult::Fail("Hold: " + Quoted(*held) + " is held already; release it first");
+    DriveResult result;
+    if (CheckPressable(object, "Hold", result)) eventSystem().QueueHoldOn(object);
     return result;
 }
 
@@ -129,6 +220,11 @@ DriveResult InputDriver::Release(std::string_view pathOrName) {
     std::string reason;
     GameObject* object = Find(pathOrName, &reason);
     if (!object) return DriveResult::Fail("Release: " + reason);
+    return Release(*object);
+}
+
+DriveResult InputDriver::Release(GameObject& target) {
+    GameObject* object = &target;
     GameObject* held = eventSystem().heldObject();
     if (!held) return DriveResult::Fail("Release " + Quoted(*object) + ": nothing is held");
     if (held != object) return DriveResult::Fail("Release " + Quoted(*object) + ": it is not held (" + Quoted(*held) + " is)");

@@ -14,7 +14,15 @@
 //
 // Objects are found by path ("Root/Child/...", from the roots of the loaded scene, then
 // of the persistent scene) or, without a '/', by name: the one active object of that name
-// (an inactive one when none is active, so the failure can say so).
+// (an inactive one when none is active, so the failure can say so). "NAME#K" is the K-th
+// (from 1, in hierarchy order) of the active objects of that name, the cells of a list that
+// share one name: as a name ("_selectButton#2"), as a path's first step ("cell#3/_button":
+// the third active object named "cell", then its child) or as a later step
+// ("Canvas/List/cell#3": its parent's third active child of that name).
+//
+// A press reaches its object only as a finger would: the topmost object at the object's
+// centre must hand the tap to the same handler as the object itself (a child with a handler
+// of its own, a sibling drawn over it or a dialog's backdrop covers it).
 
 #include "engine/ui/Geometry.hpp"
 #include "engine/ui/Input.hpp"
@@ -48,12 +56,16 @@ public:
 
     // A press and release on the object (a button, a toggle, any click handler above it).
     DriveResult Click(std::string_view pathOrName);
+    // The same for an object a test holds: a tap at its centre, refused when covered.
+    DriveResult Click(GameObject& object);
     // The press of a click alone, aimed at the object like Click, held until Release: a
     // push-to-talk button. One object is held at a time.
     DriveResult Hold(std::string_view pathOrName);
+    DriveResult Hold(GameObject& object);
     // Lifts the held press (pointer-up, and a click when it still counts as one); fails
     // when nothing is held or the object is not the held one.
     DriveResult Release(std::string_view pathOrName);
+    DriveResult Release(GameObject& object);
     // Focuses the field, types the text one code point at a time (after clearing it when
     // `replace`), then ends the edit (onEndEdit).
     DriveResult Type(std::string_view pathOrName, std::string_view text, bool replace = true);
@@ -77,7 +89,11 @@ public:
 private:
     // The object, when it can take a press: found, reachable, with an interactable handler.
     GameObject* FindPressable(std::string_view pathOrName, std::string_view action, DriveResult& result) const;
-    DriveResult CheckReachable(GameObject& object, std::string_view action, bool needsHitTest) const;
+    GameObject* CheckPressable(GameObject& object, std::string_view action, DriveResult& result) const;
+    // `tap`: the object must take the tap at its centre itself (a press, a hold).
+    DriveResult CheckReachable(GameObject& object, std::string_view action, bool needsHitTest, bool tap = false) const;
+    // What a tap on the object is handed to: the nearest click (or press) handler above it.
+    static GameObject* TapHandlerOf(GameObject* object);
 
     Engine& _engine;
 };
