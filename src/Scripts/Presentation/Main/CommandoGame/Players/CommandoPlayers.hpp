@@ -47,8 +47,8 @@ public:
 
     // Sends the shot at that seat's player.
     void Shoot(const DataModel& data);
-    // Whether my taps shoot now (my own shoot turn).
-    bool shooting() const { return _shooting; }
+    // Whether my taps shoot now (a state of my own shoot turn).
+    bool shooting() const { return OwnTurnTapsBound(); }
     // The state holds my own record with a gun and my seat has not declared itself ready.
     bool IsActiveGun() const;
     CommandoGunButton* gunButton() const { return _gunButton; }
@@ -62,6 +62,7 @@ protected:
     void ResetSeat(CommandoPlayer& seat) override;
     void ResetMode() override;
     void NightReset() override;
+    void EndOwnNight() override;
     void BeforePhase() override;
     void AfterPhase() override;
     void AwakeSeats() override;
@@ -75,7 +76,6 @@ private:
     CommandoGunButton* _gunButton = nullptr;
     NightCommandoPlayers* _nightCommandoPlayers = nullptr;
     std::optional<Models::CommandoGameNightActionModel> _night;
-    bool _shooting = false;
 };
 
 }  // namespace Mafia::Presentation::Main::CommandoGame::Players
