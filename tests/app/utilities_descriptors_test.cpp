@@ -61,7 +61,19 @@ TEST_F(ShippedDescriptors, GiftsAndStickers) {
     for (const auto& part : stickers.stickers) EXPECT_EQ(stickers.GetBaseSpriteSticker(part.id), part.baseSprite);
 }
 
-TEST_F(ShippedDescriptors, EveryRoleOfEveryModeHasOneEntry) {
+// Every role card, tutorial page and result row shows the catalogue's name and description,
+// so none may be blank; where the role has a display name of its own (the one messages use),
+// the catalogue's name is that one.
+template <class Role, class Label>
+void ExpectNamedAndDescribed(const std::string& name, const std::string& description, Role role, const Label& label) {
+    EXPECT_FALSE(name.empty()) << label;
+    EXPECT_FALSE(description.empty()) << label;
+    if (const auto displayName = DisplayNameAttributeExtentions::GetDisplayName(role)) {
+        EXPECT_EQ(name, *displayName) << label;
+    }
+}
+
+TEST_F(ShippedDescriptors, EveryRoleOfEveryModeHasOneNamedAndDescribedEntry) {
     const auto roles = Load<RoleIconDescriptor>();
     EXPECT_EQ(roles.commandoRoles.size(), EnumMembersOf<CommandoGameRole>.size());
     EXPECT_EQ(roles.interrogatorRoles.size(), EnumMembersOf<InterrogatorGameRole>.size());
@@ -70,13 +82,13 @@ TEST_F(ShippedDescriptors, EveryRoleOfEveryModeHasOneEntry) {
     for (const auto& member : EnumMembersOf<CommandoGameRole>) {
         const auto* part = roles.FindCommandoRole(member.value);
         ASSERT_NE(part, nullptr) << member.name;
-        EXPECT_EQ(part->name, DisplayNameAttributeExtentions::GetDisplayName(member.value).value_or("")) << member.name;
+        ExpectNamedAndDescribed(part->name, part->description, member.value, member.name);
         EXPECT_FALSE(part->icon.empty());
     }
     for (const auto& member : EnumMembersOf<InterrogatorGameRole>) {
         const auto* part = roles.FindInterrogatorRole(member.value);
         ASSERT_NE(part, nullptr) << member.name;
-        EXPECT_EQ(part->name, DisplayNameAttributeExtentions::GetDisplayName(member.value).value_or("")) << member.name;
+        ExpectNamedAndDescribed(part->name, part->description, member.value, member.name);
     }
     for (const auto& member : EnumMembersOf<RolePlayingGameRole>) {
         const auto* part = roles.FindRolePlayingRole(member.value);
@@ -87,7 +99,7 @@ TEST_F(ShippedDescriptors, EveryRoleOfEveryModeHasOneEntry) {
                                      : number < 200 ? RolePlayingSide::Citizen
                                                     : RolePlayingSide::Independent;
         EXPECT_EQ(part->side, side) << member.name;
-        EXPECT_EQ(part->name, DisplayNameAttributeExtentions::GetDisplayName(member.value).value_or("")) << member.name;
+        ExpectNamedAndDescribed(part->name, part->description, member.value, member.name);
     }
     EXPECT_TRUE(roles.FindCommandoRole(CommandoGameRole::HostageTaker)->isMafia);
     EXPECT_FALSE(roles.FindCommandoRole(CommandoGameRole::Rifleman)->isMafia);
