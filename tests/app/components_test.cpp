@@ -35,6 +35,7 @@ using Plugins::PersianSupport::PersianText;
 // An engine whose frames also move the device clock (and so server time) by their length.
 class ClockFixture : public testing::Test {
 protected:
+    ~ClockFixture() override { Mafia::Services::Infrastructure::ServerTime::Reset(); }
     void Frames(int count, double seconds = 0.1) {
         for (int i = 0; i < count; ++i) {
             clock.Advance(TimeSpan::FromSecondsDouble(seconds));
@@ -122,7 +123,7 @@ TEST_F(TimerFixture, AnEndHandlerMayStartTheTimerAgain) {
     EXPECT_FALSE(timer->isRunning());
 }
 
-TEST_F(ClockFixture, DeviceClockCountdownShowsHoursMinutesSeconds) {
+TEST_F(ClockFixture, ServerClockCountdownShowsHoursMinutesSeconds) {
     auto& object = te.scene().CreateObject("Countdown");
     auto& countdown = object.AddComponent<TimerController>();
     countdown._hourText = &object.CreateChild("H").AddComponent<PersianText>();
@@ -132,18 +133,26 @@ TEST_F(ClockFixture, DeviceClockCountdownShowsHoursMinutesSeconds) {
         return countdown._hourText->persianText() + ":" + countdown._minuteText->persianText() + ":" +
                countdown._secondText->persianText();
     };
-    countdown.SetEndTime(DateTime::Now() + TimeSpan(3, 5, 7));
+    // The server runs 40 minutes ahead of the device; an end given on the server's clock counts
+    // down on it, not on the device's.
+    Mafia::Services::Infrastructure::ServerTime::differenceTicks = TimeSpan::FromMinutes(40).ticks();
+    const auto serverNow = [] { return Mafia::Services::Infrastructure::ServerTime::now(); };
+    countdown.SetEndTime(serverNow() + TimeSpan(3, 5, 7));
     EXPECT_EQ(shown(), "03:05:07");
     Frames(11);  // just past the first repeat, a second later
     EXPECT_EQ(shown(), "03:05:05");
 
-    countdown.SetEndTime(DateTime::Now() + TimeSpan::FromHours(30));
+    countdown.SetEndTime(serverNow() + TimeSpan::FromHours(30));
     EXPECT_EQ(shown(), "30:00:00");
 
-    countdown.SetEndTime(DateTime::Now() + TimeSpan::FromSeconds(2));
+    countdown.SetEndTime(serverNow() + TimeSpan::FromSeconds(2));
     Frames(25);
     EXPECT_EQ(shown(), "00:00:00");
     EXPECT_FALSE(countdown.timerRunning());
+
+    // An end that is still ahead on the device's clock but past on the server's shows zero.
+    countdown.SetEndTime(DateTime::Now() + TimeSpan::FromMinutes(10));
+    EXPECT_EQ(shown(), "00:00:00");
 }
 
 TEST(SimpleStepper, KeepsWithinItsBoundsAndRaisesOnlyOnChange) {

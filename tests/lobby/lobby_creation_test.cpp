@@ -11,6 +11,7 @@
 #include "Scripts/Presentation/Components/ErrorableInputField.hpp"
 #include "Scripts/Presentation/Components/On_OffSwitch.hpp"
 #include "Scripts/Presentation/Components/SimpleStepper.hpp"
+#include "Scripts/Presentation/Components/TimerController.hpp"
 #include "Scripts/Presentation/Main/Dialogs/BuyVipDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyAddOrEditNameDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyChooseNameDialogBox.hpp"
@@ -54,9 +55,12 @@ constexpr const char* kHub = "/signalr/main";
 
 std::string Envelope(const std::string& model) { return R"({"code":0,"message":null,"model":)" + model + "}"; }
 
+// The server's clock runs seven hours ahead of the device's.
+constexpr auto kServerAhead = Mafia::Core::Time::TimeSpan::FromHours(7);
+
 std::string Scenario() {
     const std::string startup = R"({"minVersion":"1.0.0","targetVersion":"1.0.0","serverTime":")" +
-                                DateTime::Now().ToIsoString() + R"("})";
+                                (DateTime::Now() + kServerAhead).ToIsoString() + R"("})";
     const std::string shop = R"({"dailyRewards":[],"dailyRewardClaimableDay":0,"dailyRewardLastClaimedDay":0})";
     const std::string gameData = R"({"accountDetails":{"displayName":"بازیکن","coins":10,"isProfileCompleted":true,)"
                                  R"("userId":77},"settings":{"buyingLobbyVipGem":30,"lobbyVipDurationHours":24},)"
@@ -228,6 +232,15 @@ TEST(LobbyCreation, ThreadedTheDialogBuildsItsRequestFromNameModeSetupLogoPasswo
     EXPECT_LT(hours, 24.1);
     EXPECT_TRUE(creation->_vipToggle->isOn());
     EXPECT_TRUE(creation->_settingButton->gameObject().activeSelf());
+    {
+        // The countdown counts on the clock the expiry was set on: the whole day is left, not
+        // the day less the hours the server runs ahead.
+        auto* countdown = creation->_timerController;
+        ASSERT_NE(countdown, nullptr);
+        const std::string shown = countdown->_hourText->persianText() + ":" +
+                                  countdown->_minuteText->persianText() + ":" + countdown->_secondText->persianText();
+        EXPECT_TRUE(shown == "24:00:00" || shown == "23:59:59") << shown;
+    }
 
     // The phase times: 20, 30, 20, 30; a raised introduction is kept when the dialog is closed
     // without saving.

@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Components/TimerController.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Services/Infrastructure/ServerTime.hpp"
 
 #include <cmath>
 #include <string>
@@ -31,7 +32,7 @@ void TimerController::SetEndTime(Core::Time::DateTime endTime) {
 
 void TimerController::UpdateTime() {
     if (!_timerRunning) return;
-    const auto span = _endTime - Core::Time::DateTime::Now();
+    const auto span = _endTime - Services::Infrastructure::ServerTime::now();
     if (span.ticks() <= 0) {
         _timerRunning = false;
         CancelInvoke(kRepeat);

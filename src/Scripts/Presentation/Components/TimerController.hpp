@@ -1,6 +1,7 @@
 #pragma once
-// A countdown on the device clock to an end time, shown as hours, minutes and seconds with
-// at least two digits each; refreshed every second until the end passes, then all "00".
+// A countdown on the server's clock (ServerTime) to an end time given on that clock, shown as
+// hours, minutes and seconds with at least two digits each; refreshed every second until the
+// end passes, then all "00".
 
 #include "Scripts/Core/Time/DateTime.hpp"
 #include "engine/Object.hpp"
