@@ -145,6 +145,35 @@ TEST_F(LiveCell, ARecycledCellShowsItsNewGamesButtonsAndMarks) {
     EXPECT_EQ(tapped, 103);
 }
 
+// The report count is for trusted viewers: only the cell they are shown carries it.
+TEST_F(LiveCell, OnlyTheTrustedCellShowsTheReportCount) {
+    auto reported = Game("reported", GameType::Ranked, 8);
+    reported.reportedCount = 4;
+    struct Case {
+        const char* layout;
+        bool trusted;
+        bool shown;
+    };
+    for (const Case& c : {Case{"Live/LiveGameTrustedItemView", true, true},
+                          Case{"Live/LiveGameRankedItemView", false, false},
+                          Case{"Live/LiveGameFriendlyItemView", false, false}}) {
+        SCOPED_TRACE(c.layout);
+        std::vector<std::string> errors;
+        auto* object = client.Resolve<engine::ui::LayoutLibrary>()->TryInstantiate(c.layout, client.t.scene(), nullptr, errors);
+        ASSERT_NE(object, nullptr) << (errors.empty() ? "" : errors.front());
+        client.container().InjectGameObject(*object);
+        client.t.Step(2);
+        auto* view = object->GetComponent<LiveGameItemView>();
+        ASSERT_NE(view, nullptr);
+        view->Set(std::make_shared<LiveGame>(reported), c.trusted, false);
+        ASSERT_NE(view->_reportedCountText, nullptr);
+        EXPECT_EQ(view->_reportedCountText->gameObject().activeInHierarchy(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(view->_reportedCountText->persianText(), "تعداد گزارش:  <size=40>4</size>");
+        }
+    }
+}
+
 TEST_F(LiveCell, MorePeopleThanSlotsShowTheFirstThatFitAndAreLogged) {
     auto crowded = Game("crowded", GameType::Friendly, static_cast<int>(cell->players().size()) + 3);
     for (int i = 0; i < 4; ++i) crowded.moderators.push_back({.displayName = "m" + std::to_string(i), .id = 50 + i});
