@@ -169,6 +169,15 @@ TEST_F(RankedLiveRoads, ThreadedTheRankedSelectorSearchesAndHandsThePlayerOverTo
     EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false, false}));
     EXPECT_FALSE(buttons[0]->_requiredLevelContainer->activeSelf());
     EXPECT_TRUE(buttons[2]->_requiredLevelContainer->activeSelf());
+    // Each shown button's title reads, in its mode's colour (RolePlaying, Interrogator, Commando).
+    for (auto* button : {buttons[0], buttons[1], buttons[2]}) {
+        ASSERT_NE(button->setupTypeTitleText(), nullptr);
+        EXPECT_FALSE(button->setupTypeTitleText()->persianText().empty());
+    }
+    EXPECT_EQ(buttons[0]->setupTypeTitleText()->color(), buttons[0]->_rolePlayingColor);
+    EXPECT_EQ(buttons[1]->setupTypeTitleText()->color(), buttons[1]->_interrogatorColor);
+    EXPECT_EQ(buttons[2]->setupTypeTitleText()->color(), buttons[2]->_commandoColor);
+    EXPECT_NE(buttons[0]->setupTypeTitleText()->color(), buttons[2]->setupTypeTitleText()->color());
     ASSERT_TRUE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton2/_selectButton"})) << client.output();
     client.t.Step(10);
     EXPECT_EQ(client.RequestsTo("RankedGames/StartSearchingBySetupType"), 0u) << "below the required level nothing starts";

@@ -63,6 +63,8 @@ public:
     void set_onlineCount(std::int32_t value);
     void SetActive(bool on);
     const Setup& setup() const { return _setupData; }
+    // The mode title, drawn in the colour of the mode shown; null when the layout has none.
+    const Plugins::PersianSupport::PersianText* setupTypeTitleText() const { return _setypTypeTitleText; }
 
     std::function<void(const Setup&)> onSelect;
     std::function<void(const Setup&)> onSelectInfo;
