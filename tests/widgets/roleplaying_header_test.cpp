@@ -3,6 +3,7 @@
 
 #include "table_layouts.hpp"
 #include "support/MakeOptional.hpp"
+#include "support/Tap.hpp"
 
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "Scripts/Presentation/Main/Game/TextWriter.hpp"
@@ -172,23 +173,42 @@ TEST_F(HeaderScene, UnknownPhaseIsLoggedBeforeTheLineIsTouched) {
 }
 
 TEST_F(HeaderScene, OwnRoleCardOpensAfterTheRolesAreHandedOutAndClosesWithTheIntroductionDay) {
+    const auto cards = [&] {
+        return header->_role->_parent->GetComponentsInChildren<RolePlayingRoleDetails>(false).size();
+    };
+    // The first state's opening fires 2.5 s after it; a second one inside the delay opens no
+    // second card when its own time comes.
     header->SetData(State(T::ShowingRole));
     Seconds(1.0);
-    header->SetData(State(T::ShowingRole));  // a second one inside the delay
-    Seconds(2.0);
+    header->SetData(State(T::ShowingRole));
+    Seconds(1.4);
     EXPECT_EQ(Card(), nullptr);
-    Seconds(0.6);
+    Seconds(0.2);
     ASSERT_NE(Card(), nullptr);
     EXPECT_EQ(Card()->role(), RolePlayingGameRole::Doctor);
     EXPECT_EQ(header->_role->_parent->GetComponentInChildren<RolePlayingRoleDetails>(), Card());
+    Seconds(1.2);
+    EXPECT_EQ(cards(), 1u);
 
     header->SetData(State(T::IntroductionDayStarted));
     t.Step();
     EXPECT_EQ(Card(), nullptr);
 
-    // An opening belongs to its state: a later state before the delay ends cancels it.
+    // A later state inside the delay does not take the opening back.
     header->SetData(State(T::ShowingRole));
-    header->SetData(State(T::IntroductionDayStarted));
+    Seconds(0.5);
+    header->SetData(State(T::GamePauseStarted));
+    Seconds(2.5);
+    ASSERT_NE(Card(), nullptr);
+    EXPECT_EQ(cards(), 1u);
+    ASSERT_TRUE(TapTest::Tap(*t.engine, *Card()->_button));
+    t.Step();
+    ASSERT_EQ(Card(), nullptr);
+
+    // A reset drops the openings still waiting.
+    header->SetData(State(T::ShowingRole));
+    header->ResetValues();
+    header->SetData(State(T::DayStarted, 1));
     Seconds(3.0);
     EXPECT_EQ(Card(), nullptr);
 

@@ -62,13 +62,16 @@ void TableRoleHandlerBase::Awake() {
 void TableRoleHandlerBase::OnDestroy() { _clicked.Reset(); }
 
 void TableRoleHandlerBase::Follow(bool showingRole, bool introductionDay) {
-    if (showingRole)
-        _opening = Core::Extensions::ComponentExtensions::RunAfterTime(*this, [this] { InstantiateRole(); }, kShowingRoleDelay);
+    if (showingRole) {
+        std::erase_if(_openings, [](const engine::Job& job) { return job.IsDone(); });
+        _openings.push_back(
+            Core::Extensions::ComponentExtensions::RunAfterTime(*this, [this] { InstantiateRole(); }, kShowingRoleDelay));
+    }
     if (introductionDay) DestroyCard();
 }
 
 void TableRoleHandlerBase::ResetValues() {
-    StopOpening();
+    StopOpenings();
     ForgetModel();
     DestroyCard();
 }
@@ -98,9 +101,10 @@ void TableRoleHandlerBase::DestroyCard() {
     _shownCard = {};
 }
 
-void TableRoleHandlerBase::StopOpening() {
-    if (!_opening.empty() && !_opening.IsDone()) StopJob(_opening);
-    _opening = {};
+void TableRoleHandlerBase::StopOpenings() {
+    for (auto& job : _openings)
+        if (!job.IsDone()) StopJob(job);
+    _openings.clear();
 }
 
 void TableHeaderLog(Services::Debugger::IDebuggerService* debugger, const char* text) {

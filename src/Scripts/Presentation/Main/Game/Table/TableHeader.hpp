@@ -5,9 +5,10 @@
 // from the mode's table of lines (HeaderTexts); a phase the mode does not know is logged with
 // the mode's text and leaves the rest of the header as it was.
 //
-// The role card opens 2.5 s of engine time after a ShowingRole state (one card at a time; an
-// opening belongs to the state that scheduled it), closes when the introduction day starts
-// or when it is tapped, and the header's button opens it again; a viewer sees the role the
+// The role card opens 2.5 s of engine time after a ShowingRole state (one card at a time:
+// every ShowingRole state schedules an opening, which later states do not cancel and which
+// finds a card already shown and does nothing; only a reset drops them), closes when the
+// introduction day starts or when it is tapped, and the header's button opens it again; a viewer sees the role the
 // mode gives viewers, or no card. The card is a layout (roleCardTemplate) whose card
 // component the mode names.
 //
@@ -27,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Plugins::PersianSupport {
 class PersianText;
@@ -86,10 +88,11 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
-    // A state's steps: an opening an earlier state scheduled stopped; at ShowingRole one
-    // scheduled; at the introduction day's start the card closed.
+    // A state's steps: at ShowingRole an opening scheduled; at the introduction day's start
+    // the card closed.
     void Follow(bool showingRole, bool introductionDay);
-    void StopOpening();
+    // The openings still waiting stopped (a reset).
+    void StopOpenings();
     void DestroyCard();
     engine::GameObject* shownObject() const { return _shownCard.Get(); }
 
@@ -105,7 +108,7 @@ private:
     engine::Ref<engine::GameObject> _shownCard;
     std::shared_ptr<engine::ui::LayoutLibrary> _layouts;
     engine::DiContainer* _container = nullptr;
-    engine::Job _opening;
+    std::vector<engine::Job> _openings;
     engine::ScopedSubscription _clicked;
 };
 
@@ -117,7 +120,6 @@ public:
     using Role = typename TCard::Role;
 
     void SetRole(const std::shared_ptr<Model>& model) {
-        StopOpening();
         _model = model;
         if (!model) return;
         ModelTaken(*model);
