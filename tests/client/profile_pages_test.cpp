@@ -6,6 +6,7 @@
 
 #include "client_support.hpp"
 
+#include "Scripts/Presentation/Main/HomePage/Group/GroupWidgets.hpp"
 #include "Scripts/Presentation/Main/InboxesPage/InboxScrollController.hpp"
 #include "Scripts/Presentation/Main/InboxesPage/InboxScrollMessageView.hpp"
 #include "Scripts/Presentation/Main/LevelLeaderboardPage/LeaderboardScrollController.hpp"
@@ -30,6 +31,7 @@
 #include "engine/platform/bridges/UrlOpener.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Clipboard.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/ListView.hpp"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,20 @@ TEST_F(ProfilePages, TheOwnProfileFromTheAvatarAndAnotherPlayersFromALeaderboard
         EXPECT_NE(own.find(line), std::string::npos) << line << "\n" << own;
     for (const char* hidden : {"guard:", "seasonlyFirstRank", "_seasonlyTitle", "weeklySecondRank", "correctSewing"})
         EXPECT_EQ(own.find(hidden), std::string::npos) << hidden << "\n" << own;
+    {
+        // The group card shows the group's badge beside its title, in the header and in the
+        // statistics view alike.
+        const auto account = Account();
+        ASSERT_TRUE(account->group.has_value());
+        int badges = 0;
+        for (auto* badge : client.t.scene().FindObjectsOfType<Mafia::Presentation::Main::HomePage::Group::BadgeItemView>()) {
+            if (badge->gameObject().name() != "_groupBadge" || !badge->gameObject().activeInHierarchy()) continue;
+            ++badges;
+            EXPECT_EQ(badge->badgeModel(), account->group->badge);
+            EXPECT_FALSE(badge->icon->sprite().empty());
+        }
+        EXPECT_GE(badges, 1);
+    }
 
     // Another player: a row of the level board; that player has no rank, no ranked
     // RolePlaying block (zeros), and a seasonal medal only.

@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/MyProfilePage/MyProfilePage.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/GroupWidgets.hpp"
 #include "Scripts/Presentation/Audios/AudioPlayer.hpp"
 #include "Scripts/Presentation/Components/Strings.hpp"
 #include "Scripts/Presentation/Components/TabController.hpp"
@@ -23,6 +24,7 @@ void MyProfilePage::BindFields(engine::ui::FieldBinder& binder) {
     binder.BindOptional("_displayName", _displayName);
     binder.BindOptional("_avatar", _avatar);
     binder.BindOptional("_group", _group);
+    binder.BindOptional("_groupBadge", _groupBadge);
     binder.BindOptional("_changeDisplayNameButton", _changeDisplayNameButton);
     binder.BindOptional("_copyUniqcodeButton", _copyUniqcodeButton);
 }
@@ -60,6 +62,7 @@ void MyProfilePage::SetAccountData() {
     if (_displayName) _displayName->SetDisplayName(account->displayName(), false, account->userId);
     if (_group) _group->SetActive(account->group.has_value());
     if (account->group && _groupTitleText) _groupTitleText->set_persianText(account->group->title);
+    if (account->group && _groupBadge) _groupBadge->SetBadge(account->group->badge);
 }
 
 void MyProfilePage::SelectTabButtons(int index) {

@@ -4,7 +4,7 @@
 // achievements. Every opening fills the header and reopens the tab chosen last, which fetches
 // its data again. The header renames the player, copies the unique code and opens the avatar
 // page. Its parts: "_tabController"; optional "_uniqueCodeText", "_displayName", "_avatar",
-// "_group" with "_groupTitleText", "_changeDisplayNameButton", "_copyUniqcodeButton".
+// "_group" with "_groupTitleText" and "_groupBadge", "_changeDisplayNameButton", "_copyUniqcodeButton".
 
 #include "Scripts/Core/MVC/Controller.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/ProfilePageController.hpp"
@@ -24,6 +24,9 @@ class PersianText;
 namespace Mafia::Presentation::Components {
 class TabController;
 }
+namespace Mafia::Presentation::Main::HomePage::Group {
+class BadgeItemView;
+}  // namespace Mafia::Presentation::Main::HomePage::Group
 namespace Mafia::Presentation::Main::User {
 class AvatarItemView;
 class DisplayName;
@@ -64,6 +67,7 @@ private:
     Components::TabController* _tabController = nullptr;
     Plugins::PersianSupport::PersianText* _uniqueCodeText = nullptr;
     Plugins::PersianSupport::PersianText* _groupTitleText = nullptr;
+    HomePage::Group::BadgeItemView* _groupBadge = nullptr;
     User::DisplayName* _displayName = nullptr;
     User::AvatarItemView* _avatar = nullptr;
     engine::GameObject* _group = nullptr;

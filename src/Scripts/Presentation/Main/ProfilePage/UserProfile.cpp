@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/ProfilePage/UserProfile.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/HomePage/Group/GroupWidgets.hpp"
 #include "Scripts/Presentation/Main/User/AvatarItemView.hpp"
 #include "Scripts/Presentation/Main/User/DisplayName.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -123,6 +124,7 @@ void UserProfile::BindFields(engine::ui::FieldBinder& binder) {
     binder.BindOptional("_displayName", _displayName);
     binder.BindOptional("_avatar", _avatar);
     binder.BindOptional("_group", _group);
+    binder.BindOptional("_groupBadge", _groupBadge);
     binder.BindOptional("_rolesTitle", _rolesTitle);
     binder.BindOptional("_medals", _medals);
     binder.BindOptional("_scroll", _scroll);
@@ -138,7 +140,10 @@ void UserProfile::SetStats(const Stats& output) {
     _userId = output.userId;
 
     Show(_group, output.group.has_value());
-    if (output.group) Write(_groupTitleText, output.group->title);
+    if (output.group) {
+        Write(_groupTitleText, output.group->title);
+        if (_groupBadge) _groupBadge->SetBadge(output.group->badge);
+    }
 
     Write(_uniqueCodeText, output.uniqueCode);
     if (_displayName) _displayName->SetDisplayName(output.displayName, false, output.userId);

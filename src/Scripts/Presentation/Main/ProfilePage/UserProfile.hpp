@@ -7,7 +7,7 @@
 // Its parts, each optional: the header texts "_maxScoreRecordText", "_scoreText",
 // "_rankedWinsText", "_playedTimeText", "_mafiaWinsText", "_levelText", "_friendlyWinsText",
 // "_citizenWinsText", "_asModeratorCountText", "_rankText", "_uniqueCodeText", the name
-// "_displayName", the avatar "_avatar", the group card "_group" with "_groupTitleText"; a text
+// "_displayName", the avatar "_avatar", the group card "_group" with "_groupTitleText" and its badge "_groupBadge"; a text
 // per counter row named after the row (its parent object is the row) and "independentWins";
 // a text per league placing named after it (its parent is the medal); the titles "_rolesTitle",
 // "_medals", "_seasonlyTitle", "_seasonlyRow", "_monthlyTitle", "_monthlyRow",
@@ -29,6 +29,9 @@ class ScrollRect;
 namespace Plugins::PersianSupport {
 class PersianText;
 }
+namespace Mafia::Presentation::Main::HomePage::Group {
+class BadgeItemView;
+}  // namespace Mafia::Presentation::Main::HomePage::Group
 namespace Mafia::Presentation::Main::User {
 class AvatarItemView;
 class DisplayName;
@@ -84,6 +87,7 @@ private:
     Plugins::PersianSupport::PersianText* _rankText = nullptr;
     Plugins::PersianSupport::PersianText* _uniqueCodeText = nullptr;
     Plugins::PersianSupport::PersianText* _groupTitleText = nullptr;
+    HomePage::Group::BadgeItemView* _groupBadge = nullptr;
     Plugins::PersianSupport::PersianText* _independentWinsText = nullptr;
     User::DisplayName* _displayName = nullptr;
     User::AvatarItemView* _avatar = nullptr;
