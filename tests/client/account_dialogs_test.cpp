@@ -253,7 +253,7 @@ TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
     };
     const Case cases[] = {
         {"three free renames", 3, "حداکثر 3 بار امکان تغییر نام داری", "_changedButton", 500, 2},
-        {"no free rename", 0, "امکان تغییر نام رایگان نداری", "_buyRenameButton", 300, 0},
+        {"no free rename", 0, "امکان تغییر نام رایگان نداری", "_buyRenameButton", 300, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,6 +284,15 @@ TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
         EXPECT_EQ(AccountData()->coins(), c.coinsAfter);
         EXPECT_EQ(AccountData()->renameAbilityCount, c.freeRenamesAfter);
         EXPECT_TRUE(client->StepUntil([&] { return client->Screen().find("ChangeDisplayNameDialogBox") == std::string::npos; }));
+        if (free) continue;
+        // A count below zero still reads as no free rename, and the next rename is paid again.
+        ASSERT_TRUE(client->Run({"press _changeDisplayNameButton"}));
+        ASSERT_TRUE(client->WaitForScreen("--- popup ChangeDisplayNameDialogBox")) << client->Screen();
+        EXPECT_NE(client->Screen().find(std::string("_renameAbilityCountText: ") + c.countText), std::string::npos);
+        ASSERT_TRUE(client->Run({"type _displayNameInputField abcd", "press _buyRenameButton"}));
+        ASSERT_TRUE(client->StepUntil([&] { return AccountData()->displayName() == "abcd"; })) << client->Screen();
+        EXPECT_EQ(AccountData()->coins(), c.coinsAfter - 200);
+        EXPECT_EQ(AccountData()->renameAbilityCount, c.freeRenamesAfter - 1);
     }
 }
 

@@ -56,8 +56,9 @@ void DisplayNameChange::ChangeDisplayName(const std::string& displayName) {
         if (!account) return;
         account->set_displayName(displayName);
         if (account->renameAbilityCount <= 0) account->set_coins(account->coins() - RenamePrice(self->_startupService));
-        // A paid rename uses no free one: the count stays at zero.
-        account->renameAbilityCount = std::max(0, account->renameAbilityCount - 1);
+        // Every rename takes one from the count, a paid one too: it may go below zero, which every
+        // reader takes as no free rename left.
+        account->renameAbilityCount -= 1;
     };
     ServiceRunners::RunStep<Response>(
         _serviceRunner, "ChangeDisplayName", false,
