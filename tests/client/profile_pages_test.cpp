@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -272,10 +273,30 @@ TEST_F(ProfilePages, TheLevelBoardPagesOnAtItsEndAndTheRankBoardsShowTheOwnRowAn
     client.t.Step(10);
     EXPECT_EQ(client.RequestsTo("Leaderboards/GetTopLevelUsers"), 2U);
 
-    // Near me: the own row is the one marked.
-    Expect({"press nearMeTabButton"}, "همسایه 6");
+    // Near me: the list moves to the own row over 0.7 s, eased, and ends with it at the top.
+    ASSERT_TRUE(client.Run({"press nearMeTabButton"})) << client.output();
     auto* near = client.t.scene().FindObjectOfType<LevelLeaderboardPage::NearMeUsersTabPage>();
     ASSERT_NE(near, nullptr);
+    ASSERT_TRUE(client.StepUntil([&] { return !near->list()->data().empty(); }));
+    {
+        const auto& rows = near->list()->data();
+        const auto mine = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.userId == Account()->userId; });
+        ASSERT_NE(mine, rows.end());
+        auto* list = near->list()->scroller();
+        const float target =
+            std::clamp(list->GetCellOffset(static_cast<int>(mine - rows.begin())), 0.0f, list->ScrollSize());
+        ASSERT_GT(target, 1.0f) << "the demo's own row lies below the top";
+        std::vector<float> positions;
+        for (int frame = 0; frame < 60; ++frame) {  // a second at the test's frame rate
+            client.t.Step();
+            positions.push_back(list->ScrollPosition());
+        }
+        EXPECT_FLOAT_EQ(positions.back(), target);
+        const auto between = std::count_if(positions.begin(), positions.end(),
+                                           [&](float p) { return p > 0.5f && p < target - 0.5f; });
+        EXPECT_GE(between, 5) << "the list moves there over several frames, not in one jump";
+    }
+    ASSERT_TRUE(client.WaitForScreen("همسایه 6")) << client.Screen();
     bool marked = false;
     for (auto* cell : client.t.scene().FindObjectsOfType<LevelLeaderboardPage::LevelLeaderboardItemView>())
         if (cell->active() && cell->isMyUser()) marked = cell->data().userId == Account()->userId;

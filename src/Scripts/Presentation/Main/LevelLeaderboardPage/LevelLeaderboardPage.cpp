@@ -11,6 +11,10 @@
 #include "Scripts/Services/Users/IUsersService.hpp"
 #include "engine/Container.hpp"
 #include "engine/Engine.hpp"
+#include "engine/anim/Ease.hpp"
+#include "engine/anim/TweenDriver.hpp"
+#include "engine/anim/TweenManager.hpp"
+#include "engine/ui/ListView.hpp"
 #include "engine/ui/Button.hpp"
 
 #include <algorithm>
@@ -123,11 +127,23 @@ void NearMeUsersTabPage::GetNearbyUsersByLevel() {
         });
 }
 
-void NearMeUsersTabPage::JumpToMyPosition(const std::vector<Row>& rows) {
+void NearMeUsersTabPage::JumpToMyPosition(const std::vector<Row>& rows) { StartJob(MoveToMyRow(rows)); }
+
+engine::Job NearMeUsersTabPage::MoveToMyRow(std::vector<Row> rows) {
+    co_await engine::NextFrame();
     const auto account = _accountService ? _accountService->data() : nullptr;
-    if (!account || !_list || !_list->scroller()) return;
+    auto* list = _list ? _list->scroller() : nullptr;
+    if (!account || !list) co_return;
     const auto mine = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.userId == account->userId; });
-    if (mine != rows.end()) _list->scroller()->JumpToDataIndex(static_cast<int>(mine - rows.begin()), 0, 0);
+    if (mine == rows.end() || list->NumberOfCells() == 0) co_return;
+    const int index = std::min(static_cast<int>(mine - rows.begin()), list->NumberOfCells() - 1);
+    const float target = std::clamp(list->GetCellOffset(index), 0.0f, list->ScrollSize());
+    if (_move) _move->Kill();
+    engine::anim::Property<float> position{[list] { return list->ScrollPosition(); },
+                                           [list](float value) { list->SetScrollPosition(value); }};
+    auto move = engine::anim::Tweens(engine()).To<float>(*this, position, target, kMoveToMyRowSeconds);
+    move->SetEase(engine::anim::Ease::InOutCirc);
+    _move = move;
 }
 
 // ---- the pages

@@ -9,6 +9,7 @@
 #include "Scripts/Presentation/Components/TabPage.hpp"
 #include "Scripts/Services/Leaderboards/Models/LeaderboardUserServiceOutput.hpp"
 #include "Scripts/Services/Navigation/Page.hpp"
+#include "engine/Job.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
 #include <array>
@@ -40,6 +41,10 @@ class ServiceRunner;
 }
 namespace Mafia::Presentation::Main::Header {
 class BallonBox;
+}
+
+namespace engine::anim {
+class Tween;
 }
 
 namespace Mafia::Presentation::Main::LevelLeaderboardPage {
@@ -91,8 +96,13 @@ private:
 
 class NearMeUsersTabPage final : public LeaderboardTab {
 public:
+    // How long the list takes to move to the own row, eased in and out.
+    static constexpr double kMoveToMyRowSeconds = 0.7;
+
     void OnOpen() override;
     void GetNearbyUsersByLevel();
+    // A frame after the rows are shown, the list moves to the own row (at the top of the
+    // view, within the list's ends); without the own row it stays.
     void JumpToMyPosition(const std::vector<Row>& rows);
 
     LevelLeaderboardScrollController* list() const { return _list; }
@@ -101,7 +111,10 @@ protected:
     void Awake() override;
 
 private:
+    engine::Job MoveToMyRow(std::vector<Row> rows);
+
     LevelLeaderboardScrollController* _list = nullptr;
+    std::shared_ptr<engine::anim::Tween> _move;
 };
 
 // A page of tabs that reopens the tab chosen last; an index outside its tabs is logged.
