@@ -14,6 +14,7 @@
 #include "Scripts/Presentation/Main/HomePage/Group/GroupPage.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/GroupWidgets.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/GroupSearch.hpp"
+#include "engine/ui/Image.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/Scroller/GroupChatScrollController.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/Scroller/GroupEventViews.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
@@ -484,6 +485,45 @@ TEST_F(GroupRoads, AGroupFetchAnsweredAfterTheGroupWasDeletedIsDropped) {
     EXPECT_TRUE(panel.outOfGroup->gameObject().activeSelf());
     EXPECT_FALSE(panel.inGroup->gameObject().activeSelf());
     EXPECT_EQ(client->RequestsTo("Groups/GetGroupData"), fetched + 1);
+}
+
+// The user's own row in the member list and the own group in the search are drawn with their
+// own pictures; every other row with the default ones.
+TEST_F(GroupRoads, TheOwnMemberRowAndTheOwnGroupInTheSearchAreMarked) {
+    Arrive(true);
+    ASSERT_TRUE(client->Run({"press profileTabButtonTabButton"}));
+    auto& profile = *Find<Group::GroupProfileTab>().groupProfile;
+    ASSERT_TRUE(client->StepUntil([&] { return profile.groupData.members.size() == 6; }));
+    client->t.Step(3);
+    int own = 0, others = 0;
+    for (auto* row : client->t.scene().FindObjectsOfType<Profile::GroupMemeberItemView>()) {
+        if (!row->gameObject().activeInHierarchy() || row->data.id == 0) continue;
+        ASSERT_NE(row->image, nullptr);
+        const bool mine = row->data.id == kMe;
+        EXPECT_EQ(row->isCurrentUser, mine) << row->data.id;
+        EXPECT_EQ(row->image->sprite(), mine ? row->currentSprite : row->defaultBackgroundSprite) << row->data.id;
+        EXPECT_NE(row->currentSprite, row->defaultBackgroundSprite);
+        (mine ? own : others) += 1;
+    }
+    EXPECT_EQ(own, 1);
+    EXPECT_GE(others, 1);
+
+    ASSERT_TRUE(client->Run({"press groupsTabButtonTabButton"}));
+    auto& search = *Find<Group::GroupsTab>().groupSearch;
+    ASSERT_TRUE(client->StepUntil([&] { return search.scrollController->data() && search.scrollController->data()->size() == 6; }));
+    client->t.Step(3);
+    int ownGroups = 0, otherGroups = 0;
+    for (auto* row : client->t.scene().FindObjectsOfType<Group::GroupItemView>()) {
+        if (!row->gameObject().activeInHierarchy()) continue;
+        ASSERT_NE(row->memberContainer, nullptr);
+        const bool mine = row->groupInfoView->title() == "شب‌گردها";
+        EXPECT_EQ(row->memberContainer->sprite(), mine ? row->currentMemberSprite : row->defaultMemberSprite)
+            << row->groupInfoView->title();
+        EXPECT_NE(row->currentMemberSprite, row->defaultMemberSprite);
+        (mine ? ownGroups : otherGroups) += 1;
+    }
+    EXPECT_EQ(ownGroups, 1);
+    EXPECT_GE(otherGroups, 1);
 }
 
 TEST(GroupMemberActions, FollowTheRanks) {

@@ -23,6 +23,7 @@
 #include "engine/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Clipboard.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutLibrary.hpp"
 
 #include <algorithm>
@@ -57,6 +58,10 @@ void GroupMemeberItemView::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("rankText", rankText);
     binder.Bind("scoreText", scoreText);
     binder.Bind("isOnlineContainer", isOnlineContainer);
+    binder.BindOptional(".", image);
+    binder.BindOptional("rankContainer", rankContainer);
+    binder.BindOptional("avatarFrameImage", avatarFrameImage);
+    binder.BindOptional("scoreContainer", scoreContainer);
 }
 
 void GroupMemeberItemView::Awake() {
@@ -74,6 +79,14 @@ void GroupMemeberItemView::Set(const Member& member, bool isMyUser) {
     scoreText->set_persianText(std::to_string(member.score));
     isOnlineContainer->SetActive(member.isOnline);
     isCurrentUser = isMyUser;
+    const auto show = [isMyUser](engine::ui::Image* target, const std::string& current, const std::string& other) {
+        if (target) target->set_sprite(isMyUser ? current : other);
+    };
+    show(image, currentSprite, defaultBackgroundSprite);
+    show(rankContainer, currentRankSprite, defaultBackgroundRankSprite);
+    show(avatarFrameImage, currentAvatarSprite, defaultAvatarSprite);
+    show(scoreContainer, currentScoreSprite, defaultScoreSprite);
+    show(isOnlineContainer->GetComponent<engine::ui::Image>(), currentIsOnlineSprite, defaultIsOnlineSprite);
 }
 
 // --- member list

@@ -32,6 +32,7 @@ class Scene;
 }
 namespace engine::ui {
 class Button;
+class Image;
 }
 namespace Plugins::PersianSupport {
 class PersianText;
@@ -79,6 +80,19 @@ public:
     Plugins::PersianSupport::PersianText* rankText = nullptr;
     Plugins::PersianSupport::PersianText* scoreText = nullptr;
     engine::GameObject* isOnlineContainer = nullptr;
+    // Optional parts that take the own row's or another row's picture: the row's background
+    // (the view's own image), the rank's, the avatar frame's and the score's backgrounds.
+    engine::ui::Image* image = nullptr;
+    engine::ui::Image* rankContainer = nullptr;
+    engine::ui::Image* avatarFrameImage = nullptr;
+    engine::ui::Image* scoreContainer = nullptr;
+
+    // The pictures of the signed-in user's own row ("current") and of every other row.
+    std::string currentSprite, defaultBackgroundSprite;
+    std::string currentRankSprite, defaultBackgroundRankSprite;
+    std::string currentAvatarSprite, defaultAvatarSprite;
+    std::string currentScoreSprite, defaultScoreSprite;
+    std::string currentIsOnlineSprite, defaultIsOnlineSprite;
 
 protected:
     void Awake() override;

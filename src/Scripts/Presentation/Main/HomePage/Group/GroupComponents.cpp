@@ -36,12 +36,24 @@ void RegisterGroupComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<SearchGroupScrollController>("SearchGroupScrollController");
     registry.Register<GroupItemView>("GroupItemView")
         .Field("currentGroupTagSprite", &GroupItemView::currentGroupTagSprite)
-        .Field("defaultBackgroundSprite", &GroupItemView::defaultBackgroundSprite);
+        .Field("defaultBackgroundSprite", &GroupItemView::defaultBackgroundSprite)
+        .Field("currentMemberSprite", &GroupItemView::currentMemberSprite)
+        .Field("defaultMemberSprite", &GroupItemView::defaultMemberSprite);
     using namespace GroupProfilePage;
     registry.Register<Main::GroupProfilePage::GroupProfilePage>("GroupProfilePage");
     registry.Register<GroupProfile>("GroupProfile");
     registry.Register<GroupProfileScrollController>("GroupProfileScrollController");
-    registry.Register<GroupMemeberItemView>("GroupMemeberItemView");
+    registry.Register<GroupMemeberItemView>("GroupMemeberItemView")
+        .Field("currentSprite", &GroupMemeberItemView::currentSprite)
+        .Field("defaultBackgroundSprite", &GroupMemeberItemView::defaultBackgroundSprite)
+        .Field("currentRankSprite", &GroupMemeberItemView::currentRankSprite)
+        .Field("defaultBackgroundRankSprite", &GroupMemeberItemView::defaultBackgroundRankSprite)
+        .Field("currentAvatarSprite", &GroupMemeberItemView::currentAvatarSprite)
+        .Field("defaultAvatarSprite", &GroupMemeberItemView::defaultAvatarSprite)
+        .Field("currentScoreSprite", &GroupMemeberItemView::currentScoreSprite)
+        .Field("defaultScoreSprite", &GroupMemeberItemView::defaultScoreSprite)
+        .Field("currentIsOnlineSprite", &GroupMemeberItemView::currentIsOnlineSprite)
+        .Field("defaultIsOnlineSprite", &GroupMemeberItemView::defaultIsOnlineSprite);
 }
 
 }  // namespace Mafia::Presentation::Main::HomePage::Group

@@ -37,6 +37,7 @@ void GroupItemView::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("groupInfoView", groupInfoView);
     binder.BindOptional("currentGroupTag", currentGroupTag);
     binder.BindOptional("image", image);
+    binder.BindOptional("memberContainer", memberContainer);
 }
 
 void GroupItemView::Awake() {
@@ -49,6 +50,7 @@ void GroupItemView::Set(const GroupServiceOutput& group, bool isCurrentGroup) {
     groupInfoView->Set(group.title.value_or(""), group.badge, group.memberCount, group.memberCapacity);
     if (currentGroupTag) currentGroupTag->SetActive(false);
     if (image) image->set_sprite(isCurrentGroup ? currentGroupTagSprite : defaultBackgroundSprite);
+    if (memberContainer) memberContainer->set_sprite(isCurrentGroup ? currentMemberSprite : defaultMemberSprite);
 }
 
 // --- list

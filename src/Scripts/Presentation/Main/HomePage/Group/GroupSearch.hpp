@@ -59,10 +59,14 @@ public:
 
     std::string currentGroupTagSprite;
     std::string defaultBackgroundSprite;
+    // The member count's background: one for the user's own group, one for the others.
+    std::string currentMemberSprite;
+    std::string defaultMemberSprite;
     std::function<void(GroupItemView&)> onClick;
     bool injected = false;
     engine::ui::Button* button = nullptr;
     engine::ui::Image* image = nullptr;
+    engine::ui::Image* memberContainer = nullptr;
     engine::GameObject* currentGroupTag = nullptr;
     GroupInfoView* groupInfoView = nullptr;
 
