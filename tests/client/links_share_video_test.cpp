@@ -8,6 +8,7 @@
 #include "Scripts/Core/Time/DateTime.hpp"
 
 #include "Scripts/Presentation/Main/HomePage/Shop/ShopPage.hpp"
+#include "Scripts/Services/Application/IApplicationService.hpp"
 #include "Scripts/Presentation/Settings/LinkSettings.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "engine/platform/bridges/RewardedVideoNetwork.hpp"
@@ -43,6 +44,10 @@ class DeviceFronts : public ::testing::Test {
 protected:
     void SetUp() override {
         RewardedVideoNetwork::Instance().Reset();
+        ASSERT_NO_FATAL_FAILURE(Start());
+    }
+    // The home page of the signed-in player, the rate question put off.
+    void Start() {
         // The desktop's browser, as the window installs it.
         UrlOpener::Instance().set_systemOpener([this](const std::string& url, std::string&) {
             browser.push_back(url);
@@ -56,6 +61,9 @@ protected:
         const auto scenario = fakeserver::LoadScenarioFile((client->assets / "demo" / "scenario.json").string());
         ASSERT_TRUE(scenario) << scenario.error;
         ledger = fakeserver::ServeAdRewards(client->server, *scenario.scenario, {.wait = std::chrono::minutes(10)});
+        ASSERT_NO_FATAL_FAILURE(ReachHome());
+    }
+    void ReachHome() {
         ASSERT_TRUE(client->WaitForScreen(kHome, kWait)) << client->output();
         // The demo's player is asked to rate the game: later.
         ASSERT_TRUE(client->WaitForScreen("--- popup RateDialogBox", kWait)) << client->Screen();
@@ -218,6 +226,26 @@ TEST_F(DeviceFronts, AVideoClosedEarlyGivesNothing) {
     ASSERT_TRUE(Press("goldCell1#1/_button"));
     ASSERT_TRUE(client->StepUntil([&] { return StandIn().showing(); }, kWait));
     EXPECT_EQ(Timer(), "۵");
+}
+
+}  // namespace
+
+namespace {
+
+// A restart while a video plays takes the video with the old scene: unpaid, and the new
+// scene's screen plays the next one.
+TEST_F(DeviceFronts, ARestartMidVideoLeavesTheNextVideoFreeToPlay) {
+    OpenTheFreeVideo();
+    const auto restarted = ClientTest::RestartedSince(*client);
+    client->Resolve<Mafia::Services::Application::IApplicationService>()->Restart();
+    ASSERT_TRUE(client->StepUntil(restarted, kWait));
+    EXPECT_FALSE(RewardedVideoNetwork::Instance().showing());
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    OpenTheFreeVideo();
+    StepSeconds(5.2);
+    ASSERT_TRUE(client->StepUntil([&] { return client->Screen().find("دریافت کردی") != std::string::npos; }, kWait))
+        << client->Screen();
+    EXPECT_EQ(ledger->videosPaid(), 1u);
 }
 
 }  // namespace

@@ -98,6 +98,12 @@ bool RewardedVideoNetwork::FailShow(const std::string& message) {
     return true;
 }
 
+bool RewardedVideoNetwork::Abandon() {
+    if (!_showing) return false;
+    _showing.reset();
+    return true;
+}
+
 void RewardedVideoNetwork::Reset() {
     _requests.clear();
     _loaded.clear();

@@ -75,6 +75,9 @@ public:
     bool Complete();
     bool Skip();
     bool FailShow(const std::string& message);
+    // The screen showing the video went away with the application that asked for it (a
+    // restart): the show ends without a word to its listener, so a later video can show.
+    bool Abandon();
 
     std::size_t openRequests() const { return _requests.size(); }
     bool showing() const { return _showing.has_value(); }

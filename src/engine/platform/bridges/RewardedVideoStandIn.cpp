@@ -24,7 +24,13 @@ void RewardedVideoStandIn::Awake() {
     RewardedVideoNetwork::Instance().set_player(this);
 }
 
-void RewardedVideoStandIn::OnDestroy() { RewardedVideoNetwork::Instance().RemovePlayer(this); }
+void RewardedVideoStandIn::OnDestroy() {
+    auto& network = RewardedVideoNetwork::Instance();
+    // Gone with its scene (a restart) mid-video: the video goes with it, unpaid, and the next
+    // screen can show one.
+    if (_showing && network.player() == this) network.Abandon();
+    network.RemovePlayer(this);
+}
 
 void RewardedVideoStandIn::AdRequested() {
     if (_loading.IsRunning()) return;  // the running load takes every open request
