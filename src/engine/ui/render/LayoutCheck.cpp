@@ -96,6 +96,11 @@ Ink InkOf(const DrawItem& item) {
     return ink;
 }
 
+bool CoversScreen(const Rect& r, const Rect& screen) {
+    return r.xMin() <= screen.xMin() + 1 && r.yMin() <= screen.yMin() + 1 && r.xMax() >= screen.xMax() - 1 &&
+           r.yMax() >= screen.yMax() - 1;
+}
+
 // A cover open over a control on purpose: the branch the covering object belongs to (below
 // what it shares with the control) holds a tap target over the whole screen, the backdrop of a
 // dialog or of an open list. Whatever it lies over is out of a finger's reach by design.
@@ -111,8 +116,7 @@ bool UnderModalCover(const GameObject& control, const GameObject& cover, const R
             const auto* rt = o.GetComponent<RectTransform>();
             if (!rt) continue;
             const auto c = rt->GetWorldCorners();
-            if (c[0].x <= screen.xMin() + 1 && c[0].y <= screen.yMin() + 1 && c[2].x >= screen.xMax() - 1 &&
-                c[2].y >= screen.yMax() - 1) {
+            if (CoversScreen({c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y}, screen)) {
                 found = true;
                 return;
             }
@@ -138,6 +142,8 @@ float ContrastRatio(Color a, Color b) {
 
 std::vector<LayoutFinding> CheckLayout(Engine& engine, const fs::path& sprites, Color background) {
     std::vector<LayoutFinding> findings;
+    // What the frame draws: the layouts marked in this frame are laid out first.
+    Canvas::ForceUpdateCanvases();
     const DrawList list = CollectDrawList(engine);
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
@@ -220,7 +226,9 @@ std::vector<LayoutFinding> CheckLayout(Engine& engine, const fs::path& sprites, 
             GameObject* top = hits.front().object();
             GameObject* theirs = InputDriver::TapHandlerOf(top);
             if (theirs != InputDriver::TapHandlerOf(&object)) {
-                if (screen.Contains(centre) && !UnderModalCover(object, *top, screen))
+                // A control over the whole screen is a backdrop: it takes the taps beside what it
+                // backs (an open list's options), not at its middle.
+                if (screen.Contains(centre) && !CoversScreen(r, screen) && !UnderModalCover(object, *top, screen))
                     findings.push_back({"covered control", object.path(),
                                         (theirs && top->IsChildOf(*theirs) ? theirs : top)->path()});
                 continue;

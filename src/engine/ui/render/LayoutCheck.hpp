@@ -10,8 +10,9 @@
 //     sibling drawn over it, a child with a handler of its own); the detail names what covers
 //     it. A transparent control counts (the tap area laid over a card is what a finger aims
 //     for); one faded out by its canvas group, masked out of a list's viewport or with its
-//     centre off the screen does not. A control under an open dialog or list is covered on
-//     purpose: what covers it belongs to a branch that holds a tap target over the whole
+//     centre off the screen does not, nor a backdrop (a control over the whole screen, which
+//     takes the taps beside what it backs). A control under an open dialog or list is covered
+//     on purpose: what covers it belongs to a branch that holds a tap target over the whole
 //     screen (its backdrop), and it is not reported;
 //   - "sprite without picture": a sprite with no image file and no picture in the table;
 //   - "clipped text": a text that needs more room than its box gives, by the headless measure;
