@@ -143,7 +143,8 @@ TEST_F(LayoutCheck, FindsControlsCoveredAtTheirCentre) {
     // The backdrop closes the dialog on a tap beside the panel: a control, though not at its
     // middle, where the panel lies.
     auto& dialog = Stretch(canvasObject(), "dialog");
-    MakeBox(dialog.gameObject(), "backdrop", {0, 0, 1080, 1920}, Color{0, 0, 0, 0.6f}).gameObject().AddComponent<Button>();
+    auto& backdrop = MakeBox(dialog.gameObject(), "backdrop", {0, 0, 1080, 1920}, Color{0, 0, 0, 0.6f});
+    backdrop.gameObject().AddComponent<Button>();
     MakeBox(dialog.gameObject(), "panel", {80, 80, 900, 900}, grey);
     MakeBox(dialog.gameObject(), "confirm", {200, 1100, 400, 120}, grey).gameObject().AddComponent<Button>();
     MakeBox(dialog.gameObject(), "hidden", {700, 1100, 200, 120}, grey).gameObject().AddComponent<Button>();

@@ -106,7 +106,8 @@ bool CoversScreen(const Rect& r, const Rect& screen) {
 // dialog or of an open list. Whatever it lies over is out of a finger's reach by design.
 bool UnderModalCover(const GameObject& control, const GameObject& cover, const Rect& screen) {
     const GameObject* branch = &cover;
-    for (const GameObject* p = cover.parent(); p && p != &control && !control.IsChildOf(*p); p = p->parent()) branch = p;
+    for (const GameObject* p = cover.parent(); p && p != &control && !control.IsChildOf(*p); p = p->parent())
+        branch = p;
     if (control.IsChildOf(*branch) || branch == &control) return false;
     bool found = false;
     const auto visit = [&](const auto& self, const GameObject& o) -> void {
