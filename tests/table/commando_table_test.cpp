@@ -25,6 +25,7 @@
 #include "Scripts/Presentation/Main/CommandoGame/Players/NightCommandoPlayers.hpp"
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
+#include "Scripts/Presentation/Main/Game/Stickers.hpp"
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
 #include "Scripts/Presentation/Main/Game/TextWriter.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
@@ -317,6 +318,13 @@ TEST(CommandoTable, ThreadedTheSpeakerTapsNextInHisTurnAndTheNightsGunDialogTake
     EXPECT_TRUE(Journaled(game, "step turn of seat 1"));
     ASSERT_TRUE(client.Run({"press Canvas/CommadnoGamePage/_footer/_nextButton"})) << client.output();
     ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "call GoNext []"); }, 10s));
+    // Another's turn: the sticker button under its count opens the stickers, and closes them.
+    ASSERT_TRUE(client.StepUntil([&] { return footer->_stickerButton->gameObject().activeInHierarchy(); }, 10s))
+        << client.Screen();
+    ASSERT_TRUE(TapTest::Tap(client.engine(), *footer->_stickerButton, 2));
+    ASSERT_TRUE(footer->_stickerBallonBox->gameObject().activeInHierarchy());
+    ASSERT_TRUE(TapTest::Tap(client.engine(), *footer->_stickerBallonBox->gameObject().Find("_button"), 2));
+    EXPECT_FALSE(footer->_stickerBallonBox->gameObject().activeInHierarchy());
 
     // The night: a tap on seat 3 opens the gun dialog, a tap on its real bullet gives the gun.
     auto* players = page->players();
