@@ -15,6 +15,7 @@
 #include "engine/anim/TweenManager.hpp"
 #include "engine/platform/DataDirectory.hpp"
 #include "engine/platform/bridges/RuntimePermissions.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/render/CanvasRenderer.hpp"
 #include "engine/ui/render/LayoutCheck.hpp"
 #include "engine/ui/render/Window.hpp"
@@ -229,6 +230,8 @@ protected:
         } else {
             _animatingSince = -1;
         }
+        // What the frame draws: the layouts marked in this frame are laid out first.
+        engine::ui::Canvas::ForceUpdateCanvases();
         const auto list = engine::ui::render::CollectDrawList(engine());
         if (list == _last) return;
         _last = list;
