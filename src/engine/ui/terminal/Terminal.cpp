@@ -211,7 +211,8 @@ CommandOutcome Fail(std::string message) { return {CommandOutcome::Kind::Failed,
 CommandOutcome NotReady(std::string message) { return {CommandOutcome::Kind::Failed, std::move(message), 0, true}; }
 
 constexpr const char* kCommands =
-    "press NAME, hold NAME, release NAME, type NAME TEXT, choose NAME INDEX, back, wait SECONDS, show, expect TEXT, quit";
+    "press NAME, hold NAME, release NAME, type NAME TEXT, choose NAME INDEX, back, wait SECONDS, show, expect TEXT, quit;"
+    " a NAME is an object's name or path, NAME#K the K-th active object of that name";
 
 }  // namespace
 
@@ -384,8 +385,9 @@ void TerminalSession::Report(const CommandOutcome& outcome) {
             Print(_lastScreen);
             break;
         case CommandOutcome::Kind::Quit:
+            // A failure before the quit still fails the run.
             _quit = true;
-            engine().Quit(0);
+            engine().Quit(exitCode());
             break;
         default:
             break;
@@ -432,7 +434,7 @@ void TerminalSession::LateUpdate() {
     engine().WakeAt(_settlingSince + kMostSettleSeconds);
     if (now - _lastChange >= kSettleSeconds || now - _settlingSince >= kMostSettleSeconds) {
         _quit = true;
-        engine().Quit(_failures.empty() ? 0 : 1);
+        engine().Quit(exitCode());
     }
 }
 

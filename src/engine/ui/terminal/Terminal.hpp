@@ -23,7 +23,10 @@
 // is a rendering form of it.
 //
 // Commands, one a line (blank lines and lines starting with '#' are skipped):
-//   press NAME        click a button (or anything clickable) by object name or path
+//   press NAME        click a button (or anything clickable) by object name or path; NAME#K
+//                     is the K-th (from 1) active object of that name, e.g. the cells of a
+//                     list that share one name ("_joinButton#2", "cell#3/_button", also as
+//                     a later step of a path)
 //   hold NAME         press it down and keep it down (push-to-talk), one object at a time
 //   release NAME      lift the held object
 //   type NAME TEXT    type TEXT into an input field (replacing its text), then end the edit
@@ -38,7 +41,8 @@
 // and changes nothing. In a session, a command whose object is not there or not usable yet
 // (press, hold, release, type, choose, expect) is tried again every frame until it acts or its time-out
 // runs out (5 seconds unless set); only then is it reported as failed, and the next command runs. A
-// script that ends with a failed command ends the program with exit code 1.
+// script in which a command failed ends the program with exit code 1, also when it ends with
+// `quit`.
 
 #include "engine/Object.hpp"
 
@@ -153,6 +157,8 @@ public:
     const ScreenModel& model() const { return _model; }
     // The failures so far, in order.
     const std::vector<std::string>& failures() const { return _failures; }
+    // What the program ends with now: 1 once a command failed, else 0.
+    int exitCode() const { return _failures.empty() ? 0 : 1; }
     // Prints the screen if it changed since the last print; true when it printed.
     bool PrintIfChanged();
 
