@@ -344,3 +344,30 @@ TEST_F(TerminalListTest, AFailureBeforeAQuitStillEndsWithCodeOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A command that waits names every different reason it met, in order: a button covered in
+// its turn and then hidden as the turn ends fails as covered, not only as inactive.
+TEST_F(TerminalListTest, AFailureAfterAWaitNamesWhatStoodInTheWayMeanwhile) {
+    auto& lone = uitest::MakeTarget(canvasObject(), "lone", {0, 0, 300, 100}).gameObject();
+    lone.AddComponent<engine::ui::Button>();
+    auto& cover = uitest::MakeTarget(canvasObject(), "cover", {0, 0, 300, 100}).gameObject();
+    Step();
+    session->set_actionTimeout(0.5);
+    session->Enqueue("press lone");
+    Step(10);
+    lone.SetActive(false);
+    cover.SetActive(false);
+    EXPECT_TRUE(te.engine->StepUntil([this] { return session->idle(); }, 120, enginetest::kFrame));
+    ASSERT_EQ(session->failures().size(), 1u) << output;
+    const std::string& message = session->failures().front();
+    const auto covered = message.find("covered by 'Canvas/cover'");
+    const auto inactive = message.find("inactive");
+    ASSERT_NE(covered, std::string::npos) << message;
+    ASSERT_NE(inactive, std::string::npos) << message;
+    EXPECT_LT(covered, inactive) << message;
+    EXPECT_EQ(message.find("covered", covered + 1), std::string::npos) << "each reason once: " << message;
+}
+
+}  // namespace

@@ -40,7 +40,8 @@
 // name, an inactive or covered button, a field that is not an input) fails with a message
 // and changes nothing. In a session, a command whose object is not there or not usable yet
 // (press, hold, release, type, choose, expect) is tried again every frame until it acts or its time-out
-// runs out (5 seconds unless set); only then is it reported as failed, and the next command runs. A
+// runs out (5 seconds unless set); only then is it reported as failed, with each different reason
+// it met while it waited (covered, then inactive), and the next command runs. A
 // script in which a command failed ends the program with exit code 1, also when it ends with
 // `quit`.
 
@@ -172,7 +173,10 @@ private:
     struct Retry {
         std::string line;
         double until = 0;
+        std::vector<std::string> reasons;  // each different reason it could not act, in order
     };
+    // The reasons a failure after a wait names at most (the first ones and the last).
+    static constexpr std::size_t kMostReasons = 4;
 
     ScreenModel _model;
     Output _output;
