@@ -25,6 +25,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -121,23 +122,30 @@ void BM_LobbyListFrameWithPushes(benchmark::State& state) {
     const int lobbies = static_cast<int>(state.range(0));
     bench::BenchClient client;
     auto* panel = OpenList(client, lobbies, true);
-    // 1,000 pushes a second at 60 frames a second: 50 pushes every three frames.
+    // 1,000 pushes a second at 60 frames a second: 50 pushes every three frames, the frames
+    // paced at real time so that the pushes arrive while they run (the pacing and the server's
+    // sending are outside the measure).
     constexpr int kPushesPerThreeFrames = 50;
+    constexpr auto kFramePace = std::chrono::microseconds(16667);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> any(0, lobbies - 1);
     int frame = 0;
     int fresh = lobbies;
+    auto nextFrame = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        if (++frame % 3 == 0) {
-            std::string pushes;
+        state.PauseTiming();
+        if (++frame % 3 == 0)
             for (int k = 0; k < kPushesPerThreeFrames; ++k)
                 client.server.HubInvoke(kMainHub, "LobbyAddedOrUpdated", "[" + LobbyJson(k % 2 ? fresh++ : any(random)) + "]");
-        }
+        nextFrame += kFramePace;
+        std::this_thread::sleep_until(nextFrame);
+        state.ResumeTiming();
         client.engine.StepFrames(1, bench::kFrame);
     }
     state.counters["us_per_frame"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["lobbies_listed"] = static_cast<double>(panel->allData()->size());
+    state.counters["lobbies_pushed_new"] = fresh - lobbies;
 }
 BENCHMARK(BM_LobbyListFrameWithPushes)->Arg(10000)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
