@@ -101,21 +101,13 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // The free-video cell's picture lies over its button and takes the tap itself; until the
-    // picture passes taps on, the tap goes to the button at the cell's centre past it.
-    void UncoverTheCellsButton() {
-        engine::ui::InputDriver driver(client->engine());
-        if (auto* icon = driver.Find("goldCell1#1/_iconImage"))
-            if (auto* image = icon->GetComponent<engine::ui::Image>()) image->set_raycastTarget(false);
-    }
-
     // The shop at its coin section, its free-video cell ready.
     void OpenTheFreeVideo() {
         ASSERT_TRUE(Press("_showAddButton"));
         ASSERT_TRUE(client->WaitForScreen("=== HomePage / panel ShopPage ===", kWait)) << client->Screen();
         client->t.Step(60);
-        UncoverTheCellsButton();
-        ASSERT_TRUE(Press("goldCell1#1/_button"));
+        // A finger on the cell's picture, which hands the tap to the cell's button.
+        ASSERT_TRUE(Press("goldCell1#1/_iconImage"));
         ASSERT_TRUE(client->StepUntil([&] { return StandIn().showing(); }, kWait)) << client->output().substr(client->output().size() > 3000 ? client->output().size() - 3000 : 0);
     }
 
@@ -201,7 +193,6 @@ TEST_F(DeviceFronts, AVideoWatchedToTheEndPaysTheServersRewardOnce) {
     ASSERT_TRUE(Press("button1"));
     client->t.Step(30);
     const auto requests = RewardedVideoNetwork::Instance().requestedZones().size();
-    UncoverTheCellsButton();
     ASSERT_TRUE(Press("goldCell1#1/_button"));
     StepSeconds(1);
     EXPECT_EQ(RewardedVideoNetwork::Instance().requestedZones().size(), requests);
@@ -222,7 +213,6 @@ TEST_F(DeviceFronts, AVideoClosedEarlyGivesNothing) {
     EXPECT_TRUE(Logged("onCloseAd "));
     EXPECT_FALSE(Logged("onReward "));
     // The next video plays again from the start.
-    UncoverTheCellsButton();
     ASSERT_TRUE(Press("goldCell1#1/_button"));
     ASSERT_TRUE(client->StepUntil([&] { return StandIn().showing(); }, kWait));
     EXPECT_EQ(Timer(), "۵");
