@@ -17,6 +17,7 @@
 #include "app/utilities_support.hpp"
 #include "engine/platform/DataDirectory.hpp"
 #include "engine/platform/Files.hpp"
+#include "engine/ui/render/SpritePictures.hpp"
 #include "platform/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,34 @@ TEST_F(ShippedDescriptors, EveryRoleOfEveryModeHasOneNamedAndDescribedEntry) {
     EXPECT_FALSE(roles.FindCommandoRole(CommandoGameRole::Rifleman)->isMafia);
     EXPECT_TRUE(roles.FindInterrogatorRole(InterrogatorGameRole::Fraudster)->isMafia);
     EXPECT_FALSE(roles.FindInterrogatorRole(InterrogatorGameRole::Invulnerable)->isMafia);
+}
+
+// Without picture files the window draws a role's picture in its side's colour: the side it
+// draws must be the catalogue's, in every mode (the designer, the tutorial and the result rows
+// all draw these pictures).
+TEST_F(ShippedDescriptors, TheWindowDrawsEveryRolesPictureInTheCataloguesSide) {
+    using engine::ui::render::PictureOf;
+    const auto colourOf = [](const std::string& sprite) {
+        const auto picture = PictureOf(sprite);
+        return picture ? picture->back : engine::ui::Color::clear();
+    };
+    const auto mafia = colourOf("roles/role-playing/mafia");
+    const auto citizen = colourOf("roles/role-playing/citizen");
+    const auto independent = colourOf("roles/role-playing/serial-killer");
+    ASSERT_NE(mafia, citizen);
+    ASSERT_NE(independent, citizen);
+    const auto roles = Load<RoleIconDescriptor>();
+    const auto expect = [&](const std::string& sprite, const std::string& icon, const engine::ui::Color& side) {
+        EXPECT_EQ(colourOf(sprite), side) << sprite;
+        EXPECT_EQ(colourOf(icon), side) << icon;
+    };
+    for (const auto& part : roles.commandoRoles) expect(part.sprite, part.icon, part.isMafia ? mafia : citizen);
+    for (const auto& part : roles.interrogatorRoles) expect(part.sprite, part.icon, part.isMafia ? mafia : citizen);
+    for (const auto& part : roles.rolePlayingRoles)
+        expect(part.sprite, part.icon,
+               part.side == RolePlayingSide::Mafia         ? mafia
+               : part.side == RolePlayingSide::Independent ? independent
+                                                           : citizen);
 }
 
 TEST_F(ShippedDescriptors, AvatarsBadgesShopIconsAndDialogs) {

@@ -87,13 +87,15 @@ const T& Pick(const std::array<T, N>& list, std::optional<unsigned> number) {
     return list[number ? *number % N : 0];
 }
 
-// Role sides by the role's file name, for every mode: mafia, independent, else citizen.
+// Role sides by the role's file name, for every mode: mafia, independent, else citizen. The
+// names are the pictures of the role catalogue; a name means one side in every mode.
 enum class Side { Citizen, Mafia, Independent };
 Side SideOfRole(std::string_view role) {
-    static const std::array<std::string_view, 14> mafia = {
-        "godfather",     "mafia",   "mafia-doctor", "mafia-strongman", "immune-godfather", "hypnotist", "silencer",
-        "saboteur",      "nato",    "hostage-taker", "converter",       "necromancer",      "yakuza",    "traitor"};
-    static const std::array<std::string_view, 4> independent = {"serial-killer", "cupid", "fraudster", "role-guesser"};
+    static const std::array<std::string_view, 18> mafia = {
+        "godfather", "immune-godfather", "role-guesser", "converter",   "mafia-strongman", "silencer",
+        "fraudster", "tailor",           "saboteur",     "mafia-doctor", "yakuza",          "mafia",
+        "roleblocker", "exploder",       "spy",          "traitor",     "hostage-taker",   "nato"};
+    static const std::array<std::string_view, 2> independent = {"serial-killer", "nostradamus"};
     if (role.ends_with("-icon")) role.remove_suffix(5);
     for (auto m : mafia)
         if (role == m) return Side::Mafia;
