@@ -129,6 +129,35 @@ TEST(LobbyListPage, ThreadedShowsTheFetchedListAndFiltersItByMode) {
     EXPECT_EQ(l.Shown(), "A,x,y");
 }
 
+// The filter shows its choice: the chosen mode's background is the highlighted picture, the
+// others' and the all button's the normal one; the all button takes it back.
+TEST(LobbyListPage, ThreadedTheModeFilterShowsWhichModeIsChosen) {
+    LobbyClient l;
+    auto* selector = l.panel->gameObject().GetComponentInChildren<Mafia::Presentation::Main::LobbyPage::SetupTypesSelector>();
+    ASSERT_NE(selector, nullptr);
+    const auto background = [](engine::GameObject& view) {
+        auto* object = view.Find("_backgroundImage");
+        auto* image = object ? object->GetComponent<engine::ui::Image>() : nullptr;
+        return image ? image->sprite() : std::string("(none)");
+    };
+    auto* allView = l.panel->gameObject().GetComponentInChildren<Mafia::Presentation::Main::LobbyPage::AllSetupType>();
+    ASSERT_NE(allView, nullptr);
+    auto* all = &allView->gameObject();
+    ASSERT_TRUE(l.client.Run({"press setupTypeRolePlaying#1/_button"})) << l.client.output();
+    EXPECT_EQ(l.Shown(), "x") << l.client.output() << l.client.Screen();
+    for (auto* view : selector->views()) {
+        const bool chosen = view->gameObject().name() == "setupTypeRolePlaying";
+        EXPECT_EQ(background(view->gameObject()), chosen ? "setup-type-active" : "setup-type-inactive")
+            << view->gameObject().name();
+    }
+    EXPECT_EQ(background(*all), "setup-type-inactive");
+    ASSERT_TRUE(l.client.Run({"press _allButton#1/_button"})) << l.client.output();
+    EXPECT_EQ(l.Shown(), "A,x,y");
+    EXPECT_EQ(background(*all), "setup-type-active");
+    for (auto* view : selector->views())
+        EXPECT_EQ(background(view->gameObject()), "setup-type-inactive") << view->gameObject().name();
+}
+
 // The list keeps the server's order through refreshes and updates: on the screen as the
 // player reads it, not only in the panel's records.
 TEST(LobbyListPage, ThreadedRefreshesAndUpdatesKeepTheServersOrderOnTheScreen) {

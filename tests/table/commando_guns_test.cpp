@@ -295,9 +295,9 @@ TEST_F(CommandoGuns, TheNatosRoleGuessOpensOnAnotherLivingSeatAndSendsTheChosenR
     EXPECT_EQ(CallsAfter(from, 1), std::vector<std::string>{"IdentifyTheRole [1004,3]"});
 }
 
-// The introduction day takes the card off the table, and an introduction day that comes before
-// the card was dealt leaves no card to be dealt after it.
-TEST_F(CommandoGuns, TheIntroductionDayTakesTheRoleCardAwayDealtOrStillToBeDealt) {
+// The introduction day takes a dealt card off the table; one that comes before the card was
+// dealt takes nothing back: the opening the roles' state scheduled still deals it.
+TEST_F(CommandoGuns, TheIntroductionDayTakesADealtRoleCardAwayButNotTheDealingStillToCome) {
     using Mafia::Presentation::Main::CommandoGame::Header::CommandoRoleDetails;
     const auto cards = [&] { return client->t.scene().FindObjectsOfType<CommandoRoleDetails>(false).size(); };
     State(0, R"("player": {"role": 7})");
@@ -309,7 +309,7 @@ TEST_F(CommandoGuns, TheIntroductionDayTakesTheRoleCardAwayDealtOrStillToBeDealt
     State(0, R"("player": {"role": 7})");
     State(1, R"("player": {"role": 7})");
     client->t.Step(240);  // four seconds: past the dealing time
-    EXPECT_EQ(cards(), 0u) << "the roles' state is over: nothing is dealt after it";
+    EXPECT_EQ(cards(), 1u) << "a later state does not cancel the dealing";
 }
 
 TEST_F(CommandoGuns, TheHeaderDealsTheLargeRoleCardWhichStepsThroughTheNineRoles) {
