@@ -10,6 +10,8 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGameComponents.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayer.hpp"
 
+#include "engine/ui/Image.hpp"
+
 #include <string>
 #include <vector>
 
@@ -37,8 +39,9 @@ protected:
             children += R"({"name": ")" + std::string(name) + R"(", "active": false)";
             if (name == "_natoActionView")
                 children += R"(, "components": {")" + guesses + R"(": {}}, "children": [)"
-                            R"({"name": "_rank1", "active": false}, {"name": "_rank2", "active": false},)"
-                            R"({"name": "_rank3", "active": false}])";
+                            R"({"name": "_rank1", "active": false, "components": {"Image": {}}},)"
+                            R"({"name": "_rank2", "active": false, "components": {"Image": {}}},)"
+                            R"({"name": "_rank3", "active": false, "components": {"Image": {}}}])";
             children += "}";
         }
         AddLayout("Test/" + component, R"({"name": "Test/)" + component + R"(", "root": {"name": "panel", "active": false,)"
@@ -70,11 +73,27 @@ TEST_F(SeatNightMarks, AimMarksByRankEndOnEachModesLastMark) {
 }
 
 TEST_F(SeatNightMarks, OnlyTheRolesWithAPictureAreShownAsAGuessAtTheGuessersRank) {
+    using Mafia::Presentation::Descriptors::RoleIconDescriptor;
+    auto roles = std::make_shared<RoleIconDescriptor>();
+    RoleIconDescriptor::CommandoPart guard;
+    guard.role = CommandoGameRole::Guard;
+    guard.icon = "roles/commando/guard-icon";
+    roles->commandoRoles.push_back(guard);
+    RoleIconDescriptor::InterrogatorPart researcher;
+    researcher.role = InterrogatorGameRole::Researcher;
+    researcher.icon = "roles/interrogator/researcher-icon";
+    roles->interrogatorRoles.push_back(researcher);
+    container->Bind<RoleIconDescriptor>().FromInstance(roles);
+    const auto picture = [](engine::Component& view, const char* entry) {
+        return view.gameObject().FindDescendant(entry)->GetComponent<engine::ui::Image>()->sprite();
+    };
+
     auto& commando = MakePanel<Commando::CommandoPlayerActionViewer>("CommandoPlayerActionViewer", "NatoActionView");
     ASSERT_NE(commando.natoView(), nullptr);
     EXPECT_TRUE(commando.ShowIdentifyTheRole(CommandoGameRole::Guard, 2));
     EXPECT_EQ(commando.natoView()->role(2), CommandoGameRole::Guard);
     EXPECT_TRUE(commando.gameObject().FindDescendant("_rank2")->activeSelf());
+    EXPECT_EQ(picture(commando, "_rank2"), "roles/commando/guard-icon") << "the guessed role's picture";
     EXPECT_FALSE(commando.ShowIdentifyTheRole(CommandoGameRole::HostageTaker, 1));
     EXPECT_FALSE(commando.natoView()->role(1).has_value());
     EXPECT_FALSE(commando.gameObject().FindDescendant("_rank1")->activeSelf());
@@ -90,6 +109,8 @@ TEST_F(SeatNightMarks, OnlyTheRolesWithAPictureAreShownAsAGuessAtTheGuessersRank
         EXPECT_FALSE(interrogator.ShowIdentifyTheRole(role, 3)) << static_cast<int>(role);
         EXPECT_FALSE(interrogator.natoView()->role(3).has_value());
     }
+    EXPECT_TRUE(interrogator.ShowIdentifyTheRole(InterrogatorGameRole::Researcher, 2));
+    EXPECT_EQ(picture(interrogator, "_rank2"), "roles/interrogator/researcher-icon");
     // Hiding the marks clears the guesses with them.
     interrogator.DeactiveIcons();
     EXPECT_FALSE(interrogator.natoView()->role(1).has_value());

@@ -33,6 +33,7 @@ struct CommandoSeatMarks {
     static constexpr std::array kShootIcons = {firstShoot, secondShoot, thirdShoot};
     static constexpr std::array kGuessable = {Role::Commando, Role::Detective, Role::Doctor, Role::Guard,
                                               Role::Rifleman};
+    static constexpr auto kFindRole = &Descriptors::RoleIconDescriptor::FindCommandoRole;
 };
 
 using NatoActionView = Game::Table::SeatRoleGuesses<CommandoSeatMarks>;

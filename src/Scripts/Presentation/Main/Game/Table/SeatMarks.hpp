@@ -7,7 +7,8 @@
 //                 one of them `natoActionView` (the guesses), and `detectiveTrue`/`detectiveFalse`;
 //   kIconNames    each mark's field name;
 //   kShootIcons   the mafia's aim marks by rank (rank 1 first); every other rank is the last;
-//   kGuessable    the roles the mafia may guess (those with a picture); another is an error.
+//   kGuessable    the roles the mafia may guess (those with a picture); another is an error;
+//   kFindRole     the role catalogue's look-up of the mode, whose icon is a guess's picture.
 //
 // A mode's seat holds a `SeatActionViewer<its marks>` and a `SeatRoleLabel<its role, its
 // catalogue look-up>` (ModeSeat.hpp).
@@ -17,6 +18,7 @@
 #include "engine/Container.hpp"
 #include "engine/Object.hpp"
 #include "engine/ui/FieldBinder.hpp"
+#include "engine/ui/Image.hpp"
 
 #include <algorithm>
 #include <array>
@@ -39,16 +41,25 @@ public:
         return std::find(TMarks::kGuessable.begin(), TMarks::kGuessable.end(), role) != TMarks::kGuessable.end();
     }
 
+    void InjectDependencies(engine::DiContainer& container) override {
+        _roleIconDescriptor = container.TryResolve<Descriptors::RoleIconDescriptor>();
+    }
     void BindFields(engine::ui::FieldBinder& binder) override {
         for (std::size_t i = 0; i < kRanks; ++i) binder.Bind("_rank" + std::to_string(i + 1), _entries[i]);
     }
     // A rank outside the entries is the last one's; false (nothing shown) for a role without a
-    // picture.
+    // picture. The entry's image shows the guessed role's picture.
     bool ShowIdentifyTheRole(Role role, std::int32_t rank) {
         if (!Guessable(role)) return false;
         const auto i = Index(rank);
         _roles[i] = role;
-        if (_entries[i]) _entries[i]->SetActive(true);
+        if (_entries[i]) {
+            if (auto* icon = _entries[i]->template GetComponent<engine::ui::Image>()) {
+                const auto* part = _roleIconDescriptor ? ((*_roleIconDescriptor).*TMarks::kFindRole)(role) : nullptr;
+                icon->set_sprite(part ? part->icon : std::string());
+            }
+            _entries[i]->SetActive(true);
+        }
         return true;
     }
     void HideIdentifyTheRole(std::int32_t rank) {
@@ -67,6 +78,7 @@ private:
     }
     std::array<engine::GameObject*, kRanks> _entries{};
     std::array<std::optional<Role>, kRanks> _roles{};
+    std::shared_ptr<Descriptors::RoleIconDescriptor> _roleIconDescriptor;
 };
 
 // The night-action marks of one seat; setting one shows the panel.

@@ -32,6 +32,7 @@ struct InterrogatorSeatMarks {
     static constexpr std::array kShootIcons = {firstShoot, secondShoot, thirdShoot, forthShoot};
     static constexpr std::array kGuessable = {Role::Interrogator, Role::Detective, Role::Doctor, Role::Invulnerable,
                                               Role::Researcher};
+    static constexpr auto kFindRole = &Descriptors::RoleIconDescriptor::FindInterrogatorRole;
 };
 
 using InterrogatorNatoActionView = Game::Table::SeatRoleGuesses<InterrogatorSeatMarks>;
