@@ -37,19 +37,25 @@ inline ::testing::AssertionResult Tap(engine::Engine& engine, engine::GameObject
     return Delivered(engine, driver.Click(object), frames);
 }
 
+// An object a test found (a child by name, say): a missing one fails the tap.
+inline ::testing::AssertionResult Tap(engine::Engine& engine, engine::GameObject* object, int frames = 1) {
+    if (!object) return ::testing::AssertionFailure() << "tap on a missing object";
+    return Tap(engine, *object, frames);
+}
+
 inline ::testing::AssertionResult Tap(engine::Engine& engine, std::string_view pathOrName, int frames = 1) {
     engine::ui::InputDriver driver(engine);
     return Delivered(engine, driver.Click(pathOrName), frames);
 }
 
 template <class C>
-    requires std::is_base_of_v<engine::Component, C>
+    requires(std::is_base_of_v<engine::Component, C>)
 ::testing::AssertionResult Tap(engine::Engine& engine, C& component, int frames = 1) {
     return Tap(engine, component.gameObject(), frames);
 }
 
 template <class C>
-    requires std::is_base_of_v<engine::Component, C>
+    requires(std::is_base_of_v<engine::Component, C>)
 ::testing::AssertionResult Tap(engine::Engine& engine, C* component, int frames = 1) {
     if (!component) return ::testing::AssertionFailure() << "tap on a missing component";
     return Tap(engine, component->gameObject(), frames);
