@@ -2,6 +2,7 @@
 // and the avatar page, on the composed client against the fake game server.
 
 #include "client_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuPage.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
@@ -184,9 +185,7 @@ protected:
         ASSERT_TRUE(client->StepUntil([&] { return client->Screen().find("--- popup") == std::string::npos; }, kWait)) << client->Screen();
     }
     void Press(engine::ui::Button* button) {
-        ASSERT_NE(button, nullptr);
-        button->onClick.Invoke();
-        client->t.Step(2);
+        ASSERT_TRUE(TapTest::Tap(client->engine(), button, 2));
     }
     void Refuse(const char* path, int code) {
         client->server.AddRoute("POST", std::string("/api/v1/") + path, {.body = Envelope("null", code)});
