@@ -286,7 +286,8 @@ TEST_F(Shop, AnAvatarIsChargedOnceInItsCurrencyAndWornAndARefusalChangesNothing)
     Press(dialog->coinButton());
     ASSERT_TRUE(client->StepUntil([&] { return BoxUp(); }, kWait)) << client->Screen();
     EXPECT_TRUE(BoxOffersCancel());
-    ASSERT_TRUE(client->Run({"press cancel"}));
+    // The box's own cancel: the buy dialog under it has one of that name too.
+    Press(Box()->cancellButton());
     client->t.Step(30);
     EXPECT_EQ(client->RequestsTo("Shops/BuyAvatar"), 2u);
     EXPECT_EQ(account->coins(), 700);
