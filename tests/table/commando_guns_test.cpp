@@ -216,7 +216,7 @@ TEST_F(CommandoGuns, TheRiflemansTapsOpenTheGunDialogWithTheChoicesTheGunsOutLea
     // The choices send on the hub and close the dialog; an inactive choice sends nothing.
     const auto from = HubCalls().size();
     Tap(3);
-    Press(dialog->Bullet(true)->gameObject().GetComponent<engine::ui::Button>());
+    EXPECT_FALSE(Press(dialog->Bullet(true)->gameObject().GetComponent<engine::ui::Button>())) << "not offered: no tap";
     EXPECT_TRUE(dialog->active()) << "the real bullet is not offered";
     ASSERT_TRUE(Press(dialog->cancellButton()->button()));
     EXPECT_FALSE(dialog->active());
