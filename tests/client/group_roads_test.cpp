@@ -3,6 +3,7 @@
 // sockets.
 
 #include "client_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Scripts/Core/Time/DateTime.hpp"
 #include "Scripts/Presentation/Components/Counter.hpp"
@@ -397,8 +398,8 @@ TEST_F(GroupRoads, TheBadgeChooserStartsOnTheShownBadgeAndItsChoiceIsSent) {
     // Another icon and background, each chosen with its selector; one of each stays selected.
     auto* icon = chooser->icons()[shown.iconId == chooser->icons()[0]->id() ? 1 : 0];
     auto* background = chooser->backgrounds()[shown.backgroundId == chooser->backgrounds()[0]->id() ? 1 : 0];
-    icon->selectButton->onClick.Invoke();
-    background->selectButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(client->engine(), icon->selectButton));
+    ASSERT_TRUE(TapTest::Tap(client->engine(), background->selectButton));
     const Mafia::Services::Badge::BadgeModel chosen{.iconId = icon->id(), .backgroundId = background->id()};
     auto selected = [](const std::vector<Dialogs::BadgeSelector*>& list) {
         return std::count_if(list.begin(), list.end(), [](auto* s) { return s->isSelected(); });

@@ -4,6 +4,7 @@
 // moderator; and a lobby's voice connection after a ranked game that opens no old table.
 
 #include "client_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Domain/Enums/GameType.hpp"
@@ -142,9 +143,7 @@ protected:
         return client.Run(commands) && client.session->failures().size() == before;
     }
     void Click(engine::ui::Button* button) {
-        ASSERT_NE(button, nullptr);
-        button->onClick.Invoke();
-        client.t.Step(3);
+        ASSERT_TRUE(TapTest::Tap(client.engine(), button, 3));
     }
 
     // How long a search waits for its game.
@@ -369,6 +368,8 @@ TEST_F(RankedLiveRoads, ThreadedWatchingALiveInterrogatorGameEntersItsTableAndAM
     ASSERT_TRUE(client.WaitForScreen("بازی مورد نظر یافت نشد")) << client.Screen();
     EXPECT_EQ(client.server.HubClientCount("/signalr/commandoGame"), 0u);
     ASSERT_TRUE(Do({"press button1"})) << client.output();
+    // The box covers the list until it has closed.
+    ASSERT_TRUE(client.StepUntil([&] { return client.Screen().find("--- popup") == std::string::npos; })) << client.Screen();
 
     Click(Cell(*page, true, kInterrogatorGame)->_button);
     ASSERT_TRUE(client.StepUntil([&] { return Journaled("viewer \"demo-interrogator\""); }));
