@@ -158,7 +158,7 @@ engine::Job GroupService::Create(Models::CreateGroupServiceInput input,
             if (!response.isSucceeded || !response.output || !account) return;
             // The price is known only once the game data has arrived; without it nothing is taken.
             const auto gameData = _startup->data();
-            if (gameData && gameData->settings) account->set_gems(account->gems() - gameData->settings->creatingGroupGem);
+            if (gameData && gameData->settings) account->AddGems(-std::int64_t{gameData->settings->creatingGroupGem});
 
             auto group = std::make_shared<Models::GroupDataServiceOutput>();
             group->set_badge(input.badge);
