@@ -205,7 +205,7 @@ void MainMenuController::EnterRolePlayingGame() { EnterGame(Domain::Enums::Setup
 void MainMenuController::StopNetwork() {
     _networkStopped = true;
     ++_groupHubRestart;
-    _handOver->Cancel();
+    _handOver->End();
     if (_voiceSessionService) _voiceSessionService->Reset();
 }
 
