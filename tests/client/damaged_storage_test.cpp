@@ -9,10 +9,12 @@
 #include "Scripts/Core/Time/DateTime.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "engine/platform/Files.hpp"
+#include "engine/platform/Preferences.hpp"
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,6 +144,30 @@ TEST_P(DamagedStorage, TheClientStartsWithWhatIsIntactAndKeepsTheDamageAside) {
     // The run wrote sound files where the damaged ones stood.
     EXPECT_TRUE(fs::is_regular_file(data / "preferences.dat", ignored));
     EXPECT_TRUE(fs::is_regular_file(data / "records.key", ignored));
+}
+
+// What the run stored is on disk once the client has ended, even while something of the old
+// composition is still held elsewhere (a hub thread that has not let go of its services yet,
+// as under a loaded machine): the next run starts signed in.
+TEST(StoredAtQuit, TheSignInIsWrittenWhenTheClientEndsWhateverStillHoldsItsServices) {
+    PersistenceTest::TemporaryDirectory root;
+    const fs::path data = root.path() / "data";
+    std::shared_ptr<engine::platform::Preferences> stillHeld;
+    {
+        ClientTest::Client first({.scenarioJson = kScenario,
+                                  .seed =
+                                      [](engine::DiContainer& container) {
+                                          container.Resolve<Mafia::Services::UserToken::IUserTokenService>()->Set(
+                                              "access", "refresh", DateTime::Now(), 3 * 86400);
+                                      },
+                                  .dataDirectory = data});
+        ASSERT_TRUE(first.WaitForScreen(kHomeScreen)) << first.output();
+        stillHeld = first.Resolve<engine::platform::Preferences>();
+    }
+    EXPECT_TRUE(fs::is_regular_file(data / "preferences.dat")) << "written as the client ended, not when the last holder lets go";
+    ClientTest::Client second({.scenarioJson = kScenario, .dataDirectory = data});
+    EXPECT_TRUE(second.WaitForScreen(kHomeScreen)) << second.output();
+    stillHeld.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedStorage, ::testing::Range<std::size_t>(0, Cases().size()),

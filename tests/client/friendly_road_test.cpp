@@ -111,7 +111,7 @@ TEST(FriendlyRoad, ThreadedTheDemoPlayerJoinsALobbyPlaysItsGameToTheResultAndGoe
     ASSERT_TRUE(client.WaitForScreen("panel _rolePlayingResultGamePagePanel", 10s)) << client.Screen();
     auto* result = client.t.scene()
                        .FindObjectsOfType<Mafia::Presentation::Main::RolePlayingGame::ResultGamePagePanel::
-                                              RolePlayingResultGamePagePanel>(true)
+                                              RolePlayingResultGamePagePanel>(false)
                        .front();
     ASSERT_TRUE(client.StepUntil([&] { return result->setResulted(); }, 10s)) << client.Screen();
     EXPECT_EQ(result->_winnerText->persianText(), "تبریک به تیم <color=red>مافیا</color>");

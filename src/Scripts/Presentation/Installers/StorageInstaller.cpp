@@ -27,7 +27,8 @@ void StorageInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Data::IRepository>().To<Data::Repository>().AsSingle();
     c.Bind<Data::DataAccessConfiguration>().AsSingle();
     c.Bind<Mafia::Services::UserToken::IUserTokenService>().To<Mafia::Services::UserToken::UserTokenService>().AsSingle();
-    // A restart writes what this run stored (the sign-in among it) before the new start-up reads it.
+    // A restart, and the end of the run, write what this run stored (the sign-in among it) before
+    // the next start-up reads it.
     c.BindInterfacesTo<Mafia::Services::Application::PreferencesRestartHook,
                        Mafia::Services::Application::IApplicationRestartHook>()
         .AsSingle();

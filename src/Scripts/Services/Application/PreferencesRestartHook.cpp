@@ -13,4 +13,8 @@ void PreferencesRestartHook::OnBeforeRestart() {
     if (!_preferences->Save() && _log) _log->Warning("The preferences could not be written before the restart");
 }
 
+void PreferencesRestartHook::Dispose() {
+    if (!_preferences->Save() && _log) _log->Warning("The preferences could not be written as the client ended");
+}
+
 }  // namespace Mafia::Services::Application
