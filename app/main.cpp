@@ -19,6 +19,7 @@
 #include "engine/ui/render/LayoutCheck.hpp"
 #include "engine/ui/render/Window.hpp"
 #include "engine/ui/terminal/Terminal.hpp"
+#include "fakeserver/AdRewards.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
 #include "fakeserver/Scenario.hpp"
@@ -347,6 +348,9 @@ int main(int argc, char** argv) {
         if (args.demoGame)
             fakeserver::PatchScenarioForDemoTable(*loaded.scenario, kDemoReturningPlayer, args.demoCommando ? 0 : args.demoInterrogator ? 1 : 2);
         fakeserver::ApplyScenario(server, *loaded.scenario);
+        // The rewarded video pays once per watched video and waits between videos, as the
+        // game server does, and the player's balance on the server follows.
+        fakeserver::ServeAdRewards(server, *loaded.scenario);
         fakeserver::ApplyScenario(voiceServer, *loaded.scenario);
         std::string error;
         if (!server.Start(0, &error)) {
