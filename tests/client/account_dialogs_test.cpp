@@ -16,6 +16,7 @@
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "engine/platform/bridges/UrlOpener.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
@@ -44,6 +45,8 @@ std::string Envelope(const std::string& model, int code = 0, const std::string& 
 struct Account {
     int renameAbilityCount = 0;
     bool rated = false;
+    std::int64_t coins = 500;
+    std::int64_t renamePrice = 200;
 };
 
 std::string Scenario(const Account& account) {
@@ -52,11 +55,12 @@ std::string Scenario(const Account& account) {
                                 DateTime::Now().ToIsoString() + R"("})";
     const std::string shop = R"({"dailyRewards":[],"dailyRewardClaimableDay":0,"dailyRewardLastClaimedDay":0})";
     const std::string gameData =
-        R"({"accountDetails":{"userId":5001,"displayName":"بازیکن","isProfileCompleted":true,"coins":500,)"
+        R"({"accountDetails":{"userId":5001,"displayName":"بازیکن","isProfileCompleted":true,"coins":)" +
+        std::to_string(account.coins) + R"(,)"
         R"("mobileNumber":"09120000002","musicVolume":0.5,"soundEffectVolume":0.75,"narratorVolume":1,)"
         R"("renameAbilityCount":)" +
         std::to_string(account.renameAbilityCount) + R"(,"rate":)" + (account.rated ? "true" : "false") +
-        R"(},"settings":{"buyingRenameAbilityCoin":200}})";
+        R"(},"settings":{"buyingRenameAbilityCoin":)" + std::to_string(account.renamePrice) + R"(}})";
     return R"({"routes":[{"method":"GET","path":"/api/v1/Startup/GetStartupData","body":)" + Envelope(startup) +
            R"(},{"method":"GET","path":"/api/v1/Shops/GetAll","body":)" + Envelope(shop) +
            R"(},{"method":"GET","path":"/api/v1/Startup/GetGameData","body":)" + Envelope(gameData) +
@@ -284,6 +288,54 @@ TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
         EXPECT_EQ(AccountData()->coins(), c.coinsAfter);
         EXPECT_EQ(AccountData()->renameAbilityCount, c.freeRenamesAfter);
         EXPECT_TRUE(client->StepUntil([&] { return client->Screen().find("ChangeDisplayNameDialogBox") == std::string::npos; }));
+    }
+}
+
+// A paid rename is offered only at a price the coins pay: one below zero or above the balance
+// leaves the buy button unpressable, and a balance the server gives past the range of money
+// shows as its end. Nothing wraps.
+TEST_F(AccountDialogs, APaidRenameAtTheEndsOfTheRangeOfMoney) {
+    constexpr std::int64_t kMax = 2147483647;
+    struct Case {
+        const char* name;
+        std::int64_t coins;  // as the server gives them
+        std::int64_t price;
+        bool offered;
+        std::int64_t coinsShown;
+        std::int64_t coinsAfter;  // after a rename, when offered
+    };
+    const Case cases[] = {
+        {"a price below zero, near the top", 2'147'483'000, -1000, false, 2'147'483'000, 0},
+        {"the lowest 32-bit price", kMax, -2147483648LL, false, kMax, 0},
+        {"a price above the coins", 199, 200, false, 199, 0},
+        {"the whole balance at the top", kMax, kMax, true, kMax, 0},
+        {"a balance past the range", std::int64_t{1} << 40, 200, true, kMax, kMax - 200},
+        {"a balance below zero", -5, 0, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrive({.coins = c.coins, .renamePrice = c.price});
+        client->server.AddRoute("POST", "/api/v1/Accounts/ChangeDisplayName", {.body = Envelope("null")});
+        EXPECT_EQ(AccountData()->coins(), c.coinsShown);
+        const bool outOfRange = c.coins != c.coinsShown;
+        EXPECT_EQ(client->engine().log().Contains("The server gave a balance out of range: coins"), outOfRange);
+        ASSERT_TRUE(client->Run({"press _changeDisplayNameButton"}));
+        ASSERT_TRUE(client->WaitForScreen("--- popup ChangeDisplayNameDialogBox")) << client->Screen();
+        auto* dialog = Find<ChangeDisplayNameDialogBox>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Part<engine::ui::Button>(*dialog, "_buyRenameButton").interactable(), c.offered);
+        ASSERT_TRUE(client->Run({"type _displayNameInputField abc"}));
+        const bool pressed = client->Run({"press _buyRenameButton"}, 3, 200);
+        if (!c.offered) {
+            EXPECT_FALSE(pressed) << "the finger finds nothing to press";
+            client->t.Step(10);
+            EXPECT_EQ(client->RequestsTo("Accounts/ChangeDisplayName"), 0u);
+            EXPECT_EQ(AccountData()->coins(), c.coinsShown);
+            continue;
+        }
+        ASSERT_TRUE(pressed);
+        ASSERT_TRUE(client->StepUntil([&] { return AccountData()->displayName() == "abc"; })) << client->Screen();
+        EXPECT_EQ(AccountData()->coins(), c.coinsAfter);
     }
 }
 

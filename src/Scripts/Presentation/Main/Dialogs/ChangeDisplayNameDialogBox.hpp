@@ -36,8 +36,10 @@ public:
 
     void BindFields(engine::ui::FieldBinder& binder) override;
 
-    // Fills the dialog; `price` is what a rename costs once the free ones are used up.
-    ChangeDisplayNameDialogBox& SetData(std::int32_t renameAbilityCount, std::int32_t price,
+    // Fills the dialog; `price` is what a rename costs once the free ones are used up, and
+    // `canPay` whether the player's coins pay it (a price below zero is none): otherwise the buy
+    // button shows but cannot be pressed.
+    ChangeDisplayNameDialogBox& SetData(std::int32_t renameAbilityCount, std::int32_t price, bool canPay,
                                         std::function<void(const std::string&)> onChange);
 
     std::int32_t count() const { return _count; }

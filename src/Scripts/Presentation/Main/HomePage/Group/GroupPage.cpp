@@ -23,6 +23,7 @@
 #include "engine/ui/InputField.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <cctype>
 #include <stdexcept>
 
@@ -95,6 +96,13 @@ void GroupChatTab::Opened() {
         [this](const WebApi::Groups::Models::GroupEventApiOutput& event) { OnNewMessage(event); }));
     _hubEvents.push_back(_groupHubService->messageDeleted.SubscribeScoped([this](std::int64_t id) { OnMessageDeleted(id); }));
     _hubEvents.push_back(_groupHubService->memberCountChanged.SubscribeScoped([this](std::int32_t n) { OnMemberCountChanges(n); }));
+    // A lost hub is started again by the main menu; the events it missed come with the group,
+    // and the list keeps each event once (by its id).
+    _hubLost = false;
+    _hubEvents.push_back(_groupHubService->onFailedPurposefully().SubscribeScoped([this] { _hubLost = true; }));
+    _hubEvents.push_back(_groupHubService->onConnected().SubscribeScoped([this] {
+        if (std::exchange(_hubLost, false)) GetGroupData();
+    }));
 }
 
 void GroupChatTab::Closed() {

@@ -113,6 +113,8 @@ private:
     std::shared_ptr<Services::Groups::IGroupService> _groupService;
     std::vector<engine::ScopedSubscription> _controls;
     std::vector<engine::ScopedSubscription> _hubEvents;
+    // The group hub was lost while the tab showed: what it missed is fetched once it is back.
+    bool _hubLost = false;
 };
 
 class GroupProfileTab : public Components::TabPage, public engine::ui::IBindable {
