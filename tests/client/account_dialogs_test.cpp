@@ -343,12 +343,21 @@ TEST_F(AccountDialogs, TheBackKeyAndATapBesideADialogCloseItAsItsCloseButtonDoes
     engine::ui::EventSystem::Ensure(*client->t.engine).QueueClickOn(*backdrop);
     ASSERT_TRUE(client->StepUntil([&] { return Find<SettingDialogBox>() == nullptr; })) << client->Screen();
 
-    // A box of the message service answers through its buttons only, its close button shown or not.
+    // A box of the message service closes with the key only while it shows its close button,
+    // and as that button does: its other action does not run.
     bool retried = false;
-    client->Resolve<Mafia::Services::Dialogs::IMessageBoxService>()->RetryOrCancell("خطا", [&] { retried = true; }, "");
+    auto& boxes = *client->Resolve<Mafia::Services::Dialogs::IMessageBoxService>();
+    boxes.Retry("خطا", [&] { retried = true; }, "");
     ASSERT_TRUE(client->WaitForScreen("--- popup")) << client->Screen();
     ASSERT_TRUE(client->Run({"back", "wait 0.5"}));
-    EXPECT_TRUE(HasPopup()) << client->Screen();
+    EXPECT_TRUE(HasPopup()) << "no close button: the box waits for its own" << client->Screen();
+    ASSERT_TRUE(client->Run({"press button1", "wait 0.5"}));
+    ASSERT_TRUE(retried);
+    retried = false;
+    boxes.RetryOrCancell("خطا", [&] { retried = true; }, "");
+    ASSERT_TRUE(client->WaitForScreen("--- popup")) << client->Screen();
+    ASSERT_TRUE(client->Run({"back", "wait 0.5"}));
+    EXPECT_FALSE(HasPopup()) << client->Screen();
     EXPECT_FALSE(retried);
 }
 
