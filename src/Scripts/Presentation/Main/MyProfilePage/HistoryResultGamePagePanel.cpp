@@ -125,6 +125,7 @@ void HistoryResultGamePagePanelBase::BindFields(engine::ui::FieldBinder& binder)
     binder.Bind("_scroll", _scroll);
     binder.Bind("_winnerText", _winnerText);
     binder.BindOptional("_timer", _timer);
+    binder.BindOptional("_closeButton", _closeButton);
 }
 
 void HistoryResultGamePagePanelBase::InjectDependencies(engine::DiContainer& container) {
@@ -180,6 +181,11 @@ void HistoryResultGamePagePanelBase::Inject(std::shared_ptr<Services::Game::IGam
 void HistoryResultGamePagePanelBase::Awake() {
     _scroll->infoShown = hasScoreDetails();
     _scroll->onClick = [this](const HistoryPlayerRow& row) { OnClickInfoButton(row); };
+    if (_closeButton) _closeClicked = _closeButton->onClick.SubscribeScoped([this] { CloseWithMe(); });
+}
+
+void HistoryResultGamePagePanelBase::CloseWithMe() {
+    if (navigationService) navigationService->Back();
 }
 
 const char* HistoryResultGamePagePanelBase::WinnerText(GameResult result) const {

@@ -11,7 +11,8 @@
 // every way out does: no game hub, no voice client, no voice-server listener, no current game,
 // the home page, the game data refreshed.
 //
-// Its parts: "_scroll" (the player list), "_winnerText", "_timer"; editor lists
+// Its parts: "_scroll" (the player list), "_winnerText", "_timer", "_closeButton" (optional: it
+// goes back as the back key does, which closes the panel); editor lists
 // "moderatorsAvatar" and "moderatorsDisplayName" (one slot pair per moderator; a game with more
 // moderators than slots shows the first ones).
 
@@ -139,6 +140,8 @@ public:
     // Asks the server for the game's record; the panel shows it when it arrives.
     virtual void GetGameHistory(const std::string& gameId) = 0;
     void ResetValues();
+    // Goes back as the back key does (the panel's close control).
+    void CloseWithMe();
 
     HistoryPlayersScrollController* scroll() const { return _scroll; }
     Plugins::PersianSupport::PersianText* winnerText() const { return _winnerText; }
@@ -182,6 +185,8 @@ private:
     HistoryPlayersScrollController* _scroll = nullptr;
     Plugins::PersianSupport::PersianText* _winnerText = nullptr;
     Game::ResultGameTimer* _timer = nullptr;
+    engine::ui::Button* _closeButton = nullptr;
+    engine::ScopedSubscription _closeClicked;
     std::vector<User::AvatarItemView*> _moderatorsAvatar;
     std::vector<User::DisplayName*> _moderatorsDisplayName;
     std::optional<Domain::Enums::GameResult> _mafiaWin;
