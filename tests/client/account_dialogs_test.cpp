@@ -242,6 +242,7 @@ TEST_F(AccountDialogs, AnAcceptedPasswordRestartsTheClientAndARejectedOneShowsTh
 
 // ---- rename
 
+// The name goes out by its button, or by Enter in the field, which presses the button shown.
 TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
     struct Case {
         const char* name;
@@ -250,10 +251,11 @@ TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
         const char* button;
         int coinsAfter;
         int freeRenamesAfter;
+        bool byEnter;
     };
     const Case cases[] = {
-        {"three free renames", 3, "حداکثر 3 بار امکان تغییر نام داری", "_changedButton", 500, 2},
-        {"no free rename", 0, "امکان تغییر نام رایگان نداری", "_buyRenameButton", 300, 0},
+        {"three free renames", 3, "حداکثر 3 بار امکان تغییر نام داری", "_changedButton", 500, 2, false},
+        {"no free rename, sent with Enter", 0, "امکان تغییر نام رایگان نداری", "_buyRenameButton", 300, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,7 +278,12 @@ TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
         // A name the field refuses sends nothing.
         ASSERT_TRUE(client->Run({"type _displayNameInputField ab", std::string("press ") + c.button}));
         EXPECT_EQ(client->RequestsTo("Accounts/ChangeDisplayName"), 0u);
-        ASSERT_TRUE(client->Run({"type _displayNameInputField abc", std::string("press ") + c.button}));
+        if (c.byEnter) {
+            ASSERT_TRUE(client->Run({"type _displayNameInputField abc", "press _displayNameInputField"}));
+            engine::ui::EventSystem::Ensure(*client->t.engine).QueueSubmit();
+        } else {
+            ASSERT_TRUE(client->Run({"type _displayNameInputField abc", std::string("press ") + c.button}));
+        }
         ASSERT_TRUE(client->StepUntil([&] { return AccountData()->displayName() == "abc"; })) << client->Screen();
         const auto bodies = Bodies("Accounts/ChangeDisplayName");
         ASSERT_EQ(bodies.size(), 1u);
