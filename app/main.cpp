@@ -3,7 +3,7 @@
 //
 //   mafia-client [--demo [--demo-game [--demo-seats N]]] [--host URL] [--data-dir DIR] [--assets DIR] [--script FILE] [--seconds N]
 //                [--wait-timeout N] [--log FILE] [--voice-in FILE.wav] [--voice-out FILE.wav]
-//                [--window] [--screenshot FILE.png]
+//                [--window] [--screenshot FILE.png] [--layout-check] [--demo-mode M] [--pages A,B]
 
 #include "Scripts/Presentation/Installers/ClientScene.hpp"
 #include "engine/ThreadName.hpp"
@@ -15,10 +15,12 @@
 #include "engine/anim/TweenManager.hpp"
 #include "engine/platform/DataDirectory.hpp"
 #include "engine/platform/bridges/RuntimePermissions.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/render/CanvasRenderer.hpp"
 #include "engine/ui/render/LayoutCheck.hpp"
 #include "engine/ui/render/Window.hpp"
 #include "engine/ui/terminal/Terminal.hpp"
+#include "fakeserver/AdRewards.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
 #include "fakeserver/Scenario.hpp"
@@ -75,7 +77,8 @@ constexpr const char* kUsage =
     "  --script FILE    commands, one a line; the client quits after the last one\n"
     "  --seconds N      quit after N seconds (the end of standard input does not quit then)\n"
     "  --pages A,B      make only these page layouts (e.g. Pages/HomePage), to try pages alone\n"
-    "  --wait-timeout N how long press, hold, type and choose wait for their object (seconds, default 5)\n"
+    "  --wait-timeout N how long press, hold, release, type and choose wait for their object and\n"
+    "                   expect for its text (seconds, default 5)\n"
     "  --log FILE       write the log lines to FILE instead of standard error\n"
     "  --voice-in FILE  the voice chat's microphone: a 16-bit 48 kHz WAV file (default: silence)\n"
     "  --voice-out FILE write what the voice chat plays into a WAV file\n"
@@ -83,9 +86,23 @@ constexpr const char* kUsage =
     "  --screenshot F   write the canvas to the PNG file F at the end (no display needed)\n"
     "  --layout-check   check every screen shown (contrast, tap targets, sprites without a picture)\n"
     "                   and print each finding once on standard error, \"layout: ...\"\n"
-    "Without --script, commands are read from standard input:\n"
-    "  press NAME | hold NAME | release NAME | type NAME TEXT | choose NAME INDEX\n"
-    "  back | wait SECONDS | show | quit\n";
+    "Commands, one a line, come from the --script file or else from standard input ('#' starts a\n"
+    "comment line):\n"
+    "  press NAME        tap a button (or anything a tap reaches)\n"
+    "  hold NAME         press it down and keep it down (push-to-talk)\n"
+    "  release NAME      lift the held object\n"
+    "  type NAME TEXT    type TEXT into an input field, replacing its text\n"
+    "  choose NAME INDEX choose an option of a drop-down, from 0\n"
+    "  back              the device's back key\n"
+    "  wait SECONDS      let the client run that long before the next command\n"
+    "  show              print the screen now\n"
+    "  expect TEXT       wait until the screen shows TEXT (a page's heading, a label)\n"
+    "  quit              end the program\n"
+    "A NAME is an object's name or its path (Canvas/Page/_button); NAME#K is the K-th active\n"
+    "object of a name that several share, from 1 (the cells of a list: _joinButton#2, also as a\n"
+    "step of a path: cell#3/_button). A name with spaces is written in double quotes. A command\n"
+    "that cannot act yet is tried again until --wait-timeout runs out; a run in which a command\n"
+    "failed ends with exit code 1, also when a later line quits.\n";
 
 // The returning player of assets/demo/scenario.json, who sits in the demo game's seat 1.
 constexpr std::int64_t kDemoReturningPlayer = 4815162342;
@@ -228,6 +245,8 @@ protected:
         } else {
             _animatingSince = -1;
         }
+        // What the frame draws: the layouts marked in this frame are laid out first.
+        engine::ui::Canvas::ForceUpdateCanvases();
         const auto list = engine::ui::render::CollectDrawList(engine());
         if (list == _last) return;
         _last = list;
@@ -347,6 +366,9 @@ int main(int argc, char** argv) {
         if (args.demoGame)
             fakeserver::PatchScenarioForDemoTable(*loaded.scenario, kDemoReturningPlayer, args.demoCommando ? 0 : args.demoInterrogator ? 1 : 2);
         fakeserver::ApplyScenario(server, *loaded.scenario);
+        // The rewarded video pays once per watched video and waits between videos, as the
+        // game server does, and the player's balance on the server follows.
+        fakeserver::ServeAdRewards(server, *loaded.scenario);
         fakeserver::ApplyScenario(voiceServer, *loaded.scenario);
         std::string error;
         if (!server.Start(0, &error)) {
@@ -465,7 +487,8 @@ int main(int argc, char** argv) {
         const auto settings = container->Resolve<Mafia::Presentation::Settings::AppSettings>();
         if (settings->clientFramerate > 0) engine.set_targetFrameRate(settings->clientFramerate);
     }
-    if (args.seconds) engine.AddTimer(nullptr, "quit", [&engine] { engine.Quit(0); }, *args.seconds, -1);
+    if (args.seconds)
+        engine.AddTimer(nullptr, "quit", [&engine, &session] { engine.Quit(session.exitCode()); }, *args.seconds, -1);
 
     if (args.window) {
         // The terminal front end goes on printing beside the window.

@@ -5,6 +5,9 @@
 // is the main thread's CPU time per frame (us_per_frame), which must stay at or below 1 ms for
 // 1,000 games. An update redraws the cells on screen only, so the frame's cost follows the
 // shown cells (cells_shown), not N.
+// BM_LiveGameAddedToAList: one new game pushed into the open page of N games (half of them
+// ranked, ordered by start, half friendly, in the open tab), as the main hub hands it to the
+// page: at most 0.1 ms, the same at 10,000 and at 100,000 games.
 
 #include "Scripts/Presentation/Main/LiveGamesPage/LiveGamesPage.hpp"
 #include "Scripts/Presentation/Main/LiveGamesPage/Scroller/LiveGamesScrollController.hpp"
@@ -101,5 +104,30 @@ void BM_LiveGamesFrameWithUpdates(benchmark::State& state) {
     state.counters["cells_shown"] = static_cast<double>(shown->listView()->activeCells().size());
 }
 BENCHMARK(BM_LiveGamesFrameWithUpdates)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void BM_LiveGameAddedToAList(benchmark::State& state) {
+    const int games = static_cast<int>(state.range(0));
+    constexpr int kAdded = 2000;
+    bench::BenchClient client;
+    client.Start({kMainHub}, {"Pages/HomePage", "Pages/LiveGamesPage"});
+    client.SignIn(kMe, [](auto& account) { account.isTrusted = true; });
+    auto navigation = client.Resolve<Mafia::Services::Navigation::INavigationService>();
+    auto* page = dynamic_cast<LiveGamesPage*>(&navigation->Get(PageType::LiveGames));
+    if (!page) throw std::runtime_error("the live-games page is not in the scene");
+    std::vector<LiveGame> list;
+    list.reserve(static_cast<std::size_t>(games));
+    for (int i = 0; i < games; ++i) list.push_back(Game(i));
+    page->set_liveGames(list);
+    navigation->Open(PageType::LiveGames);
+    client.Step(3);
+    std::vector<LiveGame> added;
+    for (int n = 0; n < kAdded; ++n) added.push_back(Game(games + n));
+    std::size_t next = 0;
+    for (auto _ : state) page->AddOrUpdated(added[next++ % added.size()]);
+    if (page->liveGames().size() != static_cast<std::size_t>(games + kAdded))
+        throw std::runtime_error("the pushed games are not all listed");
+    state.counters["games_shown"] = static_cast<double>(page->friendlyTab()->scroller()->liveGamesModel().size());
+}
+BENCHMARK(BM_LiveGameAddedToAList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace

@@ -485,6 +485,22 @@ TEST_F(Hubs, ThreadedAQuickStopAndStartKeepsTheNewConnection) {
     EXPECT_EQ(box->hidden, 2);
 }
 
+// A player who leaves a game and enters the next at once: the start comes while the old hub
+// is still stopping. It waits for that stop and then connects; it is never dropped.
+TEST_F(Hubs, ThreadedAStartWhileTheHubStopsConnectsOnceTheStopHasEnded) {
+    Compose();
+    ASSERT_TRUE(StartAndWait());
+    ASSERT_TRUE(server.WaitForHubClients(kPath, 1, 2s));
+    bool stopped = false, started = false;
+    service->StopHub([&] { stopped = true; });
+    service->StartHub([&] { started = true; });
+    auto task = service->StartHubAsync();
+    ASSERT_TRUE(StepUntil([&] { return stopped && started && task.IsCompleted(); }));
+    EXPECT_TRUE(service->hasHub());
+    ASSERT_TRUE(StepUntil([&] { return server.HubClientCount(kPath) == 1; }));
+    EXPECT_EQ(Negotiations(), 2u) << "one new connection for both starts";
+}
+
 TEST_F(Hubs, ThreadedARefusedTokenStopsTheRetriesAndInvalidatesIt) {
     Compose({.requiredAuthorization = "Bearer someone-else"});
     bool started = false;

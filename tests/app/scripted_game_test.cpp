@@ -371,7 +371,7 @@ TEST(ScriptedGame, PlaysTheInterrogatorGameWithItsInterrogationAndTheMafiasNight
     sendDuring("night started", "SelectAction", {0});
     sendDuring("mafia aim", "MafiaAim", {1005, true});
     sendDuring("nato choice", "IdentifyTheRole", {1004, 1});
-    ASSERT_TRUE(inbox.WaitFor("GameUpdated", 31, 30s)) << inbox.Get("GameUpdated").size();
+    ASSERT_TRUE(inbox.WaitFor("GameUpdated", 32, 30s)) << inbox.Get("GameUpdated").size();
 
     std::vector<int> types;
     std::vector<int> interrogated;
@@ -389,7 +389,7 @@ TEST(ScriptedGame, PlaysTheInterrogatorGameWithItsInterrogationAndTheMafiasNight
                 if (p.interrogated) interrogated.push_back(p.number);
         }
     }
-    std::vector<int> expected{0, 5, 6, 8};
+    std::vector<int> expected{0, 1, 5, 6, 8};
     expected.insert(expected.end(), 10, 10);
     for (int type : {16, 17, 39, 40, 41, 42, 41, 42, 37, 38, 30, 31, 12, 13, 28, 29, 32}) expected.push_back(type);
     EXPECT_EQ(types, expected);

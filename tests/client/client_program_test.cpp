@@ -54,6 +54,20 @@ TEST(ClientProgram, ReadsCommandsFromStandardInputUntilQuit) {
     EXPECT_EQ(run.out.find("> quit\n> show"), std::string::npos) << "nothing runs after quit:\n" << run.out;
 }
 
+// The help names every command the terminal takes and the numbered names of list cells; a
+// failed command fails the run even when a later line quits.
+TEST(ClientProgram, TheHelpListsEveryCommandAndAFailureOutlivesAQuit) {
+    const auto help = RunClient("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* command : {"press NAME", "hold NAME", "release NAME", "type NAME TEXT", "choose NAME INDEX", "back",
+                                "wait SECONDS", "show", "expect TEXT", "quit", "NAME#K", "--wait-timeout"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command << " is missing from:\n" << help.out;
+
+    const auto failed = RunClient("--demo --pages Pages/HomePage --wait-timeout 0.2", "press nothingOfThatName\nquit\n");
+    EXPECT_EQ(failed.exitCode, 1) << failed.out;
+    EXPECT_NE(failed.out.find("! Click: no object named 'nothingOfThatName'\n> quit\n"), std::string::npos) << failed.out;
+}
+
 TEST(ClientProgram, RefusesBadArgumentsAndReportsCompositionFailures) {
     const auto unknown = RunClient("--frobnicate");
     EXPECT_EQ(unknown.exitCode, 2);

@@ -111,7 +111,7 @@ TEST(FriendlyRoad, ThreadedTheDemoPlayerJoinsALobbyPlaysItsGameToTheResultAndGoe
     ASSERT_TRUE(client.WaitForScreen("panel _rolePlayingResultGamePagePanel", 10s)) << client.Screen();
     auto* result = client.t.scene()
                        .FindObjectsOfType<Mafia::Presentation::Main::RolePlayingGame::ResultGamePagePanel::
-                                              RolePlayingResultGamePagePanel>(true)
+                                              RolePlayingResultGamePagePanel>(false)
                        .front();
     ASSERT_TRUE(client.StepUntil([&] { return result->setResulted(); }, 10s)) << client.Screen();
     EXPECT_EQ(result->_winnerText->persianText(), "تبریک به تیم <color=red>مافیا</color>");
@@ -126,7 +126,7 @@ TEST(FriendlyRoad, ThreadedTheDemoPlayerJoinsALobbyPlaysItsGameToTheResultAndGoe
 
     // The result page's back control leaves the game as the back key does: the player is home again.
     EXPECT_NE(client.Screen().find("_backButton: بازگشت"), std::string::npos) << client.Screen();
-    ASSERT_TRUE(client.Run({"press resultHeader#1/_backButton"})) << client.output();
+    ASSERT_TRUE(client.Run({"press _closeButton#1"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen(kHome, 10s)) << client.Screen();
     EXPECT_TRUE(road.WaitForJournal("left", 1s));
     // The game's hub closes on its own time after the leave (a loaded machine takes longer).

@@ -18,11 +18,14 @@
 #include "Scripts/Presentation/Main/HomePage/Group/GroupSearch.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/Scroller/GroupChatScrollController.hpp"
 #include "Scripts/Presentation/Main/HomePage/Group/Scroller/GroupEventViews.hpp"
+#include "Scripts/Presentation/Main/User/UserItemView.hpp"
+#include "Scripts/Presentation/Main/User/AvatarItemView.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Groups/IGroupService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/InputDriver.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -572,6 +575,54 @@ TEST_F(GroupRoads, MemberActionsAskFirstAndARefusalFetchesTheGroupAgain) {
         EXPECT_NE(client->Screen().find("=== Profile ==="), std::string::npos);
         ASSERT_TRUE(client->Run({"back"}));
         ASSERT_TRUE(client->WaitForScreen(kPanel));
+    }
+}
+
+// A finger on a chat bubble's author (avatar or name) or on a member row's avatar or name
+// reaches the row's button: each opens the member's dialog.
+TEST_F(GroupRoads, AChatBubbleAndAMemberRowTakeATapOnTheirAvatarAndName) {
+    Arrive(true);
+    const auto tapOn = [&](engine::GameObject& picture) {
+        engine::ui::InputDriver(client->engine()).Tap(engine::ui::InputDriver::CenterOf(picture));
+        client->t.Step(2);
+    };
+    const auto popupOpens = [&] {
+        return client->StepUntil([&] { return client->Screen().find("--- popup") != std::string::npos; });
+    };
+    auto& list = Find<Group::Scroller::GroupChatScrollController>();
+    ASSERT_TRUE(client->StepUntil([&] { return list.data() && !list.data()->empty(); }));
+    Group::Scroller::TextMessageGroupEventView* bubble = nullptr;
+    for (auto* cell : list.scroller()->activeCells())
+        if (auto* text = dynamic_cast<Group::Scroller::TextMessageGroupEventView*>(cell);
+            text && text->userItemView && text->gameObject().name().find("OtherUser") != std::string::npos)
+            bubble = text;
+    ASSERT_NE(bubble, nullptr) << client->Screen();
+    for (engine::GameObject* part :
+         {&bubble->userItemView->avatarItemView()->gameObject(), bubble->userItemView->gameObject().Find("displayName")}) {
+        ASSERT_NE(part, nullptr);
+        SCOPED_TRACE(part->path());
+        tapOn(*part);
+        ASSERT_TRUE(popupOpens()) << client->Screen();
+        ASSERT_TRUE(client->Run({"back"}));
+        ASSERT_TRUE(Settled()) << client->Screen();
+    }
+
+    ASSERT_TRUE(client->Run({"press profileTabButtonTabButton"}));
+    using Mafia::Presentation::Main::GroupProfilePage::GroupMemeberItemView;
+    GroupMemeberItemView* row = nullptr;
+    ASSERT_TRUE(client->StepUntil([&] {
+        const auto rows = client->t.scene().FindObjectsOfType<GroupMemeberItemView>();
+        row = rows.empty() ? nullptr : rows.front();
+        return row != nullptr;
+    })) << client->Screen();
+    for (engine::GameObject* part :
+         {&row->userItemView->avatarItemView()->gameObject(), row->userItemView->gameObject().Find("displayName")}) {
+        ASSERT_NE(part, nullptr);
+        SCOPED_TRACE(part->path());
+        tapOn(*part);
+        ASSERT_TRUE(popupOpens()) << client->Screen();
+        ASSERT_TRUE(client->Run({"back"}));
+        ASSERT_TRUE(Settled()) << client->Screen();
     }
 }
 

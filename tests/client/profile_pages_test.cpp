@@ -12,7 +12,7 @@
 #include "Scripts/Presentation/Main/LevelLeaderboardPage/LevelLeaderboardPage.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/AchievementsTab.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/GameHistoriesTab.hpp"
-#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGamePagePanel.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypeItemView.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/SetupTypesSelector.hpp"
 #include "Scripts/Presentation/Main/RankLeaderboardPage/RankLeaderboardPage.hpp"
@@ -206,15 +206,18 @@ TEST_F(ProfilePages, AHistoryRowOfEachModeOpensItsResultPanelAndTheBackKeyReturn
     EXPECT_EQ(client.RequestsTo("Games/GetCustomGameHistory"), 1U);
 
     // The RolePlaying panel's rows by seat number, its two moderators, the viewer's own role.
-    auto* rolePlaying = client.t.scene().FindObjectOfType<RolePlayingHistoryResultGamePagePanel>(true);
+    using Mafia::Presentation::Main::RolePlayingGame::ResultGamePagePanel::RolePlayingResultGamePagePanel;
+    RolePlayingResultGamePagePanel* rolePlaying = nullptr;
+    for (auto* panel : client.t.scene().FindObjectsOfType<RolePlayingResultGamePagePanel>(true))
+        if (!panel->endsTheGame()) rolePlaying = panel;  // the profile's, not the table's
     ASSERT_NE(rolePlaying, nullptr);
     ASSERT_NE(rolePlaying->scroll(), nullptr);
     std::vector<int> numbers;
-    for (const auto& r : rolePlaying->scroll()->data()) numbers.push_back(r.number);
+    for (const auto& r : rolePlaying->scroll()->playerModels()) numbers.push_back(r.number);
     EXPECT_TRUE(numbers.empty()) << "a closed panel holds no rows";
     ASSERT_TRUE(rolePlaying->myRole().has_value());
     EXPECT_EQ(*rolePlaying->myRole(), Mafia::Domain::Enums::RolePlayingGameRole::SerialKiller);
-    EXPECT_EQ(rolePlaying->winnerText()->persianText(), HistoryResultGamePagePanelBase::kWaitText);
+    EXPECT_EQ(rolePlaying->winnerText()->persianText(), RolePlayingResultGamePagePanel::kWaitText);
 }
 
 TEST_F(ProfilePages, TheInboxClearsTheBadgeDrawsEachMessageWholeAndOpensOnlyWebLinks) {

@@ -2,6 +2,7 @@
 // and the avatar page, on the composed client against the fake game server.
 
 #include "client_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Scripts/Presentation/Main/HomePage/MainMenu/MainMenuPage.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
@@ -601,6 +602,82 @@ TEST_F(Shop, TheAvatarPageWearsOwnedLooksAndBuysNewOnesAndARefusalChangesNothing
     EXPECT_EQ(events, (std::vector<std::string>{"coins 1000>600", "look 4/1/0"}));
     EXPECT_EQ(Place(4), nullptr);
     EXPECT_EQ(page->mainAvatar()->avatarDetails().avatar, 4);
+}
+
+// A finger on a cell's picture, price or select button reaches the cell.
+class ShopTaps : public Shop {
+protected:
+    void TapButton(engine::GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(TapTest::Tap(client->engine(), *object, 2));
+    }
+    // A finger on a picture: whatever takes the tap at its middle gets it.
+    void TapOn(engine::GameObject* picture) {
+        ASSERT_NE(picture, nullptr);
+        engine::ui::InputDriver(client->engine()).Tap(engine::ui::InputDriver::CenterOf(*picture));
+        client->t.Step(2);
+    }
+    BuyAvatarDialogBox* BuyDialog() { return client->t.scene().FindObjectOfType<BuyAvatarDialogBox>(); }
+    void CloseBuyDialog() {
+        ASSERT_NE(BuyDialog(), nullptr);
+        TapButton(BuyDialog()->gameObject().Find("panel/cancel"));
+        ASSERT_TRUE(client->StepUntil([&] { return BuyDialog() == nullptr; }, kWait));
+    }
+};
+
+// The avatar page: an owned look is worn by a tap on its picture and by its select button; a
+// look for sale is bought by a tap on its picture and worn.
+TEST_F(ShopTaps, TheAvatarPageWearsAndBuysALookByItsPicture) {
+    client->Resolve<Mafia::Services::Navigation::INavigationService>()->Open(Mafia::Services::Enums::PageType::Avatar);
+    client->t.Step(5);
+    auto* page = client->t.scene().FindObjectOfType<Mafia::Presentation::Main::AvatarPage::AvatarPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(Place(1), nullptr);
+    TapOn(&Place(1)->avatarItemView()->gameObject());
+    ASSERT_TRUE(client->StepUntil([&] { return account->avatarDetails().avatar == 1; }, kWait));
+    client->t.Step(2);
+    ASSERT_TRUE(Place(2)->selectButton()->gameObject().activeSelf());
+    TapButton(&Place(2)->selectButton()->gameObject());
+    ASSERT_TRUE(client->StepUntil([&] { return account->avatarDetails().avatar == 2; }, kWait));
+    EXPECT_EQ(client->RequestsTo("Accounts/SetAvatar"), 2u);
+
+    ASSERT_TRUE(client->Run({"press _shopAvatarsButton"}));
+    events.clear();
+    ASSERT_NE(Place(4), nullptr);
+    TapOn(&Place(4)->avatarItemView()->gameObject());
+    ASSERT_NE(BuyDialog(), nullptr);
+    TapButton(&BuyDialog()->coinButton()->gameObject());
+    ASSERT_TRUE(client->StepUntil([&] { return BuyDialog() == nullptr; }, kWait));
+    EXPECT_EQ(events, (std::vector<std::string>{"coins 1000>600", "look 4/1/0"}));
+    EXPECT_EQ(page->mainAvatar()->avatarDetails().avatar, 4);
+}
+
+// The shop: an avatar row's picture and price open the buy dialog, the free video starts from
+// its picture and a sticker pack is offered from its picture.
+TEST_F(ShopTaps, ShopCellsTakeATapOnTheirPictures) {
+    OpenShopTab("_shopTabAvatars");
+    ASSERT_NE(Place(3), nullptr);
+    TapOn(&Place(3)->avatarItemView()->gameObject());
+    ASSERT_NE(BuyDialog(), nullptr);
+    EXPECT_TRUE(BuyDialog()->coinButton()->gameObject().activeSelf());
+    CloseBuyDialog();
+    TapButton(&Place(5)->gemBuyButton()->gameObject());
+    ASSERT_NE(BuyDialog(), nullptr);
+    EXPECT_TRUE(BuyDialog()->gemButton()->gameObject().activeSelf());
+    CloseBuyDialog();
+
+    OpenShopTab("_shopTabCoins");
+    auto* coins = Row(ShopScrollerType::Coin);
+    ASSERT_NE(coins, nullptr);
+    TapOn(coins->gameObject().Find("_golditemView/goldCell1/_iconImage"));
+    ASSERT_TRUE(client->StepUntil([&] { return RewardedVideoNetwork::Instance().openRequests() == 1; }, kWait));
+
+    OpenShopTab("_shopTabEmoji");
+    auto* stickers = Row(ShopScrollerType::Sticker);
+    ASSERT_NE(stickers, nullptr);
+    TapOn(stickers->gameObject().Find("_stickeritemView/stickerCell2/_iconImage"));
+    ASSERT_TRUE(BoxUp()) << client->Screen();
+    EXPECT_NE(BoxText().find("12"), std::string::npos) << "the 30-sticker pack for 12 gems";
 }
 
 }  // namespace

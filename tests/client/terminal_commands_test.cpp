@@ -251,3 +251,123 @@ TEST(TerminalCommands, AScriptEndsEvenWhenItsScreenKeepsChanging) {
 }
 
 }  // namespace
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Dropdown.hpp"
+#include "engine/ui/Text.hpp"
+#include "ui/UiSupport.hpp"
+
+namespace {
+
+// A list of recycled cells that share their names, the second one out of view (inactive):
+// each cell has a button, a field and a drop-down of the same names as the other cells'.
+class TerminalListTest : public uitest::UiTest {
+protected:
+    struct Cell {
+        int clicks = 0;
+        engine::ui::InputField* field = nullptr;
+        engine::ui::Dropdown* dropdown = nullptr;
+    };
+
+    TerminalListTest() {
+        auto& list = uitest::MakeTarget(canvasObject(), "List", {0, 600, 1080, 900}).gameObject();
+        for (int i = 0; i < 3; ++i) {
+            auto& cell = uitest::MakeTarget(list, "cell", {0, static_cast<float>(i) * 300, 1080, 300}).gameObject();
+            auto& button = uitest::MakeTarget(cell, "_selectButton", {0, 0, 300, 100}).gameObject().AddComponent<engine::ui::Button>();
+            button.onClick.Subscribe([this, i] { ++cells[i].clicks; });
+            auto& field = uitest::MakeTarget(cell, "_nameField", {350, 0, 400, 100}).gameObject().AddComponent<engine::ui::InputField>();
+            field.set_textComponent(&uitest::Stretch(field.gameObject(), "Text").gameObject().AddComponent<engine::ui::Text>());
+            cells[i].field = &field;
+            auto& dropdown = uitest::MakeTarget(cell, "_modeDropdown", {0, 150, 300, 100}).gameObject().AddComponent<engine::ui::Dropdown>();
+            dropdown.AddOptions(std::vector<std::string>{"Commando", "Interrogator"});
+            cells[i].dropdown = &dropdown;
+            if (i == 1) cell.SetActive(false);
+        }
+        session = &te.engine->persistentScene().CreateObject("Terminal").AddComponent<engine::ui::terminal::TerminalSession>();
+        session->Configure({}, [this](std::string_view text) { output += text; });
+        Step();
+    }
+
+    // Runs the script to its end; the program's exit code.
+    int RunScript(std::initializer_list<std::string> lines) {
+        for (const auto& line : lines) session->Enqueue(line);
+        session->EndInput();
+        EXPECT_TRUE(te.engine->StepUntil([this] { return te.engine->quitRequested(); }, 3000, enginetest::kFrame)) << output;
+        return te.engine->exitCode();
+    }
+
+    Cell cells[3];
+    engine::ui::terminal::TerminalSession* session = nullptr;
+    std::string output;
+};
+
+// NAME#K counts the active objects of that name in hierarchy order, so "#2" is the third cell
+// here; every command that acts on an object takes it, as a name and as a path's step.
+TEST_F(TerminalListTest, EveryCommandOnAnObjectReachesTheKthOfObjectsThatShareAName) {
+    session->set_actionTimeout(0.2);
+    EXPECT_EQ(RunScript({"press _selectButton#2", "hold cell#1/_selectButton", "release cell#1/_selectButton",
+                         "type _nameField#2 Sara", "type Canvas/List/cell#1/_nameField Ali",
+                         "choose Canvas/List/cell#2/_modeDropdown 1"}),
+              0)
+        << output;
+    EXPECT_TRUE(session->failures().empty()) << output;
+    EXPECT_EQ(cells[0].clicks, 1) << "the hold and its release";
+    EXPECT_EQ(cells[1].clicks, 0) << "out of view, not counted";
+    EXPECT_EQ(cells[2].clicks, 1);
+    EXPECT_EQ(cells[0].field->text(), "Ali");
+    EXPECT_EQ(cells[1].field->text(), "");
+    EXPECT_EQ(cells[2].field->text(), "Sara");
+    EXPECT_EQ(cells[0].dropdown->value(), 0);
+    EXPECT_EQ(cells[2].dropdown->value(), 1);
+}
+
+TEST_F(TerminalListTest, ASharedNameWithoutANumberOrBeyondTheCellsFailsAndSaysWhy) {
+    session->set_actionTimeout(0.2);
+    EXPECT_EQ(RunScript({"press _selectButton", "type _nameField#3 Sara", "choose cell#5/_modeDropdown 0"}), 1);
+    ASSERT_EQ(session->failures().size(), 3u) << output;
+    EXPECT_NE(session->failures()[0].find("is ambiguous: 2 active objects"), std::string::npos) << session->failures()[0];
+    EXPECT_NE(session->failures()[0].find("_selectButton#1"), std::string::npos) << session->failures()[0];
+    EXPECT_NE(session->failures()[1].find("2 active objects are named '_nameField'"), std::string::npos) << session->failures()[1];
+    EXPECT_NE(session->failures()[2].find("2 active objects are named 'cell'"), std::string::npos) << session->failures()[2];
+    for (const auto& cell : cells) {
+        EXPECT_EQ(cell.clicks, 0);
+        EXPECT_EQ(cell.field->text(), "");
+    }
+}
+
+// A failed command fails the run, also when the script goes on to quit (it used to end with 0).
+TEST_F(TerminalListTest, AFailureBeforeAQuitStillEndsWithCodeOne) {
+    session->set_actionTimeout(0.2);
+    EXPECT_EQ(RunScript({"press nothingOfThatName", "press _selectButton#1", "quit", "press _selectButton#2"}), 1) << output;
+    EXPECT_EQ(cells[0].clicks, 1) << "the script goes on after the failure";
+    EXPECT_EQ(cells[2].clicks, 0) << "nothing runs after the quit";
+}
+
+}  // namespace
+
+namespace {
+
+// A command that waits names every different reason it met, in order: a button covered in
+// its turn and then hidden as the turn ends fails as covered, not only as inactive.
+TEST_F(TerminalListTest, AFailureAfterAWaitNamesWhatStoodInTheWayMeanwhile) {
+    auto& lone = uitest::MakeTarget(canvasObject(), "lone", {0, 0, 300, 100}).gameObject();
+    lone.AddComponent<engine::ui::Button>();
+    auto& cover = uitest::MakeTarget(canvasObject(), "cover", {0, 0, 300, 100}).gameObject();
+    Step();
+    session->set_actionTimeout(0.5);
+    session->Enqueue("press lone");
+    Step(10);
+    lone.SetActive(false);
+    cover.SetActive(false);
+    EXPECT_TRUE(te.engine->StepUntil([this] { return session->idle(); }, 120, enginetest::kFrame));
+    ASSERT_EQ(session->failures().size(), 1u) << output;
+    const std::string& message = session->failures().front();
+    const auto covered = message.find("covered by 'Canvas/cover'");
+    const auto inactive = message.find("inactive");
+    ASSERT_NE(covered, std::string::npos) << message;
+    ASSERT_NE(inactive, std::string::npos) << message;
+    EXPECT_LT(covered, inactive) << message;
+    EXPECT_EQ(message.find("covered", covered + 1), std::string::npos) << "each reason once: " << message;
+}
+
+}  // namespace

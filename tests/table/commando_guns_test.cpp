@@ -295,6 +295,23 @@ TEST_F(CommandoGuns, TheNatosRoleGuessOpensOnAnotherLivingSeatAndSendsTheChosenR
     EXPECT_EQ(CallsAfter(from, 1), std::vector<std::string>{"IdentifyTheRole [1004,3]"});
 }
 
+// The introduction day takes the card off the table, and an introduction day that comes before
+// the card was dealt leaves no card to be dealt after it.
+TEST_F(CommandoGuns, TheIntroductionDayTakesTheRoleCardAwayDealtOrStillToBeDealt) {
+    using Mafia::Presentation::Main::CommandoGame::Header::CommandoRoleDetails;
+    const auto cards = [&] { return client->t.scene().FindObjectsOfType<CommandoRoleDetails>(false).size(); };
+    State(0, R"("player": {"role": 7})");
+    ASSERT_TRUE(client->StepUntil([&] { return cards() == 1; }, 10s)) << "dealt after the roles are shown";
+    State(1, R"("player": {"role": 7})");
+    client->t.Step(2);
+    EXPECT_EQ(cards(), 0u);
+
+    State(0, R"("player": {"role": 7})");
+    State(1, R"("player": {"role": 7})");
+    client->t.Step(240);  // four seconds: past the dealing time
+    EXPECT_EQ(cards(), 0u) << "the roles' state is over: nothing is dealt after it";
+}
+
 TEST_F(CommandoGuns, TheHeaderDealsTheLargeRoleCardWhichStepsThroughTheNineRoles) {
     using Mafia::Presentation::Main::CommandoGame::Header::CommandoRoleDetails;
     using Role = Mafia::Domain::Enums::CommandoGameRole;

@@ -11,6 +11,7 @@
 
 #include "client/client_support.hpp"
 #include "table_roads.hpp"
+#include "support/Tap.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/CommadnoGamePage.hpp"
@@ -18,17 +19,19 @@
 #include "Scripts/Presentation/Components/Timer.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Footer/CommandoFooter.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Header/CommandoHeader.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/Header/CommandoRoleDetails.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoGunDialogBox.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Players/NightCommandoPlayers.hpp"
 #include "Scripts/Presentation/Main/Game/PlayerMarks.hpp"
 #include "Scripts/Presentation/Main/Game/TableWidgets.hpp"
+#include "Scripts/Presentation/Main/Game/Stickers.hpp"
 #include "Scripts/Presentation/Main/Game/TimerButton.hpp"
 #include "Scripts/Presentation/Main/Game/TextWriter.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
-#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/ResultGamePagePanel/CommandoResultGamePagePanel.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/platform/bridges/RuntimePermissions.hpp"
@@ -276,6 +279,67 @@ TEST(CommandoTable, ThreadedAFriendlyCommandoLobbysStartHandsThePlayerOverIntoTh
         auto* box = table->messageBox();
         return box && box->message()->persianText().find("نگهبان است") != std::string::npos;
     }, 40s)) << client.Screen();
+}
+
+// As a finger plays it: the role card is dealt after the roles and leaves at the introduction
+// day; in his own turn the speaker ends it with the footer's next button; at night the seat and
+// the gun dialog take the taps that give a real gun.
+TEST(CommandoTable, ThreadedTheSpeakerTapsNextInHisTurnAndTheNightsGunDialogTakesTaps) {
+    fakeserver::FakeVoiceServer voice;
+    ASSERT_TRUE(voice.Start());
+    ClientTest::Client client;
+    ASSERT_TRUE(TableRoads::ApplyResumedGameScenario(client, 0));
+    const fakeserver::CommandoDemoOptions options{.ownUserId = kPlayer, .phase = 500ms};
+    fakeserver::ScriptedGame game(client.server, &voice, fakeserver::CommandoDemoGame(options));
+    fakeserver::ServeDemoTableSnapshot(client.server, game, voice.port(), fakeserver::kCommandoSnapshotPath);
+    fakeserver::ServeCommandoDemoResult(client.server, options);
+    game.Start();
+    ASSERT_TRUE(TableRoads::SignInTheReturningPlayer(client));
+    auto& navigation = *client.Resolve<Mafia::Services::Navigation::INavigationService>();
+    ASSERT_TRUE(client.StepUntil([&] { return navigation.Get(PageType::CommandoGame).opened(); }, 15s)) << client.Screen();
+    auto* page = dynamic_cast<CommadnoGamePage*>(&navigation.Get(PageType::CommandoGame));
+    ASSERT_NE(page, nullptr);
+
+    // The card: dealt 2.5 s (engine time, stepped ahead of the clock here) after the roles.
+    using Mafia::Presentation::Main::CommandoGame::Header::CommandoRoleDetails;
+    const auto cards = [&] { return client.t.scene().FindObjectsOfType<CommandoRoleDetails>(false).size(); };
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (cards() == 0 && !Journaled(game, "step introduction day") && std::chrono::steady_clock::now() < deadline) {
+        client.t.Step(1, 0.1);
+        client.engine().http().WaitForActivity(5);
+    }
+    ASSERT_EQ(cards(), 1u) << "dealt while the roles are shown";
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "step introduction day") && cards() == 0; }, 10s));
+
+    // The own turn: a tap on next ends it.
+    auto* footer = page->footer();
+    ASSERT_NE(footer, nullptr);
+    ASSERT_TRUE(client.StepUntil([&] { return footer->_nextButton->gameObject().activeInHierarchy(); }, 30s)) << client.Screen();
+    EXPECT_TRUE(Journaled(game, "step turn of seat 1"));
+    ASSERT_TRUE(client.Run({"press Canvas/CommadnoGamePage/_footer/_nextButton"})) << client.output();
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "call GoNext []"); }, 10s));
+    // Another's turn: the sticker button under its count opens the stickers, and closes them.
+    ASSERT_TRUE(client.StepUntil([&] { return footer->_stickerButton->gameObject().activeInHierarchy(); }, 10s))
+        << client.Screen();
+    ASSERT_TRUE(TapTest::Tap(client.engine(), *footer->_stickerButton, 2));
+    ASSERT_TRUE(footer->_stickerBallonBox->gameObject().activeInHierarchy());
+    ASSERT_TRUE(TapTest::Tap(client.engine(), *footer->_stickerBallonBox->gameObject().Find("_button"), 2));
+    EXPECT_FALSE(footer->_stickerBallonBox->gameObject().activeInHierarchy());
+
+    // The night: a tap on seat 3 opens the gun dialog, a tap on its real bullet gives the gun.
+    auto* players = page->players();
+    auto* night = players->nightPlayers();
+    ASSERT_NE(night, nullptr);
+    using NightType = Mafia::Services::HubService::Models::CommandoNightActionType;
+    ASSERT_TRUE(client.StepUntil([&] { return night->nightModel() && night->nightModel()->type == NightType::GiveGuns; }, 40s))
+        << client.Screen();
+    auto* seat3 = players->GetPlayer(2003);
+    ASSERT_NE(seat3, nullptr);
+    ASSERT_TRUE(TapTest::Tap(client.engine(), *seat3->gameObject().Find("_button"), 2));
+    auto* gunDialog = night->gunDialogBox();
+    ASSERT_TRUE(gunDialog->active()) << client.Screen();
+    ASSERT_TRUE(TapTest::Tap(client.engine(), gunDialog->Bullet(true)->gameObject(), 2));
+    ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "call GiveGun [2003,true]"); }, 10s));
 }
 
 }  // namespace

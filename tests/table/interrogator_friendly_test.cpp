@@ -23,7 +23,7 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanel.hpp"
-#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/ResultGamePagePanel/InterrogatorResultGamePagePanel.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "engine/platform/bridges/RuntimePermissions.hpp"
 #include "engine/ui/Button.hpp"

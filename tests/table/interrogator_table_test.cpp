@@ -22,7 +22,7 @@
 #include "Scripts/Services/HubService/IInterrogatorGameHubService.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/NightInterrogatorTable.hpp"
-#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/ResultGamePagePanel/InterrogatorResultGamePagePanel.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "engine/ui/Button.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"

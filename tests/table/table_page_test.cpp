@@ -12,6 +12,7 @@
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/Startup/Models/GetGameDataServiceOutput.hpp"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,6 +124,9 @@ TEST_F(TableExitTest, CancellingAFailedLeaveOrAGameAlreadyGoneClosesTheTableHere
     for (const Case c : {Case{"cancel after a failure", 3, true}, Case{"the game is already gone", 2, false}}) {
         SCOPED_TRACE(c.name);
         if (!page->opened()) {
+            // The server sees the left game's connection close on its own time first.
+            ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kHub) == 0; }, std::chrono::seconds(10)))
+                << "the left game's hub connection was never closed";
             hub->StartHub(nullptr);
             ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kHub) == 1; }));
             client->Resolve<Mafia::Services::Navigation::INavigationService>()->OpenAsPrimary(PageType::RolePlayingGame);

@@ -24,6 +24,7 @@
 
 #include "support/MakeOptional.hpp"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -253,6 +254,10 @@ TEST_F(ResultTest, LeavingTheResultEndsLikeEveryWayOutWhateverTheServerAnswers) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (!page->opened()) {
+            // The last case's leave stopped the hub; the server sees that connection close on
+            // its own time, which a loaded machine stretches, before the new one counts alone.
+            ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kHub) == 0; }, std::chrono::seconds(10)))
+                << "the left game's hub connection was never closed";
             hub->StartHub(nullptr);
             ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kHub) == 1; }));
             client->Resolve<Mafia::Services::Navigation::INavigationService>()->OpenAsPrimary(PageType::RolePlayingGame);

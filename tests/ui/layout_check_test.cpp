@@ -4,6 +4,7 @@
 #include "UiSupport.hpp"
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/render/LayoutCheck.hpp"
 
@@ -102,9 +103,53 @@ TEST_F(LayoutCheck, TargetsInsideOneAnotherOrOffTheScreenOrUnusableAreNotFaults)
     // A sibling drawn wholly within the outer target's rectangle: a button on a card.
     MakeBox(canvasObject(), "onCard", {550, 300, 100, 80}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
     MakeBox(canvasObject(), "away", {2000, 100, 10, 10}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
-    auto& off = MakeBox(canvasObject(), "off", {150, 150, 10, 10}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
+    auto& off = MakeBox(canvasObject(), "off", {600, 150, 10, 10}, Color::FromBytes(90, 90, 90)).gameObject().AddComponent<Button>();
     off.set_interactable(false);
     EXPECT_EQ(Lines(), std::vector<std::string>{});
+}
+
+// A control is covered when what lies topmost at its centre hands a tap to another handler:
+// a picture drawn over a card's transparent tap area, a sibling button. A label that hands its
+// tap up to its own button, a page under an open dialog's backdrop and a cell scrolled out of
+// its list's viewport are not covered.
+TEST_F(LayoutCheck, FindsControlsCoveredAtTheirCentre) {
+    const Color grey = Color::FromBytes(90, 90, 90);
+    MakeBox(canvasObject(), "back", {0, 0, 1080, 1920}, Color::black()).set_raycastTarget(false);
+    // A card: its tap area is transparent and a picture is drawn over it.
+    auto& card = MakeRect(canvasObject(), "card", {0, 0}, {0, 0}, {300, 300}, {100, 100}, {0, 0});
+    MakeBox(card.gameObject(), "cardButton", {0, 0, 300, 300}, Color::clear()).gameObject().AddComponent<Button>();
+    MakeBox(card.gameObject(), "picture", {50, 50, 200, 200}, Color::white());
+    // A button drawn under another one, wholly.
+    MakeBox(canvasObject(), "under", {500, 100, 200, 200}, grey).gameObject().AddComponent<Button>();
+    MakeBox(canvasObject(), "over", {450, 50, 300, 300}, grey).gameObject().AddComponent<Button>();
+    // A button whose label takes the tap and hands it to the button.
+    auto& labelled = MakeBox(canvasObject(), "labelled", {100, 500, 400, 120}, Color::FromBytes(0x3B, 0x6F, 0xE0));
+    labelled.gameObject().AddComponent<Button>();
+    Label(labelled.gameObject(), "ok", Color::white()).set_raycastTarget(true);
+    // A list whose second cell is scrolled out of its viewport, under the header drawn after it.
+    auto& viewport = MakeTarget(canvasObject(), "viewport", {100, 700, 400, 200});
+    viewport.set_raycastTarget(false);
+    viewport.gameObject().AddComponent<RectMask2D>();
+    MakeBox(viewport.gameObject(), "cellA", {0, 50, 400, 100}, grey).gameObject().AddComponent<Button>();
+    MakeBox(viewport.gameObject(), "cellB", {0, 250, 400, 100}, grey).gameObject().AddComponent<Button>();
+    MakeBox(canvasObject(), "header", {100, 900, 400, 200}, grey);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "covered control: Canvas/card/cardButton (Canvas/card/picture)",
+                           "covered control: Canvas/under (Canvas/over)",
+                       }));
+
+    // An open dialog over the page: its backdrop and panel lie over every page control on
+    // purpose; its own button is reachable; a button covered inside the dialog still counts.
+    // The backdrop closes the dialog on a tap beside the panel: a control, though not at its
+    // middle, where the panel lies.
+    auto& dialog = Stretch(canvasObject(), "dialog");
+    auto& backdrop = MakeBox(dialog.gameObject(), "backdrop", {0, 0, 1080, 1920}, Color{0, 0, 0, 0.6f});
+    backdrop.gameObject().AddComponent<Button>();
+    MakeBox(dialog.gameObject(), "panel", {80, 80, 900, 900}, grey);
+    MakeBox(dialog.gameObject(), "confirm", {200, 1100, 400, 120}, grey).gameObject().AddComponent<Button>();
+    MakeBox(dialog.gameObject(), "hidden", {700, 1100, 200, 120}, grey).gameObject().AddComponent<Button>();
+    MakeBox(dialog.gameObject(), "sticker", {700, 1100, 200, 120}, Color::white());
+    EXPECT_EQ(Lines(), std::vector<std::string>{"covered control: Canvas/dialog/hidden (Canvas/dialog/sticker)"});
 }
 
 }  // namespace

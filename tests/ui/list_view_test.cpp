@@ -238,3 +238,79 @@ TEST_F(ListViewTest, HorizontalListLaysCellsOutFromTheLeft) {
     EXPECT_NEAR(scroll->content()->anchoredPosition().x, -300, 1e-3f);
     EXPECT_EQ(list->startDataIndex(), 1);
 }
+
+namespace {
+// Items with sizes of their own, which an insert carries along with them.
+class SizedItems : public IListViewDataSource {
+public:
+    std::vector<float> sizes;
+    int fetched = 0;
+    CellTemplate cell{"cell", [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+                          auto& o = scene.CreateObject("cell", parent);
+                          o.AddComponent<RectTransform>();
+                          o.AddComponent<ItemCell>();
+                          return o;
+                      }};
+    int GetNumberOfCells(ListView&) override { return static_cast<int>(sizes.size()); }
+    float GetCellViewSize(ListView&, int i) override { return sizes[static_cast<std::size_t>(i)]; }
+    ListCellView* GetCellView(ListView& list, int i, int) override {
+        ++fetched;
+        auto* c = list.GetCellView<ItemCell>(cell);
+        c->item = i;
+        return c;
+    }
+};
+}  // namespace
+
+// An insert lays the list out as a reload of the longer list would (offsets, length, position,
+// the cells shown), but only the cells at and after the insert that are on screen are asked for.
+TEST_F(ListViewTest, AnInsertLaysOutAsAReloadWouldAndAsksOnlyForTheMovedCells) {
+    SizedItems sized;
+    for (int i = 0; i < 200; ++i) sized.sizes.push_back(i % 3 ? 100.0f : 180.0f);
+    list->set_dataSource(&sized);
+    list->set_spacing(4);
+    list->set_paddingStart(10);
+    list->set_paddingEnd(20);
+    struct Case {
+        const char* what;
+        float position;  // normalized, before the insert
+        int at;
+        int count;
+    };
+    const Case cases[] = {
+        {"at the top, scrolled to the start", 0.0f, 0, 1},
+        {"below the screen", 0.0f, 150, 2},
+        {"in the middle of the screen", 0.5f, -1, 1},
+        {"at the end, scrolled to the end", 1.0f, -2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        list->ReloadData(c.position);
+        const int at = c.at >= 0 ? c.at : c.at == -1 ? list->startDataIndex() + 2 : list->NumberOfCells();
+        sized.sizes.insert(sized.sizes.begin() + at, static_cast<std::size_t>(c.count), 250.0f);
+        sized.fetched = 0;
+        list->InsertCells(at, c.count);
+        const int fetched = sized.fetched;
+        std::vector<float> offsets;
+        for (int i = 0; i < list->NumberOfCells(); ++i) offsets.push_back(list->GetCellOffset(i));
+        const float length = list->ContentSize();
+        const float position = list->ScrollPosition();
+        std::vector<int> shown;
+        for (auto* cell : Shown()) shown.push_back(cell->dataIndex());
+
+        sized.fetched = 0;
+        list->ReloadData(c.position);
+        std::vector<float> reloadedOffsets;
+        for (int i = 0; i < list->NumberOfCells(); ++i) reloadedOffsets.push_back(list->GetCellOffset(i));
+        EXPECT_EQ(offsets, reloadedOffsets);
+        EXPECT_FLOAT_EQ(length, list->ContentSize());
+        EXPECT_FLOAT_EQ(position, list->ScrollPosition());
+        std::vector<int> reloadedShown;
+        for (auto* cell : Shown()) reloadedShown.push_back(cell->dataIndex());
+        EXPECT_EQ(shown, reloadedShown);
+        EXPECT_LE(fetched, sized.fetched) << "never more than a reload asks for";
+        if (at > list->endDataIndex()) {
+            EXPECT_EQ(fetched, 0) << "an insert below the screen asks for no cell";
+        }
+    }
+}

@@ -130,17 +130,17 @@ TEST(LayoutTrees, TheRepeatedTableLayoutsBuildTheTreesTheyBuiltWrittenOut) {
         {"Game/RolePlayingGunDialogBox", 0x0a19b4554465aacbull},
         {"Game/RolePlayingModeratorDialogBox", 0xcd1594091f6137e1ull},
         {"Game/GiftPicker", 0xa9b34f34d4563b3cull},
-        {"Game/Seats/RolePlaying6", 0x18bcdcd3af0ff997ull},
-        {"Game/Seats/RolePlaying7", 0x6c42d08044613dc4ull},
-        {"Game/Seats/RolePlaying8", 0xc961b61a9df5e158ull},
-        {"Game/Seats/RolePlaying9", 0x49bf5c3efe216255ull},
-        {"Game/Seats/RolePlaying10", 0xa174ecbf1b70fa64ull},
-        {"Game/Seats/RolePlaying11", 0x1efe6fe5cdbf979full},
-        {"Game/Seats/RolePlaying12_13_14", 0xa5e63011a16672f5ull},
-        {"Game/Seats/RolePlaying15_16", 0x252bbc118ec9ad38ull},
-        // Over the footer every mode shares: only the governor's button comes last, which
-        // overlaps no later sibling, so the footer draws as it did.
-        {"Table/RolePlayingFooter", 0x399de6258ab3d64aull},
+        {"Game/Seats/RolePlaying6", 0x505bc87686fa6bf7ull},
+        {"Game/Seats/RolePlaying7", 0x142e10800fbe5df5ull},
+        {"Game/Seats/RolePlaying8", 0xfc2cfc5d792bfe08ull},
+        {"Game/Seats/RolePlaying9", 0x5456c3045d2ab46eull},
+        {"Game/Seats/RolePlaying10", 0xcffc76b11b8d4ac6ull},
+        {"Game/Seats/RolePlaying11", 0xc43ebf777482be84ull},
+        {"Game/Seats/RolePlaying12_13_14", 0xd26799067385e391ull},
+        {"Game/Seats/RolePlaying15_16", 0x9617caf70b238850ull},
+        // Over the footer every mode shares: the governor's button and then the interrogation
+        // buttons (which only the modes that interrogate add) come last.
+        {"Table/RolePlayingFooter", 0x6f018f55d15c507cull},
         {"Table/RolePlayingHeader", 0x36997c4847ff6ec7ull},
         {"Table/RolePlayingRoleDetails", 0x27cd776f985eebe6ull},
     };

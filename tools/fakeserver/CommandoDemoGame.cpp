@@ -48,8 +48,9 @@ ScriptedGameScript CommandoDemoGame(const CommandoDemoOptions& options) {
     const auto record = [&](const std::string& name, int seat) { return steps.Record(name, seat); };
     const auto notice = [&](int type, const std::string& body) { return steps.Notice(type, body); };
     const auto rooms = [&](bool night) { return steps.Rooms(night); };
-    const auto add = [&](std::string label, std::vector<ScriptedPush> pushes, std::vector<ScriptedVoiceMove> voice = {}) {
-        steps.Add(std::move(label), std::move(pushes), std::move(voice));
+    const auto add = [&](std::string label, std::vector<ScriptedPush> pushes, std::vector<ScriptedVoiceMove> voice = {},
+                         std::chrono::milliseconds atLeast = {}) {
+        steps.Add(std::move(label), std::move(pushes), std::move(voice), atLeast);
     };
 
     const auto state = [&](int day, int type, const std::string& body, const Seats& s) {
@@ -66,7 +67,9 @@ ScriptedGameScript CommandoDemoGame(const CommandoDemoOptions& options) {
     };
 
     Seats seats;
-    add("roles shown", {{"GameUpdated", state(1, 0, "", seats)}}, rooms(false));
+    add("roles shown", {{"GameUpdated", state(1, 0, "", seats)}}, rooms(false), kDemoRolesShown);
+    // The introduction day takes the role card off the table.
+    add("introduction day", {{"GameUpdated", state(1, 1, "", seats)}});
     add("introduction night",
         {{"GameUpdated", state(1, 5, "", seats)}, {"MafiaTeamIntroduced", "[" + introduction + "]"}}, rooms(true));
     add("introduction night finished", {{"GameUpdated", state(1, 6, "", seats)}}, rooms(false));

@@ -1,5 +1,7 @@
 #include "fakeserver/DemoTableSteps.hpp"
 
+#include <algorithm>
+
 #include "fakeserver/DemoRoad.hpp"
 
 #include <utility>
@@ -65,9 +67,10 @@ std::vector<ScriptedVoiceMove> DemoTableSteps::Rooms(bool night) const {
     return moves;
 }
 
-void DemoTableSteps::Add(std::string label, std::vector<ScriptedPush> pushes, std::vector<ScriptedVoiceMove> voice) {
+void DemoTableSteps::Add(std::string label, std::vector<ScriptedPush> pushes, std::vector<ScriptedVoiceMove> voice,
+                         std::chrono::milliseconds atLeast) {
     _script.timeline.push_back({_at, std::move(label), std::move(pushes), std::move(voice)});
-    _at += _options.phase;
+    _at += std::max(_options.phase, atLeast);
 }
 
 void ServeDemoResult(FakeGameServer& server, const std::string& historyPath, const std::string& history) {

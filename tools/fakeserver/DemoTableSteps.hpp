@@ -55,8 +55,9 @@ public:
     std::vector<ScriptedVoiceMove> Rooms(bool night) const;
     std::string MafiaRoom() const { return _options.gameId + "-mafia"; }
 
-    // One step at the next phase.
-    void Add(std::string label, std::vector<ScriptedPush> pushes, std::vector<ScriptedVoiceMove> voice = {});
+    // One step at the next phase; `atLeast` makes it last longer than a phase.
+    void Add(std::string label, std::vector<ScriptedPush> pushes, std::vector<ScriptedVoiceMove> voice = {},
+             std::chrono::milliseconds atLeast = {});
 
 private:
     ScriptedGameScript& _script;

@@ -51,7 +51,9 @@ ScriptedGameScript InterrogatorDemoGame(const InterrogatorDemoOptions& options) 
     const std::string introduction = steps.Introduction({{1, kRoles[0]}, {2, kRoles[1]}, {3, kRoles[2]}});
 
     Seats seats;
-    steps.Add("roles shown", {{"GameUpdated", state(1, steps.Event(0), seats)}}, steps.Rooms(false));
+    steps.Add("roles shown", {{"GameUpdated", state(1, steps.Event(0), seats)}}, steps.Rooms(false), kDemoRolesShown);
+    // The introduction day takes the role card off the table.
+    steps.Add("introduction day", {{"GameUpdated", state(1, steps.Event(1), seats)}});
     steps.Add("introduction night",
               {{"GameUpdated", state(1, steps.Event(5), seats)},
                {"DoingNightActionNotified", steps.Notice(0, R"("mafiaIntroduceItSelf":)" + introduction)},

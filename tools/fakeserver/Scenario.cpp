@@ -265,9 +265,7 @@ ScenarioResult LoadScenarioFile(const std::string& path) {
     return result;
 }
 
-namespace {
-
-bool Matches(const ScenarioRoute& route, const RecordedRequest& request) {
+bool RouteMatches(const ScenarioRoute& route, const RecordedRequest& request) {
     for (const auto& [name, value] : route.whenHeaders) {
         const auto actual = request.header(name);
         if (!actual || *actual != value) return false;
@@ -287,6 +285,8 @@ bool Matches(const ScenarioRoute& route, const RecordedRequest& request) {
     return true;
 }
 
+namespace {
+
 // The routes of one method and path, some of them conditional: the first that matches answers.
 class ConditionalRoutes {
 public:
@@ -298,7 +298,7 @@ public:
         const ScenarioRoute* chosen = nullptr;
         std::size_t index = 0;
         for (std::size_t i = 0; i < _routes.size() && !chosen; ++i) {
-            if (_routes[i].conditional() && Matches(_routes[i], request)) chosen = &_routes[i], index = i;
+            if (_routes[i].conditional() && RouteMatches(_routes[i], request)) chosen = &_routes[i], index = i;
         }
         for (std::size_t i = 0; i < _routes.size() && !chosen; ++i) {
             if (!_routes[i].conditional()) chosen = &_routes[i], index = i;

@@ -70,6 +70,9 @@ struct ScenarioResult {
     explicit operator bool() const { return scenario.has_value(); }
 };
 
+// Whether the request meets the route's "when" condition (a route without one: always).
+bool RouteMatches(const ScenarioRoute& route, const RecordedRequest& request);
+
 ScenarioResult ParseScenario(std::string_view json);
 ScenarioResult LoadScenarioFile(const std::string& path);
 // Adds the scenario's routes (and its default reply, if any) to the server.

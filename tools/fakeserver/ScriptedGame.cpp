@@ -322,12 +322,13 @@ ScriptedGameScript RolePlayingDemoGame(const RolePlayingDemoOptions& options) {
     ScriptedGameScript script;
     script.ownUserId = options.ownUserId;
     std::chrono::milliseconds at{0};
-    const auto add = [&](std::string label, std::vector<ScriptedPush> pushes, std::vector<ScriptedVoiceMove> voice = {}) {
+    const auto add = [&](std::string label, std::vector<ScriptedPush> pushes, std::vector<ScriptedVoiceMove> voice = {},
+                         std::chrono::milliseconds atLeast = {}) {
         script.timeline.push_back({at, std::move(label), std::move(pushes), std::move(voice)});
-        at += options.phase;
+        at += std::max(options.phase, atLeast);
     };
 
-    add("roles shown", {{"GameUpdated", state(1, event(0), 0, 0)}}, dayRooms());
+    add("roles shown", {{"GameUpdated", state(1, event(0), 0, 0)}}, dayRooms(), kDemoRolesShown);
     add("introduction day", {{"GameUpdated", state(1, event(1), 0, 0)}});
     add("day started", {{"GameUpdated", state(1, event(8), 0, 0)}});
     for (int n = 1; n <= seats; ++n) {

@@ -112,6 +112,11 @@ private:
 std::string SubstituteArguments(const std::string& pattern, const std::string& callArgumentsJson,
                                 std::int64_t ownUserId);
 
+// How long a demo game shows the roles at least: longer than the client waits before it deals
+// the own role card (a later state cancels the dealing), so the card is dealt and the
+// introduction day that follows takes it off, however short the demo's phases are.
+inline constexpr std::chrono::milliseconds kDemoRolesShown{3000};
+
 struct RolePlayingDemoOptions {
     std::string gameId = "demo-game";
     std::int64_t ownUserId = 42;               // sits in seat 1

@@ -5,6 +5,7 @@
 // also plays the scripted RolePlaying game on its game hub, with a voice server of its own for
 // the scripted seats' voices (printed first as "voice on 127.0.0.1:PORT").
 
+#include "fakeserver/AdRewards.hpp"
 #include "fakeserver/CommandoDemoGame.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/InterrogatorDemoGame.hpp"
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         fakeserver::ApplyScenario(server, *loaded.scenario);
+        // The rewarded video is paid once per watched video, as the game server does.
+        fakeserver::ServeAdRewards(server, *loaded.scenario);
     }
     if (log) {
         server.SetObserver([](const fakeserver::RecordedRequest& request, const fakeserver::Reply& reply) {

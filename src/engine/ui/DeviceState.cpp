@@ -30,6 +30,10 @@ std::string& clipboard() {
     static std::string text;
     return text;
 }
+Clipboard::System& systemClipboard() {
+    static Clipboard::System system;
+    return system;
+}
 }  // namespace
 
 int Screen::width() { return screen().width; }
@@ -54,7 +58,15 @@ float TouchScreenKeyboard::height() { return keyboard().visible ? keyboard().hei
 void TouchScreenKeyboard::set_height(float pixels) { keyboard().height = pixels < 0 ? 0 : pixels; }
 void TouchScreenKeyboard::Reset() { keyboard() = KeyboardState{}; }
 
-std::string Clipboard::text() { return clipboard(); }
-void Clipboard::set_text(std::string text) { clipboard() = std::move(text); }
+std::string Clipboard::text() {
+    if (const auto& system = systemClipboard(); system.get)
+        if (auto text = system.get()) return *text;
+    return clipboard();
+}
+void Clipboard::set_text(std::string text) {
+    if (const auto& system = systemClipboard(); system.set) system.set(text);
+    clipboard() = std::move(text);
+}
+void Clipboard::set_system(System system) { systemClipboard() = std::move(system); }
 
 }  // namespace engine::ui

@@ -85,6 +85,9 @@ public:
 
     // The screen point at the centre of an object's rectangle.
     static Vector2 CenterOf(const GameObject& object);
+    // What a tap on the object is handed to: the nearest click (or press) handler above it.
+    // The layout check calls a control covered by the same rule a press is refused by.
+    static GameObject* TapHandlerOf(GameObject* object);
 
 private:
     // The object, when it can take a press: found, reachable, with an interactable handler.
@@ -92,8 +95,6 @@ private:
     GameObject* CheckPressable(GameObject& object, std::string_view action, DriveResult& result) const;
     // `tap`: the object must take the tap at its centre itself (a press, a hold).
     DriveResult CheckReachable(GameObject& object, std::string_view action, bool needsHitTest, bool tap = false) const;
-    // What a tap on the object is handed to: the nearest click (or press) handler above it.
-    static GameObject* TapHandlerOf(GameObject* object);
 
     Engine& _engine;
 };

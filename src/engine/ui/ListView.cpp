@@ -132,6 +132,37 @@ void ListView::ReloadData(float normalizedScrollPosition) {
     SetScrollPosition(std::clamp(normalizedScrollPosition, 0.0f, 1.0f) * ScrollSize());
 }
 
+void ListView::InsertCells(int dataIndex, int count) {
+    auto* source = dataSource();
+    if (!source || count <= 0) return;
+    const int n = NumberOfCells();
+    dataIndex = std::clamp(dataIndex, 0, n);
+    const float normalized = NormalizedScrollPosition();
+    // The cells at and after the insert show other data now: they are taken back, and the
+    // refresh below hands out those still on screen again.
+    std::erase_if(_active, [&](const Ref<ListCellView>& ref) {
+        auto* cell = ref.Get();
+        if (!cell) return true;
+        if (cell->_dataIndex < dataIndex) return false;
+        Recycle(*cell);
+        return true;
+    });
+    const auto at = static_cast<std::size_t>(dataIndex);
+    _sizes.insert(_sizes.begin() + dataIndex, static_cast<std::size_t>(count), 0.0f);
+    _offsets.insert(_offsets.begin() + dataIndex, static_cast<std::size_t>(count), 0.0f);
+    for (int k = 0; k < count; ++k)
+        _sizes[at + static_cast<std::size_t>(k)] = std::max(0.0f, source->GetCellViewSize(*this, dataIndex + k));
+    const std::size_t total = _sizes.size();
+    float next = at == 0 ? _paddingStart : _offsets[at - 1] + _sizes[at - 1] + _spacing;
+    for (std::size_t i = at; i < total; ++i) {
+        _offsets[i] = next;
+        next += _sizes[i] + (i + 1 < total ? _spacing : 0);
+    }
+    _total = next + _paddingEnd;
+    PrepareContent();
+    SetScrollPosition(std::clamp(normalized, 0.0f, 1.0f) * ScrollSize());
+}
+
 void ListView::RefreshActiveCellViews() {
     for (auto* cell : activeCells()) cell->RefreshCellView();
 }

@@ -91,6 +91,12 @@ public:
     void ReloadData(float normalizedScrollPosition = 0);
     // The same, at the normalized position the list has now.
     void ReloadDataKeepingPosition() { ReloadData(NormalizedScrollPosition()); }
+    // `count` cells were inserted into the data at `dataIndex` (the data source answers for the
+    // new count already): the list takes their sizes, moves the cells after them and keeps
+    // the normalized scroll position, as ReloadDataKeepingPosition would, but without asking
+    // the source for every size again or making the cells before the insert anew. Its cost
+    // grows with the cells shown and a few float operations a cell after the insert.
+    void InsertCells(int dataIndex, int count);
     // Calls RefreshCellView on every shown cell; the count does not change.
     void RefreshActiveCellViews();
     // Scrolls so that cell `dataIndex` (at cellOffset of its size) lies at scrollerOffset

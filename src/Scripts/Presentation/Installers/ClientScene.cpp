@@ -16,6 +16,7 @@
 #include "engine/SceneContext.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/platform/Files.hpp"
+#include "engine/platform/bridges/RewardedVideoStandIn.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -87,6 +88,7 @@ ClientConfiguration LoadClientConfiguration(const fs::path& assets) {
 std::shared_ptr<engine::ui::ComponentRegistry> MakeClientComponentRegistry() {
     auto registry = engine::ui::MakeEngineComponentRegistry();
     // ---- Each area that defines components used in layouts registers them here. ----
+    engine::platform::RegisterPlatformComponents(*registry);
     Components::RegisterUiComponents(*registry);
     Main::Dialogs::RegisterDialogComponents(*registry);
     Main::User::RegisterUserComponents(*registry);
@@ -205,6 +207,9 @@ void BuildClientScene(engine::Scene& scene, const ClientOptions& options) {
         break;
     }
     if (!problems.empty()) throw engine::CompositionError("The pages cannot be made:" + Listed(problems));
+    // The ad library's own screen for rewarded videos, over the pages (it moves on top when it shows).
+    layouts.library->TryInstantiate(RewardedVideoStandInLayout, scene, &canvasObject, problems);
+    if (!problems.empty()) throw engine::CompositionError("The rewarded video's screen cannot be made:" + Listed(problems));
     canvasObject.SetActive(true);
     services.pages = std::make_shared<ClientPages>(layouts.library, scene, canvasObject, std::move(index), std::move(made));
 

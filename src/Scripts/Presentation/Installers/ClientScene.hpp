@@ -72,6 +72,10 @@ struct ClientLayouts {
 // throws engine::CompositionError listing the files that cannot be read or are named twice.
 ClientLayouts LoadClientLayouts(const std::filesystem::path& assets);
 
+// The rewarded video's screen (engine::platform::RewardedVideoStandIn), made under the canvas
+// with the scene.
+inline constexpr const char* RewardedVideoStandInLayout = "Platform/RewardedVideoStandIn";
+
 void BuildClientScene(engine::Scene& scene, const ClientOptions& options);
 
 // The voice session's objects: "NetworkManager" (the network manager and its authenticator)

@@ -10,6 +10,7 @@
 #include "engine/FoundObject.hpp"
 #include "engine/Ref.hpp"
 #include "engine/SceneContext.hpp"
+#include "engine/platform/bridges/RewardedVideoStandIn.hpp"
 
 namespace Mafia::Presentation::Installers {
 
@@ -84,10 +85,13 @@ engine::ui::terminal::ScreenModel MakeClientScreenModel(engine::Engine& engine) 
         auto* page = navigation->OpenPage();
         return page ? &page->gameObject() : nullptr;
     };
-    model.overlays = [navigation]() {
+    // The popups, then the rewarded video's screen while a video plays (it lies over them).
+    auto video = std::make_shared<engine::FoundObject<engine::platform::RewardedVideoStandIn>>();
+    model.overlays = [navigation, video, &engine]() {
         std::vector<engine::GameObject*> out;
         if (auto* service = navigation->Get())
             for (auto* popup : service->openPopups()) out.push_back(&popup->gameObject());
+        if (auto* standIn = video->Get(engine); standIn && standIn->showing()) out.push_back(&standIn->gameObject());
         return out;
     };
     model.readText = [](const engine::ui::Text& text) -> std::optional<std::string> {

@@ -46,6 +46,8 @@
 #include "Scripts/Presentation/Main/SetupsPage/SetupsPageControllers.hpp"
 #include "Scripts/Presentation/Main/RegistrationPage/RegisterPagePanelController.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGamePageController.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/ResultGamePagePanel/InterrogatorResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/ResultGamePagePanel/CommandoResultGamePagePanel.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePageController.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/CommandoGamePageController.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePageController.hpp"
@@ -93,6 +95,8 @@ void PagesInstaller::InstallBindings(engine::DiContainer& c) {
     c.Bind<Main::InterrogatorGame::InterrogatorGamePageController>().AsTransient();
     c.Bind<Main::CommandoGame::CommandoGamePageController>().AsTransient();
     c.Bind<Main::RolePlayingGame::ResultGamePagePanel::RolePlayingResultGamePageController>().AsTransient();
+    c.Bind<Main::InterrogatorGame::ResultGamePagePanel::InterrogatorResultGamePageController>().AsTransient();
+    c.Bind<Main::CommandoGame::ResultGamePagePanel::CommandoResultGamePageController>().AsTransient();
     c.Bind<Main::LobbyPage::LobbiesController>().AsTransient();
     c.Bind<Main::Game::Table::GameHandOver>().AsTransient();
     c.Bind<Main::RankGamePage::RankGamePageController>().AsTransient();

@@ -1,5 +1,8 @@
 #include "Scripts/Services/HubService/HubServiceBase.hpp"
 
+#include <optional>
+#include <vector>
+
 #include "Scripts/Domain/Account/OAuthTokens.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/WebApi/Infrastructure/ServerSettings.hpp"
@@ -45,6 +48,15 @@ struct HubServiceBase::State {
     void Drop(const HubBase* ended) {
         if (hub.get() == ended) hub.reset();
     }
+
+    // The hub being stopped, and a start asked for meanwhile, which runs once that stop ends
+    // (a player who leaves one game and enters the next at once gets the new game's hub).
+    const HubBase* stopping = nullptr;
+    struct PendingStart {
+        std::vector<std::function<void()>> onStarted;
+        std::shared_ptr<engine::TaskCompletionSource> started;
+    };
+    std::optional<PendingStart> startAfterStop;
 };
 
 HubServiceBase::HubServiceBase(std::string address, std::shared_ptr<SystemInfo::ISystemInfoService> systemInfo,
@@ -83,6 +95,11 @@ engine::Task HubServiceBase::StartHubAsync() { return Start(nullptr); }
 
 engine::Task HubServiceBase::Start(std::function<void()> onStarted) {
     auto& s = *_state;
+    if (s.hub && s.stopping == s.hub.get()) {
+        if (!s.startAfterStop) s.startAfterStop.emplace(State::PendingStart{{}, std::make_shared<engine::TaskCompletionSource>()});
+        if (onStarted) s.startAfterStop->onStarted.push_back(std::move(onStarted));
+        return s.startAfterStop->started->task();
+    }
     if (s.hub || !s.isLoggedIn || !s.isLoggedIn()) return engine::Task::Completed();
 
     const std::string deviceId = s.systemInfo->GetDeviceUniqueIdentifier();
@@ -131,9 +148,10 @@ void HubServiceBase::StopHub(std::function<void()> onStopped) {
         if (onStopped) onStopped();
         return;
     }
+    _state->stopping = hub.get();
     std::weak_ptr<State> weak = _state;
-    TaskExtensions::ContinueWithOnMainThread(_state->hubDependencies.dispatcher, hub->StopConnectionAsync(), [weak, hub, onStopped] {
-        if (auto state = weak.lock()) state->Drop(hub.get());
+    TaskExtensions::ContinueWithOnMainThread(_state->hubDependencies.dispatcher, hub->StopConnectionAsync(), [this, weak, hub, onStopped] {
+        if (weak.lock()) Stopped(hub.get());
         if (onStopped) onStopped();
     });
 }
@@ -141,13 +159,30 @@ void HubServiceBase::StopHub(std::function<void()> onStopped) {
 engine::Task HubServiceBase::StopHubAsync() {
     auto hub = _state->hub;
     if (!hub) return engine::Task::Completed();
+    _state->stopping = hub.get();
     auto stopped = std::make_shared<engine::TaskCompletionSource>();
     std::weak_ptr<State> weak = _state;
-    TaskExtensions::ContinueWithOnMainThread(_state->hubDependencies.dispatcher, hub->StopConnectionAsync(), [weak, hub, stopped] {
-        if (auto state = weak.lock()) state->Drop(hub.get());
+    TaskExtensions::ContinueWithOnMainThread(_state->hubDependencies.dispatcher, hub->StopConnectionAsync(), [this, weak, hub, stopped] {
+        if (weak.lock()) Stopped(hub.get());
         stopped->SetResult();
     });
     return stopped->task();
+}
+
+// On the main thread, while the state lives (and with it this service, its only owner).
+void HubServiceBase::Stopped(const HubBase* hub) {
+    auto& s = *_state;
+    s.Drop(hub);
+    if (s.stopping == hub) s.stopping = nullptr;
+    if (s.hub || !s.startAfterStop) return;
+    auto pending = std::move(*s.startAfterStop);
+    s.startAfterStop.reset();
+    auto started = Start([callbacks = std::move(pending.onStarted)] {
+        for (const auto& callback : callbacks)
+            if (callback) callback();
+    });
+    TaskExtensions::ContinueWithOnMainThread(s.hubDependencies.dispatcher, started,
+                                             [done = pending.started] { done->SetResult(); });
 }
 
 engine::Event<>& HubServiceBase::onConnected() { return _state->onConnected; }

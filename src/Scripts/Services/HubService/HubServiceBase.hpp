@@ -66,7 +66,9 @@ public:
     // With no hub and the player signed in: makes a hub, shows the wait box and starts it.
     // Once connected the box hides and onStarted runs. A stop before that hides the box and
     // drops the start (onStarted is not called); so does a refused access token, which also
-    // drops the hub and goes to the invalid-token reaction. Otherwise does nothing.
+    // drops the hub and goes to the invalid-token reaction. While the hub is being stopped the
+    // start waits for that stop to end and then makes the new hub (a start right after a
+    // stop is not lost). Otherwise does nothing.
     void StartHub(std::function<void()> onStarted);
     // The same without a callback; the task ends as the start does.
     engine::Task StartHubAsync();
@@ -109,6 +111,8 @@ private:
     virtual std::shared_ptr<HubBase> CreateHub(const std::string& address, const std::string& deviceId,
                                                AccessTokenSource accessToken) = 0;
     engine::Task Start(std::function<void()> onStarted);
+    // A stop of this hub has ended: it is dropped, and a start asked for meanwhile runs.
+    void Stopped(const HubBase* hub);
 
     std::shared_ptr<State> _state;
 };

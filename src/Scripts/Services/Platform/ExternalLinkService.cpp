@@ -31,8 +31,7 @@ bool ExternalLinkService::OpenUrl(std::string_view url) {
         _log->Warning("Refused to open the link \"" + std::string(url) + "\"");
         return false;
     }
-    engine::platform::UrlOpener::Instance().OpenURL(std::move(*accepted));
-    return true;
+    return engine::platform::UrlOpener::Instance().OpenURL(std::move(*accepted));
 }
 
 std::string_view ExternalLinkService::StoreScheme(Platform store) {

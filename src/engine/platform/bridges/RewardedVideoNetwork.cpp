@@ -23,6 +23,7 @@ void RewardedVideoNetwork::Initialize(const std::string& applicationKey,
 void RewardedVideoNetwork::RequestAd(std::string zoneId, AdRequestListener listener) {
     _requestedZones.push_back(zoneId);
     _requests.push_back({std::move(zoneId), std::move(listener)});
+    if (_player) _player->AdRequested();
 }
 
 void RewardedVideoNetwork::ShowAd(const std::string& responseId, AdShowListener listener) {
@@ -34,7 +35,8 @@ void RewardedVideoNetwork::ShowAd(const std::string& responseId, AdShowListener 
     }
     std::string zoneId = it->zoneId;
     _loaded.erase(it);
-    _showing = Showing{std::move(zoneId), std::move(listener)};
+    _showing = Showing{zoneId, std::move(listener)};
+    if (_player) _player->AdShowStarted(zoneId);
 }
 
 std::optional<std::string> RewardedVideoNetwork::Load() {
@@ -58,13 +60,24 @@ bool RewardedVideoNetwork::FailLoad(const std::string& message) {
 std::optional<RewardedVideoNetwork::Showing> RewardedVideoNetwork::TakeShowing() {
     std::optional<Showing> out = std::move(_showing);
     _showing.reset();
+    if (out && _player) _player->AdShowEnded();
     return out;
+}
+
+bool RewardedVideoNetwork::Open() {
+    if (!_showing || _showing->opened) return false;
+    _showing->opened = true;
+    // A copy: the listener may end the show it hears of.
+    const auto onOpened = _showing->listener.onOpened;
+    const std::string zoneId = _showing->zoneId;
+    if (onOpened) onOpened(zoneId);
+    return true;
 }
 
 bool RewardedVideoNetwork::Complete() {
     auto show = TakeShowing();
     if (!show) return false;
-    if (show->listener.onOpened) show->listener.onOpened(show->zoneId);
+    if (!show->opened && show->listener.onOpened) show->listener.onOpened(show->zoneId);
     if (show->listener.onRewarded) show->listener.onRewarded(show->zoneId);
     if (show->listener.onClosed) show->listener.onClosed(show->zoneId);
     return true;
@@ -73,7 +86,7 @@ bool RewardedVideoNetwork::Complete() {
 bool RewardedVideoNetwork::Skip() {
     auto show = TakeShowing();
     if (!show) return false;
-    if (show->listener.onOpened) show->listener.onOpened(show->zoneId);
+    if (!show->opened && show->listener.onOpened) show->listener.onOpened(show->zoneId);
     if (show->listener.onClosed) show->listener.onClosed(show->zoneId);
     return true;
 }
@@ -85,9 +98,16 @@ bool RewardedVideoNetwork::FailShow(const std::string& message) {
     return true;
 }
 
+bool RewardedVideoNetwork::Abandon() {
+    if (!_showing) return false;
+    _showing.reset();
+    return true;
+}
+
 void RewardedVideoNetwork::Reset() {
     _requests.clear();
     _loaded.clear();
+    if (_showing && _player) _player->AdShowEnded();
     _showing.reset();
     _initializedKeys.clear();
     _requestedZones.clear();

@@ -1,6 +1,8 @@
 #pragma once
-// A stand-in for the phone's native share sheet (a text with a file attached). It shows
-// nothing; it records each share it was asked for. Main thread only.
+// The phone's native share sheet (a text with a file attached) stands in here as the
+// clipboard: there is no sheet to show, so the text is copied for the player to paste where
+// they like, and the caller is told so (it says so to the player). Each share is recorded.
+// Main thread only.
 
 #include <filesystem>
 #include <string>
@@ -15,12 +17,12 @@ public:
         std::filesystem::path file;
         std::string mimeType;
     };
+    // What became of a share: the sheet showed it, or its text went to the clipboard.
+    enum class Outcome { SheetShown, TextCopied };
 
     static ShareSheet& Instance();
 
-    void ShareTextWithFile(std::string text, std::filesystem::path file, std::string mimeType) {
-        _shared.push_back({std::move(text), std::move(file), std::move(mimeType)});
-    }
+    Outcome ShareTextWithFile(std::string text, std::filesystem::path file, std::string mimeType);
     const std::vector<Share>& shared() const { return _shared; }
     void Reset() { _shared.clear(); }
 

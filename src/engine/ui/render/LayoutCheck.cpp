@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/InputDriver.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Screen.hpp"
 #include "engine/ui/Selectable.hpp"
@@ -94,6 +96,38 @@ Ink InkOf(const DrawItem& item) {
     return ink;
 }
 
+bool CoversScreen(const Rect& r, const Rect& screen) {
+    return r.xMin() <= screen.xMin() + 1 && r.yMin() <= screen.yMin() + 1 && r.xMax() >= screen.xMax() - 1 &&
+           r.yMax() >= screen.yMax() - 1;
+}
+
+// A cover open over a control on purpose: the branch the covering object belongs to (below
+// what it shares with the control) holds a tap target over the whole screen, the backdrop of a
+// dialog or of an open list. Whatever it lies over is out of a finger's reach by design.
+bool UnderModalCover(const GameObject& control, const GameObject& cover, const Rect& screen) {
+    const GameObject* branch = &cover;
+    for (const GameObject* p = cover.parent(); p && p != &control && !control.IsChildOf(*p); p = p->parent())
+        branch = p;
+    if (control.IsChildOf(*branch) || branch == &control) return false;
+    bool found = false;
+    const auto visit = [&](const auto& self, const GameObject& o) -> void {
+        if (found || !o.activeInHierarchy()) return;
+        for (const auto* g : o.GetComponents<Graphic>()) {
+            if (!g->isActiveAndEnabled() || !g->raycastTarget() || !CanvasGroup::AllowsRaycasts(o)) continue;
+            const auto* rt = o.GetComponent<RectTransform>();
+            if (!rt) continue;
+            const auto c = rt->GetWorldCorners();
+            if (CoversScreen({c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y}, screen)) {
+                found = true;
+                return;
+            }
+        }
+        for (std::size_t i = 0; i < o.childCount(); ++i) self(self, o.child(i));
+    };
+    visit(visit, *branch);
+    return found;
+}
+
 std::string Ratio(float r) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f:1", static_cast<double>(r));
@@ -109,6 +143,8 @@ float ContrastRatio(Color a, Color b) {
 
 std::vector<LayoutFinding> CheckLayout(Engine& engine, const fs::path& sprites, Color background) {
     std::vector<LayoutFinding> findings;
+    // What the frame draws: the layouts marked in this frame are laid out first.
+    Canvas::ForceUpdateCanvases();
     const DrawList list = CollectDrawList(engine);
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
@@ -169,19 +205,11 @@ std::vector<LayoutFinding> CheckLayout(Engine& engine, const fs::path& sprites, 
     std::vector<Target> targets;
     const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const EventSystem& events = EventSystem::Ensure(engine);
-    // A target a tap at its middle reaches: not under another object (an open dialog, a list).
-    auto reachable = [&](const GameObject& object, const Rect& r) {
-        const auto hits = events.RaycastAll({r.x + r.width / 2, r.y + r.height / 2});
-        if (hits.empty() || !hits.front().object()) return false;
-        for (const GameObject* o = hits.front().object(); o; o = o->parent())
-            if (o == &object) return true;
-        return false;
-    };
     for (Scene* scene : {&engine.scene(), &engine.persistentScene()}) {
         for (Selectable* s : scene->FindObjectsOfType<Selectable>()) {
             if (!s->isActiveAndEnabled() || !s->IsInteractable()) continue;
-            const GameObject& object = s->gameObject();
-            if (!CanvasGroup::AllowsRaycasts(object)) continue;
+            GameObject& object = s->gameObject();
+            if (!CanvasGroup::AllowsRaycasts(object) || CanvasGroup::EffectiveAlpha(object) <= 0) continue;
             const auto* rt = object.GetComponent<RectTransform>();
             if (!rt) continue;
             const auto corners = rt->GetWorldCorners();
@@ -189,7 +217,23 @@ std::vector<LayoutFinding> CheckLayout(Engine& engine, const fs::path& sprites, 
             if (r.xMax() <= screen.xMin() || r.xMin() >= screen.xMax() || r.yMax() <= screen.yMin() ||
                 r.yMin() >= screen.yMax())
                 continue;
-            if (!reachable(object, r)) continue;
+            // A finger aims at the middle: what lies topmost there must hand the tap to the
+            // control's own handler, as a press demands. Out of sight (scrolled out of a list's
+            // viewport) nothing is aimed at.
+            const Vector2 centre = InputDriver::CenterOf(object);
+            if (!RectMask2D::PassesMasks(object, centre)) continue;
+            const auto hits = events.RaycastAll(centre);
+            if (hits.empty() || !hits.front().object()) continue;  // nothing takes a tap there
+            GameObject* top = hits.front().object();
+            GameObject* theirs = InputDriver::TapHandlerOf(top);
+            if (theirs != InputDriver::TapHandlerOf(&object)) {
+                // A control over the whole screen is a backdrop: it takes the taps beside what it
+                // backs (an open list's options), not at its middle.
+                if (screen.Contains(centre) && !CoversScreen(r, screen) && !UnderModalCover(object, *top, screen))
+                    findings.push_back({"covered control", object.path(),
+                                        (theirs && top->IsChildOf(*theirs) ? theirs : top)->path()});
+                continue;
+            }
             float scale = 1;
             if (const auto* canvas = object.GetComponentInParent<Canvas>()) scale = std::max(0.01f, canvas->scaleFactor());
             const float w = r.width / scale, h = r.height / scale;

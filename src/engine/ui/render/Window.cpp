@@ -1,6 +1,8 @@
 #include "engine/ui/render/Window.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/platform/bridges/UrlOpener.hpp"
+#include "engine/ui/Clipboard.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Screen.hpp"
@@ -163,11 +165,37 @@ bool Window::Open(const std::string& title, int height, RenderOptions options, s
                 SDL_PushEvent(&event);
             });
     }
+    InstallSystemHooks();
     _dirty = true;
     return true;
 }
 
+void Window::InstallSystemHooks() {
+    // Web links open in the desktop's browser (the opener passes on web links only), and
+    // copied text reaches the desktop's clipboard.
+    platform::UrlOpener::Instance().set_systemOpener([](const std::string& url, std::string& error) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        error = SDL_GetError();
+        return false;
+    });
+    ui::Clipboard::set_system({[](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                               []() -> std::optional<std::string> {
+                                   if (!SDL_HasClipboardText()) return std::nullopt;
+                                   char* text = SDL_GetClipboardText();
+                                   if (!text) return std::nullopt;
+                                   std::string out(text);
+                                   SDL_free(text);
+                                   return out;
+                               }});
+    _systemHooks = true;
+}
+
 void Window::Close() {
+    if (_systemHooks) {
+        platform::UrlOpener::Instance().set_systemOpener(nullptr);
+        ui::Clipboard::set_system({});
+        _systemHooks = false;
+    }
     _inputHook.Reset();
     if (_window && _wakeEvent != static_cast<Uint32>(-1)) {
         engine().set_idleWait(nullptr, nullptr);

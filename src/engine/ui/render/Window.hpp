@@ -14,7 +14,8 @@
 //     Enter submits;
 //   - Escape and the window's back gesture (the AC Back key): the back key;
 //   - closing the window quits the engine.
-// While the window is open the screen saver is off.
+// While the window is open the screen saver is off, web links open in the desktop's browser
+// (engine::platform::UrlOpener) and copied text goes to the desktop's clipboard.
 
 #include "engine/Event.hpp"
 #include "engine/Object.hpp"
@@ -71,6 +72,8 @@ protected:
 
 private:
     void PollInput();
+    // The URL opener's and the clipboard's system side, removed again by Close.
+    void InstallSystemHooks();
     // Without a graphics device: the canvas is drawn on a surface of its own and only the
     // places that changed are scaled into the window's surface and shown.
     bool OpenInMemory(int width, int height);
@@ -107,6 +110,7 @@ private:
     std::uint32_t _wakeEvent = static_cast<std::uint32_t>(-1);
     std::shared_ptr<std::atomic<bool>> _wakePending = std::make_shared<std::atomic<bool>>(false);
     bool _dirty = true;
+    bool _systemHooks = false;
     int _draws = 0;
 };
 

@@ -211,7 +211,8 @@ CommandOutcome Fail(std::string message) { return {CommandOutcome::Kind::Failed,
 CommandOutcome NotReady(std::string message) { return {CommandOutcome::Kind::Failed, std::move(message), 0, true}; }
 
 constexpr const char* kCommands =
-    "press NAME, hold NAME, release NAME, type NAME TEXT, choose NAME INDEX, back, wait SECONDS, show, expect TEXT, quit";
+    "press NAME, hold NAME, release NAME, type NAME TEXT, choose NAME INDEX, back, wait SECONDS, show, expect TEXT, quit;"
+    " a NAME is an object's name or path, NAME#K the K-th active object of that name";
 
 }  // namespace
 
@@ -384,8 +385,9 @@ void TerminalSession::Report(const CommandOutcome& outcome) {
             Print(_lastScreen);
             break;
         case CommandOutcome::Kind::Quit:
+            // A failure before the quit still fails the run.
             _quit = true;
-            engine().Quit(0);
+            engine().Quit(exitCode());
             break;
         default:
             break;
@@ -407,8 +409,19 @@ void TerminalSession::LateUpdate() {
     if (!_interpreter) _interpreter.emplace(engine(), &_model);
     const double now = engine().time().unscaledTime;
     if (_retry) {
-        const CommandOutcome outcome = _interpreter->Execute(_retry->line);
-        if (!outcome.ok() && outcome.retryable && now < _retry->until) return;
+        CommandOutcome outcome = _interpreter->Execute(_retry->line);
+        if (!outcome.ok() && outcome.retryable) {
+            // What stood in the way while it waited, in order (a button covered in its turn,
+            // then hidden when the turn ended): the last reason alone would hide the first.
+            if (_retry->reasons.empty() || _retry->reasons.back() != outcome.message) {
+                if (_retry->reasons.size() < kMostReasons) _retry->reasons.push_back(outcome.message);
+                else _retry->reasons.back() = outcome.message;
+            }
+            if (now < _retry->until) return;
+            outcome.message.clear();
+            for (const auto& reason : _retry->reasons)
+                outcome.message += (outcome.message.empty() ? "" : "; then ") + reason;
+        }
         _retry.reset();
         Report(outcome);
         return;
@@ -421,7 +434,7 @@ void TerminalSession::LateUpdate() {
         if (outcome.kind == CommandOutcome::Kind::Skipped) continue;
         Print("> " + std::string(TrimSpaces(line)) + "\n");
         if (!outcome.ok() && outcome.retryable && _actionTimeout > 0) {
-            _retry = Retry{std::move(line), now + _actionTimeout};
+            _retry = Retry{std::move(line), now + _actionTimeout, {outcome.message}};
             return;
         }
         Report(outcome);
@@ -432,7 +445,7 @@ void TerminalSession::LateUpdate() {
     engine().WakeAt(_settlingSince + kMostSettleSeconds);
     if (now - _lastChange >= kSettleSeconds || now - _settlingSince >= kMostSettleSeconds) {
         _quit = true;
-        engine().Quit(_failures.empty() ? 0 : 1);
+        engine().Quit(exitCode());
     }
 }
 

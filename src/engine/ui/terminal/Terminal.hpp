@@ -23,7 +23,10 @@
 // is a rendering form of it.
 //
 // Commands, one a line (blank lines and lines starting with '#' are skipped):
-//   press NAME        click a button (or anything clickable) by object name or path
+//   press NAME        click a button (or anything clickable) by object name or path; NAME#K
+//                     is the K-th (from 1) active object of that name, e.g. the cells of a
+//                     list that share one name ("_joinButton#2", "cell#3/_button", also as
+//                     a later step of a path)
 //   hold NAME         press it down and keep it down (push-to-talk), one object at a time
 //   release NAME      lift the held object
 //   type NAME TEXT    type TEXT into an input field (replacing its text), then end the edit
@@ -37,8 +40,10 @@
 // name, an inactive or covered button, a field that is not an input) fails with a message
 // and changes nothing. In a session, a command whose object is not there or not usable yet
 // (press, hold, release, type, choose, expect) is tried again every frame until it acts or its time-out
-// runs out (5 seconds unless set); only then is it reported as failed, and the next command runs. A
-// script that ends with a failed command ends the program with exit code 1.
+// runs out (5 seconds unless set); only then is it reported as failed, with each different reason
+// it met while it waited (covered, then inactive), and the next command runs. A
+// script in which a command failed ends the program with exit code 1, also when it ends with
+// `quit`.
 
 #include "engine/Object.hpp"
 
@@ -153,6 +158,8 @@ public:
     const ScreenModel& model() const { return _model; }
     // The failures so far, in order.
     const std::vector<std::string>& failures() const { return _failures; }
+    // What the program ends with now: 1 once a command failed, else 0.
+    int exitCode() const { return _failures.empty() ? 0 : 1; }
     // Prints the screen if it changed since the last print; true when it printed.
     bool PrintIfChanged();
 
@@ -166,7 +173,10 @@ private:
     struct Retry {
         std::string line;
         double until = 0;
+        std::vector<std::string> reasons;  // each different reason it could not act, in order
     };
+    // The reasons a failure after a wait names at most (the first ones and the last).
+    static constexpr std::size_t kMostReasons = 4;
 
     ScreenModel _model;
     Output _output;

@@ -36,9 +36,11 @@ void AvatarCellView::BindFields(engine::ui::FieldBinder& binder) {
 }
 
 void AvatarCellView::Awake() {
-    if (_button) _clicked = _button->onClick.SubscribeScoped([this] {
-        if (model && onClick) onClick(*model);
-    });
+    engine::ui::Button* const buttons[] = {_button, _selectButton, _coinBuyButton, _gemBuyButton};
+    for (std::size_t i = 0; i < std::size(buttons); ++i)
+        if (buttons[i]) _clicked[i] = buttons[i]->onClick.SubscribeScoped([this] {
+            if (model && onClick) onClick(*model);
+        });
 }
 
 void AvatarCellView::set_cost(int value) {

@@ -3,7 +3,8 @@
 // avatar with the worn frame, a frame around the worn avatar, a crown as its picture), its
 // price, and its state against the account: worn (the selected background and the active
 // mark), owned (the select button) or for sale (the buy button of its currency). A place
-// without an item hides itself. A tap on the place raises onClick with its item.
+// without an item hides itself. A tap anywhere on the place raises onClick with its item: on
+// its own button under the picture, and on the select or buy button drawn over it.
 // Parts: "_avatarItemView", "_crownImage", "_backgroundImage", "_activeContainer",
 // "_coinBuyButton", "_gemBuyButton", "_selectButton", "_button", "_coinText", "_gemText".
 
@@ -87,7 +88,7 @@ private:
     int _cost = 0;
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::shared_ptr<Descriptors::AvatarDescriptor> _avatarDescriptor;
-    engine::ScopedSubscription _clicked;
+    engine::ScopedSubscription _clicked[4];
 };
 
 }  // namespace Mafia::Presentation::Main::AvatarPage

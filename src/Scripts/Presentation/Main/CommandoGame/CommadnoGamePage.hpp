@@ -3,8 +3,8 @@
 // fetched over REST, or by the hub's snapshots; every state goes to the seats, the header, the
 // footer and the centre table, in this order, and a ShowingRole state from the hub tells the
 // main hub the local voice id again. The local player's night notices go to the seats, the
-// centre table and the footer (not stored). The game's end opens the result page: the game's
-// record as the history shows it, whose closing leaves the game.
+// centre table and the footer (not stored). The game's end opens the result page, whose closing
+// leaves the game.
 
 #include "Scripts/Presentation/Main/CommandoGame/CommandoGamePageController.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Footer/CommandoFooter.hpp"
@@ -12,13 +12,13 @@
 #include "Scripts/Presentation/Main/CommandoGame/Players/CommandoPlayers.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
 #include "Scripts/Presentation/Main/Game/Table/SeatedTablePage.hpp"
-#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/ResultGamePagePanel/CommandoResultGamePagePanel.hpp"
 
 namespace Mafia::Presentation::Main::CommandoGame {
 
 class CommadnoGamePage
     : public Game::Table::SeatedTablePage<CommandoTableTraits, CommandoGamePageController, Table::CommandoTable,
-                                          MyProfilePage::CommandoResultGamePagePanel, Players::CommandoPlayers,
+                                          ResultGamePagePanel::CommandoResultGamePagePanel, Players::CommandoPlayers,
                                           Header::CommadnoHeader, Footer::CommandoFooter, /*kFooterBeforeTable=*/true> {
 public:
     CommadnoGamePage() { type = Services::Enums::PageType::CommandoGame; }

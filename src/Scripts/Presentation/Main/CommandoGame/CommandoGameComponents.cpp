@@ -10,6 +10,8 @@
 #include "Scripts/Presentation/Main/CommandoGame/Players/NightCommandoPlayers.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/CommandoTable.hpp"
 #include "Scripts/Presentation/Main/CommandoGame/Table/NightCommandoTable.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/ResultGamePagePanel/CommandoResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/Game/Result/ResultComponents.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
 
 #include <functional>
@@ -17,6 +19,9 @@
 namespace Mafia::Presentation::Main::CommandoGame {
 
 void RegisterCommandoGameComponents(engine::ui::ComponentRegistry& registry) {
+    Game::Result::RegisterResultPage<ResultGamePagePanel::CommandoResultGamePagePanel, ResultGamePagePanel::ResultGameScrollController,
+                                     ResultGamePagePanel::CommandoHistoryItemView>(registry, "CommandoResultGamePagePanel", "ResultGameScrollController",
+                                                                               "CommandoHistoryItemView");
     registry.Register<CommadnoGamePage>("CommadnoGamePage")
         .Property<Services::Navigation::PagePanel*>(
             "activePagePanel", std::function<void(CommadnoGamePage&, Services::Navigation::PagePanel*)>(

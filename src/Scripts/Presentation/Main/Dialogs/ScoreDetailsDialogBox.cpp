@@ -3,7 +3,7 @@
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Core/Extensions/DisplayNameAttributeExtentions.hpp"
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGamePlayerModel.hpp"
+#include "Scripts/Presentation/Main/Game/Result/ResultGameRows.hpp"
 #include "engine/Container.hpp"
 #include "engine/Engine.hpp"
 #include "engine/anim/Animator.hpp"
@@ -47,7 +47,7 @@ void PointItemView::BindFields(engine::ui::FieldBinder& binder) {
 
 void PointItemView::set_score(std::int32_t value) {
     _score = value;
-    if (_scoreText) _scoreText->set_persianText(RolePlayingGame::ResultGamePagePanel::SignedText(value));
+    if (_scoreText) _scoreText->set_persianText(Game::Result::SignedText(value));
 }
 
 void PointItemView::set_title(const std::string& value) {

@@ -10,6 +10,8 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/NightInterrogatorPlayers.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/NightInterrogatorTable.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/ResultGamePagePanel/InterrogatorResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/Game/Result/ResultComponents.hpp"
 #include "engine/ui/ComponentRegistry.hpp"
 
 #include <functional>
@@ -17,6 +19,9 @@
 namespace Mafia::Presentation::Main::InterrogatorGame {
 
 void RegisterInterrogatorGameComponents(engine::ui::ComponentRegistry& registry) {
+    Game::Result::RegisterResultPage<ResultGamePagePanel::InterrogatorResultGamePagePanel, ResultGamePagePanel::InterrogatorResultGameScrollController,
+                                     ResultGamePagePanel::InterrogatorHistoryItemView>(registry, "InterrogatorResultGamePagePanel", "InterrogatorResultGameScrollController",
+                                                                               "InterrogatorHistoryItemView");
     registry.Register<InterrogatorGamePage>("InterrogatorGamePage")
         .Property<Services::Navigation::PagePanel*>(
             "activePagePanel", std::function<void(InterrogatorGamePage&, Services::Navigation::PagePanel*)>(

@@ -3,8 +3,8 @@
 // road fetched over REST, or by the hub's snapshots; every state goes to the seats, the header,
 // the centre table and the footer, in this order, and a ShowingRole state from the hub tells
 // the main hub the local voice id again. The local player's night notices go to the seats, the
-// centre table and the footer (not stored). The game's end opens the result page: the game's
-// record as the history shows it, whose closing leaves the game.
+// centre table and the footer (not stored). The game's end opens the result page, whose closing
+// leaves the game.
 
 #include "Scripts/Presentation/Main/Game/Table/SeatedTablePage.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePageController.hpp"
@@ -12,13 +12,13 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorHeader.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
-#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/ResultGamePagePanel/InterrogatorResultGamePagePanel.hpp"
 
 namespace Mafia::Presentation::Main::InterrogatorGame {
 
 class InterrogatorGamePage
     : public Game::Table::SeatedTablePage<InterrogatorTableTraits, InterrogatorGamePageController, Table::InterrogatorTable,
-                                          MyProfilePage::InterrogatorResultGamePagePanel, Players::InterrogatorPlayers,
+                                          ResultGamePagePanel::InterrogatorResultGamePagePanel, Players::InterrogatorPlayers,
                                           Header::InterrogatorHeader, Footer::InterrogatorFooter, /*kFooterBeforeTable=*/false> {
 public:
     InterrogatorGamePage() { type = Services::Enums::PageType::InterrogatorGame; }

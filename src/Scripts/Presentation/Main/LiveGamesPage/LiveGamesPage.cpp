@@ -5,6 +5,8 @@
 #include "engine/Container.hpp"
 #include "engine/Engine.hpp"
 
+#include <algorithm>
+
 
 namespace Mafia::Presentation::Main::LiveGamesPage {
 
@@ -18,12 +20,38 @@ Scroller::LiveGamesScrollController* LiveTabPage::scroller() {
 
 void LiveTabPage::Opened() {
     TabPage::Opened();
-    if (scroller()) _scroller->ReloadData(TabGames(_tab, LiveTabUpdate::Open, liveGames));
+    if (!scroller()) return;
+    auto shown = TabGames(_tab, LiveTabUpdate::Open, liveGames);
+    _openedWithoutRemoved = shown.size() != TabGames(_tab, LiveTabUpdate::Reload, liveGames).size();
+    _scroller->ReloadData(std::move(shown));
 }
 
 void LiveTabPage::Reload() {
     if (!opened || !scroller()) return;
+    _openedWithoutRemoved = false;
     _scroller->Reload(TabGames(_tab, LiveTabUpdate::Reload, liveGames));
+}
+
+void LiveTabPage::AddGame(const LiveGamePtr& game) {
+    if (!game) return;
+    liveGames.push_back(game);
+    if (!opened || !scroller()) return;
+    const auto type = _tab == LiveTab::Ranked ? Domain::Enums::GameType::Ranked : Domain::Enums::GameType::Friendly;
+    if (game->gameType != type) return;
+    if (_openedWithoutRemoved) {
+        Reload();
+        return;
+    }
+    // The friendly list keeps the page's order (the new game last); the ranked one is ordered by
+    // start, a new game after those that started with it.
+    const auto& shown = _scroller->liveGamesModel();
+    std::size_t position = shown.size();
+    if (_tab == LiveTab::Ranked)
+        position = static_cast<std::size_t>(
+            std::upper_bound(shown.begin(), shown.end(), game,
+                             [](const LiveGamePtr& a, const LiveGamePtr& b) { return a->startDate < b->startDate; }) -
+            shown.begin());
+    _scroller->InsertGame(position, game);
 }
 
 void LiveTabPage::RefreshGame(const LiveGamePtr& game) {
@@ -132,7 +160,8 @@ void LiveGamesPage::AddOrUpdated(const LiveGame& game) {
     if (!listed) {
         _liveGames.push_back(std::make_shared<LiveGame>(game));
         _byId.emplace(game.gameId, _liveGames.back());
-        Reload();
+        for (auto* tab : {_rankedTab, _friendlyTab})
+            if (tab) tab->AddGame(_liveGames.back());
         return;
     }
     const auto type = listed->gameType;

@@ -41,6 +41,10 @@ public:
     void Refresh();
     // One of its games changed in place.
     void RefreshGame(const LiveGamePtr& game);
+    // A game new to the page: into this tab's games, and, when the tab is open and keeps games
+    // of its type, into its list where a reload would put it, in time that does not grow
+    // with the list.
+    void AddGame(const LiveGamePtr& game);
 
     LiveTab tab() const { return _tab; }
     Scroller::LiveGamesScrollController* scroller();
@@ -49,6 +53,9 @@ public:
 
 private:
     LiveTab _tab;
+    // Removed games that the opening left out of the ranked list and a reload would bring
+    // back: the next new game takes the whole list again.
+    bool _openedWithoutRemoved = false;
     Scroller::LiveGamesScrollController* _scroller = nullptr;
 };
 

@@ -107,6 +107,7 @@ void LobbiesPagePanel::GetLobbies() {
             if (!panel) return;
             panel->_allData = lobbies;
             panel->IndexLobbies();
+            panel->_vipEnd = panel->VipEnd();
             panel->_scroll->ReloadData(panel->Filtered());
         },
         [ref = engine::MakeRef(*this)](const LobbyDetails& details) {
@@ -127,6 +128,13 @@ void LobbiesPagePanel::IndexLobbies() {
     if (!_allData) return;
     _positionsById.reserve(_allData->size());
     for (std::size_t i = 0; i < _allData->size(); ++i) _positionsById.emplace((*_allData)[i].id, i);
+}
+
+std::size_t LobbiesPagePanel::VipEnd() const {
+    if (!_allData) return 0;
+    for (std::size_t i = _allData->size(); i > 0; --i)
+        if ((*_allData)[i - 1].isVip) return i;
+    return 0;
 }
 
 std::vector<std::size_t> LobbiesPagePanel::PositionsOf(const std::string& id) const {
@@ -173,6 +181,10 @@ void LobbiesPagePanel::GoToLobbyPage(const LobbyDetails& details) { lobbyJoined.
 
 void LobbiesPagePanel::LobbyAddOrUpdated(const Lobby& lobby) {
     if (!_allData) return;
+    // A push costs what it changes, whatever the length of the list: a known lobby touches its
+    // record, its entry and its cell; a new ordinary lobby is added at the end of the list and
+    // of the shown entries. Only what reorders the list (a VIP lobby, a lobby that enters or
+    // leaves the filter) takes the list again.
     try {
         auto& all = *_allData;
         if (const auto positions = PositionsOf(lobby.id); !positions.empty()) {
@@ -180,19 +192,26 @@ void LobbiesPagePanel::LobbyAddOrUpdated(const Lobby& lobby) {
             // entry and cell only; one that enters or leaves the filter reloads the list.
             Lobby& known = all[positions.front()];
             const bool shownBefore = Shows(known);
+            const bool vipBefore = known.isVip;
             ApplyUpdate(known, lobby);
+            if (known.isVip != vipBefore) _vipEnd = VipEnd();
             const bool shownAfter = Shows(known);
             if (shownBefore && shownAfter && _scroll->UpdateLobby(known)) return;
             if (shownBefore || shownAfter) _scroll->ReloadData(Filtered());
             return;
         }
-        all.insert(all.begin() + static_cast<std::ptrdiff_t>(InsertPosition(all, lobby)), lobby);
-        IndexLobbies();
-        if (_lastSelectedSetupType && lobby.setupType != *_lastSelectedSetupType) return;
+        const std::size_t at = lobby.isVip ? std::min(_vipEnd, all.size()) : all.size();
+        all.insert(all.begin() + static_cast<std::ptrdiff_t>(at), lobby);
+        if (at + 1 < all.size())
+            for (auto& entry : _positionsById)
+                if (entry.second >= at) ++entry.second;
+        _positionsById.emplace(lobby.id, at);
+        if (lobby.isVip) _vipEnd = at + 1;
+        if (!Shows(all[at])) return;
         if (lobby.isVip)
             _scroll->ReloadForVip(Filtered());
         else
-            _scroll->ReloadAndChangeListCount(Filtered());
+            _scroll->AppendLobby(all[at]);
     } catch (const std::exception& error) {
         if (_debugger) _debugger->LogError(std::string("LobbyAddedOrUpdated: ") + error.what());
     }

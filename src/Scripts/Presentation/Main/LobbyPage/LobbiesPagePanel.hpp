@@ -83,6 +83,8 @@ private:
     std::vector<Lobby> Filtered() const;
     bool Shows(const Lobby& lobby) const;
     void IndexLobbies();
+    // Where the next VIP lobby goes: right after the last VIP lobby of the whole list.
+    std::size_t VipEnd() const;
     // The positions in _allData of the lobbies with this id, first one first.
     std::vector<std::size_t> PositionsOf(const std::string& id) const;
     void MyUpdate();
@@ -100,6 +102,7 @@ private:
 
     std::optional<std::vector<Lobby>> _allData;
     std::unordered_multimap<std::string, std::size_t> _positionsById;  // into _allData
+    std::size_t _vipEnd = 0;  // VipEnd() as of the last change
     std::optional<Domain::Enums::SetupType> _lastSelectedSetupType;
     bool _joined = false;
     bool _stoptedClient = false;

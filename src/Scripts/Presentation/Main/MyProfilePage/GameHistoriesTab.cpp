@@ -1,6 +1,8 @@
 #include "Scripts/Presentation/Main/MyProfilePage/GameHistoriesTab.hpp"
 
-#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/CommandoGame/ResultGamePagePanel/CommandoResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/ResultGamePagePanel/InterrogatorResultGamePagePanel.hpp"
+#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGamePagePanel.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
@@ -45,14 +47,14 @@ void GameHistoriesTab::GetGameHistories() {
         });
 }
 
-HistoryResultGamePagePanelBase* GameHistoriesTab::Panel(Domain::Enums::SetupType setupType) const {
+Game::Result::ResultGamePagePanelBase* GameHistoriesTab::Panel(Domain::Enums::SetupType setupType) const {
     // The panels belong to the page that holds this tab.
     const engine::GameObject* root = &gameObject();
     while (root->parent() && !root->GetComponent<Services::Navigation::Page>()) root = root->parent();
     switch (setupType) {
-        case Domain::Enums::SetupType::Interrogator: return root->GetComponentInChildren<InterrogatorResultGamePagePanel>(true);
-        case Domain::Enums::SetupType::Commando: return root->GetComponentInChildren<CommandoResultGamePagePanel>(true);
-        case Domain::Enums::SetupType::RolePlaying: return root->GetComponentInChildren<RolePlayingHistoryResultGamePagePanel>(true);
+        case Domain::Enums::SetupType::Interrogator: return root->GetComponentInChildren<InterrogatorGame::ResultGamePagePanel::InterrogatorResultGamePagePanel>(true);
+        case Domain::Enums::SetupType::Commando: return root->GetComponentInChildren<CommandoGame::ResultGamePagePanel::CommandoResultGamePagePanel>(true);
+        case Domain::Enums::SetupType::RolePlaying: return root->GetComponentInChildren<RolePlayingGame::ResultGamePagePanel::RolePlayingResultGamePagePanel>(true);
     }
     return nullptr;
 }

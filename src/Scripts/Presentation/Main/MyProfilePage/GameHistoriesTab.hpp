@@ -20,9 +20,11 @@ namespace Mafia::Presentation::ServiceRunners {
 class ServiceRunner;
 }
 
-namespace Mafia::Presentation::Main::MyProfilePage {
+namespace Mafia::Presentation::Main::Game::Result {
+class ResultGamePagePanelBase;
+}
 
-class HistoryResultGamePagePanelBase;
+namespace Mafia::Presentation::Main::MyProfilePage {
 
 class GameHistoriesScrollController
     : public ProfilePage::RowList<Services::Game::Models::GameHistoriesServiceOutput, GameHistoriesItemView> {
@@ -53,7 +55,7 @@ protected:
     void Awake() override;
 
 private:
-    HistoryResultGamePagePanelBase* Panel(Domain::Enums::SetupType setupType) const;
+    Game::Result::ResultGamePagePanelBase* Panel(Domain::Enums::SetupType setupType) const;
 
     GameHistoriesScrollController* _scroll = nullptr;
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;

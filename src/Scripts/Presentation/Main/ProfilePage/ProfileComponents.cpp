@@ -9,7 +9,6 @@
 #include "Scripts/Presentation/Main/MyProfilePage/AchievementsTab.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/GameHistoriesItemView.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/GameHistoriesTab.hpp"
-#include "Scripts/Presentation/Main/MyProfilePage/HistoryResultGamePagePanel.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/MyProfilePage.hpp"
 #include "Scripts/Presentation/Main/MyProfilePage/StatsTab.hpp"
 #include "Scripts/Presentation/Main/ProfilePage/ProfilePage.hpp"
@@ -34,14 +33,6 @@ void RegisterPage(engine::ui::ComponentRegistry& registry, const char* name) {
                                [](TPage& page, Services::Navigation::PagePanel* panel) { page.activePagePanel = panel; }));
 }
 
-template <class TPanel>
-void RegisterHistoryPanel(engine::ui::ComponentRegistry& registry, const char* name) {
-    registry.Register<TPanel>(name)
-        .Property("moderatorsAvatar", &MyProfilePage::HistoryResultGamePagePanelBase::set_moderatorsAvatar)
-        .Property("moderatorsDisplayName", &MyProfilePage::HistoryResultGamePagePanelBase::set_moderatorsDisplayName)
-        .Property("endsTheGame", &MyProfilePage::HistoryResultGamePagePanelBase::set_endsTheGame);
-}
-
 }  // namespace
 
 void RegisterProfileComponents(engine::ui::ComponentRegistry& registry) {
@@ -61,11 +52,6 @@ void RegisterProfileComponents(engine::ui::ComponentRegistry& registry) {
     registry.Register<MyProfilePage::AchievementItemView>("AchievementItemView")
         .Property("completeStarSprite", &MyProfilePage::AchievementItemView::set_completeStarSprite)
         .Property("emptyStarSprite", &MyProfilePage::AchievementItemView::set_emptyStarSprite);
-    RegisterHistoryPanel<MyProfilePage::InterrogatorResultGamePagePanel>(registry, "InterrogatorResultGamePagePanel");
-    RegisterHistoryPanel<MyProfilePage::CommandoResultGamePagePanel>(registry, "CommandoResultGamePagePanel");
-    RegisterHistoryPanel<MyProfilePage::RolePlayingHistoryResultGamePagePanel>(registry, "RolePlayingHistoryResultGamePagePanel");
-    registry.Register<MyProfilePage::HistoryPlayersScrollController>("HistoryPlayersScrollController");
-    registry.Register<MyProfilePage::HistoryPlayerItemView>("HistoryPlayerItemView");
 
     registry.Register<InboxesPage::InboxesPage>("InboxesPage");
     registry.Register<InboxesPage::InboxScrollController>("InboxScrollController")

@@ -10,9 +10,8 @@
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerActionViewer.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayerRole.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayers.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingHistoryItemView.hpp"
+#include "Scripts/Presentation/Main/Game/Result/ResultComponents.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGamePagePanel.hpp"
-#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingResultGameScrollController.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/RolePlayingGamePage.hpp"
 #include "Scripts/Presentation/Main/User/AvatarItemView.hpp"
 #include "Scripts/Presentation/Main/User/DisplayName.hpp"
@@ -46,21 +45,10 @@ void RegisterRolePlayingGameComponents(engine::ui::ComponentRegistry& registry) 
     registry.Register<RolePlayingNatoRoleButton>("RolePlayingNatoRoleButton");
     registry.Register<RolePlayingNatoActionView>("RolePlayingNatoActionView");
     registry.Register<RolePlayingGunDialogBox>("RolePlayingGunDialogBox");
-    {
-        using namespace ResultGamePagePanel;
-        registry.Register<RolePlayingResultGamePagePanel>("RolePlayingResultGamePagePanel")
-            .Property("moderatorsAvatar", &RolePlayingResultGamePagePanel::set_moderatorsAvatar)
-            .Property("moderatorsDisplayName", &RolePlayingResultGamePagePanel::set_moderatorsDisplayName)
-            .Property("administratorUserId", &RolePlayingResultGamePagePanel::set_administratorUserId);
-        registry.Register<RolePlayingResultGameScrollController>("RolePlayingResultGameScrollController");
-        registry.Register<RolePlayingHistoryItemView>("RolePlayingHistoryItemView")
-            .Property("citizenSprites", &RolePlayingHistoryItemView::set_citizenSprites)
-            .Property("mafiaSprites", &RolePlayingHistoryItemView::set_mafiaSprites)
-            .Property("independentSprites", &RolePlayingHistoryItemView::set_independentSprites)
-            .Property("themeColors", &RolePlayingHistoryItemView::set_themeColors)
-            .Property("activeSprite", &RolePlayingHistoryItemView::set_activeSprite)
-            .Property("deactiveSprite", &RolePlayingHistoryItemView::set_deactiveSprite);
-    }
+    Game::Result::RegisterResultPage<ResultGamePagePanel::RolePlayingResultGamePagePanel,
+                                     ResultGamePagePanel::RolePlayingResultGameScrollController,
+                                     ResultGamePagePanel::RolePlayingHistoryItemView>(
+        registry, "RolePlayingResultGamePagePanel", "RolePlayingResultGameScrollController", "RolePlayingHistoryItemView");
 }
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame

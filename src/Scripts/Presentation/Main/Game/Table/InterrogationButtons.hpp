@@ -6,7 +6,9 @@
 // receipt).
 //
 // Parts, named after their fields: "_firstPlayerInVotingButton", "_secondPlayerInVotingButton",
-// "_acceptToInterrogatedButton", "_rejectToInterrogatedgButton".
+// "_acceptToInterrogatedButton", "_rejectToInterrogatedgButton", from the layout
+// "Table/InterrogationButtons" that only those modes' footers add to the shared footer (a
+// mode without interrogations has none of them over its other buttons).
 
 #include "Scripts/Presentation/Main/Game/GameButtons.hpp"
 #include "Scripts/Presentation/Main/Game/Table/FooterFlags.hpp"

@@ -1,10 +1,9 @@
 #pragma once
-// The page of a mode whose game ends on the mode's history result panel (the Interrogator and
-// Commando tables), on the shared table page: its centre table ("_table") and its result panel
+// The page of a ten-seat mode (the Interrogator and Commando tables), on the shared table page: its centre table ("_table") and its result panel
 // ("_resultGamePagePanel", optional) bound by name; a hub state handed on, and when it is
 // ShowingRole, the local voice id told again; the hub's night notices converted by the traits
-// and handed to the parts (SetupNight); the game's end opening the result panel with the
-// game's record. A mode names its parts in order (Parts: the centre table alone by default)
+// and handed to the parts (SetupNight); the game's end opening the result panel, which asks
+// for the finished game's history. A mode names its parts in order (Parts: the centre table alone by default)
 // and gives its public entries their names.
 //
 // The traits add to those of GameTablePage: `NightWire` (the hub's night notice), `Night` (the
@@ -57,7 +56,7 @@ protected:
             _table->onGameFinished = [this](const std::shared_ptr<Model>& model) {
                 if (!_resultGamePagePanel || !this->navigationService) return;
                 this->navigationService->OpenPagePanel(*_resultGamePagePanel);
-                _resultGamePagePanel->GetGameHistory(model->id);
+                _resultGamePagePanel->GetGameHistory(model);
             };
     }
     void SetHubEvent() override {

@@ -175,6 +175,10 @@ void MainMenuController::ShowYouAreDissconectedMessageBox() {
     ServiceRunners::ShowDisconnectedBox(*_messageBoxService, _applicationService);
 }
 
+void MainMenuController::ShowShareTextCopied() {
+    if (_messageBoxService) _messageBoxService->Simple(ShareTextCopiedText, "", "باشه", nullptr, false);
+}
+
 // ---- join as moderator
 
 void MainMenuController::JoinAsModerator(const std::string& gameId, Action onDone) {

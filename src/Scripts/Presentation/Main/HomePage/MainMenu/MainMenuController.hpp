@@ -97,6 +97,7 @@ public:
     static constexpr const char* MicrophonePermission = "android.permission.RECORD_AUDIO";
     static constexpr const char* MicrophoneText =
         "برای انجام بازی مافیا، نیاز است که به بازی اجازه دسترسی به میکروفن را بدهید، زیرا بازی به ارتباط صوتی وابسته است.";
+    static constexpr const char* ShareTextCopiedText = "متن اشتراک کپی شد";
     static constexpr const char* MicrophoneCaption = "دسترسی میکروفن";
     static constexpr const char* MicrophoneButton = "باشه";
     static constexpr const char* MicrophoneDeniedText =
@@ -173,6 +174,8 @@ public:
     Dialogs::DisplayNameChange& Rename();
 
     void ShowYouAreDissconectedMessageBox();
+    // The share text went to the clipboard (no share sheet here): a box says so.
+    void ShowShareTextCopied();
     // The game road ended and the voice client stopped.
     void StopNetwork();
 

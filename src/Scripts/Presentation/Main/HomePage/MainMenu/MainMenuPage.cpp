@@ -270,13 +270,15 @@ void MainMenuPage::Share() {
     Click();
     if (!_directory) return;
     const std::string text = Core::Utilities::StringUtils::Format(ShareText, _links ? _links->storePage : "");
+    std::weak_ptr<MainMenuController> controller = _controller;
     Core::Extensions::ComponentExtensions::CopyStreamingAssetToPersistence(
-        *this, *_directory, PosterFileName, [text](const std::filesystem::path& poster, bool copied) {
+        *this, *_directory, PosterFileName, [text, controller](const std::filesystem::path& poster, bool copied) {
             // Without its poster (the copy failed, and said why) the text is still shared.
-            if (copied)
-                engine::platform::ShareSheet::Instance().ShareTextWithFile(text, poster, PosterMimeType);
-            else
-                engine::platform::ShareSheet::Instance().ShareTextWithFile(text, {}, {});
+            auto& sheet = engine::platform::ShareSheet::Instance();
+            const auto outcome = copied ? sheet.ShareTextWithFile(text, poster, PosterMimeType) : sheet.ShareTextWithFile(text, {}, {});
+            // Where no sheet could show, the text went to the clipboard: the player is told.
+            if (outcome == engine::platform::ShareSheet::Outcome::TextCopied)
+                if (auto c = controller.lock()) c->ShowShareTextCopied();
         });
 }
 

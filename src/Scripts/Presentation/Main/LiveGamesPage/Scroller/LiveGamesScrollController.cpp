@@ -5,6 +5,8 @@
 #include "engine/Engine.hpp"
 #include "engine/ui/LayoutLibrary.hpp"
 
+#include <algorithm>
+
 namespace Mafia::Presentation::Main::LiveGamesPage::Scroller {
 
 void LiveGamesScrollController::InjectDependencies(engine::DiContainer& container) {
@@ -60,6 +62,29 @@ void LiveGamesScrollController::Reload(LiveGames games) {
     if (static_cast<int>(_liveGamesModel.size()) < FewGames || _listView->ScrollSize() <= 0 ||
         _listView->NormalizedScrollPosition() >= NearEnd)
         ReloadList();
+    else
+        _laidOutInSync = false;
+}
+
+void LiveGamesScrollController::InsertGame(std::size_t position, const LiveGamePtr& game) {
+    if (!game) return;
+    position = std::min(position, _liveGamesModel.size());
+    game->cellSize = CellSize(*game, trusted(), moderator());
+    _liveGamesModel.insert(_liveGamesModel.begin() + static_cast<std::ptrdiff_t>(position), game);
+    if (!_listView) return;
+    const bool showNow = static_cast<int>(_liveGamesModel.size()) < FewGames || _listView->ScrollSize() <= 0 ||
+                         _listView->NormalizedScrollPosition() >= NearEnd;
+    if (!showNow) {
+        _laidOutInSync = false;
+        return;
+    }
+    if (_laidOutInSync && _laidOutSizes.size() + 1 == _liveGamesModel.size() &&
+        static_cast<std::size_t>(_listView->NumberOfCells()) == _laidOutSizes.size()) {
+        _laidOutSizes.insert(_laidOutSizes.begin() + static_cast<std::ptrdiff_t>(position), game->cellSize);
+        _listView->InsertCells(static_cast<int>(position), 1);
+        return;
+    }
+    ReloadList();
 }
 
 void LiveGamesScrollController::RefreshActiveCellViews(LiveGames games) {
@@ -83,6 +108,7 @@ void LiveGamesScrollController::RefreshActiveCellViews(LiveGames games) {
         ReloadList();
         return;
     }
+    _laidOutInSync = true;
     // Each shown cell draws its game again.
     for (auto* cell : cells)
         if (auto* view = dynamic_cast<LiveGameItemView*>(cell))
@@ -104,6 +130,7 @@ void LiveGamesScrollController::RefreshGame(const LiveGamePtr& game) {
 }
 
 void LiveGamesScrollController::ReloadList() {
+    _laidOutInSync = true;
     _laidOutSizes.clear();
     for (const auto& game : _liveGamesModel) _laidOutSizes.push_back(game->cellSize);
     _listView->ReloadDataKeepingPosition();

@@ -36,6 +36,10 @@ public:
     // One listed game changed in place (not its type): its cell is drawn again when shown, and
     // the list is laid out again only when its height changed. Costs what the shown cells cost.
     void RefreshGame(const LiveGamePtr& game);
+    // A new game at `position` of the shown games: shown at once where a reload would show it
+    // (a short list, a list that fits, a player near its end), its cell added without the
+    // others made again; otherwise only the games change, as a reload would leave it.
+    void InsertGame(std::size_t position, const LiveGamePtr& game);
 
     int GetNumberOfCells(engine::ui::ListView& listView) override;
     float GetCellViewSize(engine::ui::ListView& listView, int dataIndex) override;
@@ -63,6 +67,8 @@ private:
 
     LiveGames _liveGamesModel;
     std::vector<float> _laidOutSizes;  // the sizes of the list's last reload
+    // Whether the list view lays out _liveGamesModel as it is (no game swapped in since).
+    bool _laidOutInSync = true;
     engine::ui::ListView* _listView = nullptr;
     std::shared_ptr<Services::Account::IAccountService> _accountService;
     std::map<std::string, engine::ui::CellTemplate> _templates;

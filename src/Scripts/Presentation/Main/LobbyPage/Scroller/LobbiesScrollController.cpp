@@ -49,6 +49,7 @@ void LobbiesScrollController::SetModels(std::vector<Lobby> lobbies) {
 void LobbiesScrollController::ReloadData(std::vector<Lobby> lobbies) {
     SetModels(std::move(lobbies));
     if (_scroller) _scroller->ReloadDataKeepingPosition();
+    _laidOutAsPrefix = true;
 }
 
 void LobbiesScrollController::ReloadForVip(std::vector<Lobby> lobbies) { ReloadData(std::move(lobbies)); }
@@ -58,6 +59,22 @@ void LobbiesScrollController::ReloadAndChangeListCount(std::vector<Lobby> lobbie
     if (!_scroller) return;
     if (ReloadsOnOrdinaryInsert(_lobbyModels.size(), _scroller->NormalizedScrollPosition()))
         _scroller->ReloadDataKeepingPosition();
+    else
+        _laidOutAsPrefix = false;
+}
+
+void LobbiesScrollController::AppendLobby(const Lobby& lobby) {
+    _lobbyModels.push_back(lobby);
+    _indexById.emplace(_lobbyModels.back().id, _lobbyModels.size() - 1);
+    if (!_scroller || !ReloadsOnOrdinaryInsert(_lobbyModels.size(), _scroller->NormalizedScrollPosition())) return;
+    const int laidOut = _scroller->NumberOfCells();
+    const int now = static_cast<int>(_lobbyModels.size());
+    if (_laidOutAsPrefix && laidOut < now) {
+        _scroller->InsertCells(laidOut, now - laidOut);
+    } else {
+        _scroller->ReloadDataKeepingPosition();
+        _laidOutAsPrefix = true;
+    }
 }
 
 void LobbiesScrollController::ShowInCell(engine::ui::ListCellView& shown, std::size_t index) const {
@@ -69,6 +86,7 @@ void LobbiesScrollController::ShowInCell(engine::ui::ListCellView& shown, std::s
 
 void LobbiesScrollController::Refresh(std::vector<Lobby> lobbies) {
     SetModels(std::move(lobbies));
+    _laidOutAsPrefix = false;
     if (!_scroller) return;
     // The cells hold copies of their lobbies: each shown cell gets its entry anew.
     for (auto* shown : _scroller->activeCells())

@@ -35,6 +35,10 @@ public:
     void ReloadData(std::vector<Lobby> lobbies);
     void ReloadForVip(std::vector<Lobby> lobbies);
     void ReloadAndChangeListCount(std::vector<Lobby> lobbies);
+    // An ordinary lobby added at the end of the shown list: shown at once only where an
+    // ordinary insert shows (ReloadsOnOrdinaryInsert), its cell added without the list's
+    // other cells made again.
+    void AppendLobby(const Lobby& lobby);
     void Refresh(std::vector<Lobby> lobbies);
     // The shown list's entry of this lobby (by id) becomes `lobby`, and its cell if shown;
     // false when the list does not hold it.
@@ -64,6 +68,9 @@ private:
 
     std::vector<Lobby> _lobbyModels;
     std::unordered_map<std::string, std::size_t> _indexById;  // the first entry of each id
+    // Whether the list view's cells are the first entries of _lobbyModels (the entries after
+    // them were appended since), so that appended cells can be added to it as they are.
+    bool _laidOutAsPrefix = true;
 };
 
 }  // namespace Mafia::Presentation::Main::LobbyPage::Scroller

@@ -1,55 +1,67 @@
 #pragma once
-// One row of the RolePlaying result page, made from the finished game's history, and the rules
-// that fill a row: the banner by the result, the signed score texts and the colour theme by the
-// side the player ended on.
+// The RolePlaying result's row and what the mode tells the shared result page: the history it
+// asks for, the score-details dialog, a banner for the serial killer's win, the viewer's own
+// role kept on every row, and the look by the side the player ended on.
 
-#include "Scripts/Core/Utilities/AvatarDetailsModel.hpp"
-#include "Scripts/Domain/Enums/GameResult.hpp"
 #include "Scripts/Domain/Enums/RolePlayingGameRole.hpp"
 #include "Scripts/Domain/Enums/RolePlayingSide.hpp"
+#include "Scripts/Presentation/Main/Game/Result/ResultGameRows.hpp"
+#include "Scripts/Presentation/Main/Game/Result/ResultRowView.hpp"
+#include "Scripts/Services/Game/IGameService.hpp"
 #include "Scripts/Services/Game/Models/GameHistoryServiceOutputs.hpp"
+#include "Scripts/Services/Game/Models/RolePlayingGameModelService.hpp"
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+
+namespace Mafia::Services::HubService {
+class IRolePlayingGameHubService;
+}
+namespace Mafia::Presentation::Main::Dialogs {
+class RolePlayingScoreDetailsDialogbox;
+}
 
 namespace Mafia::Presentation::Main::RolePlayingGame::ResultGamePagePanel {
 
-struct RolePlayingResultGamePlayerModel {
-    std::optional<std::int32_t> coinReward{};
-    std::string displayName{};
-    std::string voiceId{};  // not filled: speaking is matched through the main hub's voice data
-    std::int64_t id = 0;
-    std::int32_t number = 0;
-    Core::Utilities::AvatarDetailsModel avatarDetails{};
-    std::optional<bool> canSpeak{};  // present only for a moderator viewer
-    std::optional<bool> traded{};
-    std::optional<bool> nostradamusAsMafia{};
-    Domain::Enums::RolePlayingGameRole role{};
-    std::optional<Domain::Enums::RolePlayingGameRole> myRole{};
-    std::optional<std::int32_t> score{};
-    bool isSpeaking = false;
-    std::vector<Services::Game::Models::RolePlayingGamePlayerPoint> points{};
-};
-
+using RolePlayingResultGamePlayerModel =
+    Game::Result::ResultGamePlayerModel<Domain::Enums::RolePlayingGameRole, Services::Game::Models::RolePlayingGamePlayerPoint>;
 using RolePlayingHistory = Services::Game::Models::RolePlayingGameHistoryServiceOutput;
+using Game::Result::ResultTheme;
+using Game::Result::SignedText;
 
-// The three looks of a row.
-enum class ResultTheme { Citizen = 0, Mafia = 1, Independent = 2 };
+class RolePlayingHistoryItemView;
+class RolePlayingResultGameScrollController;
 
-// The rows in the given order; a moderator viewer gets every can-speak button open.
-std::vector<RolePlayingResultGamePlayerModel> MakeRows(bool amIModerator,
-                                                       std::optional<Domain::Enums::RolePlayingGameRole> myRole,
-                                                       const std::vector<RolePlayingHistory::PlayerModel>& players);
-// The history's players by seat number (stable for equal numbers).
-std::vector<RolePlayingHistory::PlayerModel> BySeatNumber(std::vector<RolePlayingHistory::PlayerModel> players);
 // The banner of a result; none for a value the page does not know (the banner stays).
 std::optional<std::string> WinnerText(Domain::Enums::GameResult result);
-// "+5" for a positive value, the plain number otherwise ("-5", "0").
-std::string SignedText(std::int32_t value);
 // The look by the role's side (none when the role has no entry) and the row's two flags.
 ResultTheme ThemeFor(std::optional<Domain::Enums::RolePlayingSide> side, std::optional<bool> traded,
                      std::optional<bool> nostradamusAsMafia);
+
+struct RolePlayingResultTraits {
+    using History = RolePlayingHistory;
+    using Player = History::PlayerModel;
+    using Row = RolePlayingResultGamePlayerModel;
+    using Model = Services::Game::Models::RolePlayingGameModelService;
+    using GameHub = Services::HubService::IRolePlayingGameHubService;
+    using ScoreDetails = Dialogs::RolePlayingScoreDetailsDialogbox;
+    using RowView = RolePlayingHistoryItemView;
+    using Scroll = RolePlayingResultGameScrollController;
+    static constexpr const char* kCellLayout = "Table/RolePlayingHistoryItemView";
+    static constexpr bool kSerialKillerWins = true;
+    static constexpr bool kKeepsOwnRole = true;
+    static constexpr bool kRefreshesAfterLeave = true;
+
+    static std::shared_ptr<Model> Held(const Services::Game::IGameService& games) { return games.rolePlayingData(); }
+    template <class TCallback>
+    static engine::Job Fetch(Services::Game::IGameService& games, const std::string& id, TCallback callback) {
+        return games.GetRolePlayingGameHistory(id, std::move(callback));
+    }
+    static void Fill(Row& row, const Player& player) {
+        row.traded = player.traded;
+        row.nostradamusAsMafia = player.nostradamusAsMafia;
+    }
+    static Game::Result::RowLook Look(const Descriptors::RoleIconDescriptor* roles, const Row& row);
+};
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame::ResultGamePagePanel

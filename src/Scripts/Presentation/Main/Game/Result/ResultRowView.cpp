@@ -1,4 +1,4 @@
-#include "Scripts/Presentation/Main/RolePlayingGame/ResultGamePagePanel/RolePlayingHistoryItemView.hpp"
+#include "Scripts/Presentation/Main/Game/Result/ResultRowView.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
@@ -9,13 +9,13 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 
-namespace Mafia::Presentation::Main::RolePlayingGame::ResultGamePagePanel {
+namespace Mafia::Presentation::Main::Game::Result {
 
-void RolePlayingHistoryItemView::InjectDependencies(engine::DiContainer& container) {
+void ResultRowView::InjectDependencies(engine::DiContainer& container) {
     _roleIconDescriptor = container.TryResolve<Descriptors::RoleIconDescriptor>();
 }
 
-void RolePlayingHistoryItemView::BindFields(engine::ui::FieldBinder& binder) {
+void ResultRowView::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_scoreContainer", _scoreContainer);
     binder.Bind("_coinRewardContainer", _coinRewardContainer);
     binder.Bind("_speaker", _speaker);
@@ -37,33 +37,31 @@ void RolePlayingHistoryItemView::BindFields(engine::ui::FieldBinder& binder) {
     binder.BindOptional("_coinRewardImage", _coinRewardImage);
 }
 
-void RolePlayingHistoryItemView::Awake() {
+void ResultRowView::Awake() {
     // Wired once: a recycled row keeps its listeners and only changes its data.
-    _subscriptions.push_back(_infoButton->onClick.SubscribeScoped([this] { Raise(onClickInfoButton); }));
-    _subscriptions.push_back(_canSpeakButton->onClick.SubscribeScoped([this] { Raise(onClickCanSpeakButton); }));
-    _avatarItemView->onClick = [this](User::AvatarItemView&) { Raise(onClickReportButton); };
+    _subscriptions.push_back(_infoButton->onClick.SubscribeScoped([this] { ClickedInfo(); }));
+    _subscriptions.push_back(_canSpeakButton->onClick.SubscribeScoped([this] { ClickedCanSpeak(); }));
+    _avatarItemView->onClick = [this](User::AvatarItemView&) { ClickedReport(); };
 }
 
-void RolePlayingHistoryItemView::Set(const Row& row, bool isMyUser) {
-    data = row;
-    _isMyUser = isMyUser;
+void ResultRowView::Show(const Shown& row) {
+    _isMyUser = row.isMyUser;
     _userId = row.id;
     _numberText->set_persianText(std::to_string(row.number));
-    _displayNameText->SetDisplayName(row.displayName, isMyUser, row.id);
+    _displayNameText->SetDisplayName(row.displayName ? *row.displayName : std::string(), row.isMyUser, row.id);
     _scoreContainer->SetActive(row.score.has_value());
     if (row.score) _scoreText->set_persianText(SignedText(*row.score));
     _coinRewardContainer->SetActive(row.coinReward.has_value());
     if (row.coinReward) _coinRewardText->set_persianText(SignedText(*row.coinReward));
-    const auto* part = _roleIconDescriptor ? _roleIconDescriptor->FindRolePlayingRole(row.role) : nullptr;
-    if (part) _roleIconImage->set_sprite(part->icon);
+    if (row.look.icon) _roleIconImage->set_sprite(*row.look.icon);
     _speaker->SetActive(row.isSpeaking);
-    _avatarItemView->SetAvatar(row.avatarDetails);
+    if (row.avatarDetails) _avatarItemView->SetAvatar(*row.avatarDetails);
     _canSpeakButton->gameObject().SetActive(row.canSpeak.has_value());
     if (row.canSpeak) _canSpeakImage->set_sprite(*row.canSpeak ? _activeSprite : _deactiveSprite);
-    SetTheme(ThemeFor(part ? std::optional(part->side) : std::nullopt, row.traded, row.nostradamusAsMafia));
+    SetTheme(row.look.theme);
 }
 
-void RolePlayingHistoryItemView::SetTheme(ResultTheme theme) {
+void ResultRowView::SetTheme(ResultTheme theme) {
     _theme = theme;
     const auto index = static_cast<std::size_t>(theme);
     const auto& sprites = _sprites[index];
@@ -75,4 +73,4 @@ void RolePlayingHistoryItemView::SetTheme(ResultTheme theme) {
     if (index < _themeColors.size()) _backgroundImage->set_color(_themeColors[index]);
 }
 
-}  // namespace Mafia::Presentation::Main::RolePlayingGame::ResultGamePagePanel
+}  // namespace Mafia::Presentation::Main::Game::Result
