@@ -90,6 +90,8 @@ protected:
             for (const bool byKey : {false, true}) {
                 SCOPED_TRACE(std::string(c.name) + (byKey ? ", the back key" : ", the back control"));
                 ASSERT_TRUE(Reach(c.road, c.page));
+                // A page may hold the way back for a moment as it opens (the lobby room does).
+                ASSERT_TRUE(client.Run({"wait 0.6"}));
                 ASSERT_TRUE(NoPopup()) << client.Screen();
                 EXPECT_TRUE(Shows(": بازگشت")) << "the control reads as the way back\n" << client.Screen();
                 if (byKey) ASSERT_TRUE(Reach({"back"}, c.before));
@@ -150,7 +152,7 @@ TEST_F(LobbyBack, TheLobbyPagesBackControlsLeaveAsTheBackKeyDoes) {
     };
     LeaveEach({
         {"lobby list", lobbies, "panel LobbiesPagePanel ===", "lobbiesHeader#1/_backButton", kHome},
-        {"lobby room", then(lobbies, {"type _searchInputField نمایشی", "press _joinButton", "wait 0.6"}), "panel LobbyPagePanel ===",
+        {"lobby room", then(lobbies, {"type _searchInputField نمایشی", "press _joinButton"}), "panel LobbyPagePanel ===",
          "roomHeader#1/_backButton", "panel LobbiesPagePanel ==="},
         {"setups", setups, "panel MySetupsPagePanel ===", "setupsHeader#1/_backButton", "panel LobbiesPagePanel ==="},
         {"setup designer", then(setups, {"press _addButton"}), "panel DesingSetupPagePanel ===", "designHeader#1/_backButton",

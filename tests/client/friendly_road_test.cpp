@@ -125,7 +125,7 @@ TEST(FriendlyRoad, ThreadedTheDemoPlayerJoinsALobbyPlaysItsGameToTheResultAndGoe
     }, 5s)) << client.Screen();
 
     // The result page's back control leaves the game as the back key does: the player is home again.
-    EXPECT_NE(client.Screen().find("_backButton: بازگشت"), std::string::npos) << client.Screen();
+    EXPECT_NE(client.Screen().find("_closeButton: بازگشت"), std::string::npos) << client.Screen();
     ASSERT_TRUE(client.Run({"press _closeButton#1"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen(kHome, 10s)) << client.Screen();
     EXPECT_TRUE(road.WaitForJournal("left", 1s));
