@@ -246,6 +246,7 @@ TEST_F(AccountDialogs, AnAcceptedPasswordRestartsTheClientAndARejectedOneShowsTh
 
 // ---- rename
 
+// The name goes out by its button, or by Enter in the field, which presses the button shown.
 TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
     struct Case {
         const char* name;
@@ -254,10 +255,11 @@ TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
         const char* button;
         int coinsAfter;
         int freeRenamesAfter;
+        bool byEnter;
     };
     const Case cases[] = {
-        {"three free renames", 3, "حداکثر 3 بار امکان تغییر نام داری", "_changedButton", 500, 2},
-        {"no free rename", 0, "امکان تغییر نام رایگان نداری", "_buyRenameButton", 300, 0},
+        {"three free renames", 3, "حداکثر 3 بار امکان تغییر نام داری", "_changedButton", 500, 2, false},
+        {"no free rename, sent with Enter", 0, "امکان تغییر نام رایگان نداری", "_buyRenameButton", 300, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,7 +282,12 @@ TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
         // A name the field refuses sends nothing.
         ASSERT_TRUE(client->Run({"type _displayNameInputField ab", std::string("press ") + c.button}));
         EXPECT_EQ(client->RequestsTo("Accounts/ChangeDisplayName"), 0u);
-        ASSERT_TRUE(client->Run({"type _displayNameInputField abc", std::string("press ") + c.button}));
+        if (c.byEnter) {
+            ASSERT_TRUE(client->Run({"type _displayNameInputField abc", "press _displayNameInputField"}));
+            engine::ui::EventSystem::Ensure(*client->t.engine).QueueSubmit();
+        } else {
+            ASSERT_TRUE(client->Run({"type _displayNameInputField abc", std::string("press ") + c.button}));
+        }
         ASSERT_TRUE(client->StepUntil([&] { return AccountData()->displayName() == "abc"; })) << client->Screen();
         const auto bodies = Bodies("Accounts/ChangeDisplayName");
         ASSERT_EQ(bodies.size(), 1u);
@@ -395,12 +402,21 @@ TEST_F(AccountDialogs, TheBackKeyAndATapBesideADialogCloseItAsItsCloseButtonDoes
     engine::ui::EventSystem::Ensure(*client->t.engine).QueueClickOn(*backdrop);
     ASSERT_TRUE(client->StepUntil([&] { return Find<SettingDialogBox>() == nullptr; })) << client->Screen();
 
-    // A box of the message service answers through its buttons only, its close button shown or not.
+    // A box of the message service closes with the key only while it shows its close button,
+    // and as that button does: its other action does not run.
     bool retried = false;
-    client->Resolve<Mafia::Services::Dialogs::IMessageBoxService>()->RetryOrCancell("خطا", [&] { retried = true; }, "");
+    auto& boxes = *client->Resolve<Mafia::Services::Dialogs::IMessageBoxService>();
+    boxes.Retry("خطا", [&] { retried = true; }, "");
     ASSERT_TRUE(client->WaitForScreen("--- popup")) << client->Screen();
     ASSERT_TRUE(client->Run({"back", "wait 0.5"}));
-    EXPECT_TRUE(HasPopup()) << client->Screen();
+    EXPECT_TRUE(HasPopup()) << "no close button: the box waits for its own" << client->Screen();
+    ASSERT_TRUE(client->Run({"press button1", "wait 0.5"}));
+    ASSERT_TRUE(retried);
+    retried = false;
+    boxes.RetryOrCancell("خطا", [&] { retried = true; }, "");
+    ASSERT_TRUE(client->WaitForScreen("--- popup")) << client->Screen();
+    ASSERT_TRUE(client->Run({"back", "wait 0.5"}));
+    EXPECT_FALSE(HasPopup()) << client->Screen();
     EXPECT_FALSE(retried);
 }
 

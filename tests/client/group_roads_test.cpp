@@ -5,6 +5,8 @@
 #include "client_support.hpp"
 #include "support/Tap.hpp"
 
+#include "engine/ui/EventSystem.hpp"
+
 #include "Scripts/Core/Time/DateTime.hpp"
 #include "Scripts/Presentation/Components/Counter.hpp"
 #include "Scripts/Presentation/Components/ErrorableInputField.hpp"
@@ -26,6 +28,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputDriver.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "fakeserver/DemoGroupRoad.hpp"
@@ -222,13 +225,20 @@ TEST_F(GroupRoads, ASentMessageIsListedOnceAndLiveEventsArriveWhileThePanelIsOpe
     ASSERT_TRUE(client->StepUntil([&] { return list.data()->size() == before + 1; }));
     client->t.Step(30);
     ASSERT_EQ(list.data()->size(), before + 1);
+    // Enter in the field sends what is written, as the send button does.
+    ASSERT_TRUE(client->Run({"type input با اینتر", "press input"}));
+    engine::ui::EventSystem::Ensure(*client->t.engine).QueueSubmit();
+    ASSERT_TRUE(client->StepUntil([&] { return client->RequestsTo("Groups/SendMessage") == 2; })) << client->output();
+    EXPECT_NE(LastBody("Groups/SendMessage").find("با اینتر"), std::string::npos);
+    ASSERT_TRUE(client->StepUntil([&] { return list.data()->size() == before + 2; }));
+    client->t.Step(30);
     const auto* sent = dynamic_cast<const Events::MessageGroupEvent*>(list.data()->back().data.get());
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->user->id, kMe);
     // A member writes: listed live; the chat tab is shown, so nothing is counted.
     auto& counter = *Find<Group::InGroup>().messageCounter;
     ASSERT_TRUE(road->PushMessage(9002, "کی میاد؟ who is coming?"));
-    ASSERT_TRUE(client->StepUntil([&] { return list.data()->size() == before + 2; }));
+    ASSERT_TRUE(client->StepUntil([&] { return list.data()->size() == before + 3; }));
     EXPECT_TRUE(client->WaitForScreen("who is coming?"));
     EXPECT_EQ(counter.intValue(), 0);
     // On another tab the events are counted, and the chat tab resets the count.

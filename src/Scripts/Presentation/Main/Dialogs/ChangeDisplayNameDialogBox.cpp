@@ -30,6 +30,8 @@ ChangeDisplayNameDialogBox& ChangeDisplayNameDialogBox::SetData(std::int32_t ren
     _changedButton->gameObject().SetActive(free);
     _buyRenameButton->gameObject().SetActive(!free);
     _buyRenameButton->set_interactable(canPay);
+    // Enter in the field presses the button shown.
+    _displayNameInputField->m_submitButton = free ? _changedButton : _buyRenameButton;
     // Both rebound: a second SetData replaces the action, never adds to it.
     _onChange = std::move(onChange);
     _changedClicked = _changedButton->onClick.SubscribeScoped([this] { Send(); });

@@ -1,7 +1,8 @@
 #pragma once
 // The rename dialog: how many free renames are left, the price of a paid one, and the name
 // field. With free renames the rename button shows, without them the buy button; either
-// passes the name to the caller's action when the field has no error.
+// passes the name to the caller's action when the field has no error, and Enter in the field
+// presses the one shown.
 // Parts: "_changedButton", "_buyRenameButton", "_displayNameInputField" (an
 // ErrorableInputField), "_renameAbilityCountText", "_buyingRenameAbilityGemText", "cancel" and
 // "backdrop" (optional).

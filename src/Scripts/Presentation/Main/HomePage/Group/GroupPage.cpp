@@ -26,6 +26,7 @@
 #include <utility>
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 namespace Mafia::Presentation::Main::HomePage::Group {
 
@@ -73,7 +74,18 @@ void GroupChatTab::Awake() {
     // A desktop build writes in the field and sends with the two buttons.
     _controls.push_back(sendButton->onClick.SubscribeScoped([this] { SendStringMessage(input->text()); }));
     _controls.push_back(sendNotificationButton->onClick.SubscribeScoped([this] { SendNotificationStringMessage(input->text()); }));
-    _controls.push_back(notificationButton->onClick.SubscribeScoped([this] { input->ActivateInputField(); }));
+    // Enter sends what is written: as a notification when the field was opened for one, else as
+    // a message; leaving the field forgets the notification.
+    _controls.push_back(notificationButton->onClick.SubscribeScoped([this] {
+        _enterSendsNotification = true;
+        input->ActivateInputField();
+    }));
+    _controls.push_back(input->onSubmit.SubscribeScoped([this](const std::string& text) {
+        const bool notification = std::exchange(_enterSendsNotification, false);
+        if (notification) SendNotificationStringMessage(text);
+        else SendStringMessage(text);
+    }));
+    _controls.push_back(input->onEndEdit.SubscribeScoped([this](const std::string&) { _enterSendsNotification = false; }));
     _controls.push_back(scrollDownButton->onClick.SubscribeScoped([this] { scroller->set_scrollPosition(scroller->scrollSize()); }));
     scroller->onDismiss = [this](std::int64_t) { RefreshGroupEvent(); };
     scroller->onPermissionNotAllowed = [](std::int64_t) {};

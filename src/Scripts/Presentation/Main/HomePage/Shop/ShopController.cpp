@@ -245,14 +245,10 @@ void ShopController::ClickLimitedTimeOfferButton(const LimitedTimeOfferModel& mo
     auto* box = _dialogBoxService->Get<Dialogs::ColorfulMessageBox>(Components::Strings::ColorfulMessageBox);
     if (!box) return;
     std::weak_ptr<ShopController> self = weak_from_this();
-    auto hide = [box = engine::MakeRef(*box)] {
-        if (auto* b = box.Get()) b->Hide();
-    };
     box->SetCaption(OfferCaption)
         .SetText(StringUtils::Format(OfferConfirmText, GetLimitedTimeOfferPrice(model)))
-        .SetButtons(CancelButton, hide, BuyButton,
-                    [self, model, hide] {
-                        hide();
+        .SetButtons(CancelButton, nullptr, BuyButton,
+                    [self, model] {
                         if (auto c = self.lock()) c->BuyLimitedTimeOffer(model);
                     },
                     false);
