@@ -43,13 +43,13 @@ inline ::testing::AssertionResult Tap(engine::Engine& engine, std::string_view p
 }
 
 template <class C>
-    requires std::is_base_of_v<engine::Component, C>
+    requires(std::is_base_of_v<engine::Component, C>)
 ::testing::AssertionResult Tap(engine::Engine& engine, C& component, int frames = 1) {
     return Tap(engine, component.gameObject(), frames);
 }
 
 template <class C>
-    requires std::is_base_of_v<engine::Component, C>
+    requires(std::is_base_of_v<engine::Component, C>)
 ::testing::AssertionResult Tap(engine::Engine& engine, C* component, int frames = 1) {
     if (!component) return ::testing::AssertionFailure() << "tap on a missing component";
     return Tap(engine, component->gameObject(), frames);

@@ -238,7 +238,7 @@ public:
         ++resets;
         SeatManager::ResetValues();
     }
-    void OwnSeatDied() override { ++ownSeatDied; }
+    void EndOwnNight() override { ++ownSeatDied; }
 
 protected:
     void FillSeatData(FakeSeat& seat, const FakePlayerRow& row) override { seat.Fill(row); }

@@ -64,7 +64,9 @@ void RolePlayingGamePage::SetHubEvent() {
             // The seats, then the centre table, then the footer; the header takes no part.
             if (_players) TakePart("a night message", [&] { _players->SetNightDataPlayers(model); });
             if (_table) TakePart("a night message", [&] { _table->SetNightData(*model); });
-            if (_footer) TakePart("a night message", [&] { _footer->SetNightData(*model); });
+            // The footer asks only a seat that can act to choose.
+            if (_footer && (!_players || _players->OwnSeatActs()))
+                TakePart("a night message", [&] { _footer->SetNightData(*model); });
         });
 }
 

@@ -53,14 +53,16 @@ void CommandoPlayers::ResetSeat(CommandoPlayer& seat) {
 }
 
 void CommandoPlayers::ResetMode() {
-    _shooting = false;
     _night.reset();
     HideGunButton();
     if (_nightCommandoPlayers) _nightCommandoPlayers->ResetValues();
 }
 
 void CommandoPlayers::NightReset() {
-    _shooting = false;
+    if (_nightCommandoPlayers) _nightCommandoPlayers->ResetValues();
+}
+
+void CommandoPlayers::EndOwnNight() {
     if (_nightCommandoPlayers) _nightCommandoPlayers->ResetValues();
 }
 
@@ -96,28 +98,18 @@ bool CommandoPlayers::AcceptanceTakesNext() const { return !AnySeatReady(); }
 
 // ---- the shoot turn --------------------------------------------------------------------------
 
+// My turn's taps hold for this state: the next state, whatever it is, ends them.
 void CommandoPlayers::ShootTurnStarted(std::int64_t shooterId) {
-    auto* shooter = GetPlayer(shooterId);
+    auto* shooter = SeatNamedBy(shooterId, "A shoot turn");
     if (!shooter) return;
     // Not a speaking turn: the timer only, no voice.
     shooter->StartTimer(_model->events->remainingSeconds, _model->events->totalSeconds);
     if (shooterId != myUserId()) return;
-    _shooting = true;
-    for (auto* seat : _players) {
-        auto& clicks = ClicksOf(*seat);
-        clicks.mode.Reset();
-        clicks.mode = seat->onClick().SubscribeScoped([this](const DataModel& data) {
-            if (_shooting) Shoot(data);
-        });
-    }
+    BindOwnTurnTaps([this](const DataModel& data) { Shoot(data); });
 }
 
 void CommandoPlayers::ShootTurnFinished() {
-    _shooting = false;
-    for (auto* seat : _players) {
-        seat->Shooted(false);
-        ClicksOf(*seat).mode.Reset();
-    }
+    for (auto* seat : _players) seat->Shooted(false);
 }
 
 // ---- the night -------------------------------------------------------------------------------
@@ -126,9 +118,9 @@ void CommandoPlayers::SetNightDataPlayers(const Models::CommandoGameNightActionM
     if (model.type == Models::CommandoNightActionType::MafiaIntroduce && model.mafiaIntroduceItSelf)
         IntroduceMafia(*model.mafiaIntroduceItSelf);
     _night = model;
-    // A moderator or a spectator has no night of its own.
+    // A moderator or a spectator has no night of its own, nor has a seat that cannot act.
     if (!_nightCommandoPlayers || !_model || !_model->player) return;
-    ClearSeatClicks();
+    if (!BeginOwnNight()) return;
     _nightCommandoPlayers->SetData(_players, model, _model->player->role);
 }
 
@@ -159,8 +151,11 @@ void CommandoPlayers::AwakeSeats() {
         if (id == myUserId()) HideGunButton();
     }));
     // A real bullet ends every gun holder's turn; a blank only the one of the player it hit.
+    // A shot at nobody at the table changes nothing.
     subs.push_back(hub.shooted.SubscribeScoped([this](Id id, bool isRealBullet) {
-        if (auto* seat = GetPlayer(id)) seat->Shooted(true);
+        auto* seat = SeatNamedBy(id, "A shot");
+        if (!seat) return;
+        seat->Shooted(true);
         if (isRealBullet || id == myUserId()) HideGunButton();
     }));
 

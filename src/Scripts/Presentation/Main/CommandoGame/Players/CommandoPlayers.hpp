@@ -1,8 +1,8 @@
 #pragma once
 // The seats of the Commando table, on the shared seat manager: ten fixed seats numbered 1 to 10,
 // a seat's data from its row, the mode's gift-blocking phases, the shoot turn (the shooter's
-// timer; during my own turn a tap on any seat shoots at it), the ready-to-shoot declarations and
-// shots, the moderator's role display with the gun and armor marks, the night marks the hub
+// timer; while a state of my own turn holds, a tap on any seat shoots at it), the
+// ready-to-shoot declarations and shots, the moderator's role display with the gun and armor marks, the night marks the hub
 // reports between states (none of which makes a seat grow), the mafia's team introduction and
 // the night's seat taps (NightCommandoPlayers). It shows the day's gun button to a gun holder
 // who has not declared, in the speaking turns, challenges and shoot turns. The page hands it
@@ -47,8 +47,8 @@ public:
 
     // Sends the shot at that seat's player.
     void Shoot(const DataModel& data);
-    // Whether my taps shoot now (my own shoot turn).
-    bool shooting() const { return _shooting; }
+    // Whether my taps shoot now (a state of my own shoot turn).
+    bool shooting() const { return OwnTurnTapsBound(); }
     // The state holds my own record with a gun and my seat has not declared itself ready.
     bool IsActiveGun() const;
     CommandoGunButton* gunButton() const { return _gunButton; }
@@ -62,6 +62,7 @@ protected:
     void ResetSeat(CommandoPlayer& seat) override;
     void ResetMode() override;
     void NightReset() override;
+    void EndOwnNight() override;
     void BeforePhase() override;
     void AfterPhase() override;
     void AwakeSeats() override;
@@ -75,7 +76,6 @@ private:
     CommandoGunButton* _gunButton = nullptr;
     NightCommandoPlayers* _nightCommandoPlayers = nullptr;
     std::optional<Models::CommandoGameNightActionModel> _night;
-    bool _shooting = false;
 };
 
 }  // namespace Mafia::Presentation::Main::CommandoGame::Players

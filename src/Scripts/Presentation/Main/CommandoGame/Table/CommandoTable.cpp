@@ -5,6 +5,7 @@
 #include "Scripts/Presentation/Main/CommandoGame/CommandoTableTraits.hpp"
 
 #include <array>
+#include <string>
 
 namespace Mafia::Presentation::Main::CommandoGame::Table {
 
@@ -114,8 +115,13 @@ void CommandoTable::AddReactions(Services::HubService::ICommandoGameHubService& 
     // The mafia's own members hear no announcement of their own action.
     subs.push_back(hub.mafiaIsIdentifyingTheRole.SubscribeScoped(
         [this] { Announce("NatoStartAudio", std::array{Role::HostageTaker, Role::Godfather, Role::Nato}); }));
+    // A shot at nobody at the table opens no box naming nobody.
     subs.push_back(hub.shooted.SubscribeScoped([this](Id id, bool isRealBullet) {
         if (!model()) return;
+        if (SeatNumberOf(id).empty()) {
+            LogError("A shot: player " + std::to_string(id) + " has no seat");
+            return;
+        }
         ShowResultBox(ShotBox(*model(), id, isRealBullet));
         PlayClip(isRealBullet ? "AudioRealBullet" : "AudioFakeBullet");
     }));

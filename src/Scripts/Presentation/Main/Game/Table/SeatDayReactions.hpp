@@ -102,8 +102,8 @@ void AddSeatDayReactions(std::vector<engine::ScopedSubscription>& subs, TSeats& 
     subs.push_back(hub.targeted.SubscribeScoped([seat](Id id) {
         if (auto* s = seat(id)) s->Target(true);
     }));
-    subs.push_back(hub.playerKilled.SubscribeScoped([&seats, seat](Id id) {
-        auto* s = seat(id);
+    subs.push_back(hub.playerKilled.SubscribeScoped([&seats](Id id) {
+        auto* s = seats.SeatNamedBy(id, "A kill");
         if (!s) return;
         s->Dead(true);
         if (id == seats.myUserId()) seats.OwnSeatDied();

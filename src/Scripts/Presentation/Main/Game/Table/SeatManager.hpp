@@ -11,8 +11,14 @@
 //   phase carried out (turns and the speaker, votes, turn order, pause, night marks, the mode's
 //   own work), its after-phase work, and the voices the phase allows opened.
 //
+// Actions scoped to the own player end with what allowed them: the own turn's taps (a shoot
+// turn's) hold for the state that bound them only, and the own seat's night (its taps, dialogs
+// and the page's prompt) ends when the seat is marked dead or its player leaves, by a kill or by
+// a state, and a night notice for a seat that cannot act binds nothing.
+//
 // Between states the skeleton draws the day's hub messages on the seats (SeatDayReactions),
-// finds seats by user id (an id without a seat is skipped), shows
+// finds seats by user id (an id without a seat is skipped, and a kill, a shot or a turn naming
+// one is logged), shows
 // the moderator's skip button and pause dialog, starts team introductions' private voice, and
 // writes the voice rule's marks on the seats.
 //
@@ -94,6 +100,7 @@ public:
     void SetDataPlayers(const std::shared_ptr<Model>& model) {
         if (!model || !model->events) return;
         EndPendingWork();
+        EndOwnTurnTaps();
         const auto type = model->events->type;
         _voice->BeginState(static_cast<std::int32_t>(type), model->id);
         _model = model;
@@ -101,6 +108,9 @@ public:
         SetSeats(model->players.size());
         for (std::size_t i = 0; i < _players.size(); ++i)
             FillSeat(*_players[i], i, model->players, type != EventType::ShowingRole);
+        // A state that marks the own seat dead (or its player gone) ends the own night as a kill does.
+        if (_ownSeatActed && !OwnSeatActs()) OwnSeatDied();
+        _ownSeatActed = OwnSeatActs();
         SetGifts();
         HideRoles();
         _voice->MuteAll();
@@ -119,6 +129,7 @@ public:
     }
     void ResetValues() override {
         EndPendingWork();
+        EndOwnTurnTaps();
         if (_voice) _voice->ClearPrivateVoiceSession();
         ResetMode();
         for (auto* seat : EverySeat()) {
@@ -156,6 +167,12 @@ public:
         for (auto* seat : _players)
             if (seat->playerData() && seat->playerData()->id == userId) return seat;
         return nullptr;
+    }
+    // The seat of a push's player; none is logged (`what` names the push) and the push changes nothing.
+    Seat* SeatNamedBy(std::int64_t userId, const char* what) const {
+        auto* seat = GetPlayer(userId);
+        if (!seat) Log(std::string(what) + ": player " + std::to_string(userId) + " has no seat");
+        return seat;
     }
     const std::vector<Seat*>& GetAllPlayers() const { return _players; }
     TableModerator* GetModerator(std::int64_t userId) const { return _moderators.Find(userId); }
@@ -228,8 +245,22 @@ public:
         return true;
     }
 
-    // The own seat was marked dead: the mode ends its own night's prompt and taps.
-    virtual void OwnSeatDied() {}
+    // Whether the own seat may act: the local player is seated, alive and still in the game.
+    bool OwnSeatActs() const {
+        const auto* mine = mySeat();
+        return mine && mine->playerData() && !mine->playerData()->isDead && !mine->playerData()->hasLeftTheGame;
+    }
+    // The own seat can no longer act (marked dead, or its player left): the mode ends its night's
+    // taps and dialogs, and the page its night prompt.
+    void OwnSeatDied() {
+        _ownSeatActed = false;
+        EndOwnNight();
+        if (onOwnSeatDied) onOwnSeatDied();
+    }
+    // The page's end of the own night prompt (the footer's).
+    std::function<void()> onOwnSeatDied;
+    // Whether the own turn's taps are on the seats (the own shoot turn runs).
+    bool OwnTurnTapsBound() const { return _ownTurnTaps; }
     // Whether an accepted challenge moves the next mark to the accepting seat.
     virtual bool AcceptanceTakesNext() const { return true; }
 
@@ -263,6 +294,9 @@ protected:
     virtual std::int32_t RingSize() const { return static_cast<std::int32_t>(_model ? _model->players.size() : 0); }
     // The night's end on the mode's own night clicks.
     virtual void NightReset() {}
+    // The own seat can no longer act: every night tap and dialog of the mode goes. Every mode
+    // gives it; a night left bound would let a dead seat act.
+    virtual void EndOwnNight() = 0;
     virtual void ResetSeat(Seat&) {}
     virtual void ResetMode() {}
     // A moderator's role row beyond the role (a mode's marks of it).
@@ -357,6 +391,30 @@ protected:
             clicks.page.Reset();
             clicks.mode.Reset();
         }
+        _ownTurnTaps = false;
+    }
+    // A night notice of the local player's: the page's and the mode's taps leave the seats; true
+    // when the own seat may act on it. A seat that cannot act gets no taps: its night ends instead.
+    bool BeginOwnNight() {
+        ClearSeatClicks();
+        if (OwnSeatActs()) return true;
+        Log("A night action for a seat that cannot act: ignored");
+        OwnSeatDied();
+        return false;
+    }
+    // The own turn's taps on every seat in use, for this state only: the next state ends them,
+    // whatever it is, and a state of the same own turn binds them again.
+    void BindOwnTurnTaps(std::function<void(const DataModel&)> tap) {
+        for (auto* seat : _players) {
+            auto& clicks = ClicksOf(*seat);
+            clicks.mode.Reset();
+            clicks.mode = seat->onClick().SubscribeScoped(tap);
+        }
+        _ownTurnTaps = true;
+    }
+    void EndOwnTurnTaps() {
+        for (auto& clicks : _clicks) clicks.mode.Reset();
+        _ownTurnTaps = false;
     }
 
     std::vector<Seat*> _players;
@@ -471,7 +529,7 @@ private:
     }
 
     void StartTurn(std::int64_t playerId, float remaining, float total) {
-        auto* seat = GetPlayer(playerId);
+        auto* seat = SeatNamedBy(playerId, "A turn");
         if (!seat) return;
         seat->StartTurn(remaining, total);
         const auto& d = seat->playerData();
@@ -479,6 +537,7 @@ private:
     }
 
     void PlayerTurnStarted(const SeatPhase& p, float remaining, float total) {
+        if (!SeatNamedBy(p.playerId, "A turn")) return;  // nobody's turn: no challenges either
         StartTurn(p.playerId, remaining, total);
         const bool myTurn = p.playerId == myUserId();
         for (const auto& r : p.challengeRequesters) {
@@ -640,6 +699,9 @@ private:
     std::optional<engine::Job> _willStart;
     std::optional<engine::Job> _entrance;
     std::vector<SeatClicks> _clicks;
+    bool _ownTurnTaps = false;
+    // Whether the own seat could act at the last look (a state or a kill).
+    bool _ownSeatActed = false;
     engine::ScopedSubscription _voiceData;
     engine::ScopedSubscription _enteredRoom;
     // The pause's speaking handlers, held once however many pause states arrive.

@@ -3,7 +3,8 @@
 // ("_players", optional), header ("_header") and footer ("_footer") bound by name; every state
 // handed to the seats and the header first, then to the footer and the centre table in the
 // mode's order (`kFooterBeforeTable`); a night notice to the seats, the centre table and the
-// footer; the footer's toggles wired to the seats.
+// footer (whose prompt is only for a seat that can act, and ends when the own seat dies); the
+// footer's toggles wired to the seats.
 
 #include "Scripts/Presentation/Main/Game/Table/FooterSeatWiring.hpp"
 #include "Scripts/Presentation/Main/Game/Table/ModeTablePage.hpp"
@@ -68,13 +69,14 @@ void SeatedTablePage<TTraits, TController, TTable, TResultPanel, TSeats, THeader
     const Night& night) {
     if (_players) _players->SetNightDataPlayers(night);
     Base::SetupNight(night);
-    if (_footer) _footer->SetNightData(night);
+    if (_footer && (!_players || _players->OwnSeatActs())) _footer->SetNightData(night);
 }
 
 template <class TTraits, class TController, class TTable, class TResultPanel, class TSeats, class THeader,
           class TFooter, bool kFooterBeforeTable>
 void SeatedTablePage<TTraits, TController, TTable, TResultPanel, TSeats, THeader, TFooter, kFooterBeforeTable>::RegisterOnClick() {
     Base::RegisterOnClick();
+    if (_footer && _players) _players->onOwnSeatDied = [this] { _footer->EndNightPrompt(); };
     if (_footer && _players)
         WireFooterToSeats(*_footer, *_players, [this]() -> Services::HubService::IGameHubService* {
             return this->_controller ? this->_controller->gameHubService().get() : nullptr;

@@ -30,16 +30,19 @@ void InterrogatorPlayers::NightReset() {
     if (_night) _night->ResetValues();
 }
 
-void InterrogatorPlayers::OwnSeatDied() {
-    if (_night) _night->ResetAllToDefault();
+// The dialog closes with the taps: an open role guess would still send.
+void InterrogatorPlayers::EndOwnNight() {
+    if (!_night) return;
+    _night->ResetValues();
+    _night->ResetAllToDefault();
 }
 
 void InterrogatorPlayers::SetNightDataPlayers(const Models::InterrogatorGameNightActionModel& model) {
     if (model.type == Models::InterrogatorNightActionType::MafiaIntroduceItself && model.mafiaIntroduceItSelf)
         IntroduceMafia(*model.mafiaIntroduceItSelf);
-    // A moderator or a spectator has no night of its own.
+    // A moderator or a spectator has no night of its own, nor has a seat that cannot act.
     if (!_night || !_model || !_model->player) return;
-    ClearSeatClicks();
+    if (!BeginOwnNight()) return;
     _night->SetData(_players, model, _model->player->role);
 }
 

@@ -40,7 +40,6 @@ class InterrogatorPlayers final : public Game::Table::FixedSeatManager<Interroga
 public:
     // One night notice of the local player: the mafia's introduction, then the night's clicks.
     void SetNightDataPlayers(const Models::InterrogatorGameNightActionModel& model);
-    void OwnSeatDied() override;
     NightInterrogatorPlayers* nightPlayers() const { return _night; }
 
 protected:
@@ -48,6 +47,7 @@ protected:
     std::optional<Game::Table::SeatPhase> Decide(const Model& model) override;
     void ShowRoleExtras(InterrogatorPlayer& seat, const RoleRow& row, bool active) override;
     void NightReset() override;
+    void EndOwnNight() override;
     void AwakeSeats() override;
 
 private:

@@ -96,14 +96,16 @@ void RolePlayingPlayers::SetNightDataPlayers(
     if (!_night) return;
     std::optional<Domain::Enums::RolePlayingGameRole> myRole;
     if (_model && _model->player) myRole = _model->player->role;
-    // A night message leaves the seats with its own taps alone.
-    ClearSeatClicks();
+    // A night message leaves the seats with its own taps alone; a seat that cannot act gets none.
+    if (!BeginOwnNight()) return;
     _night->SetData(_players, model, myRole);
 }
 
-void RolePlayingPlayers::OwnSeatDied() {
-    if (_night) _night->ResetAllToDefault();
-    if (onOwnSeatDied) onOwnSeatDied();
+// The dialogs close with the taps: an open gun or role dialog would still send.
+void RolePlayingPlayers::EndOwnNight() {
+    if (!_night) return;
+    _night->ResetValues();
+    _night->ResetAllToDefault();
 }
 
 bool RolePlayingPlayers::Silenced() const {
@@ -324,20 +326,18 @@ void RolePlayingPlayers::ModeWork(const SeatPhase& phase) {
     }
 }
 
+// My turn's taps hold for this state: the next state, whatever it is, ends them.
 void RolePlayingPlayers::ShootingTurnStarted(std::int64_t playerId, float remaining, float total, std::size_t turn) {
-    if (auto* seat = GetPlayer(playerId)) seat->StartTimer(remaining, total);
+    auto* shooter = SeatNamedBy(playerId, "A shooting turn");
+    if (!shooter) return;
+    shooter->StartTimer(remaining, total);
     if (playerId != myUserId()) return;
-    _shootingTurn = turn;
-    for (auto* seat : _players) {
-        auto& clicks = ClicksOf(*seat);
-        clicks.mode.Reset();
-        clicks.mode = seat->onClick().SubscribeScoped([this, turn](const DataModel& data) {
-            if (!_gameHubService) return;
-            if (turn == Gun) _gameHubService->Shoot(data.id);
-            if (turn == ExploderTurn) _gameHubService->SelectToKillByExploder(data.id);
-            if (turn == SamuraiTurn) _gameHubService->SelectToKillBySamurai(data.id);
-        });
-    }
+    BindOwnTurnTaps([this, turn](const DataModel& data) {
+        if (!_gameHubService) return;
+        if (turn == Gun) _gameHubService->Shoot(data.id);
+        if (turn == ExploderTurn) _gameHubService->SelectToKillByExploder(data.id);
+        if (turn == SamuraiTurn) _gameHubService->SelectToKillBySamurai(data.id);
+    });
 }
 
 void RolePlayingPlayers::ShootingTurnFinished(std::size_t turn) {
@@ -345,14 +345,11 @@ void RolePlayingPlayers::ShootingTurnFinished(std::size_t turn) {
         if (turn == Gun) seat->Shotted(false);
         if (turn == ExploderTurn) seat->Explode(false);
         if (turn == SamuraiTurn) seat->Samurai(false);
-        if (_shootingTurn == turn) ClicksOf(*seat).mode.Reset();
     }
-    if (_shootingTurn == turn) _shootingTurn.reset();
 }
 
 void RolePlayingPlayers::NightReset() {
     if (_night) _night->ResetValues();
-    _shootingTurn.reset();
 }
 
 // ---- team introductions -------------------------------------------------------------------

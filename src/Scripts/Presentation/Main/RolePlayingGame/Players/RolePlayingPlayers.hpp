@@ -72,10 +72,6 @@ public:
 
     // One night action of the local player: the seats become its target picker.
     void SetNightDataPlayers(const std::shared_ptr<const Models::RolePlayingGameNightActionModel>& model);
-    // The own seat was marked dead: its night taps go, and onOwnSeatDied ends the night
-    // prompt elsewhere on the table.
-    void OwnSeatDied() override;
-    std::function<void()> onOwnSeatDied;
     NightRolePlayingPlayers* nightPlayers() const { return _night; }
 
     // Every seat of one layout (its container's seats in order).
@@ -109,6 +105,7 @@ protected:
     void AfterPhase() override;
     bool MayNotSpeak(const DataModel& d) const override { return d.isDead || d.hasLeftTheGame || d.silenced; }
     void NightReset() override;
+    void EndOwnNight() override;
     void ResetSeat(RolePlayingPlayer& seat) override;
     void ResetMode() override;
     void AwakeSeats() override;
@@ -135,7 +132,6 @@ private:
     NightRolePlayingPlayers* _night = nullptr;
     std::unique_ptr<RolePlayingSeatReactions> _reactions;
     std::unique_ptr<RolePlayingSeatDayReactions> _dayReactions;
-    std::optional<std::size_t> _shootingTurn;
 };
 
 }  // namespace Mafia::Presentation::Main::RolePlayingGame::Players

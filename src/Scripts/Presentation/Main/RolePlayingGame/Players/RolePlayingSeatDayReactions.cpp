@@ -69,16 +69,23 @@ RolePlayingSeatDayReactions::RolePlayingSeatDayReactions(RolePlayingPlayers& sea
                                                                    ET::SamuraiTurnStarted,
                                                                    &RolePlayingPlayer::ReadyToSamurai,
                                                                    Button::samurai})));
-    subs.push_back(hub.shotted.SubscribeScoped([&seats, seat, mine](Id id, bool realBullet, bool) {
-        if (auto* s = seat(id)) s->Shotted(true);
+    // A shot or a kill at nobody at the table changes nothing.
+    subs.push_back(hub.shotted.SubscribeScoped([&seats, mine](Id id, bool realBullet, bool) {
+        auto* s = seats.SeatNamedBy(id, "A shot");
+        if (!s) return;
+        s->Shotted(true);
         if (realBullet || mine(id)) seats.HideDeclarationButton(Button::gun);
     }));
-    subs.push_back(hub.exploderSelectedToKill.SubscribeScoped([&seats, seat, mine](Id id) {
-        if (auto* s = seat(id)) s->Explode(true);
+    subs.push_back(hub.exploderSelectedToKill.SubscribeScoped([&seats, mine](Id id) {
+        auto* s = seats.SeatNamedBy(id, "The exploder's kill");
+        if (!s) return;
+        s->Explode(true);
         if (mine(id)) seats.HideDeclarationButton(Button::exploder);
     }));
-    subs.push_back(hub.samuraiSelectedToKill.SubscribeScoped([&seats, seat, mine](Id id) {
-        if (auto* s = seat(id)) s->Samurai(true);
+    subs.push_back(hub.samuraiSelectedToKill.SubscribeScoped([&seats, mine](Id id) {
+        auto* s = seats.SeatNamedBy(id, "The samurai's kill");
+        if (!s) return;
+        s->Samurai(true);
         if (mine(id)) seats.HideDeclarationButton(Button::samurai);
     }));
 }

@@ -9,6 +9,7 @@
 #include "Scripts/Services/HubService/IRolePlayingGameHubService.hpp"
 
 #include <array>
+#include <string>
 #include <utility>
 
 namespace Mafia::Presentation::Main::RolePlayingGame::Table {
@@ -106,8 +107,14 @@ RolePlayingTableReactions::RolePlayingTableReactions(RolePlayingTable& table, Hu
         const char* text = !realBullet ? "به <color=green> بازیکن {0}</color> شلیک شد و تیر <color=yellow>مشقی</color> بود"
                            : corrupted ? "به<color=green> بازیکن {0}</color> شلیک شد و تیر <color=red>جنگی</color> بود ولی تفنگ <color=red>خراب کاری</color> شده بود"
                                        : "به<color=green> بازیکن {0}</color> شلیک شد و تیر <color=red>جنگی</color> بود";
+        // A shot at nobody at the table opens no box naming nobody.
+        const auto number = Number(id);
+        if (number.empty()) {
+            _table.LogError("A shot: player " + std::to_string(id) + " has no seat");
+            return;
+        }
         _table.PlayClip(realBullet ? "AudioRealBullet" : "AudioFakeBullet");
-        _table.ShowResultBox({Format(text, {Number(id)}), kResult});
+        _table.ShowResultBox({Format(text, {number}), kResult});
     }));
 
     // The private night results, for a user who does not moderate (a moderator reads the log).
