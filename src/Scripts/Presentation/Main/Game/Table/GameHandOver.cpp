@@ -192,9 +192,8 @@ void GameHandOver::OpenTable(SetupType setupType) {
     const auto page = TablePageOf(setupType);
     if (!page) return;
     _navigationService->set_Blocked(false);
-    if (!OpenTablePage(*_navigationService, *page, _serviceRunner->engine().log())) return;
     // The fetch stored the model as the game service's held one: the page enters with it.
-    if (auto* table = dynamic_cast<ITableHandOver*>(&_navigationService->Get(*page))) table->EnterHeldGame();
+    OpenTablePage(*_navigationService, *page, _serviceRunner->engine().log(), TableStart::Held);
 }
 
 void GameHandOver::ConnectVoice(const std::string& hostAddress, std::int32_t port, Action onConnected) {
