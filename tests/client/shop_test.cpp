@@ -670,6 +670,8 @@ TEST_F(ShopTaps, ShopCellsTakeATapOnTheirPictures) {
     ASSERT_NE(coins, nullptr);
     TapOn(coins->gameObject().Find("_golditemView/goldCell1/_iconImage"));
     ASSERT_TRUE(client->StepUntil([&] { return RewardedVideoNetwork::Instance().openRequests() == 1; }, kWait));
+    // The video it asked for plays over the shop; closed early, it gives nothing.
+    ASSERT_TRUE(client->Run({"press _closeAdButton"}, 30)) << client->Screen();
 
     OpenShopTab("_shopTabEmoji");
     auto* stickers = Row(ShopScrollerType::Sticker);
