@@ -409,27 +409,40 @@ int main(int argc, char** argv) {
             demoGame->Start();
         } else if (args.demoInterrogator) {
             // The friendly road into an Interrogator lobby, whose game is the scripted
-            // Interrogator game; no ranked search or live games beside it.
+            // Interrogator game; no ranked search or live games beside it. Every start of the
+            // lobby's owner is a new game.
+            const fakeserver::InterrogatorDemoOptions interrogator{.ownUserId = kDemoReturningPlayer};
             demoGame = std::make_unique<fakeserver::ScriptedGame>(
-                server, &voiceServer, fakeserver::InterrogatorDemoGame({.ownUserId = kDemoReturningPlayer}));
+                server, &voiceServer, interrogator.gameId, fakeserver::DemoGames(interrogator, &fakeserver::InterrogatorDemoGame));
             friendlyRoad = std::make_unique<fakeserver::DemoFriendlyRoad>(
                 server, &voiceServer,
-                fakeserver::DemoFriendlyRoadOptions{
-                    .gameId = "demo-interrogator", .ownUserId = kDemoReturningPlayer, .seats = 10, .setupType = 1});
+                fakeserver::DemoFriendlyRoadOptions{.gameId = interrogator.gameId,
+                                                    .game = demoGame->runs(),
+                                                    .ownUserId = kDemoReturningPlayer,
+                                                    .seats = 10,
+                                                    .setupType = 1});
+            fakeserver::ServeDemoTableSnapshot(server, *demoGame, voiceServer.port(), fakeserver::kInterrogatorSnapshotPath);
             friendlyRoad->Start();
             demoGame->Start();
         } else {
-            // The friendly road: the lobby's game is the same scripted game, reached by the
+            // The friendly road: the lobby's game is the mode's scripted game, reached by the
             // owner's start instead of a resumed snapshot.
             // With --demo-mode commando the lobby is a Commando one and its game the Commando demo.
+            // A mode's scripted game plays one game after another, as a server does: the
+            // lobby's start, every ranked search and a watched game that has ended each begin
+            // a new game (a new id, its clock from the start), so a next game never shows the
+            // last one's end.
             const fakeserver::CommandoDemoOptions commando{.ownUserId = kDemoReturningPlayer};
+            const fakeserver::RolePlayingDemoOptions rolePlaying{.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats};
             demoGame = std::make_unique<fakeserver::ScriptedGame>(
-                server, &voiceServer,
-                args.demoCommando ? fakeserver::CommandoDemoGame(commando)
-                                  : fakeserver::RolePlayingDemoGame({.ownUserId = kDemoReturningPlayer, .seats = args.demoSeats}));
+                server, &voiceServer, args.demoCommando ? commando.gameId : rolePlaying.gameId,
+                args.demoCommando ? fakeserver::DemoGames(commando, &fakeserver::CommandoDemoGame)
+                                  : fakeserver::DemoGames(rolePlaying, &fakeserver::RolePlayingDemoGame));
             friendlyRoad = std::make_unique<fakeserver::DemoFriendlyRoad>(
                 server, &voiceServer,
-                fakeserver::DemoFriendlyRoadOptions{.ownUserId = kDemoReturningPlayer,
+                fakeserver::DemoFriendlyRoadOptions{.gameId = args.demoCommando ? commando.gameId : rolePlaying.gameId,
+                                                    .game = demoGame->runs(),
+                                                    .ownUserId = kDemoReturningPlayer,
                                                     .seats = args.demoCommando ? 10 : args.demoSeats,
                                                     .setupType = args.demoCommando ? 0 : 2});
             friendlyRoad->Start();
@@ -437,17 +450,20 @@ int main(int argc, char** argv) {
             // The ranked search and the live list: a mode's ranked game and its watched one are
             // the mode's scripted game, entered with its snapshot (the lobby's game is its mode's).
             const fakeserver::InterrogatorDemoOptions interrogator{.ownUserId = kDemoReturningPlayer};
-            interrogatorGame = std::make_unique<fakeserver::ScriptedGame>(server, &voiceServer,
-                                                                          fakeserver::InterrogatorDemoGame(interrogator));
+            interrogatorGame = std::make_unique<fakeserver::ScriptedGame>(
+                server, &voiceServer, interrogator.gameId, fakeserver::DemoGames(interrogator, &fakeserver::InterrogatorDemoGame));
             if (!args.demoCommando) {
-                commandoGame = std::make_unique<fakeserver::ScriptedGame>(server, &voiceServer,
-                                                                          fakeserver::CommandoDemoGame(commando));
+                commandoGame = std::make_unique<fakeserver::ScriptedGame>(
+                    server, &voiceServer, commando.gameId, fakeserver::DemoGames(commando, &fakeserver::CommandoDemoGame));
                 fakeserver::ServeDemoTableSnapshot(server, *commandoGame, voiceServer.port(), fakeserver::kCommandoSnapshotPath);
                 fakeserver::ServeCommandoDemoResult(server, commando);
             }
+            const auto& commandoRuns = commandoGame ? *commandoGame : *demoGame;
             rankedRoad = std::make_unique<fakeserver::DemoRankedRoad>(
                 server, fakeserver::DemoRankedRoadOptions{
-                            .modeGames = {commando.gameId, interrogator.gameId, args.demoCommando ? "" : "demo-game"},
+                            .modeGames = {commando.gameId, interrogator.gameId, args.demoCommando ? "" : rolePlaying.gameId},
+                            .modeRuns = {commandoRuns.runs(), interrogatorGame->runs(),
+                                         args.demoCommando ? fakeserver::ScriptedGameRuns{} : demoGame->runs()},
                             .ownUserId = kDemoReturningPlayer,
                             .serverTime = fakeserver::ScenarioServerTime(*loaded.scenario)});
             rankedRoad->Start();

@@ -123,7 +123,55 @@ TEST_F(DialogScene, TheBackKeyClosesOnlyCatalogueDialogsMarkedClosable) {
         driver->PressBack();
         Step(2);
     }
-    EXPECT_EQ(popups(), 3u) << "service boxes never close with the back key";
+    EXPECT_EQ(popups(), 3u) << "service boxes without a close button stay for their own buttons";
+}
+
+// A service box that shows its cancel button closes with the back key as that button does;
+// the action of its other button does not run.
+TEST_F(DialogScene, TheBackKeyPressesAServiceBoxsShownCancelButton) {
+    int retries = 0;
+    messageBoxes->RetryOrCancell("متن", [&] { ++retries; }, "خطا ");
+    Step();
+    driver->PressBack();
+    Step(2);
+    Seconds(0.3);
+    EXPECT_EQ(popups(), 0u);
+    EXPECT_EQ(retries, 0);
+}
+
+// A box from the catalogue with a question and its two answers (the group's leave warning):
+// "خیر" only closes it, "بله" closes it and acts, and neither acts twice.
+TEST_F(DialogScene, CatalogueBoxButtonsHideTheBoxThenAct) {
+    for (const char* pressed : {"button2", "button1"}) {
+        SCOPED_TRACE(pressed);
+        int yes = 0;
+        auto* box = dialogs->Get<MessageBox>("ColorfulMessageBox");
+        ASSERT_NE(box, nullptr);
+        box->SetButtons("بله", [&] { ++yes; }, "خیر", nullptr, false).SetCaption("هشدار").SetText("میخوای از این گروه خارج بشی؟");
+        box->Show();
+        Step();
+        const std::string button = std::string("Canvas/ColorfulMessageBox/") + pressed;
+        Click(button);
+        EXPECT_TRUE(box->isHiding()) << "the press starts the closing animation";
+        Click(button);  // a second press while it closes
+        Seconds(0.3);
+        EXPECT_EQ(popups(), 0u);
+        EXPECT_EQ(yes, std::string(pressed) == "button1" ? 1 : 0);
+    }
+}
+
+TEST_F(DialogScene, ABoxThatKeepsOpenOnlyActs) {
+    int updates = 0;
+    auto* box = dialogs->Get<MessageBox>("ColorfulMessageBox");
+    ASSERT_NE(box, nullptr);
+    box->keepsOpen = true;
+    box->SetButtons("آپدیت", [&] { ++updates; }, false).Show();
+    Step();
+    Click("Canvas/ColorfulMessageBox/button1");
+    Click("Canvas/ColorfulMessageBox/button1");
+    Seconds(0.3);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(popups(), 1u);
 }
 
 TEST_F(DialogScene, CatalogueDialogsAreMadeAnewAndCloseByBackOnlyWhenClosable) {
@@ -171,7 +219,6 @@ TEST_F(DialogScene, FewerButtonsAfterMoreHideTheRestAndDropOldListeners) {
     Click("Canvas/ContactUsMessageBox/button1");
     EXPECT_EQ(hits, (std::vector<int>{1, 0, 0, 0, 0})) << "the first button keeps no stale listener";
     EXPECT_FALSE(driver->Click("Canvas/ContactUsMessageBox/button2")) << "hidden buttons cannot be pressed";
-    EXPECT_EQ(popups(), 1u) << "SetButtons listeners do not close the box";
     EXPECT_THROW(box->SetButtons(std::vector<std::string>{"a", "b"}, {[] {}}, false), std::invalid_argument);
 }
 

@@ -411,3 +411,65 @@ TEST(ScriptedGame, PlaysTheInterrogatorGameWithItsInterrogationAndTheMafiasNight
     WaitTask(connection->StopAsync());
     game.Stop();
 }
+
+// A game with a maker plays one game after another on its hub: a new game has an id of its own
+// and its timeline from the first step, its clock starting with the next client; a game nobody
+// has come to yet is the new one; the list's game is the one now played until it has finished.
+TEST(ScriptedGame, PlaysOneGameAfterAnotherEachWithItsOwnIdAndClock) {
+    fakeserver::FakeGameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(0, &error)) << error;
+    const auto make = [](const std::string& id) {
+        fakeserver::ScriptedGameScript script;
+        for (const auto* label : {"first", "last"})
+            script.timeline.push_back({std::chrono::milliseconds(60000) * script.timeline.size(), label,
+                                       {{"Phase", "[\"" + id + "\",\"" + label + "\"]"}}});
+        return script;
+    };
+    fakeserver::ScriptedGame game(server, nullptr, "g", make);
+    const auto runs = game.runs();
+    game.Start();
+    EXPECT_EQ(runs.NewGame(), "g") << "nobody came to the first game: it is the new one";
+    EXPECT_EQ(game.LatestPush("Phase"), R"(["g","first"])");
+
+    {
+        GameClient client(server, {"Phase"});
+        ASSERT_TRUE(client.Start());
+        ASSERT_TRUE(game.WaitForSteps(1, 15s));
+        EXPECT_FALSE(runs.finished());
+        game.EndPhase();
+        ASSERT_TRUE(game.WaitForSteps(2, 15s));
+        ASSERT_TRUE(client.inbox.WaitFor("Phase", 2));
+    }
+    ASSERT_TRUE(server.WaitForNoHubClients("/signalr/CustomGame", 15s));
+    EXPECT_TRUE(runs.finished());
+    EXPECT_EQ(runs.LiveGame(), "g-2") << "an ended game is never the list's";
+    EXPECT_FALSE(runs.finished());
+    EXPECT_EQ(runs.LiveGame(), "g-2");
+    EXPECT_EQ(runs.NewGame(), "g-2") << "nobody came to it yet";
+    EXPECT_EQ(game.LatestPush("Phase"), R"(["g-2","first"])") << "the snapshot is the new game's start";
+    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(game.stepsPlayed(), 2u) << "the new game's clock waits for its first client";
+
+    GameClient client(server, {"Phase"});
+    ASSERT_TRUE(client.Start());
+    ASSERT_TRUE(game.WaitForSteps(3, 15s));
+    EXPECT_EQ(runs.NewGame(), "g-3") << "a game begun is replaced by a new one";
+    ASSERT_TRUE(game.WaitForSteps(4, 15s)) << "the new game starts at once for the client connected";
+    game.EndPhase();
+    ASSERT_TRUE(game.WaitForSteps(5, 15s));
+    ASSERT_TRUE(client.inbox.WaitFor("Phase", 3));
+    const auto phases = client.inbox.Get("Phase");
+    ASSERT_GE(phases.size(), 2u);
+    EXPECT_EQ(phases.front(), R"(["g-2","first"])");
+    EXPECT_EQ(phases.back(), R"(["g-3","last"])");
+    for (const auto& phase : phases) EXPECT_NE(phase, R"(["g-2","last"])") << "a replaced game says nothing more";
+    const auto journal = game.journal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "game g-2"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "game g-3"), 1);
+
+    // A game made without a maker is the one game alone.
+    fakeserver::ScriptedGame single(server, nullptr, make("x"));
+    EXPECT_EQ(single.runs().NewGame(), "");
+    EXPECT_EQ(single.LatestPush("Phase"), R"(["x","first"])");
+}

@@ -46,6 +46,10 @@ struct FakeHttpResponse final : IHttpResponse {
     bool isNetworkError() const override { return networkError; }
     bool isSucceeded() const override { return succeeded; }
     ApiResultCode resultCode() const override { return code; }
+    bool isReplyTooLarge() const override { return tooLarge; }
+    std::int64_t replySize() const override { return size; }
+    bool tooLarge = false;
+    std::int64_t size = 0;
 };
 
 // The nine members as one comparable tuple.

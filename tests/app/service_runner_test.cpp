@@ -188,6 +188,8 @@ TEST(ErrorMessageResolverTest, EveryRowOfTheTable) {
     const std::vector<Row> rows = {
         {"no internet", make([](auto& r) { r.MarkAsUnreachableInternet(); r.httpStatusCode = 503; }), "ارتباط با اینترنت نداری"},
         {"no server", make([](auto& r) { r.isNetworkError = true; r.httpStatusCode = 503; }), "ارتباط با سرور ممکن نیست"},
+        {"a reply too large", make([](auto& r) { r.isReplyTooLarge = true; r.replySize = 40 << 20; r.httpStatusCode = 200; }),
+         "پاسخ سرور بیش از حد بزرگ است"},
         {"503", make([](auto& r) { r.isHttpError = true; r.httpStatusCode = 503; r.resultCode = ApiResultCode::Error; r.errorMessage = "x"; }),
          "سرور قادر به پاسخگویی نیست"},
         {"server's message", make([](auto& r) { r.isHttpError = true; r.httpStatusCode = 500; r.resultCode = ApiResultCode::Error; r.errorMessage = "پیام سرور"; }),

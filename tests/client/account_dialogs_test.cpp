@@ -16,6 +16,7 @@
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
 #include "Scripts/Services/UserToken/IUserTokenService.hpp"
 #include "engine/platform/bridges/UrlOpener.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
@@ -44,6 +45,8 @@ std::string Envelope(const std::string& model, int code = 0, const std::string& 
 struct Account {
     int renameAbilityCount = 0;
     bool rated = false;
+    std::int64_t coins = 500;
+    std::int64_t renamePrice = 200;
 };
 
 std::string Scenario(const Account& account) {
@@ -52,11 +55,12 @@ std::string Scenario(const Account& account) {
                                 DateTime::Now().ToIsoString() + R"("})";
     const std::string shop = R"({"dailyRewards":[],"dailyRewardClaimableDay":0,"dailyRewardLastClaimedDay":0})";
     const std::string gameData =
-        R"({"accountDetails":{"userId":5001,"displayName":"بازیکن","isProfileCompleted":true,"coins":500,)"
+        R"({"accountDetails":{"userId":5001,"displayName":"بازیکن","isProfileCompleted":true,"coins":)" +
+        std::to_string(account.coins) + R"(,)"
         R"("mobileNumber":"09120000002","musicVolume":0.5,"soundEffectVolume":0.75,"narratorVolume":1,)"
         R"("renameAbilityCount":)" +
         std::to_string(account.renameAbilityCount) + R"(,"rate":)" + (account.rated ? "true" : "false") +
-        R"(},"settings":{"buyingRenameAbilityCoin":200}})";
+        R"(},"settings":{"buyingRenameAbilityCoin":)" + std::to_string(account.renamePrice) + R"(}})";
     return R"({"routes":[{"method":"GET","path":"/api/v1/Startup/GetStartupData","body":)" + Envelope(startup) +
            R"(},{"method":"GET","path":"/api/v1/Shops/GetAll","body":)" + Envelope(shop) +
            R"(},{"method":"GET","path":"/api/v1/Startup/GetGameData","body":)" + Envelope(gameData) +
@@ -242,6 +246,7 @@ TEST_F(AccountDialogs, AnAcceptedPasswordRestartsTheClientAndARejectedOneShowsTh
 
 // ---- rename
 
+// The name goes out by its button, or by Enter in the field, which presses the button shown.
 TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
     struct Case {
         const char* name;
@@ -250,10 +255,11 @@ TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
         const char* button;
         int coinsAfter;
         int freeRenamesAfter;
+        bool byEnter;
     };
     const Case cases[] = {
-        {"three free renames", 3, "حداکثر 3 بار امکان تغییر نام داری", "_changedButton", 500, 2},
-        {"no free rename", 0, "امکان تغییر نام رایگان نداری", "_buyRenameButton", 300, -1},
+        {"three free renames", 3, "حداکثر 3 بار امکان تغییر نام داری", "_changedButton", 500, 2, false},
+        {"no free rename, sent with Enter", 0, "امکان تغییر نام رایگان نداری", "_buyRenameButton", 300, -1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,7 +282,12 @@ TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
         // A name the field refuses sends nothing.
         ASSERT_TRUE(client->Run({"type _displayNameInputField ab", std::string("press ") + c.button}));
         EXPECT_EQ(client->RequestsTo("Accounts/ChangeDisplayName"), 0u);
-        ASSERT_TRUE(client->Run({"type _displayNameInputField abc", std::string("press ") + c.button}));
+        if (c.byEnter) {
+            ASSERT_TRUE(client->Run({"type _displayNameInputField abc", "press _displayNameInputField"}));
+            engine::ui::EventSystem::Ensure(*client->t.engine).QueueSubmit();
+        } else {
+            ASSERT_TRUE(client->Run({"type _displayNameInputField abc", std::string("press ") + c.button}));
+        }
         ASSERT_TRUE(client->StepUntil([&] { return AccountData()->displayName() == "abc"; })) << client->Screen();
         const auto bodies = Bodies("Accounts/ChangeDisplayName");
         ASSERT_EQ(bodies.size(), 1u);
@@ -293,6 +304,54 @@ TEST_F(AccountDialogs, ARenameUsesAFreeRenameOrCostsItsPrice) {
         ASSERT_TRUE(client->StepUntil([&] { return AccountData()->displayName() == "abcd"; })) << client->Screen();
         EXPECT_EQ(AccountData()->coins(), c.coinsAfter - 200);
         EXPECT_EQ(AccountData()->renameAbilityCount, c.freeRenamesAfter - 1);
+    }
+}
+
+// A paid rename is offered only at a price the coins pay: one below zero or above the balance
+// leaves the buy button unpressable, and a balance the server gives past the range of money
+// shows as its end. Nothing wraps.
+TEST_F(AccountDialogs, APaidRenameAtTheEndsOfTheRangeOfMoney) {
+    constexpr std::int64_t kMax = 2147483647;
+    struct Case {
+        const char* name;
+        std::int64_t coins;  // as the server gives them
+        std::int64_t price;
+        bool offered;
+        std::int64_t coinsShown;
+        std::int64_t coinsAfter;  // after a rename, when offered
+    };
+    const Case cases[] = {
+        {"a price below zero, near the top", 2'147'483'000, -1000, false, 2'147'483'000, 0},
+        {"the lowest 32-bit price", kMax, -2147483648LL, false, kMax, 0},
+        {"a price above the coins", 199, 200, false, 199, 0},
+        {"the whole balance at the top", kMax, kMax, true, kMax, 0},
+        {"a balance past the range", std::int64_t{1} << 40, 200, true, kMax, kMax - 200},
+        {"a balance below zero", -5, 0, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrive({.coins = c.coins, .renamePrice = c.price});
+        client->server.AddRoute("POST", "/api/v1/Accounts/ChangeDisplayName", {.body = Envelope("null")});
+        EXPECT_EQ(AccountData()->coins(), c.coinsShown);
+        const bool outOfRange = c.coins != c.coinsShown;
+        EXPECT_EQ(client->engine().log().Contains("The server gave a balance out of range: coins"), outOfRange);
+        ASSERT_TRUE(client->Run({"press _changeDisplayNameButton"}));
+        ASSERT_TRUE(client->WaitForScreen("--- popup ChangeDisplayNameDialogBox")) << client->Screen();
+        auto* dialog = Find<ChangeDisplayNameDialogBox>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Part<engine::ui::Button>(*dialog, "_buyRenameButton").interactable(), c.offered);
+        ASSERT_TRUE(client->Run({"type _displayNameInputField abc"}));
+        const bool pressed = client->Run({"press _buyRenameButton"}, 3, 200);
+        if (!c.offered) {
+            EXPECT_FALSE(pressed) << "the finger finds nothing to press";
+            client->t.Step(10);
+            EXPECT_EQ(client->RequestsTo("Accounts/ChangeDisplayName"), 0u);
+            EXPECT_EQ(AccountData()->coins(), c.coinsShown);
+            continue;
+        }
+        ASSERT_TRUE(pressed);
+        ASSERT_TRUE(client->StepUntil([&] { return AccountData()->displayName() == "abc"; })) << client->Screen();
+        EXPECT_EQ(AccountData()->coins(), c.coinsAfter);
     }
 }
 
@@ -352,12 +411,21 @@ TEST_F(AccountDialogs, TheBackKeyAndATapBesideADialogCloseItAsItsCloseButtonDoes
     engine::ui::EventSystem::Ensure(*client->t.engine).QueueClickOn(*backdrop);
     ASSERT_TRUE(client->StepUntil([&] { return Find<SettingDialogBox>() == nullptr; })) << client->Screen();
 
-    // A box of the message service answers through its buttons only, its close button shown or not.
+    // A box of the message service closes with the key only while it shows its close button,
+    // and as that button does: its other action does not run.
     bool retried = false;
-    client->Resolve<Mafia::Services::Dialogs::IMessageBoxService>()->RetryOrCancell("خطا", [&] { retried = true; }, "");
+    auto& boxes = *client->Resolve<Mafia::Services::Dialogs::IMessageBoxService>();
+    boxes.Retry("خطا", [&] { retried = true; }, "");
     ASSERT_TRUE(client->WaitForScreen("--- popup")) << client->Screen();
     ASSERT_TRUE(client->Run({"back", "wait 0.5"}));
-    EXPECT_TRUE(HasPopup()) << client->Screen();
+    EXPECT_TRUE(HasPopup()) << "no close button: the box waits for its own" << client->Screen();
+    ASSERT_TRUE(client->Run({"press button1", "wait 0.5"}));
+    ASSERT_TRUE(retried);
+    retried = false;
+    boxes.RetryOrCancell("خطا", [&] { retried = true; }, "");
+    ASSERT_TRUE(client->WaitForScreen("--- popup")) << client->Screen();
+    ASSERT_TRUE(client->Run({"back", "wait 0.5"}));
+    EXPECT_FALSE(HasPopup()) << client->Screen();
     EXPECT_FALSE(retried);
 }
 

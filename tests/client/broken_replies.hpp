@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 inline constexpr const char* kNoConnection = "ارتباط با سرور ممکن نیست\\nتلاش مجدد؟";
 inline constexpr const char* kServerError = "متاسفانه خطایی از سمت سرور رخ داده\\nتلاش مجدد؟";
 inline constexpr const char* kUnreadable = "متاسفانه خطایی رخ داده\\nتلاش مجدد؟";
+inline constexpr const char* kTooLarge = "پاسخ سرور بیش از حد بزرگ است\\nتلاش مجدد؟";
 
 struct Fault {
     const char* name;
@@ -27,8 +28,8 @@ struct Fault {
 
 // Every broken reply but the one that never ends (kDripping, which only a time-out can end).
 inline std::vector<Fault> All() {
-    // A valid envelope six times the size of what the client reads at most.
-    const std::size_t large = 6 * engine::net::HttpClient::kDefaultMaximumReplySize;
+    // A valid envelope a little larger than what the client reads at most.
+    const std::size_t large = engine::net::HttpClient::kDefaultMaximumReplySize + (std::size_t{1} << 20);
     std::string huge = R"({"code":0,"message":")" + std::string(large, 'x') + R"(","model":null})";
     return {
         {"malformed JSON", {.body = R"({"code":0 "model":{]})"}, kUnreadable},
@@ -41,7 +42,7 @@ inline std::vector<Fault> All() {
           .body = "<html><body><h1>500 Internal Server Error</h1></body></html>",
           .headers = {{"Content-Type", "text/html"}}},
          kServerError},
-        {"a reply far past the size limit", {.body = std::move(huge)}, kNoConnection},
+        {"a reply past the size limit", {.body = std::move(huge)}, kTooLarge},
         {"nesting past the reader's limit", {.body = R"({"code":0,"model":)" + std::string(100000, '[') + "}"},
          kUnreadable},
         {"the connection closed mid-headers", {.raw = "HTTP/1.1 200 OK\r\nContent-Ty"}, kNoConnection},

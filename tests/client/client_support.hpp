@@ -132,12 +132,14 @@ public:
     std::string Screen() { return engine::ui::terminal::RenderScreen(*t.engine, session->model()); }
 
     // Queues the commands and steps until they have all run, plus a few frames for their
-    // effects. False when they did not finish within maxFrames.
+    // effects. False when they did not finish within maxFrames or one of them failed (a press
+    // refused, a name not found: the reason is in output()).
     bool Run(std::initializer_list<std::string> commands, int settleFrames = 3, int maxFrames = 6000) {
+        const auto failures = session->failures().size();
         for (const auto& c : commands) session->Enqueue(c);
         const bool done = t.engine->StepUntil([this] { return session->idle(); }, maxFrames, enginetest::kFrame);
         t.Step(settleFrames);
-        return done;
+        return done && session->failures().size() == failures;
     }
     // Steps frames until the condition holds, giving the server's thread real time between
     // frames; false after `timeout` of real time.

@@ -124,8 +124,9 @@ TEST(FriendlyRoad, ThreadedTheDemoPlayerJoinsALobbyPlaysItsGameToTheResultAndGoe
         return client.t.scene().FindObjectsOfType<Mafia::Presentation::Main::Dialogs::MessageBox>(false).empty();
     }, 5s)) << client.Screen();
 
-    // The back key leaves the game and the player is home again.
-    ASSERT_TRUE(client.Run({"back"})) << client.output();
+    // The result page's back control leaves the game as the back key does: the player is home again.
+    EXPECT_NE(client.Screen().find("_closeButton: بازگشت"), std::string::npos) << client.Screen();
+    ASSERT_TRUE(client.Run({"press _closeButton#1"})) << client.output();
     ASSERT_TRUE(client.WaitForScreen(kHome, 10s)) << client.Screen();
     EXPECT_TRUE(road.WaitForJournal("left", 1s));
     // The game's hub closes on its own time after the leave (a loaded machine takes longer).

@@ -3,6 +3,9 @@
 // sockets.
 
 #include "client_support.hpp"
+#include "support/Tap.hpp"
+
+#include "engine/ui/EventSystem.hpp"
 
 #include "Scripts/Core/Time/DateTime.hpp"
 #include "Scripts/Presentation/Components/Counter.hpp"
@@ -26,6 +29,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputDriver.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "fakeserver/DemoGroupRoad.hpp"
@@ -222,13 +226,20 @@ TEST_F(GroupRoads, ASentMessageIsListedOnceAndLiveEventsArriveWhileThePanelIsOpe
     ASSERT_TRUE(client->StepUntil([&] { return list.data()->size() == before + 1; }));
     client->t.Step(30);
     ASSERT_EQ(list.data()->size(), before + 1);
+    // Enter in the field sends what is written, as the send button does.
+    ASSERT_TRUE(client->Run({"type input با اینتر", "press input"}));
+    engine::ui::EventSystem::Ensure(*client->t.engine).QueueSubmit();
+    ASSERT_TRUE(client->StepUntil([&] { return client->RequestsTo("Groups/SendMessage") == 2; })) << client->output();
+    EXPECT_NE(LastBody("Groups/SendMessage").find("با اینتر"), std::string::npos);
+    ASSERT_TRUE(client->StepUntil([&] { return list.data()->size() == before + 2; }));
+    client->t.Step(30);
     const auto* sent = dynamic_cast<const Events::MessageGroupEvent*>(list.data()->back().data.get());
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->user->id, kMe);
     // A member writes: listed live; the chat tab is shown, so nothing is counted.
     auto& counter = *Find<Group::InGroup>().messageCounter;
     ASSERT_TRUE(road->PushMessage(9002, "کی میاد؟ who is coming?"));
-    ASSERT_TRUE(client->StepUntil([&] { return list.data()->size() == before + 2; }));
+    ASSERT_TRUE(client->StepUntil([&] { return list.data()->size() == before + 3; }));
     EXPECT_TRUE(client->WaitForScreen("who is coming?"));
     EXPECT_EQ(counter.intValue(), 0);
     // On another tab the events are counted, and the chat tab resets the count.
@@ -238,6 +249,63 @@ TEST_F(GroupRoads, ASentMessageIsListedOnceAndLiveEventsArriveWhileThePanelIsOpe
     ASSERT_TRUE(client->StepUntil([&] { return counter.intValue() == 2; }));
     ASSERT_TRUE(client->Run({"press chatTabButtonTabButton"}));
     EXPECT_EQ(counter.intValue(), 0);
+}
+
+// The group hub dropped under an open chat comes back on its own: the history is fetched again
+// with what was written meanwhile, every event is listed once, and the chat receives again.
+TEST_F(GroupRoads, ALostGroupHubIsConnectedAgainAndTheChatMissesNothingAndDoublesNothing) {
+    Arrive(true);
+    auto& list = Find<Group::Scroller::GroupChatScrollController>();
+    ASSERT_TRUE(client->StepUntil([&] { return list.data() && !list.data()->empty(); }));
+    ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kGroupHub) == 1; }));
+    ASSERT_TRUE(Settled());
+    const std::size_t before = list.data()->size();
+
+    // While the client is away a member writes: the server's history has it.
+    boost::json::value group = boost::json::parse(fakeserver::DemoGroupData({.ownUserId = kMe}));
+    auto& events = group.as_object()["events"].as_array();
+    boost::json::object missed = events.back().as_object();
+    missed["id"] = 999999;
+    missed["eventType"] = 4;
+    missed["event"] = R"({"userDisplayName":"مهمان","userId":9002,"message":"while you were away","userLevel":3,"userRole":2})";
+    events.push_back(missed);
+    client->server.AddRoute("GET", "/api/v1/Groups/GetGroupData", {.body = Envelope(boost::json::serialize(group))});
+    const auto fetches = client->RequestsTo("Groups/GetGroupData");
+
+    ASSERT_TRUE(client->server.HubDrop(kGroupHub));
+    ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kGroupHub) == 0; }));
+    ASSERT_TRUE(client->StepUntil([&] {
+        return client->server.HubClientCount(kGroupHub) == 1 && client->RequestsTo("Groups/GetGroupData") > fetches;
+    }, 15s)) << client->output();
+    ASSERT_TRUE(client->StepUntil([&] { return list.data() && list.data()->size() == before + 1; }));
+    EXPECT_TRUE(client->WaitForScreen("while you were away"));
+    std::set<std::int64_t> ids;
+    for (const auto& event : *list.data()) EXPECT_TRUE(ids.insert(event.id).second) << "event " << event.id << " twice";
+
+    // Live again; a push of an event already listed adds nothing.
+    ASSERT_TRUE(road->PushMessage(9003, "back again"));
+    ASSERT_TRUE(client->StepUntil([&] { return list.data()->size() == before + 2; }));
+    ASSERT_TRUE(client->server.HubInvoke(kGroupHub, "MessageReceived", "[" + boost::json::serialize(missed) + "]"));
+    ASSERT_TRUE(road->PushMessage(9003, "and once more"));
+    ASSERT_TRUE(client->StepUntil([&] { return list.data()->size() == before + 3; }));
+    client->t.Step(10);
+    EXPECT_EQ(list.data()->size(), before + 3);
+    EXPECT_EQ(client->Screen().find("ارتباط شما با سرور قطع شده است"), std::string::npos);
+}
+
+// A group hub that keeps going as soon as it is back is not tried for ever: after the losses in
+// a row the player sees the restart box.
+TEST_F(GroupRoads, AGroupHubLostOverAndOverEndsInTheRestartBox) {
+    Arrive(true);
+    ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kGroupHub) == 1; }));
+    for (int loss = 0; loss < 4; ++loss) {
+        SCOPED_TRACE(loss);
+        ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kGroupHub) == 1; }, 20s)) << client->output();
+        ASSERT_TRUE(client->server.HubDrop(kGroupHub));
+        ASSERT_TRUE(client->StepUntil([&] { return client->server.HubClientCount(kGroupHub) == 0; }));
+    }
+    EXPECT_TRUE(client->WaitForScreen("ارتباط شما با سرور قطع شده است", 10s)) << client->Screen();
+    EXPECT_TRUE(client->engine().log().Contains("The group hub was lost again; the restart box is shown"));
 }
 
 TEST_F(GroupRoads, SearchSendsTheFilterOnlyWhenItIsExpanded) {
@@ -398,8 +466,8 @@ TEST_F(GroupRoads, TheBadgeChooserStartsOnTheShownBadgeAndItsChoiceIsSent) {
     // Another icon and background, each chosen with its selector; one of each stays selected.
     auto* icon = chooser->icons()[shown.iconId == chooser->icons()[0]->id() ? 1 : 0];
     auto* background = chooser->backgrounds()[shown.backgroundId == chooser->backgrounds()[0]->id() ? 1 : 0];
-    icon->selectButton->onClick.Invoke();
-    background->selectButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(client->engine(), icon->selectButton));
+    ASSERT_TRUE(TapTest::Tap(client->engine(), background->selectButton));
     const Mafia::Services::Badge::BadgeModel chosen{.iconId = icon->id(), .backgroundId = background->id()};
     auto selected = [](const std::vector<Dialogs::BadgeSelector*>& list) {
         return std::count_if(list.begin(), list.end(), [](auto* s) { return s->isSelected(); });

@@ -159,9 +159,10 @@ TEST_F(RunningGame, IsResumedIntoItsTableWithTheVoiceRoomSet) {
     EXPECT_EQ(HubCalls(kGameHub), std::vector<std::string>{"GetNightAction"});
     const auto mainCalls = HubCalls(ClientTest::kMainHub);
     EXPECT_NE(std::find(mainCalls.begin(), mainCalls.end(), "SetVoiceId"), mainCalls.end());
-    // The road's voice listeners went with it: a later reconnect enters nothing again.
+    // The road's entry listeners went with it: a later reconnect enters nothing again. What
+    // stays on the main hub's voice address is the open table's voice recovery alone.
     EXPECT_EQ(manager().onClientConnect.count(), 0u);
-    EXPECT_EQ(client->Resolve<Mafia::Services::HubService::IMainHubService>()->voiceConnectionNeeded.count(), 0u);
+    EXPECT_EQ(client->Resolve<Mafia::Services::HubService::IMainHubService>()->voiceConnectionNeeded.count(), 1u);
 }
 
 TEST_F(RunningGame, TheSnapshotsResultCodesForgetTheGameOrOfferTheServersTextWithRetry) {

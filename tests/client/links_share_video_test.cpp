@@ -94,8 +94,9 @@ protected:
     // A tap through the terminal's press, which must reach its object.
     ::testing::AssertionResult Press(const std::string& name) {
         const auto before = client->output().size();
-        if (!client->Run({"press " + name})) return ::testing::AssertionFailure() << "press " << name << " did not end";
+        const bool ran = client->Run({"press " + name});
         const std::string after = client->output().substr(before);
+        if (!ran) return ::testing::AssertionFailure() << "press " << name << " failed: " << after;
         if (after.find("\n! ") != std::string::npos || after.rfind("! ", 0) == 0)
             return ::testing::AssertionFailure() << after;
         return ::testing::AssertionSuccess();

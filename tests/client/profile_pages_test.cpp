@@ -512,6 +512,10 @@ TEST_F(ProfilePages, TheTutorialStepsThroughEachModesRulesAndRolesAndReopensOnIt
     press(second->_button->gameObject());
     ASSERT_TRUE(client.StepUntil([&] { return roles->parent()->childCount() == 1; })) << client.output();
     EXPECT_TRUE(roles->parent()->child(0).GetComponent<Details>() == first);
+    // The back key closes the card left open, not the page.
+    ASSERT_TRUE(client.Run({"back"})) << client.output();
+    ASSERT_TRUE(client.StepUntil([&] { return roles->parent()->childCount() == 0; })) << client.output();
+    EXPECT_NE(client.Screen().find("=== Tutorial ==="), std::string::npos) << client.Screen();
 
     // Left on the roles tab with RolePlaying chosen, it reopens on the rules of the first mode.
     BackHome();

@@ -4,6 +4,7 @@
 // moderator; and a lobby's voice connection after a ranked game that opens no old table.
 
 #include "client_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Domain/Enums/GameType.hpp"
@@ -34,6 +35,7 @@
 #include "fakeserver/InterrogatorDemoGame.hpp"
 #include "fakeserver/ScriptedGame.hpp"
 
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,9 +144,7 @@ protected:
         return client.Run(commands) && client.session->failures().size() == before;
     }
     void Click(engine::ui::Button* button) {
-        ASSERT_NE(button, nullptr);
-        button->onClick.Invoke();
-        client.t.Step(3);
+        ASSERT_TRUE(TapTest::Tap(client.engine(), button, 3));
     }
 
     // How long a search waits for its game.
@@ -378,12 +378,97 @@ TEST_F(RankedLiveRoads, ThreadedWatchingALiveInterrogatorGameEntersItsTableAndAM
     ASSERT_TRUE(client.WaitForScreen("بازی مورد نظر یافت نشد")) << client.Screen();
     EXPECT_EQ(client.server.HubClientCount("/signalr/commandoGame"), 0u);
     ASSERT_TRUE(Do({"press button1"})) << client.output();
+    // The box covers the list until it has closed.
+    ASSERT_TRUE(client.StepUntil([&] { return client.Screen().find("--- popup") == std::string::npos; })) << client.Screen();
 
     Click(Cell(*page, true, kInterrogatorGame)->_button);
     ASSERT_TRUE(client.StepUntil([&] { return Journaled("viewer \"demo-interrogator\""); }));
     ExpectInterrogatorTable(GameType::Ranked);
     EXPECT_EQ(client.server.HubClientCount(fakeserver::kInterrogatorHub), 1u);
 }
+
+// The two roads into a table that connect their own voice: the ranked search and watching.
+enum class Road { Ranked, Watched };
+
+class TableVoiceRecovery : public RankedLiveRoads, public ::testing::WithParamInterface<Road> {
+protected:
+    static constexpr const char* kMainHub = "/signalr/main";
+    void EnterTable() {
+        if (GetParam() == Road::Ranked) {
+            ASSERT_TRUE(client.Run({"press _rankedGameButton"})) << client.output();
+            ASSERT_TRUE(client.WaitForScreen("--- popup RankedGameSelectorDialogBox ---")) << client.Screen();
+            ASSERT_TRUE(Do({"press Canvas/RankedGameSelectorDialogBox/panel/_setupButton0/_selectButton"})) << client.output();
+        } else {
+            OpenLiveGames();
+            auto* page = Find<LiveGamesPage>();
+            ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(Do({"press rankedTabButton"})) << client.output();
+            ASSERT_TRUE(client.StepUntil([&] { return Cell(*page, true, "demo-game") != nullptr; }));
+            // The ranked tab lists the demo game first.
+            ASSERT_TRUE(Do({"press " + Cell(*page, true, "demo-game")->gameObject().name() + "#1/_button"})) << client.output();
+        }
+        ASSERT_TRUE(client.WaitForScreen(kTable, 10s)) << client.Screen();
+    }
+    std::size_t MainHubCalls(const std::string& target) {
+        std::size_t n = 0;
+        for (const auto& call : ClientTest::HubCalls(client, kMainHub))
+            if (call.rfind(target + " ", 0) == 0) ++n;
+        return n;
+    }
+    // The main hub names the voice server, as the real one does when asked.
+    void AnswerVoiceAddress() {
+        ASSERT_TRUE(client.server.HubInvoke(kMainHub, "VoiceConnectionNeeded",
+                                            "[\"127.0.0.1\"," + std::to_string(voice.port()) + "]"));
+    }
+};
+
+// A drop of the voice client at the open table asks the main hub for the voice server again,
+// follows its answer back into the game's room and announces the new voice id, every time;
+// the table stays and is not entered again.
+TEST_P(TableVoiceRecovery, ThreadedTheTablesVoiceComesBackAfterEveryDrop) {
+    EnterTable();
+    ASSERT_TRUE(client.StepUntil([&] { return InGameRoom(); }, 5s));
+    auto& navigation = *client.Resolve<Mafia::Services::Navigation::INavigationService>();
+    auto& table = navigation.Get(Mafia::Services::Enums::PageType::RolePlayingGame);
+    for (int drop = 1; drop <= 2; ++drop) {
+        SCOPED_TRACE(drop);
+        const auto asked = MainHubCalls("GetVoiceConnectionDetails");
+        const auto announced = MainHubCalls("SetVoiceId");
+        voice.DropClients();
+        ASSERT_TRUE(client.StepUntil([&] { return MainHubCalls("GetVoiceConnectionDetails") > asked; }, 10s)) << client.output();
+        AnswerVoiceAddress();
+        ASSERT_TRUE(client.StepUntil([&] { return InGameRoom() && MainHubCalls("SetVoiceId") > announced; }, 10s))
+            << "back in the game's room with its voice id";
+        EXPECT_TRUE(table.opened());
+    }
+    EXPECT_EQ(client.RequestsTo("Games/GetCustomGame"), 1u) << "the table was not entered again";
+    EXPECT_TRUE(client.engine().log().Contains("The table's voice is connected again"));
+}
+
+// A snapshot that names no voice port enters the table without voice and says so; the main
+// hub is asked where the voice server is, and its answer brings the voice.
+TEST_P(TableVoiceRecovery, ThreadedASnapshotWithoutAVoicePortEntersTheTableWithoutVoice) {
+    const auto handler = [latest = game->LatestPushReader("GameUpdated")](const fakeserver::RecordedRequest&) {
+        auto arguments = boost::json::parse(latest());
+        auto snapshot = arguments.as_array().front().as_object();
+        snapshot["hostAddress"] = "127.0.0.1";
+        snapshot.erase("port");
+        return fakeserver::Reply{.body = boost::json::serialize(boost::json::object{{"code", 0}, {"message", nullptr}, {"model", snapshot}})};
+    };
+    client.server.AddHandler("GET", "/api/v1/Games/GetCustomGame", handler);
+    EnterTable();
+    EXPECT_TRUE(client.WaitForScreen(Mafia::Presentation::Main::Game::Table::GameHandOver::NoVoiceText)) << client.Screen();
+    EXPECT_TRUE(client.engine().log().Contains("The game snapshot has no voice server port; the table opens without voice"));
+    EXPECT_FALSE(client.Resolve<Mafia::Services::Navigation::INavigationService>()->Blocked());
+    ASSERT_TRUE(client.StepUntil([&] { return MainHubCalls("GetVoiceConnectionDetails") > 0; }, 5s));
+    ASSERT_TRUE(Do({"press button1"})) << client.Screen();
+    AnswerVoiceAddress();
+    EXPECT_TRUE(client.StepUntil([&] { return InGameRoom(); }, 10s)) << "the voice comes once the main hub names its server";
+    EXPECT_NE(client.Screen().find(kTable), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, TableVoiceRecovery, ::testing::Values(Road::Ranked, Road::Watched),
+                         [](const auto& info) { return info.param == Road::Ranked ? std::string("Ranked") : std::string("Watched"); });
 
 TEST_F(RankedLiveRoads, ThreadedALaterVoiceConnectionAfterARankedHandOverOpensNoOldTable) {
     ASSERT_TRUE(client.Run({"press _rankedGameButton"})) << client.output();

@@ -4,6 +4,7 @@
 // as the fake game server receives it.
 
 #include "client_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ReportDialogBox.hpp"
@@ -68,7 +69,10 @@ inline std::string Send(ClientTest::Client& client, ReportDialogBox& dialog, con
     for (auto* toggle : dialog._reasonToggles) toggle->set_isOn(false);
     for (int r : reasons) dialog._reasonToggles[static_cast<std::size_t>(r)]->set_isOn(true);
     const auto before = client.RequestsTo("Supports/ReportUser");
-    dialog._sendButton->onClick();
+    if (auto tapped = TapTest::Tap(client.engine(), dialog._sendButton); !tapped) {
+        ADD_FAILURE() << tapped.message();
+        return {};
+    }
     if (!client.StepUntil([&] { return client.RequestsTo("Supports/ReportUser") > before; })) return {};
     std::string body;
     for (const auto& r : client.server.requests())

@@ -185,9 +185,7 @@ protected:
         ASSERT_TRUE(client->StepUntil([&] { return client->Screen().find("--- popup") == std::string::npos; }, kWait)) << client->Screen();
     }
     void Press(engine::ui::Button* button) {
-        ASSERT_NE(button, nullptr);
-        button->onClick.Invoke();
-        client->t.Step(2);
+        ASSERT_TRUE(TapTest::Tap(client->engine(), button, 2));
     }
     void Refuse(const char* path, int code) {
         client->server.AddRoute("POST", std::string("/api/v1/") + path, {.body = Envelope("null", code)});
@@ -288,7 +286,8 @@ TEST_F(Shop, AnAvatarIsChargedOnceInItsCurrencyAndWornAndARefusalChangesNothing)
     Press(dialog->coinButton());
     ASSERT_TRUE(client->StepUntil([&] { return BoxUp(); }, kWait)) << client->Screen();
     EXPECT_TRUE(BoxOffersCancel());
-    ASSERT_TRUE(client->Run({"press cancel"}));
+    // The box's own cancel: the buy dialog under it has one of that name too.
+    Press(Box()->cancellButton());
     client->t.Step(30);
     EXPECT_EQ(client->RequestsTo("Shops/BuyAvatar"), 2u);
     EXPECT_EQ(account->coins(), 700);
@@ -671,6 +670,8 @@ TEST_F(ShopTaps, ShopCellsTakeATapOnTheirPictures) {
     ASSERT_NE(coins, nullptr);
     TapOn(coins->gameObject().Find("_golditemView/goldCell1/_iconImage"));
     ASSERT_TRUE(client->StepUntil([&] { return RewardedVideoNetwork::Instance().openRequests() == 1; }, kWait));
+    // The video it asked for plays over the shop; closed early, it gives nothing.
+    ASSERT_TRUE(client->Run({"press _closeAdButton"}, 30)) << client->Screen();
 
     OpenShopTab("_shopTabEmoji");
     auto* stickers = Row(ShopScrollerType::Sticker);

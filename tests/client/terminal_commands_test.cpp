@@ -114,7 +114,8 @@ TEST(TerminalCommands, TheSessionTypesPressesWaitsAndQuitsInOrder) {
     client.t.Step();
     client.ClearOutput();
 
-    ASSERT_TRUE(client.Run({"# a filled prompt", "type \"input\" Sara Ahmadi", "press button1", "bogus", "show"}));
+    // The run reports the failed command; the others still run.
+    EXPECT_FALSE(client.Run({"# a filled prompt", "type \"input\" Sara Ahmadi", "press button1", "bogus", "show"}));
     EXPECT_EQ(received, "Sara Ahmadi");
     EXPECT_TRUE(prompt.gameObject().activeInHierarchy()) << "the prompt stays open for its caller";
     const auto& out = client.output();

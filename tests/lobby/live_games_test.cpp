@@ -4,6 +4,7 @@
 // more people than slots show the first that fit.
 
 #include "../client/client_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/LiveGamesPage/LiveGameRules.hpp"
@@ -105,7 +106,10 @@ protected:
     void SetUp() override {
         std::vector<std::string> errors;
         auto layouts = client.Resolve<engine::ui::LayoutLibrary>();
-        auto* object = layouts->TryInstantiate("Live/LiveGameTrustedItemView", client.t.scene(), nullptr, errors);
+        // On the screen's canvas, laid out as a list lays its cells out, so that its slots can be tapped.
+        auto* canvas = client.t.scene().FindRoot("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        auto* object = layouts->TryInstantiate("Live/LiveGameTrustedItemView", client.t.scene(), canvas, errors);
         ASSERT_NE(object, nullptr) << (errors.empty() ? "" : errors.front());
         client.container().InjectGameObject(*object);
         client.t.Step(2);
@@ -141,7 +145,7 @@ TEST_F(LiveCell, ARecycledCellShowsItsNewGamesButtonsAndMarks) {
     // A tap on a player's slot names that player.
     std::int64_t tapped = 0;
     cell->onClickUser = [&](std::int64_t id) { tapped = id; };
-    cell->players()[2]->button->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(client.engine(), cell->players()[2]->button));
     EXPECT_EQ(tapped, 103);
 }
 

@@ -5,6 +5,7 @@
 // new lobby's room.
 
 #include "client/client_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Core/Time/DateTime.hpp"
@@ -103,7 +104,7 @@ public:
         return Dialog<LobbyCreateDialogBox>(client);
     }
     LobbyChooseNameDialogBox* OpenNames(LobbyCreateDialogBox& creation) {
-        creation._lobbyNameSelectedButton->onClick.Invoke();
+        EXPECT_TRUE(TapTest::Tap(client.engine(), creation._lobbyNameSelectedButton));
         EXPECT_TRUE(client.StepUntil([&] { return Dialog<LobbyChooseNameDialogBox>(client) != nullptr; }));
         client.t.Step(10);
         return Dialog<LobbyChooseNameDialogBox>(client);
@@ -138,7 +139,7 @@ TEST(LobbyCreation, ThreadedTheDialogBuildsItsRequestFromNameModeSetupLogoPasswo
     EXPECT_TRUE(creation->_buyVipButton->gameObject().activeSelf());
 
     // No saved name: the mark shows and nothing is sent.
-    creation->_createButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), creation->_createButton));
     c.client.t.Step(5);
     EXPECT_TRUE(creation->_errorLobbyName->activeSelf());
     EXPECT_EQ(c.client.RequestsTo("FriendlyGames/AddLobby"), 0u);
@@ -148,7 +149,7 @@ TEST(LobbyCreation, ThreadedTheDialogBuildsItsRequestFromNameModeSetupLogoPasswo
     ASSERT_NE(names, nullptr);
     EXPECT_EQ(c.Titles(*names), (std::vector<std::string>{"شب‌های تهران", "مافیای کوچه", "لابی تازه", "نام رد شده", "نام جدید"}));
     for (std::size_t pendingOrRejected : {2u, 3u}) {
-        names->rows()[pendingOrRejected]->_selectButton->onClick.Invoke();
+        ASSERT_TRUE(TapTest::Tap(c.client.engine(), names->rows()[pendingOrRejected]->_selectButton));
         c.client.t.Step(20);
         ASSERT_EQ(Dialog<LobbyChooseNameDialogBox>(c.client), names);
     }
@@ -159,17 +160,17 @@ TEST(LobbyCreation, ThreadedTheDialogBuildsItsRequestFromNameModeSetupLogoPasswo
         auto* popup = names->inactiveTrustPopup();
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->shown());
-        names->rows()[1]->_trustedNotActiveButton->onClick.Invoke();
+        ASSERT_TRUE(TapTest::Tap(c.client.engine(), names->rows()[1]->_trustedNotActiveButton));
         c.client.t.Step(2);
         ASSERT_TRUE(popup->shown());
         EXPECT_LE(popup->content()->sizeDelta().x, 520.0f);
         EXPECT_GT(popup->content()->sizeDelta().y, 110.0f) << "room for the description";
         auto* backdrop = popup->content()->gameObject().parent()->children().front()->GetComponent<engine::ui::Button>();
         ASSERT_NE(backdrop, nullptr);
-        backdrop->onClick.Invoke();
+        ASSERT_TRUE(TapTest::TapAt(c.client.engine(), backdrop->gameObject(), {0.05f, 0.05f}));
         EXPECT_FALSE(popup->shown());
     }
-    names->rows()[0]->_selectButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), names->rows()[0]->_selectButton));
     ASSERT_TRUE(c.client.StepUntil([&] { return Dialog<LobbyChooseNameDialogBox>(c.client) == nullptr; }));
     EXPECT_EQ(creation->_lobbyNameText->persianText(), "شب‌های تهران");
     EXPECT_FALSE(creation->_errorLobbyName->activeSelf());
@@ -192,7 +193,7 @@ TEST(LobbyCreation, ThreadedTheDialogBuildsItsRequestFromNameModeSetupLogoPasswo
     setups->Hide();
     ASSERT_TRUE(c.client.StepUntil([&] { return Dialog<LobbyChooseSetupDialogBox>(c.client) == nullptr; }));
     mode(Mafia::Domain::Enums::SetupType::Commando);
-    creation->logoes()[2]->_button->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), creation->logoes()[2]->_button));
 
     struct Case {
         const char* name;
@@ -217,13 +218,13 @@ TEST(LobbyCreation, ThreadedTheDialogBuildsItsRequestFromNameModeSetupLogoPasswo
     }
 
     // Buying VIP: the expiry follows the server's clock, the open dialog turns VIP on at once.
-    creation->_buyVipButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), creation->_buyVipButton));
     ASSERT_TRUE(c.client.StepUntil([&] { return Dialog<BuyVipDialogBox>(c.client) != nullptr; }));
     auto* buy = Dialog<BuyVipDialogBox>(c.client);
     EXPECT_EQ(buy->_gemText->persianText(), "30");
     EXPECT_NE(buy->_messsageText->persianText().find("24 ساعت"), std::string::npos);
     const auto before = Mafia::Services::Infrastructure::ServerTime::now();
-    buy->_gemButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), buy->_gemButton));
     ASSERT_TRUE(c.client.StepUntil([&] { return Dialog<BuyVipDialogBox>(c.client) == nullptr; }));
     EXPECT_EQ(c.client.RequestsTo("Shops/BuyVipLobby"), 1u);
     ASSERT_TRUE(c.account->lobbyVipDate().has_value());
@@ -244,14 +245,14 @@ TEST(LobbyCreation, ThreadedTheDialogBuildsItsRequestFromNameModeSetupLogoPasswo
 
     // The phase times: 20, 30, 20, 30; a raised introduction is kept when the dialog is closed
     // without saving.
-    creation->_settingButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), creation->_settingButton));
     ASSERT_TRUE(c.client.StepUntil([&] { return Dialog<LobbyTimingSettingsDialogBox>(c.client) != nullptr; }));
     auto* timing = Dialog<LobbyTimingSettingsDialogBox>(c.client);
     c.client.t.Step(2);  // its steppers wire their buttons when they start
     EXPECT_EQ(timing->Values(), (LobbyTimingSettings{20, 30, 20, 30}));
-    timing->_introductionStepper->_increaseButton->onClick.Invoke();
-    for (int i = 0; i < 20; ++i) timing->_turnStepper->_increaseButton->onClick.Invoke();
-    for (int i = 0; i < 20; ++i) timing->_challengeStepper->_decreaseButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), timing->_introductionStepper->_increaseButton));
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(TapTest::Tap(c.client.engine(), timing->_turnStepper->_increaseButton));
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(TapTest::Tap(c.client.engine(), timing->_challengeStepper->_decreaseButton));
     EXPECT_EQ(timing->Values(), (LobbyTimingSettings{25, 90, 15, 30})) << "the steppers stop at their bounds";
     EXPECT_TRUE(timing->CloseByBack());
     ASSERT_TRUE(c.client.StepUntil([&] { return Dialog<LobbyTimingSettingsDialogBox>(c.client) == nullptr; }));
@@ -260,7 +261,7 @@ TEST(LobbyCreation, ThreadedTheDialogBuildsItsRequestFromNameModeSetupLogoPasswo
     // Sent: the body's keys as the table has them (no password while the switch is off), and the
     // new lobby's room opens with the dialog gone.
     creation->_on_OffSwitch->set_isOn(false);
-    creation->_createButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), creation->_createButton));
     auto* room = c.list->parentPage->gameObject().GetComponentInChildren<Mafia::Presentation::Main::LobbyPage::LobbyPagePanel>(true);
     ASSERT_TRUE(c.client.StepUntil([&] { return room->opened(); })) << c.client.Screen();
     const auto body = c.LastBody("/api/v1/FriendlyGames/AddLobby");
@@ -283,12 +284,12 @@ TEST(LobbyCreation, ThreadedANewNameChecksTheCoinsAndAfterSuccessTheChooserFetch
     EXPECT_TRUE(empty->_addButton->gameObject().activeSelf());
 
     // 10 coins for a price of 50: the shortfall box and no request; the dialog stays.
-    empty->_addButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), empty->_addButton));
     ASSERT_TRUE(c.client.StepUntil([&] { return Dialog<LobbyAddOrEditNameDialogBox>(c.client) != nullptr; }));
     auto* add = Dialog<LobbyAddOrEditNameDialogBox>(c.client);
     EXPECT_EQ(add->_costText->persianText(), "50");
     add->_lobbyNameField->set_text("لابی دوستان");
-    add->_submitButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), add->_submitButton));
     c.client.t.Step(10);
     EXPECT_NE(c.client.Screen().find("سکه کافی نداری"), std::string::npos) << c.client.Screen();
     EXPECT_EQ(c.client.RequestsTo("FriendlyGames/AddLobbyName"), 0u);
@@ -299,7 +300,7 @@ TEST(LobbyCreation, ThreadedANewNameChecksTheCoinsAndAfterSuccessTheChooserFetch
     // shows the new one as pending in place of the free place.
     c.account->set_coins(100);
     const auto fetched = c.client.RequestsTo("FriendlyGames/GetLobbyNames");
-    add->_submitButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), add->_submitButton));
     ASSERT_TRUE(c.client.StepUntil([&] { return Dialog<LobbyAddOrEditNameDialogBox>(c.client) == nullptr; }));
     EXPECT_EQ(c.LastBody("/api/v1/FriendlyGames/AddLobbyName").at("name").as_string(), "لابی دوستان");
     ASSERT_TRUE(c.client.StepUntil([&] { return c.client.RequestsTo("FriendlyGames/GetLobbyNames") == fetched + 1; }));
@@ -337,7 +338,7 @@ TEST(LobbyCreation, ThreadedAFailedSetupFetchKeepsTheDialogAndCode44EntersTheOwn
                           R"("id":77,"type":0,"isReady":false,"isSpeaking":false}],"customGameRoles":[],)"
                           R"("requiredUserCount":6,"isVip":false,"skinId":0,"currentMonthPlayedHours":0})")});
     creation->set_selectedLobbyNameData(Mafia::Services::FriendlyGames::Models::LobbyNameModel{.id = 1, .name = "شب‌های تهران"});
-    creation->_createButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), creation->_createButton));
     auto* room = c.list->parentPage->gameObject().GetComponentInChildren<Mafia::Presentation::Main::LobbyPage::LobbyPagePanel>(true);
     ASSERT_TRUE(c.client.StepUntil([&] { return room->opened(); })) << c.client.Screen();
     EXPECT_EQ(room->Lobby()->id, "mine");

@@ -3,6 +3,7 @@
 // cancelled.
 
 #include "lobby/lobby_room_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Components/ErrorableInputField.hpp"
@@ -50,14 +51,14 @@ TEST(LobbyRoomDialogs, ThreadedTheBanListUnbansARowAndARefusalOffersRetryWithThe
     ASSERT_EQ(Names(*bans), (std::vector<std::string>{"مزاحم", "بدقول"}));
 
     // A success removes the row; the dialog stays.
-    bans->rows()[0]->_deleteButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(r.client.engine(), bans->rows()[0]->_deleteButton));
     ASSERT_TRUE(r.client.StepUntil([&] { return bans->rows().size() == 1; }));
     EXPECT_EQ(Names(*bans), std::vector<std::string>{"بدقول"});
     const auto first = boost::json::parse(r.client.server.requests().back().body);
     EXPECT_EQ(first.at("userId").as_int64(), 501);
 
     // Another code: retry or cancel, the row kept; the retry unbans it and leaves the dialog empty.
-    bans->rows()[0]->_deleteButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(r.client.engine(), bans->rows()[0]->_deleteButton));
     auto messages = r.client.Resolve<Mafia::Services::Dialogs::IMessageBoxService>();
     ASSERT_TRUE(r.client.StepUntil([&] { return messages->lastMessageBox() != nullptr; })) << r.client.Screen();
     r.client.t.Step(30);
@@ -80,7 +81,7 @@ TEST(LobbyRoomDialogs, ThreadedAnUnbanRefusedAsAlreadyInAGameRestartsTheClient) 
     auto* bans = Dialog<BannedUsersDialogBox>(r.client);
     ASSERT_TRUE(r.client.StepUntil([&] { return bans->rows().size() == 1; }));
     const auto restarted = ClientTest::RestartedSince(r.client);
-    bans->rows()[0]->_deleteButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(r.client.engine(), bans->rows()[0]->_deleteButton));
     ASSERT_TRUE(r.client.StepUntil(restarted)) << r.client.Screen();
     EXPECT_EQ(r.client.RequestsTo("FriendlyGames/UnBanUser"), 1u) << "no retry";
 }
@@ -104,11 +105,11 @@ TEST(LobbyRoomDialogs, ThreadedTheGhostRemovesTheLobbyWithTheReasonTypedAndACanc
     ASSERT_TRUE(r.client.StepUntil([&] { return Dialog<RemoveLobbyDialogBox>(r.client) != nullptr; }));
     auto* removal = Dialog<RemoveLobbyDialogBox>(r.client);
     r.client.t.Step(2);
-    removal->_button->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(r.client.engine(), removal->_button));
     r.client.t.Step(30);
     EXPECT_EQ(Dialog<RemoveLobbyDialogBox>(r.client), removal);
     removal->_reasonField->set_text("فحاشی در لابی");
-    removal->_button->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(r.client.engine(), removal->_button));
     ASSERT_TRUE(r.client.StepUntil([&] { return r.client.RequestsTo("FriendlyGames/RemoveLobby") == 1; }))
         << r.client.Screen();
     const auto body = boost::json::parse(r.client.server.requests().back().body);
@@ -159,7 +160,7 @@ TEST(LobbyRoomDialogs, ThreadedTheTrustHeaderShowsHoursAgainstTheRequirementAndT
         EXPECT_EQ(popup->_infoButton->gameObject().activeSelf(), k.required.has_value());
         if (!k.required) {
             EXPECT_EQ(notTrusted->_currentMonthPlayedHoursText->persianText(), k.text);
-            popup->_infoButton->onClick.Invoke();
+            EXPECT_FALSE(TapTest::Tap(r.client.engine(), popup->_infoButton)) << "no requirement: no info button";
             EXPECT_FALSE(popup->shown()) << "no requirement, nothing to explain";
             continue;
         }
@@ -185,9 +186,9 @@ TEST(LobbyRoomDialogs, ThreadedTheTrustHeaderShowsHoursAgainstTheRequirementAndT
     ServerTime::Reset();
 
     // With a requirement the info button opens the explanation; the backdrop closes it.
-    popup->_infoButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(r.client.engine(), popup->_infoButton));
     EXPECT_TRUE(popup->shown());
-    popup->_backgroundButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(r.client.engine(), popup->_backgroundButton));
     EXPECT_FALSE(popup->shown());
 }
 

@@ -4,6 +4,7 @@
 // closes the room.
 
 #include "lobby/lobby_room_support.hpp"
+#include "support/Tap.hpp"
 #include "client/report_support.hpp"
 
 #include "Scripts/Presentation/Main/Dialogs/LobbyLevelsDialogBox.hpp"
@@ -233,7 +234,7 @@ TEST(LobbyRoom, ThreadedTheOwnerModeratesFromASeatAndOthersGetProfileAndReport) 
     RoomClient r(Details(10, {Member(kMe, Owner), Member(5, Player), Member(8, Moderator, false, 2)}));
     r.client.server.AddRoute("POST", "/api/v1/FriendlyGames/KickFromLobby", {.body = Envelope("null", 51)});
     auto click = [&](std::size_t seat) {
-        r.room->seats()[seat]->gameObject().FindChild("_button")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+        ASSERT_TRUE(TapTest::Tap(r.client.engine(), r.room->seats()[seat]->gameObject().FindChild("_button")));
     };
     auto dialog = [&]() -> LobbyManagerOptionsDialogBox* {
         auto all = r.client.engine().scene().FindObjectsOfType<LobbyManagerOptionsDialogBox>(false);
@@ -319,7 +320,7 @@ TEST(LobbyRoom, ThreadedASeatsProfileActionShowsTheMembersStatsInTheRoomsProfile
     ASSERT_NE(profile, nullptr);
     auto* seat = r.room->seats()[4];
     ASSERT_TRUE(seat->data() && seat->data()->id == 5);
-    seat->gameObject().FindChild("_button")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(r.client.engine(), seat->gameObject().FindChild("_button")));
     ASSERT_TRUE(r.client.StepUntil(
         [&] { return !r.client.engine().scene().FindObjectsOfType<UserInLobbyDialogBox>(false).empty(); }));
     ASSERT_TRUE(r.client.Run({"press _profileButton"}, 30)) << r.client.output();
@@ -345,8 +346,9 @@ TEST(LobbyRoom, ThreadedAMembersReportOffersTheLobbysReasonsAndReachesTheServer)
     r.client.server.AddRoute("POST", "/api/v1/Supports/ReportUser", {.body = Envelope("null")});
     auto report = [&](std::int64_t member) -> Mafia::Presentation::Main::Dialogs::ReportDialogBox* {
         for (auto* seat : r.room->seats())
-            if (seat->data() && seat->data()->id == member)
-                seat->gameObject().FindChild("_button")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+            if (seat->data() && seat->data()->id == member) {
+                EXPECT_TRUE(TapTest::Tap(r.client.engine(), seat->gameObject().FindChild("_button")));
+            }
         if (!r.client.StepUntil([&] {
                 return !r.client.engine().scene().FindObjectsOfType<UserInLobbyDialogBox>(false).empty();
             }))
@@ -378,7 +380,7 @@ TEST(LobbyRoom, ThreadedTheLevelBadgeShowsTheLobbysLevels) {
                                                R"({"level":1,"maxHours":10},{"level":2,"maxHours":30}]})")});
     auto* badge = r.room->gameObject().FindDescendant("_lobbyLevel");
     ASSERT_NE(badge, nullptr);
-    badge->GetComponentInChildren<engine::ui::Button>()->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(r.client.engine(), badge->GetComponentInChildren<engine::ui::Button>()));
     LobbyLevelsDialogBox* dialog = nullptr;
     ASSERT_TRUE(r.client.StepUntil([&] {
         const auto all = r.client.engine().scene().FindObjectsOfType<LobbyLevelsDialogBox>(false);

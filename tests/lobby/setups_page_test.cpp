@@ -5,6 +5,7 @@
 // nothing, and adding and editing for the server's gem prices, each ending back on the list.
 
 #include "client/client_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Core/Time/DateTime.hpp"
@@ -149,7 +150,7 @@ TEST(SetupsPage, ThreadedAddingASetupCostsItsGemsAndReturnsToTheListThatHoldsIt)
         cell->SetData(builtIn);
     }
 
-    c.list->_addButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), c.list->_addButton));
     ASSERT_TRUE(c.client.StepUntil([&] { return c.designer->opened(); }));
     ASSERT_EQ(c.designer->cards().size(), 51u);
     for (auto* card : c.designer->cards()) EXPECT_EQ(card->count(), 0);
@@ -161,7 +162,7 @@ TEST(SetupsPage, ThreadedAddingASetupCostsItsGemsAndReturnsToTheListThatHoldsIt)
     // Six citizens: refused by its rule, nothing sent.
     c.Step(RolePlayingGameRole::Citizen, 6);
     EXPECT_EQ(c.designer->citizenCount(), 6);
-    c.designer->_addButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), c.designer->_addButton));
     EXPECT_EQ(c.Answer(), "همه کارت ها نباید شهروند باشند");
 
     // Godfather, two mafia, a doctor and four citizens; the price is declined once, then taken.
@@ -173,12 +174,12 @@ TEST(SetupsPage, ThreadedAddingASetupCostsItsGemsAndReturnsToTheListThatHoldsIt)
     EXPECT_EQ(c.designer->citizenCount(), 5);
     EXPECT_TRUE(c.Card(RolePlayingGameRole::Godfather)->isActiveCard());
     c.designer->_titleInput->set_text("شب تازه");
-    c.designer->_addButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), c.designer->_addButton));
     EXPECT_EQ(c.Answer("press button2"), "میخوای با <color=#d700d7> 15 الماس </color> سناریو جدید بسازی؟");
     c.client.t.Step(10);
     EXPECT_EQ(c.client.RequestsTo("Setups/Add"), 0u);
 
-    c.designer->_addButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), c.designer->_addButton));
     c.Answer();
     EXPECT_EQ(c.Answer(), "سناریو با موفقیت اضافه شد");
     EXPECT_EQ(c.account->gems(), 35);
@@ -194,7 +195,7 @@ TEST(SetupsPage, ThreadedAddingASetupCostsItsGemsAndReturnsToTheListThatHoldsIt)
 
 TEST(SetupsPage, ThreadedEditingAnOwnSetupOpensItsCardsAndCostsTheEditPrice) {
     SetupsClient c;
-    c.CellOf(200)->_editbutton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), c.CellOf(200)->_editbutton));
     ASSERT_TRUE(c.client.StepUntil([&] { return c.designer->opened(); }));
     // Godfather, Mafia, Doctor, Cop and two citizens.
     EXPECT_EQ(c.designer->_titleInput->text(), "سناریوی من");
@@ -211,21 +212,21 @@ TEST(SetupsPage, ThreadedEditingAnOwnSetupOpensItsCardsAndCostsTheEditPrice) {
     // A tapped card shows its role's card until that is tapped.
     using Details = Mafia::Presentation::Main::RolePlayingGame::Header::RolePlayingRoleDetails;
     auto* tracker = c.Card(RolePlayingGameRole::Tracker);
-    tracker->rolePlayingRole()->onClick(RolePlayingGameRole::Tracker);
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), tracker->rolePlayingRole()->button()));
     auto shown = c.client.t.scene().FindObjectsOfType<Details>(false);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->role(), RolePlayingGameRole::Tracker);
-    shown[0]->onClick(RolePlayingGameRole::Tracker);
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), shown[0]->_button));
     EXPECT_TRUE(c.client.StepUntil([&] { return c.client.t.scene().FindObjectsOfType<Details>(false).empty(); }));
 
     // A count changed and changed back is no change.
     c.Step(RolePlayingGameRole::Citizen, 3);
     c.Step(RolePlayingGameRole::Citizen, 2);
-    c.designer->_editButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), c.designer->_editButton));
     EXPECT_EQ(c.Answer(), "سناریو شما ویرایش نشده است");
 
     c.Step(RolePlayingGameRole::Citizen, 3);
-    c.designer->_editButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), c.designer->_editButton));
     EXPECT_EQ(c.Answer(), "میخوای با <color=#d700d7> 5 الماس </color> سناریو رو ویرایش کنی؟");
     EXPECT_EQ(c.Answer(), "سناریو با موفقیت تغییر یافت");
     EXPECT_EQ(c.account->gems(), 45);
@@ -241,12 +242,12 @@ TEST(SetupsPage, ThreadedAFailedAddIsRetriedWithTheSameRequest) {
     SetupsClient c;
     c.client.server.AddSequence("POST", "/api/v1/Setups/Add",
                                 {{.status = 500}, {.body = R"({"code":0,"message":null,"model":null})"}});
-    c.list->_addButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), c.list->_addButton));
     ASSERT_TRUE(c.client.StepUntil([&] { return c.designer->opened(); }));
     c.Step(RolePlayingGameRole::Citizen, 4);
     c.Step(RolePlayingGameRole::Mafia, 2);
     c.designer->_titleInput->set_text("دوباره");
-    c.designer->_addButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(c.client.engine(), c.designer->_addButton));
     c.Answer();
     ASSERT_TRUE(c.client.StepUntil([&] { return c.messages->lastMessageBox() != nullptr; }));
     EXPECT_EQ(c.account->gems(), 50);

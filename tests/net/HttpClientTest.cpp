@@ -158,7 +158,7 @@ TEST_F(HttpClientTest, TimeOutEndsTheTransferAsConnectionError) {
 }
 
 // A reply past the size limit is cut off however it is sent, and ends without its body as a
-// connection error; one at the limit is read whole.
+// reply too large, with how large it was; one at the limit is read whole.
 TEST_F(HttpClientTest, AReplyPastTheSizeLimitEndsWithoutItsBody) {
     constexpr std::size_t kLimit = 256 * 1024;
     const std::string atLimit(kLimit, 'a');
@@ -185,9 +185,11 @@ TEST_F(HttpClientTest, AReplyPastTheSizeLimitEndsWithoutItsBody) {
             EXPECT_EQ(request->result(), WebRequestResult::Success);
             EXPECT_EQ(request->downloadText().size(), kLimit);
         } else {
-            EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+            // Not a connection failure: the server answered, with more than the client reads.
+            EXPECT_EQ(request->result(), WebRequestResult::ReplyTooLarge);
             EXPECT_THAT(request->error(), HasSubstr("exceeded"));
             EXPECT_EQ(request->downloadText(), "");
+            EXPECT_GT(request->tooLargeSize(), request->tooLargeLimit());
         }
     }
     HttpClient fresh;

@@ -272,6 +272,28 @@ TEST_F(GroupServiceTest, AFetchedGroupIsBuiltWholeAndHeldBeforeTheCallback) {
     EXPECT_FALSE(groups->currentGroupUserRole().has_value()) << "the player is not among the members";
 }
 
+// Live events pushed while a fetch was on its way (newer than its history) stay, once; an
+// older one the history lacks (deleted meanwhile) goes, and another group keeps none.
+TEST_F(GroupServiceTest, AFetchKeepsTheLiveEventsNewerThanItsHistory) {
+    const Group held = Load();
+    for (const std::int64_t id : {4, 9, 12}) {
+        out::GroupEventServiceOutput event;
+        event.id = id;
+        held->events.push_back(event);
+    }
+    Answer("GET", "Groups/GetGroupData", 0, std::string(kGroup));
+    ASSERT_TRUE(RunToEnd(groups->GetData(nullptr)));
+    ASSERT_NE(groups->currentGroup(), held);
+    EXPECT_EQ(EventIds(*groups->currentGroup()), (std::vector<std::int64_t>{3, 5, 9, 12}));
+
+    out::GroupEventServiceOutput later;
+    later.id = 40;
+    groups->currentGroup()->events.push_back(later);
+    Answer("GET", "Groups/GetGroupData", 0, R"({"id":78})");
+    ASSERT_TRUE(RunToEnd(groups->GetData(nullptr)));
+    EXPECT_TRUE(groups->currentGroup()->events.empty());
+}
+
 // (reply to the fetch) -> the group held, hasGroup, attemptedGroupData, the output.
 TEST_F(GroupServiceTest, OnlyASuccessOrNotFoundReplacesTheGroupHeld) {
     struct Case {

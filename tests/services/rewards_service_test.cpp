@@ -55,7 +55,8 @@ protected:
             handler, reachability, account,
             std::make_shared<svc::Badge::BadgeService>(
                 serializer, std::shared_ptr<engine::EngineLog>(std::shared_ptr<void>(), &engine().log())),
-            std::make_shared<svc::Settings::SettingsService>(storage.repository));
+            std::make_shared<svc::Settings::SettingsService>(storage.repository),
+            std::shared_ptr<engine::EngineLog>(std::shared_ptr<void>(), &engine().log()));
         ads = std::make_shared<svc::Ads::AdsService>(
             std::make_shared<Mafia::WebApi::Ads::AdsApi>(bundle()), handler, reachability,
             startup, debugger);

@@ -412,3 +412,46 @@ TEST_F(ShopServiceTest, GetAvatarsKeepsTheLookItemsOfASucceededReply) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows the server prices below zero are no price a player pays: they are left out of the
+// catalogue (and named in the log), whatever their other price.
+TEST_F(ShopServiceTest, RowsPricedBelowZeroAreNotOffered) {
+    Answer("GET", "Shops/GetAll", 0, R"({
+      "stickers":[{"count":10,"id":31,"pictureId":2,"requiredGems":-5},{"count":5,"id":32,"pictureId":2,"requiredGems":0}],
+      "limitedTimeOffers":[{"avatarIds":[],"id":61,"isPurchased":false,"requiredCoins":-1000,"requiredGems":3,
+                            "endDate":"2026-03-05T00:00:00Z","startDate":"2026-03-01T00:00:00Z","title":"x"}],
+      "avatars":[{"avatar":12,"id":101,"requiredCoins":-1000},{"avatar":13,"id":102,"requiredCoins":100,"requiredGems":-1},
+                 {"avatar":14,"id":103,"requiredCoins":2147483647}],
+      "frames":[{"frame":3,"id":201,"requiredGems":-2147483648}]})");
+    const ServiceResponse<ShopServiceOutput> r = GetAll();
+    ASSERT_TRUE(r.isSucceeded);
+    const ShopServiceOutput& c = *shop->shopData();
+    EXPECT_EQ(c.shopAvatars, (std::vector<AvatarShopServiceOutput>{
+                                 {.modelId = 14, .cost = 2147483647, .currency = Currency::Coin, .id = 103}}));
+    EXPECT_TRUE(c.shopFrames.empty());
+    ASSERT_EQ(c.stickers.size(), 1U);
+    EXPECT_EQ(c.stickers[0].id, 32);
+    EXPECT_TRUE(c.limitedTimeOffers.empty());
+    EXPECT_TRUE(debugger->Contains("Not offered, a price below zero: avatar 101 priced -1000"));
+    EXPECT_TRUE(debugger->Contains("Not offered, a price below zero: frame 201 priced -2147483648"));
+}
+
+// A purchase at the ends of the range moves the balance to the end and no further, and says so.
+TEST_F(ShopPurchaseTest, APurchaseAtTheEndsOfTheRangeNeverWraps) {
+    data->set_coins(2'147'483'000);
+    data->set_gems(10);
+    Answer("POST", "Shops/BuyCoin", 0);
+    ASSERT_TRUE(RunToEnd(shop->BuyCoin(6, 1000, 2147483647, Note())));
+    EXPECT_EQ(data->coins(), 2147483647);
+    EXPECT_EQ(data->gems(), 0);
+    EXPECT_TRUE(debugger->Contains("A purchase took the coins balance past an end of its range"));
+    EXPECT_TRUE(debugger->Contains("A purchase took the gems balance past an end of its range"));
+    data->set_coins(500);
+    Answer("POST", "Shops/BuyFrame", 0);
+    ASSERT_TRUE(RunToEnd(shop->BuyFrame(201, 5, -2147483647 - 1, Currency::Coin, Note())));
+    EXPECT_EQ(data->coins(), 500) << "a price below zero pays nothing out";
+}
+
+}  // namespace

@@ -125,7 +125,7 @@ protected:
     std::shared_ptr<startup::StartupService> MakeService() {
         settingsService = std::make_shared<Mafia::Services::Settings::SettingsService>(storage.repository);
         return std::make_shared<startup::StartupService>(MakeStartupApi(), responseHandler, reachability, account,
-                                                         badges, settingsService);
+                                                         badges, settingsService, log);
     }
 
     // The reply of a GET route, wrapped in a success envelope.

@@ -14,7 +14,11 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Object.hpp"
+#include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/ExecuteEvents.hpp"
 #include "engine/ui/InputDriver.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,12 @@ inline ::testing::AssertionResult Tap(engine::Engine& engine, engine::GameObject
     return Delivered(engine, driver.Click(object), frames);
 }
 
+// An object a test found (a child by name, say): a missing one fails the tap.
+inline ::testing::AssertionResult Tap(engine::Engine& engine, engine::GameObject* object, int frames = 1) {
+    if (!object) return ::testing::AssertionFailure() << "tap on a missing object";
+    return Tap(engine, *object, frames);
+}
+
 inline ::testing::AssertionResult Tap(engine::Engine& engine, std::string_view pathOrName, int frames = 1) {
     engine::ui::InputDriver driver(engine);
     return Delivered(engine, driver.Click(pathOrName), frames);
@@ -53,6 +63,28 @@ template <class C>
 ::testing::AssertionResult Tap(engine::Engine& engine, C* component, int frames = 1) {
     if (!component) return ::testing::AssertionFailure() << "tap on a missing component";
     return Tap(engine, component->gameObject(), frames);
+}
+
+// A tap at a point of the object's rectangle, given as a fraction of its width and height from
+// its lower left corner: a dialog's backdrop tapped beside the dialog. Refused when what lies
+// topmost there hands the tap to another handler than the object's.
+inline ::testing::AssertionResult TapAt(engine::Engine& engine, engine::GameObject& object, engine::ui::Vector2 fraction,
+                                        int frames = 1) {
+    namespace ui = engine::ui;
+    const auto* rect = object.GetComponent<ui::RectTransform>();
+    if (!rect) return ::testing::AssertionFailure() << "tap on '" << object.path() << "': it has no rectangle";
+    const auto area = rect->rect();
+    const ui::Vector2 point = rect->TransformPoint({area.x + area.width * fraction.x, area.y + area.height * fraction.y});
+    ui::InputDriver driver(engine);
+    engine::GameObject* hit = driver.eventSystem().RaycastTopmost(point);
+    auto* mine = ui::ExecuteEvents::GetEventHandler<ui::IPointerClickHandler>(&object);
+    if (!mine) return ::testing::AssertionFailure() << "tap on '" << object.path() << "': nothing on it or above it handles a click";
+    if (!hit || ui::ExecuteEvents::GetEventHandler<ui::IPointerClickHandler>(hit) != mine)
+        return ::testing::AssertionFailure() << "tap on '" << object.path() << "' at (" << fraction.x << ", " << fraction.y
+                                             << "): it is covered by '" << (hit ? hit->path() : std::string("nothing")) << "'";
+    driver.Tap(point);
+    engine.StepFrames(frames, kTapFrame);
+    return ::testing::AssertionSuccess();
 }
 
 // Presses the object down and keeps it down (push-to-talk), then lifts it.

@@ -6,6 +6,7 @@
 // large role card, which steps through the mode's nine roles.
 
 #include "client/client_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Scripts/Domain/Account/OAuthTokens.hpp"
 #include "Plugins/PersianSupport/PersianText.hpp"
@@ -104,7 +105,9 @@ public:
         return ClientTest::WaitForHubCalls(*client, kHub, from, expected);
     }
     CommandoPlayer* Seat(int number) const { return players->GetPlayer(kMe + number - 1); }
-    void Tap(int number) { Seat(number)->onClick().Invoke(*Seat(number)->playerData()); }
+    // A finger on the seat.
+    void Tap(int number) { ASSERT_TRUE(TapTest::Tap(client->engine(), Seat(number)->gameObject().FindChild("_button"))); }
+    ::testing::AssertionResult Press(engine::ui::Button* button) { return TapTest::Tap(client->engine(), button); }
     bool ButtonShown() const { return gunButton->gameObject().activeSelf(); }
 
     std::unique_ptr<ClientTest::Client> client;
@@ -146,7 +149,7 @@ TEST_F(CommandoGuns, TheGunButtonShowsToAnUndeclaredHolderInTurnsChallengesAndSh
     // A press declares; the hub's echo of my declaration hides the button.
     State(10, kHolder, "", turn);
     const auto from = HubCalls().size();
-    gunButton->button()->onClick();
+    ASSERT_TRUE(Press(gunButton->button()));
     EXPECT_EQ(CallsAfter(from, 1), std::vector<std::string>{"ReadyToShoot []"});
     Message("PlayerIsReadyToShoot", "[1003]");
     ASSERT_TRUE(client->StepUntil([&] { return Seat(3)->readyToShoot(); }));
@@ -213,12 +216,12 @@ TEST_F(CommandoGuns, TheRiflemansTapsOpenTheGunDialogWithTheChoicesTheGunsOutLea
     // The choices send on the hub and close the dialog; an inactive choice sends nothing.
     const auto from = HubCalls().size();
     Tap(3);
-    dialog->Bullet(true)->gameObject().GetComponent<engine::ui::Button>()->onClick();
+    EXPECT_FALSE(Press(dialog->Bullet(true)->gameObject().GetComponent<engine::ui::Button>())) << "not offered: no tap";
     EXPECT_TRUE(dialog->active()) << "the real bullet is not offered";
-    dialog->cancellButton()->button()->onClick();
+    ASSERT_TRUE(Press(dialog->cancellButton()->button()));
     EXPECT_FALSE(dialog->active());
     Tap(2);
-    dialog->Bullet(false)->gameObject().GetComponent<engine::ui::Button>()->onClick();
+    ASSERT_TRUE(Press(dialog->Bullet(false)->gameObject().GetComponent<engine::ui::Button>()));
     EXPECT_FALSE(dialog->active());
     EXPECT_EQ(CallsAfter(from, 2), (std::vector<std::string>{"TakeGun [1003]", "GiveGun [1002,false]"}));
 
@@ -290,7 +293,7 @@ TEST_F(CommandoGuns, TheNatosRoleGuessOpensOnAnotherLivingSeatAndSendsTheChosenR
     auto* guard = dialog->natoButtons().at(3);
     ASSERT_EQ(guard->setupTypeRole(), Mafia::Domain::Enums::CommandoGameRole::Guard);
     const auto from = HubCalls().size();
-    guard->button()->onClick();
+    ASSERT_TRUE(Press(guard->button()));
     EXPECT_FALSE(dialog->active());
     EXPECT_EQ(CallsAfter(from, 1), std::vector<std::string>{"IdentifyTheRole [1004,3]"});
 }
@@ -324,16 +327,16 @@ TEST_F(CommandoGuns, TheHeaderDealsTheLargeRoleCardWhichStepsThroughTheNineRoles
     }, 10s)) << "dealt after the roles are shown";
     EXPECT_EQ(card->role(), Role::Rifleman);
     EXPECT_EQ(card->_nameText->persianText(), "تفنگدار");
-    card->_nextButton->onClick();
+    ASSERT_TRUE(Press(card->_nextButton));
     EXPECT_EQ(card->role(), Role::Citizen);
-    card->_nextButton->onClick();
+    ASSERT_TRUE(Press(card->_nextButton));
     EXPECT_EQ(card->role(), Role::Commando) << "the last role wraps to the first";
-    card->_backButton->onClick();
+    ASSERT_TRUE(Press(card->_backButton));
     EXPECT_EQ(card->role(), Role::Citizen);
     // A tap closes it; the header's button opens it again.
-    card->_button->onClick();
+    ASSERT_TRUE(Press(card->_button));
     ASSERT_TRUE(client->StepUntil([&] { return client->t.scene().FindObjectsOfType<CommandoRoleDetails>(false).empty(); }));
-    header->_role->_button->onClick();
+    ASSERT_TRUE(Press(header->_role->_button));
     ASSERT_TRUE(client->StepUntil([&] { return !client->t.scene().FindObjectsOfType<CommandoRoleDetails>(false).empty(); }));
 }
 

@@ -85,6 +85,7 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     auto* players = page->players();
     ASSERT_NE(players, nullptr);
     const auto seat = [&](int number) { return players->GetPlayer(number == 1 ? kPlayer : 2000 + number); };
+    const auto tapSeat = [&](int number) { return TapTest::Tap(client.engine(), seat(number)->gameObject().FindChild("_button")); };
     ASSERT_EQ(players->GetAllPlayers().size(), 10u);
     ASSERT_TRUE(client.StepUntil([&] {
         auto* speaker = seat(4);
@@ -112,7 +113,7 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     ASSERT_TRUE(footer->_likeButton->gameObject().activeInHierarchy()) << client.Screen();
     auto* likeButton = footer->_likeButton->gameObject().GetComponentInChildren<engine::ui::Button>();
     ASSERT_NE(likeButton, nullptr);
-    likeButton->onClick();
+    ASSERT_TRUE(TapTest::Tap(client.engine(), likeButton));
     ASSERT_TRUE(client.StepUntil([&] { return seat(1)->like()->likeValue(); }, 10s)) << client.Screen();
     EXPECT_TRUE(Journaled(game, "call Like []"));
     ASSERT_TRUE(client.StepUntil([&] {
@@ -128,7 +129,7 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     ASSERT_TRUE(client.Run({"back"}, 5)) << client.output();
     ASSERT_NE(panel->messageBox(), nullptr) << client.Screen();
     navigation.set_Blocked(false);
-    panel->messageBox()->buttons().at(1).button->onClick();
+    ASSERT_TRUE(TapTest::Tap(client.engine(), panel->messageBox()->buttons().at(1).button));
     ASSERT_TRUE(client.StepUntil([&] { return panel->messageBox() == nullptr; })) << client.Screen();
 
     const auto boxShows = [&](const std::string& part) {
@@ -160,16 +161,16 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
         auto* choice = gunDialog->Bullet(real);
         ASSERT_NE(choice, nullptr);
         ASSERT_TRUE(choice->clickable());
-        choice->gameObject().GetComponent<engine::ui::Button>()->onClick();
+        ASSERT_TRUE(TapTest::Tap(client.engine(), choice->gameObject().GetComponent<engine::ui::Button>()));
     };
-    seat(3)->onClick().Invoke(*seat(3)->playerData());
+    ASSERT_TRUE(tapSeat(3));
     ASSERT_TRUE(gunDialog->active()) << client.Screen();
     EXPECT_TRUE(gunDialog->Bullet(true)->clickable());
     EXPECT_TRUE(gunDialog->Bullet(false)->clickable());
     EXPECT_FALSE(gunDialog->cancellOffered());
     choose(true);
     EXPECT_FALSE(gunDialog->active()) << "a choice closes the dialog";
-    seat(1)->onClick().Invoke(*seat(1)->playerData());
+    ASSERT_TRUE(tapSeat(1));
     ASSERT_TRUE(gunDialog->active()) << client.Screen();
     EXPECT_FALSE(gunDialog->Bullet(true)->clickable());
     choose(false);
@@ -197,7 +198,7 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     auto* gunButton = players->gunButton();
     ASSERT_NE(gunButton, nullptr);
     ASSERT_TRUE(client.StepUntil([&] { return gunButton->gameObject().activeInHierarchy(); }, 30s)) << client.Screen();
-    gunButton->button()->onClick();
+    ASSERT_TRUE(TapTest::Tap(client.engine(), gunButton->button()));
     ASSERT_TRUE(client.StepUntil([&] { return seat(1)->readyToShoot(); }, 10s)) << client.Screen();
     EXPECT_TRUE(Journaled(game, "call ReadyToShoot []"));
     EXPECT_FALSE(gunButton->gameObject().activeSelf());
@@ -222,7 +223,7 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     // it; once the turn ends a tap shoots no more.
     ASSERT_TRUE(client.StepUntil([&] { return players->shooting(); }, 30s)) << client.Screen();
     EXPECT_EQ(footer->flags().Names(), std::vector<std::string>{"footerText"});
-    seat(9)->onClick().Invoke(*seat(9)->playerData());
+    ASSERT_TRUE(tapSeat(9));
     ASSERT_TRUE(client.StepUntil([&] { return seat(9)->shooted(); }, 10s)) << client.Screen();
     EXPECT_TRUE(Journaled(game, "call Shoot [2009]"));
     ASSERT_TRUE(client.StepUntil([&] { return boxShows("تیر <color=yellow>مشقی</color> بود"); }, 10s)) << client.Screen();
@@ -231,7 +232,11 @@ TEST(CommandoTable, ThreadedTheDemoPlayerIsResumedIntoTheGameSeesItsVoteNightAnd
     EXPECT_EQ(played("AudioFakeBullet"), 1);
     ASSERT_TRUE(client.StepUntil([&] { return !players->shooting(); }, 10s)) << client.Screen();
     EXPECT_FALSE(seat(9)->shooted());
-    seat(10)->onClick().Invoke(*seat(10)->playerData());
+    // The blank's box goes with the turn; a tap once it has gone shoots nobody.
+    ASSERT_TRUE(client.StepUntil([&] {
+        return client.t.scene().FindObjectsOfType<Mafia::Presentation::Main::Dialogs::MessageBox>(false).empty();
+    })) << client.Screen();
+    ASSERT_TRUE(tapSeat(10));
     client.t.Step(5);
 
     // The end: the result page with every player, one score explained.

@@ -8,8 +8,10 @@
 
 #include "client/client_support.hpp"
 #include "table_roads.hpp"
+#include "support/Tap.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Game/CoverTargetButton.hpp"
 #include "Scripts/Presentation/Main/Game/BaseVoteButton.hpp"
 #include "Scripts/Presentation/Main/Game/GameButtons.hpp"
@@ -22,6 +24,7 @@
 #include "Scripts/Presentation/Main/InterrogatorGame/Header/InterrogatorHeader.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/InterrogatorGamePage.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/Players/InterrogatorPlayers.hpp"
+#include "Scripts/Presentation/Main/InterrogatorGame/Table/InterrogatorTable.hpp"
 #include "Scripts/Presentation/Main/LobbyPage/LobbyPagePanel.hpp"
 #include "Scripts/Presentation/Main/InterrogatorGame/ResultGamePagePanel/InterrogatorResultGamePagePanel.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
@@ -56,7 +59,7 @@ template <class TWidget>
 void Tap(TWidget& widget) {
     auto* button = widget.gameObject().template GetComponentInChildren<engine::ui::Button>(true);
     ASSERT_NE(button, nullptr) << widget.gameObject().name();
-    button->onClick();
+    ASSERT_TRUE(TapTest::Tap(button->gameObject().engine(), *button));
 }
 
 TEST(InterrogatorFriendlyGame, ThreadedTheLobbyHandsOverToTheTableWhoseFooterCallsAreAnswered) {
@@ -82,10 +85,9 @@ TEST(InterrogatorFriendlyGame, ThreadedTheLobbyHandsOverToTheTableWhoseFooterCal
     auto* card = room->roleParent()->GetComponentInChildren<InterrogatorRoleDetails>();
     ASSERT_NE(card, nullptr) << client.Screen();
     EXPECT_EQ(card->role(), Mafia::Domain::Enums::InterrogatorGameRole::Godfather);
-    card->_nextButton->onClick();
+    ASSERT_TRUE(TapTest::Tap(client.engine(), card->_nextButton));
     EXPECT_EQ(card->role(), Mafia::Domain::Enums::InterrogatorGameRole::Nato);
-    card->_button->onClick();
-    client.t.Step();
+    ASSERT_TRUE(TapTest::Tap(client.engine(), card->_button));
     EXPECT_EQ(room->roleParent()->GetComponentInChildren<InterrogatorRoleDetails>(), nullptr);
 
     ASSERT_TRUE(client.Run({"press _readyButton"})) << client.output();
@@ -121,7 +123,7 @@ TEST(InterrogatorFriendlyGame, ThreadedTheLobbyHandsOverToTheTableWhoseFooterCal
     ASSERT_NE(third->playerData(), nullptr);
     Tap(*footer->_coverButton);
     ASSERT_TRUE(footer->_coverButton->isActive());
-    third->onClick().Invoke(*third->playerData());
+    ASSERT_TRUE(TapTest::Tap(client.engine(), third->gameObject().FindChild("_button")));
     ASSERT_TRUE(client.StepUntil(
         [&] { return Journaled(game, "call Cover [" + std::to_string(third->playerData()->id) + "]"); }));
     Tap(*footer->_nextButton);
@@ -155,6 +157,16 @@ TEST(InterrogatorFriendlyGame, ThreadedTheLobbyHandsOverToTheTableWhoseFooterCal
     EXPECT_EQ(line(), "رای\u200cگیری بازپرسی");
     EXPECT_EQ(first->playerId(), 1002);
     EXPECT_EQ(second->playerId(), 1006);
+    // The Interrogator's decision box stands over the footer until the player dismisses it.
+    auto* table = page->table();
+    ASSERT_NE(table, nullptr);
+    auto* decision = table->messageBox();
+    ASSERT_NE(decision, nullptr) << client.Screen();
+    EXPECT_EQ(decision->caption()->persianText(), "نتیجه بازپرسی");
+    ASSERT_TRUE(TapTest::Tap(client.engine(), decision->buttons().at(0).button));
+    ASSERT_TRUE(client.StepUntil([&] {
+        return client.t.scene().FindObjectsOfType<Mafia::Presentation::Main::Dialogs::MessageBox>(false).empty();
+    })) << client.Screen();
     Tap(*first);
     ASSERT_TRUE(client.StepUntil([&] { return Journaled(game, "call VoteForInterrogatedPlayerToGoOut [1002]"); }));
     ASSERT_TRUE(client.StepUntil([&] { return !first->clickable(); }));

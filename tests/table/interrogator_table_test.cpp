@@ -9,6 +9,7 @@
 
 #include "client/client_support.hpp"
 #include "table_roads.hpp"
+#include "support/Tap.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
 #include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
@@ -113,16 +114,14 @@ TEST(InterrogatorTable, ThreadedTheDemoPlayerIsResumedIntoTheGamePlaysItsNightAn
         return static_cast<InterrogatorMafiaActionButton*>(nullptr);
     };
     ASSERT_TRUE(client.StepUntil([&] { return button(1)->natoSelected(); })) << "the Nato's choice";
-    button(0)->_button->onClick();
+    ASSERT_TRUE(TapTest::Tap(client.engine(), button(0)->_button));
     ASSERT_TRUE(client.StepUntil([&] { return button(0)->godFatherSelected(); })) << "the Godfather's confirmed choice";
     EXPECT_TRUE(Journaled(game, "call SelectAction [0]"));
 
     // The aim: a tap on a living seat sends the Godfather's aim, and the server's mark shows on it.
     auto* night = players->nightPlayers();
     ASSERT_NE(night, nullptr);
-    const auto tap = [&](std::int64_t id) {
-        seat(id)->gameObject().FindChild("_button")->GetComponent<engine::ui::Button>()->onClick();
-    };
+    const auto tap = [&](std::int64_t id) { ASSERT_TRUE(TapTest::Tap(client.engine(), seat(id)->gameObject().FindChild("_button"))); };
     ASSERT_TRUE(client.StepUntil([&] { return night->nightModel() && night->nightModel()->type == Night::MafiaAim; }, 10s));
     tap(1004);
     ASSERT_TRUE(client.StepUntil([&] { return seat(1004)->actionView()->isActive(Icon::firstShoot); }, 5s));
@@ -141,7 +140,7 @@ TEST(InterrogatorTable, ThreadedTheDemoPlayerIsResumedIntoTheGamePlaysItsNightAn
     ASSERT_EQ(nato->natoButtons().size(), 5u);
     auto* doctor = nato->natoButtons()[2];
     ASSERT_EQ(doctor->setupTypeRole(), Mafia::Domain::Enums::InterrogatorGameRole::Doctor);
-    doctor->button()->onClick();
+    ASSERT_TRUE(TapTest::Tap(client.engine(), doctor->button()));
     EXPECT_FALSE(nato->active()) << "a choice closes it";
     EXPECT_TRUE(doctor->selected());
     ASSERT_TRUE(client.StepUntil([&] {

@@ -31,7 +31,7 @@ void Press(engine::Component* widget) {
     auto* button = widget->gameObject().GetComponent<engine::ui::Button>();
     if (!button) button = widget->gameObject().GetComponentInChildren<engine::ui::Button>();
     ASSERT_NE(button, nullptr) << widget->gameObject().name();
-    button->onClick();
+    ASSERT_TRUE(TapTest::Tap(button->gameObject().engine(), *button));
 }
 
 class FooterTest : public TableTest {
@@ -175,7 +175,7 @@ TEST_F(FooterTest, ATrustedWatcherOfARankedGameLeavesToJoinAsModeratorWithoutAVo
     client->server.AddRoute("POST", "/api/v1/RankedGames/JoinAsModerator", {.status = 200, .body = R"({"code":0})"});
     client->server.AddRoute("GET", "/api/v1/Games/GetCustomGame",
                             {.status = 200, .body = R"({"code":0,"model":)" + moderated + "}"});
-    footer->_joinAsModeratorButton->onClick();
+    ASSERT_TRUE(TapTest::Tap(client->engine(), footer->_joinAsModeratorButton));
     // The voice client never ran: the home page opens without waiting for a stop event.
     auto navigation = client->Resolve<Mafia::Services::Navigation::INavigationService>();
     EXPECT_TRUE(client->StepUntil([&] { return navigation->Get(PageType::HomePage).opened(); }));

@@ -56,6 +56,11 @@ public:
         account->set_stickerCount(2);
     }
     GiftPlayer* Gift(std::int64_t id) { return Seat(id)->giftPlayer(); }
+    // The picker's click catcher lingers for a moment once the picker has closed (taps on it
+    // are ignored while it goes); a player's next tap comes after it.
+    void WaitForTheCatcherToGo() {
+        ASSERT_TRUE(client->StepUntil([&] { return client->engine().scene().Find("Canvas/GiftClickCatcher") == nullptr; }));
+    }
     std::vector<engine::GameObject*> Flying() {
         std::vector<engine::GameObject*> out;
         for (auto* visual : client->t.scene().FindObjectsOfType<GiftVisual>(false)) out.push_back(&visual->gameObject());
@@ -105,6 +110,7 @@ TEST_F(GiftTest, AGiftIsSentChargedOnceInItsCurrencyAndFlownToItsSeat) {
     EXPECT_EQ(account->coins(), 90);
     EXPECT_EQ(account->gems(), 5) << "charged in the slot's one currency";
     // The mystery slot sends one of the mystery gifts for the mystery slot's price.
+    WaitForTheCatcherToGo();
     PressObject(&gift->openButton()->gameObject());
     PressObject(&gift->gifts().at(9)->gameObject());
     EXPECT_EQ(account->coins(), 40);
@@ -142,8 +148,13 @@ TEST_F(GiftTest, AnOutPlayerSendsNothingAndABlockedPickerCloses) {
     Push(Turn(TenGifts(), R"(, "isDead": true)"));
     auto* gift = Gift(1003);
     EXPECT_TRUE(gift->iAmDead());
-    PressObject(&gift->openButton()->gameObject());
     const auto from = HubCalls().size();
+    EXPECT_FALSE(TapTest::Tap(client->engine(), gift->openButton())) << "an out player's gift button is blocked";
+    EXPECT_FALSE(gift->isOpen());
+    // A picker open when its sender is told he is out sends nothing from its slots and stays.
+    Push(Turn(TenGifts()));
+    PressObject(&gift->openButton()->gameObject());
+    gift->set_iAmDead(true);
     PressObject(&gift->gifts().at(0)->gameObject());
     EXPECT_TRUE(gift->isOpen()) << "the picker stays open";
     EXPECT_EQ(account->coins(), 100);
@@ -152,7 +163,7 @@ TEST_F(GiftTest, AnOutPlayerSendsNothingAndABlockedPickerCloses) {
     // Alive again: a selected cover toggle blocks the gifts and closes the open picker.
     Push(Turn(TenGifts()));
     EXPECT_TRUE(gift->openButton()->interactable());
-    PressObject(&gift->openButton()->gameObject());
+    ASSERT_TRUE(gift->isOpen());
     page->footer()->coverButton()->onSelectChanged(true);
     EXPECT_FALSE(gift->isOpen());
     EXPECT_FALSE(gift->openButton()->interactable());

@@ -50,12 +50,12 @@ public:
     engine::ui::Button* Button(engine::GameObject& root, const char* name) {
         return root.Find(name)->GetComponent<engine::ui::Button>();
     }
-    void Tap(std::int64_t id) { Button(Seat(id)->gameObject(), "_button")->onClick.Invoke(); }
+    void Tap(std::int64_t id) { ASSERT_TRUE(TapTest::Tap(client->engine(), Button(Seat(id)->gameObject(), "_button"))); }
     engine::GameObject* DialogPart(const char* name) {
         return Dialog()->gameObject().Find(std::string("_dialogBox/") + name);
     }
     bool Shown(const char* name) { return DialogPart(name)->activeSelf(); }
-    void Press(const char* name) { DialogPart(name)->GetComponent<engine::ui::Button>()->onClick.Invoke(); }
+    void Press(const char* name) { ASSERT_TRUE(TapTest::Tap(client->engine(), DialogPart(name))); }
     std::vector<std::string> Calls(const char* path, std::size_t from = 0) {
         std::vector<std::string> out;
         for (const auto& m : client->server.hubMessages(path))
@@ -148,7 +148,7 @@ TEST_F(ModeratorTest, APausedModeratorsDialogOffersWhatFitsThePlayerAndItsCallsR
     // An action that is not offered sends nothing; cancel closes the dialog during a pause.
     Tap(1002);
     const auto before = Calls(kHub).size();
-    Press("_liveButton");
+    EXPECT_FALSE(TapTest::Tap(client->engine(), DialogPart("_liveButton"))) << "not offered";
     Press("_cancellButton");
     EXPECT_FALSE(Dialog()->active());
     EXPECT_FALSE(client->StepUntil([&] { return Calls(kHub, before).size() > 0; }, 300ms));
@@ -167,7 +167,7 @@ TEST_F(ModeratorTest, OnlyAModeratorGetsTheSkipButtonAndTheDialog) {
     Tap(1002);
     EXPECT_FALSE(Dialog()->active()) << "outside a pause";
     const auto before = Calls(kHub).size();
-    Button(Seat(1003)->gameObject(), "_ignoreButton")->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(client->engine(), Button(Seat(1003)->gameObject(), "_ignoreButton")));
     ASSERT_TRUE(client->StepUntil([&] { return Calls(kHub, before).size() == 1; }));
     EXPECT_EQ(Calls(kHub, before).front(), "GoNext []");
 

@@ -50,7 +50,7 @@ public:
         ASSERT_TRUE(client->StepUntil([&] { return night->nightModel() != before; })) << json;
     }
     void Tap(std::int64_t id) {
-        Seat(id)->gameObject().Find("_button")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+        ASSERT_TRUE(TapTest::Tap(client->engine(), Seat(id)->gameObject().Find("_button")));
     }
     // Calls the client sent on the game hub after the first `from`, as "Target [args]".
     std::vector<std::string> Calls(std::size_t from) {
@@ -322,7 +322,7 @@ TEST_F(NightDialogTest, TheGunsmithsChoicesReachTheServerAndCloseTheDialog) {
     PressObject(&Gun()->Bullet(true)->gameObject());
     EXPECT_FALSE(Gun()->gameObject().activeSelf());
     Tap(1006);
-    PressObject(&Gun()->cancellButton()->gameObject());  // not offered: nothing sent
+    EXPECT_FALSE(TapTest::Tap(client->engine(), Gun()->cancellButton()->button())) << "not offered: nothing sent";
     Tap(1004);
     PressObject(&Gun()->cancellButton()->gameObject());
     EXPECT_FALSE(Gun()->gameObject().activeSelf());

@@ -205,8 +205,8 @@ TEST_F(ResultTest, AModeratorOpensAndClosesThePlayersMicrophones) {
     EXPECT_EQ(Row(1001)->data.canSpeak, std::optional<bool>(true)) << "no voice data for this one";
 
     // The toggle asks the server for the opposite of what the row shows.
-    Row(1002)->_canSpeakButton->onClick.Invoke();
-    Row(1003)->_canSpeakButton->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(client->engine(), Row(1002)->_canSpeakButton));
+    ASSERT_TRUE(TapTest::Tap(client->engine(), Row(1003)->_canSpeakButton));
     ASSERT_TRUE(client->StepUntil([&] {
         std::vector<std::string> sent;
         for (const auto& m : client->server.hubMessages(kMainHub))
@@ -379,7 +379,7 @@ TEST_F(ResultTest, AReportIsSentOnlyWithAReasonOrAnAgeAndNeverWaits) {
         dialog->_ageInputField->set_text(c.ageText);
         dialog->_ageToggle->set_isOn(c.ageOn);
         const auto before = Requests("Supports/ReportUser");
-        dialog->_sendButton->onClick();
+        ASSERT_TRUE(TapTest::Tap(client->engine(), dialog->_sendButton));
         EXPECT_TRUE(dialog->isHiding()) << "closes without waiting for the answer";
         ASSERT_TRUE(client->StepUntil([&] { return ReportTest::CurrentReport(*client) == nullptr; }));
         client->t.Step(30);

@@ -5,8 +5,10 @@
 // home with the mode's hub stopped).
 
 #include "client/client_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Plugins/PersianSupport/PersianText.hpp"
+#include "Scripts/Presentation/Main/Dialogs/MessageBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ScoreDetailsDialogBox.hpp"
 #include "engine/platform/bridges/RuntimePermissions.hpp"
 #include "engine/ui/Button.hpp"
@@ -72,7 +74,11 @@ void ExplainAScoreAndLeaveForHome(ClientTest::Client& client, TPage& page, const
     auto* result = page.resultGamePagePanel();
     auto* infoButton = result->gameObject().FindDescendant("_infoButton");
     ASSERT_NE(infoButton, nullptr) << client.Screen();
-    infoButton->template GetComponent<engine::ui::Button>()->onClick();
+    // The game's end hides the table's last box; its closing covers the page until it has gone.
+    ASSERT_TRUE(client.StepUntil([&] {
+        return client.t.scene().template FindObjectsOfType<Mafia::Presentation::Main::Dialogs::MessageBox>(false).empty();
+    })) << client.Screen();
+    ASSERT_TRUE(TapTest::Tap(client.engine(), *infoButton)) << client.Screen();
     TDetails* details = nullptr;
     ASSERT_TRUE(client.StepUntil([&] {
         const auto all = client.t.scene().template FindObjectsOfType<TDetails>(false);

@@ -40,7 +40,7 @@ public:
         client->t.Step(3);
     }
     void Tap(std::int64_t id) {
-        Seat(id)->gameObject().Find("_button")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+        ASSERT_TRUE(TapTest::Tap(client->engine(), Seat(id)->gameObject().Find("_button")));
     }
 };
 

@@ -283,7 +283,7 @@ TEST_F(TableTest, TheDeclarationButtonsFollowTheRoleTheRecordAndThePhase) {
 
 TEST_F(TableTest, AShootingTurnOfMineSendsTheShotFromAnySeatUntilItEnds) {
     const auto tap = [&](std::int64_t id) {
-        Seat(id)->gameObject().Find("_button")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+        ASSERT_TRUE(TapTest::Tap(client->engine(), Seat(id)->gameObject().Find("_button")));
     };
     const auto shots = [&] {
         std::vector<std::string> out;

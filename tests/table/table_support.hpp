@@ -4,6 +4,7 @@
 // as the server writes them.
 
 #include "client/client_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Scripts/Domain/Account/OAuthTokens.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Players/RolePlayingPlayer.hpp"
@@ -113,7 +114,7 @@ public:
         auto* button = object->GetComponent<engine::ui::Button>();
         if (!button) button = object->GetComponentInChildren<engine::ui::Button>();
         ASSERT_NE(button, nullptr) << object->name();
-        button->onClick();
+        ASSERT_TRUE(TapTest::Tap(button->gameObject().engine(), *button));
     }
 
     std::unique_ptr<ClientTest::Client> client;

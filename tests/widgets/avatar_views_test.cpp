@@ -2,12 +2,14 @@
 // dialog, made from the shipped layouts.
 
 #include "widgets_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Scripts/Presentation/Main/User/AvatarDialogBox.hpp"
 #include "Scripts/Presentation/Main/User/AvatarEffectCoordinates.hpp"
 #include "Scripts/Presentation/Main/User/AvatarItemView.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 #include <array>
 #include <optional>
@@ -138,11 +140,17 @@ TEST_F(WidgetScene, TheAvatarServiceMakesANewViewShowingTheAvatarAndItsButtonRep
     EXPECT_EQ(Shown(first), (Pictures{"avatar-7", "frame-0", "number-0", "crown-0"}));
     EXPECT_EQ(second.avatarDetails().avatar, 1);
 
+    // Side by side on the canvas, where a finger reaches each.
+    first.gameObject().SetParent(canvas);
+    second.gameObject().SetParent(canvas);
+    first.gameObject().GetComponent<engine::ui::RectTransform>()->set_anchoredPosition({-300, 0});
+    second.gameObject().GetComponent<engine::ui::RectTransform>()->set_anchoredPosition({300, 0});
+    t.Step();
     std::vector<AvatarItemView*> clicked;
     first.onClick = [&](AvatarItemView& v) { clicked.push_back(&v); };
     ASSERT_NE(first.selectButton(), nullptr);
-    first.selectButton()->onClick.Invoke();
-    second.selectButton()->onClick.Invoke();  // no callback set: nothing happens
+    ASSERT_TRUE(TapTest::Tap(*t.engine, first.selectButton()));
+    ASSERT_TRUE(TapTest::Tap(*t.engine, second.selectButton()));  // no callback set: nothing happens
     EXPECT_EQ(clicked, (std::vector<AvatarItemView*>{&first}));
 }
 
@@ -169,7 +177,7 @@ TEST_F(WidgetScene, TheAvatarDialogListsTheInventoryAndClosesAfterAPick) {
     for (auto* v : views) shown.push_back(v->avatarImage()->sprite());
     EXPECT_EQ(shown, (std::vector<std::string>{"avatar-unknown", "avatar-7", "avatar-1"}));
 
-    views[1]->selectButton()->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, views[1]->selectButton()));
     EXPECT_EQ(picked, (std::vector<std::int32_t>{7}));
     EXPECT_TRUE(dialog->isHiding()) << "the closing animation runs";
     t.Step(30);  // 0.5 s: past the 0.25 s closing animation

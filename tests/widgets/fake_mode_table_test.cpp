@@ -106,6 +106,7 @@ struct FakeTraits {
     static constexpr EventType kGameFinished = EventType::End;
 
     static std::shared_ptr<Model> Held(Mafia::Services::Game::IGameService&) { return nullptr; }
+    static void Store(Mafia::Services::Game::IGameService&, std::shared_ptr<Model>) {}
     static engine::Job Fetch(Mafia::Services::Game::IGameService&,
                              Mafia::Services::Game::IGameService::Callback<std::shared_ptr<Model>>) {
         co_return;

@@ -4,6 +4,7 @@
 // through the nine roles both ways on the side's pictures.
 
 #include "widgets_support.hpp"
+#include "support/Tap.hpp"
 #include "support/MakeOptional.hpp"
 #include "support/NullDebugger.hpp"
 
@@ -154,30 +155,30 @@ TEST_F(InterrogatorHeaderScene, TheOwnCardIsDealtAfterTheRolesAndClosesWithTheIn
     header->SetData(State(T::ShowingRole, 0, std::nullopt));
     Seconds(3.0);
     EXPECT_EQ(Card(), nullptr);
-    header->_role->_button->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, header->_role->_button));
     ASSERT_NE(Card(), nullptr);
     EXPECT_EQ(Card()->role(), InterrogatorGameRole::Interrogator);
     EXPECT_EQ(Card()->_cardBackgroundImage->sprite(), "role-card-citizen");
     // A tap on the card closes it.
-    Card()->_button->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, Card()->_button));
     t.Step();
     EXPECT_EQ(Card(), nullptr);
 }
 
 TEST_F(InterrogatorHeaderScene, TheArrowsStepThroughTheNineRolesAndWrapBothWays) {
     header->SetData(State(T::DayStarted, 1, InterrogatorGameRole::Citizen));
-    header->_role->_button->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, header->_role->_button));
     auto* card = Card();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->role(), InterrogatorGameRole::Citizen);
-    card->_nextButton->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, card->_nextButton));
     EXPECT_EQ(card->role(), InterrogatorGameRole::Interrogator);
     EXPECT_EQ(card->_cardImage->sprite(), "card0");
-    card->_backButton->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, card->_backButton));
     EXPECT_EQ(card->role(), InterrogatorGameRole::Citizen);
-    card->_backButton->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, card->_backButton));
     EXPECT_EQ(card->role(), InterrogatorGameRole::Researcher);
-    for (int i = 0; i < InterrogatorRoleDetails::kRoleCount; ++i) card->_nextButton->onClick();
+    for (int i = 0; i < InterrogatorRoleDetails::kRoleCount; ++i) ASSERT_TRUE(TapTest::Tap(*t.engine, card->_nextButton));
     EXPECT_EQ(card->role(), InterrogatorGameRole::Researcher);
     EXPECT_EQ(card->_nameText->persianText(), "role 7");
 }

@@ -3,6 +3,7 @@
 // RolePlaying setup without roles or a value that is no mode.
 
 #include "table_layouts.hpp"
+#include "support/Tap.hpp"
 
 #include "Scripts/Domain/Enums/CommandoGameRole.hpp"
 #include "Scripts/Domain/Enums/InterrogatorGameRole.hpp"
@@ -99,7 +100,7 @@ TEST_F(ModeRoleCard, EachModeShowsItsOwnCardOnItsRoleAndATapRemovesIt) {
         }
         ASSERT_NE(tap, nullptr) << "the mode's card";
         const auto ref = engine::MakeRef(*card);
-        tap->onClick();
+        ASSERT_TRUE(TapTest::Tap(*t.engine, tap));
         t.Step();
         EXPECT_EQ(ref.Get(), nullptr) << "a tap removes the card";
     }

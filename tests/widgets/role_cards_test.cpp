@@ -2,6 +2,7 @@
 // catalogue, and the two buttons.
 
 #include "widgets_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "Scripts/Presentation/Main/User/CommandoRole.hpp"
@@ -37,8 +38,10 @@ std::string CardLayout(const std::string& type, const std::string& extra = "") {
       { "name": "background", "components": { "Image": {} } },
       { "name": "title", "components": { "Image": {} } },
       { "name": "shadow", "components": { "Image": {} } },
-      { "name": "button", "components": { "Image": {}, "Button": {} } },
-      { "name": "info", "components": { "Image": {}, "Button": {} } } ] } })";
+      { "name": "button", "components": { "RectTransform": { "anchorMin": [0, 0], "anchorMax": [0.75, 1] },
+                                          "Image": {}, "Button": {} } },
+      { "name": "info", "components": { "RectTransform": { "anchorMin": [0.75, 0], "anchorMax": [1, 1] },
+                                        "Image": {}, "Button": {} } } ] } })";
 }
 
 // icon, name, background, title, shadow
@@ -122,11 +125,11 @@ TEST_F(WidgetScene, ACardsButtonsReportItsRole) {
     card.set_roleIconDescriptor(Roles());
     card.set_role(CommandoGameRole::Godfather);
     std::vector<std::string> journal;
-    card.button()->onClick.Invoke();  // no callbacks yet: nothing happens
+    ASSERT_TRUE(TapTest::Tap(*t.engine, card.button()));  // no callbacks yet: nothing happens
     card.onClick = [&](CommandoGameRole r) { journal.push_back("click " + std::to_string(static_cast<int>(r))); };
     card.onClickInfo = [&](CommandoGameRole r) { journal.push_back("info " + std::to_string(static_cast<int>(r))); };
-    card.button()->onClick.Invoke();
-    card.infoButton()->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, card.button()));
+    ASSERT_TRUE(TapTest::Tap(*t.engine, card.infoButton()));
     const auto godfather = std::to_string(static_cast<int>(CommandoGameRole::Godfather));
     EXPECT_EQ(journal, (std::vector<std::string>{"click " + godfather, "info " + godfather}));
 

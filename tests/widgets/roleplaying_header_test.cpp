@@ -2,6 +2,7 @@
 // the user's own role card opening and closing with the phases.
 
 #include "table_layouts.hpp"
+#include "support/Tap.hpp"
 #include "support/MakeOptional.hpp"
 #include "support/Tap.hpp"
 
@@ -213,21 +214,21 @@ TEST_F(HeaderScene, OwnRoleCardOpensAfterTheRolesAreHandedOutAndClosesWithTheInt
     EXPECT_EQ(Card(), nullptr);
 
     // The header button reopens it; a tap on the card closes it.
-    header->_role->_button->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, header->_role->_button));
     ASSERT_NE(Card(), nullptr);
-    Card()->_button->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, Card()->_button));
     t.Step();
     EXPECT_EQ(Card(), nullptr);
 }
 
 TEST_F(HeaderScene, AViewerOpensTheSetupsFirstRoleOrNothing) {
-    header->_role->_button->onClick();  // before any state: ignored
+    ASSERT_TRUE(TapTest::Tap(*t.engine, header->_role->_button));  // before any state: ignored
     EXPECT_EQ(Card(), nullptr);
 
     header->SetData(State(T::ShowingRole, 0, std::nullopt));
     Seconds(3.0);
     EXPECT_EQ(Card(), nullptr);  // a viewer gets no card by himself
-    header->_role->_button->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, header->_role->_button));
     ASSERT_NE(Card(), nullptr);
     EXPECT_EQ(Card()->role(), RolePlayingGameRole::Mafia);
     header->ResetValues();
@@ -237,6 +238,6 @@ TEST_F(HeaderScene, AViewerOpensTheSetupsFirstRoleOrNothing) {
     auto empty = State(T::DayStarted, 1, std::nullopt);
     empty->roles.clear();
     header->SetData(empty);
-    header->_role->_button->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, header->_role->_button));
     EXPECT_EQ(Card(), nullptr);
 }

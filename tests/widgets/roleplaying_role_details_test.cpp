@@ -2,6 +2,7 @@
 // view, and stepping through the setup's roles in both directions.
 
 #include "table_layouts.hpp"
+#include "support/Tap.hpp"
 
 #include "Scripts/Presentation/Descriptors/RoleIconDescriptor.hpp"
 #include "Scripts/Presentation/Main/RolePlayingGame/Header/RolePlayingRoleDetails.hpp"
@@ -70,11 +71,11 @@ TEST_F(RoleDetailsCard, DrawsTheRoleOnItsSidesPicturesWithTheCopiesOfTheSetup) {
 TEST_F(RoleDetailsCard, ArrowsStepThroughTheSetupAndWrapBetweenTheEnds) {
     RolePlayingRoleDetails::SetActiveRoles({Role::Godfather, Role::Doctor, Role::SerialKiller});
     card->set_role(Role::Doctor);
-    card->_nextButton->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, card->_nextButton));
     EXPECT_EQ(card->role(), Role::SerialKiller);
-    card->_nextButton->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, card->_nextButton));
     EXPECT_EQ(card->role(), Role::Godfather);
-    card->_backButton->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, card->_backButton));
     EXPECT_EQ(card->role(), Role::SerialKiller);
     card->BackRole();
     EXPECT_EQ(card->role(), Role::Doctor);
@@ -103,9 +104,9 @@ TEST_F(RoleDetailsCard, StepsEndAfterOneRoundWhenTheSetupHoldsNoDefinedRole) {
 
 TEST_F(RoleDetailsCard, ATapReportsTheRoleShownOnlyWhenSomebodyListens) {
     card->set_role(Role::Doctor);
-    card->_button->onClick();  // nobody listens: nothing happens
+    ASSERT_TRUE(TapTest::Tap(*t.engine, card->_button));  // nobody listens: nothing happens
     std::vector<Role> tapped;
     card->onClick = [&](Role role) { tapped.push_back(role); };
-    card->_button->onClick();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, card->_button));
     EXPECT_EQ(tapped, std::vector<Role>{Role::Doctor});
 }

@@ -1,6 +1,7 @@
 // The display name, the user line, the level, rank and background views, and the page header.
 
 #include "widgets_support.hpp"
+#include "support/Tap.hpp"
 
 #include "Scripts/Presentation/Main/Header/Header.hpp"
 #include "Scripts/Presentation/Main/User/AvatarItemView.hpp"
@@ -253,7 +254,7 @@ TEST_F(WidgetScene, TheHeaderShowsTheAccountsCoinsAndGemsAndGoesBack) {
     EXPECT_EQ(header.gems(), 40);
     EXPECT_EQ(header.gemText()->persianText(), "40");
 
-    header.backButton()->onClick.Invoke();
+    ASSERT_TRUE(TapTest::Tap(*t.engine, header.backButton()));
     EXPECT_EQ(navigation->backs, 1);
 
     header.SetActive(false);

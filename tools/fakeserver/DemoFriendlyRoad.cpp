@@ -92,6 +92,7 @@ struct DemoFriendlyRoad::State {
                 const auto& request = requests[requestsSeen];
                 if (request.path == "/api/v1/FriendlyGames/JoinLobby" && DemoRequestMember(request, "id") == "\"" + options.lobbyId + "\"") {
                     thread.Note("joined");
+                    ready = false;  // a player back in the lobby gets ready for its next game
                     // The server names the lobby's voice server once the player is in.
                     if (voice && thread.Sleep(std::chrono::milliseconds(200))) {
                         server->HubInvoke(options.mainHub, "VoiceConnectionNeeded",
@@ -103,6 +104,8 @@ struct DemoFriendlyRoad::State {
                     ready = true;
                     thread.Note("ready");
                     if (!thread.Sleep(options.ownerStartsAfter)) return;
+                    // The lobby's game is a game of its own, never one played before.
+                    if (options.game) thread.Note("game " + options.game.NewGame());
                     server->HubInvoke(options.mainHub, "LobbyDetailsUpdated", "[" + DemoLobbyDetails(options, true) + "]");
                     server->HubInvoke(options.mainHub, "GameStarted", "[1]");
                     thread.Note("game started");

@@ -16,6 +16,7 @@
 #include "fakeserver/DemoRoad.hpp"
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
+#include "fakeserver/ScriptedGame.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -28,6 +29,9 @@ namespace fakeserver {
 struct DemoFriendlyRoadOptions {
     std::string lobbyId = "demo-lobby";
     std::string gameId = "demo-game";  // the scripted game's id (RolePlayingDemoOptions.gameId)
+    // The scripted game as games that play one after another: the owner's start begins a new
+    // one (none: the lobby's game is the scripted game as it stands).
+    ScriptedGameRuns game{};
     std::int64_t ownUserId = 42;
     int seats = 6;  // the lobby's required count and the game's table
     // The lobby's mode, as on the wire: 2 RolePlaying (with its setup's roles), 1 Interrogator
@@ -48,7 +52,7 @@ public:
     void Start();
 
     // The journal's entries: "joined", "voice details", "voice ids <voice id>", "ready",
-    // "game started", "result", "left".
+    // "game <game id>" (with `game`), "game started", "result", "left".
 
     struct State;
 

@@ -65,8 +65,17 @@ std::string LiveGameJson(const LiveGameRow& row, std::chrono::system_clock::time
            R"(,"customGameRoles":[0,40,127],"customGameTitle":"سناریوی نمایشی","isVip":)" + (row.vip ? "true" : "false") + "}";
 }
 
-// The scripted game of a mode, "" for a value that is no mode or a mode without one.
+// The games of a mode that plays one after another; empty for a value that is no mode or a
+// mode without them.
+ScriptedGameRuns ModeRuns(const DemoRankedRoadOptions& o, int setupType) {
+    return setupType >= 0 && setupType < static_cast<int>(o.modeRuns.size()) ? o.modeRuns[static_cast<std::size_t>(setupType)]
+                                                                               : ScriptedGameRuns{};
+}
+
+// The scripted game of a mode (the one now played), "" for a value that is no mode or a mode
+// without one.
 std::string ModeGame(const DemoRankedRoadOptions& o, int setupType) {
+    if (const auto runs = ModeRuns(o, setupType)) return runs.gameId();
     return setupType >= 0 && setupType < static_cast<int>(o.modeGames.size()) ? o.modeGames[static_cast<std::size_t>(setupType)] : "";
 }
 
@@ -95,7 +104,11 @@ bool Enterable(const DemoRankedRoadOptions& o, const std::string& gameId) {
     auto rows = LiveRows(o);
     rows.push_back(kAddedLiveGame);
     for (const auto& row : rows)
-        if (row.id == gameId) return row.id != "live-gone" && !ModeGame(o, row.setupType).empty();
+        if (row.id == gameId) {
+            const auto runs = ModeRuns(o, row.setupType);
+            const bool ended = row.id == "live-gone" || (runs && row.id == runs.gameId() && runs.finished());
+            return !ended && !ModeGame(o, row.setupType).empty();
+        }
     return false;
 }
 
@@ -108,6 +121,9 @@ std::string DemoRankedSetups() {
 }
 
 std::string DemoLiveGames(const DemoRankedRoadOptions& options) {
+    // A running game is listed, never one that has ended.
+    for (const auto& runs : options.modeRuns)
+        if (runs) runs.LiveGame();
     const auto now = ServerNow(options.serverTime, std::chrono::steady_clock::now());
     std::string out = "[";
     for (const auto& row : LiveRows(options)) out += (out.size() > 1 ? "," : "") + LiveGameJson(row, now);
@@ -185,6 +201,8 @@ struct DemoRankedRoad::State {
             // A mode without a scripted game finds no game.
             if (searching && now - searchStarted >= options.gameAfter && !ModeGame(options, searchedMode).empty()) {
                 searching = false;
+                // Every search finds a game of its own.
+                if (const auto runs = ModeRuns(options, searchedMode)) thread.Note("game " + runs.NewGame());
                 server->HubInvoke(options.mainHub, "GameStarted", "[0]");
                 thread.Note("game started");
             }
@@ -199,7 +217,9 @@ struct DemoRankedRoad::State {
                     server->HubInvoke(options.mainHub, "LiveGameRemoved", R"(["live-gone"])");
                     thread.Note("live removed live-gone");
                 } else {
-                    auto& row = rows[static_cast<std::size_t>(liveStep) % 2];
+                    const auto index = static_cast<std::size_t>(liveStep) % 2;
+                    auto& row = rows[index];
+                    row.id = LiveRows(options)[index].id;  // a mode's game now played
                     row.viewers += 1;
                     server->HubInvoke(options.mainHub, "LiveGameAddedOrUpdated", "[" + LiveGameJson(row, ServerNow(options.serverTime, made)) + "]");
                     thread.Note("live update " + row.id);
@@ -223,7 +243,7 @@ void DemoRankedRoad::Start() {
     server.AddRoute("POST", "/api/v1/RankedGames/StartSearchingBySetupType",
                     ok(R"({"guides":["بازیکنان با سطح نزدیک به شما پیدا می‌شوند","در بازی رتبه‌ای امتیاز شما تغییر می‌کند","با ترک بازی امتیاز منفی می‌گیرید"]})"));
     server.AddRoute("POST", "/api/v1/RankedGames/StopSearchingBySetupType", ok("null"));
-    server.AddRoute("GET", "/api/v1/Games/GetLiveGames", ok(DemoLiveGames(o)));
+    server.AddHandler("GET", "/api/v1/Games/GetLiveGames", [o, ok](const RecordedRequest&) { return ok(DemoLiveGames(o)); });
     const auto join = [o](const RecordedRequest& request) {
         // The ended game is no longer there, and a game of a mode without a scripted game cannot be entered.
         boost::json::error_code error;

@@ -11,11 +11,13 @@
 // every `countEvery` and after `gameAfter` the main hub announces the ranked game (GameStarted
 // with 0), the scripted game of the searched mode (`modeGames`), whose hub and snapshot the
 // caller serves (ScriptedGame, ServeDemoTableSnapshot). A mode without a scripted game finds
-// none: its search counts on until it is stopped. A stop ends the search.
+// none: its search counts on until it is stopped. A stop ends the search. A mode whose scripted
+// game plays one game after another (`modeRuns`) finds a new game on every search.
 //
 // Live games: a few games of each mode and type (DemoLiveGames); the ranked game of each mode
-// with a scripted game is that game, "live-gone" has ended, and watching it or a game of a mode
-// without a scripted game answers NotFound. While a client watches the list (the main hub's
+// with a scripted game is that game (with `modeRuns` the one now played, or a new one once it
+// has finished: the list never shows an ended game), "live-gone" has ended, and watching it, a
+// game that has finished or a game of a mode without a scripted game answers NotFound. While a client watches the list (the main hub's
 // WatchingLiveGames true), every `liveEvery` a game's counts change, once a new friendly game is
 // added and once "live-gone" is removed.
 //
@@ -23,6 +25,7 @@
 
 #include "fakeserver/DemoRoad.hpp"
 #include "fakeserver/FakeGameServer.hpp"
+#include "fakeserver/ScriptedGame.hpp"
 
 #include <array>
 #include <chrono>
@@ -38,6 +41,9 @@ struct DemoRankedRoadOptions {
     // (Commando 0, Interrogator 1, RolePlaying 2; RolePlayingDemoOptions.gameId,
     // InterrogatorDemoOptions.gameId); empty: the mode has none yet.
     std::array<std::string, 3> modeGames{"", "demo-interrogator", "demo-game"};
+    // The same by setup type as games that play one after another; a mode given here takes its
+    // games from them instead of `modeGames`.
+    std::array<ScriptedGameRuns, 3> modeRuns{};
     std::int64_t ownUserId = 42;
     std::chrono::milliseconds countEvery{700};
     std::chrono::milliseconds gameAfter{3000};
@@ -58,7 +64,8 @@ public:
 
     // The journal's entries: "search <setup type>", "count <n>", "game started", "stopped",
     // "watching", "not watching", "live update <game id>", "live added <game id>",
-    // "live removed <game id>", "viewer <game id>", "moderator <game id>".
+    // "live removed <game id>", "viewer <game id>", "moderator <game id>", and before "game
+    // started" the game a search found, "game <game id>" (a mode in `modeRuns`).
 
     struct State;
 
@@ -66,7 +73,8 @@ private:
     std::shared_ptr<State> _state;
 };
 
-// The setups and the live list as the road serves them (JSON arrays).
+// The setups and the live list as the road serves them (JSON arrays). The list begins a new
+// game of a mode whose game now played has finished.
 std::string DemoRankedSetups();
 std::string DemoLiveGames(const DemoRankedRoadOptions& options);
 

@@ -17,11 +17,18 @@
 namespace fakeserver {
 
 struct ScriptedGame::State {
-    State(FakeGameServer& s, FakeVoiceServer* v, ScriptedGameScript sc) : server(s), voice(v), script(std::move(sc)) {}
+    State(FakeGameServer& s, FakeVoiceServer* v, ScriptedGameScript sc, std::string id = {}, Maker m = {})
+        : server(s),
+          voice(v),
+          make(std::move(m)),
+          firstId(id),
+          current(std::make_shared<const ScriptedGameScript>(std::move(sc))),
+          gameId(std::move(id)) {}
 
     FakeGameServer& server;
     FakeVoiceServer* voice;
-    const ScriptedGameScript script;
+    const Maker make;            // empty: one game alone
+    const std::string firstId;
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
@@ -31,10 +38,22 @@ struct ScriptedGame::State {
     std::size_t endPhaseRequests = 0;
     bool activity = false;  // the server received something since the thread last looked
     std::uint64_t listener = 0;
-    std::map<std::string, std::string> latestPushes;
+    std::map<std::string, std::string> latestPushes;  // of the game now played
     std::thread thread;
+    // The game now played (under the mutex): its script, id and number, whether its clock has
+    // started and whether its last step has been played.
+    std::shared_ptr<const ScriptedGameScript> current;
+    std::string gameId;
+    std::uint64_t game = 0;
+    int games = 1;
+    bool begun = false;
+    bool finished = false;
 
-    // The timeline's clock, read and moved on the game's thread only.
+    // What the game's thread plays: the script and the number of the game it took last, and the
+    // timeline's clock, read and moved on the game's thread only.
+    std::shared_ptr<const ScriptedGameScript> script = current;
+    std::uint64_t playing = 0;
+    std::vector<std::string> hubs;
     using Clock = std::chrono::steady_clock;
     std::optional<Clock::time_point> start;
     Clock::duration shift{0};                 // what calls moved the later steps by
@@ -42,14 +61,40 @@ struct ScriptedGame::State {
     std::size_t next = 0;
     std::string currentStep;
 
-    Clock::time_point Due(std::size_t index) const { return *start + script.timeline[index].at + shift; }
+    Clock::time_point Due(std::size_t index) const { return *start + script->timeline[index].at + shift; }
     void EndPhase(Clock::time_point now) {
-        if (start && !heldAt && next < script.timeline.size() && Due(next) > now) shift -= Due(next) - now;
+        if (start && !heldAt && next < script->timeline.size() && Due(next) > now) shift -= Due(next) - now;
+    }
+    // The game's thread takes the game now played (under the mutex): its timeline from the start.
+    void TakeCurrentGame() {
+        script = current;
+        playing = game;
+        hubs = Hubs();
+        start.reset();
+        shift = Clock::duration{0};
+        heldAt.reset();
+        next = 0;
+        currentStep.clear();
+    }
+    // A new game replaces the one now played (under the mutex).
+    void BeginNewGame() {
+        gameId = firstId + "-" + std::to_string(++games);
+        current = std::make_shared<const ScriptedGameScript>(make(gameId));
+        ++game;
+        begun = finished = false;
+        endPhaseRequests = 0;
+        latestPushes.clear();
+        journal.push_back("game " + gameId);
     }
     void Push(const std::string& target, const std::string& arguments, const std::string& hub = {}) {
-        server.HubInvoke(hub.empty() ? script.hub : hub, target, arguments);
+        {
+            // A game that a new one replaced says nothing more.
+            std::lock_guard lock(mutex);
+            if (game != playing) return;
+        }
+        server.HubInvoke(hub.empty() ? script->hub : hub, target, arguments);
         std::lock_guard lock(mutex);
-        latestPushes[target] = arguments;
+        if (game == playing) latestPushes[target] = arguments;
     }
 
     void Note(std::string line, bool step) {
@@ -57,6 +102,7 @@ struct ScriptedGame::State {
             std::lock_guard lock(mutex);
             journal.push_back(std::move(line));
             if (step) ++stepsPlayed;
+            if (step && game == playing && next >= script->timeline.size()) finished = true;
         }
         changed.notify_all();
     }
@@ -75,9 +121,9 @@ struct ScriptedGame::State {
     }
     void Answer(const HubMessage& call, const std::string& hub) {
         Note("call " + call.target + " " + call.arguments, false);
-        for (const auto& reaction : script.reactions) {
+        for (const auto& reaction : script->reactions) {
             if (reaction.on != call.target) continue;
-            if ((reaction.hub.empty() ? script.hub : reaction.hub) != hub) continue;
+            if ((reaction.hub.empty() ? script->hub : reaction.hub) != hub) continue;
             if (reaction.firstArgument && *reaction.firstArgument != FirstArgument(call.arguments)) continue;
             if (!reaction.during.empty() &&
                 std::find(reaction.during.begin(), reaction.during.end(), currentStep) == reaction.during.end())
@@ -87,7 +133,7 @@ struct ScriptedGame::State {
                 (reaction.timeline == ScriptedTimeline::Release && !heldAt))
                 continue;
             for (const auto& push : reaction.pushes)
-                Push(push.target, SubstituteArguments(push.argumentsJson, call.arguments, script.ownUserId), push.hub);
+                Push(push.target, SubstituteArguments(push.argumentsJson, call.arguments, script->ownUserId), push.hub);
             const auto now = Clock::now();
             switch (reaction.timeline) {
                 case ScriptedTimeline::Unchanged: break;
@@ -103,36 +149,47 @@ struct ScriptedGame::State {
     }
     // The game's hub and every other hub whose calls a reaction answers.
     std::vector<std::string> Hubs() const {
-        std::vector<std::string> hubs{script.hub};
-        for (const auto& reaction : script.reactions)
-            if (!reaction.hub.empty() && std::find(hubs.begin(), hubs.end(), reaction.hub) == hubs.end())
-                hubs.push_back(reaction.hub);
-        return hubs;
+        std::vector<std::string> found{script->hub};
+        for (const auto& reaction : script->reactions)
+            if (!reaction.hub.empty() && std::find(found.begin(), found.end(), reaction.hub) == found.end())
+                found.push_back(reaction.hub);
+        return found;
     }
     void Run() {
-        const auto hubs = Hubs();
+        {
+            std::lock_guard lock(mutex);
+            if (game != playing) TakeCurrentGame();
+            else hubs = Hubs();
+        }
+        // Calls already answered stay answered across games.
         std::map<std::string, std::size_t> seen;
         while (true) {
             {
                 std::unique_lock lock(mutex);
-                // Until the server receives something, a call ends the phase, or the next step is
-                // due; a second at most.
+                // Until the server receives something, a call ends the phase, a new game begins or
+                // the next step is due; a second at most.
                 auto until = Clock::now() + std::chrono::seconds(1);
-                if (start && !heldAt && next < script.timeline.size()) until = std::min(until, Due(next));
-                if (changed.wait_until(lock, until, [&] { return stopRequested || activity || endPhaseRequests > 0; }) &&
+                if (start && !heldAt && next < script->timeline.size()) until = std::min(until, Due(next));
+                if (changed.wait_until(lock, until,
+                                       [&] { return stopRequested || activity || endPhaseRequests > 0 || game != playing; }) &&
                     stopRequested)
                     return;
                 activity = false;
+                if (game != playing) TakeCurrentGame();
                 for (; endPhaseRequests > 0; --endPhaseRequests) {
                     lock.unlock();
                     EndPhase(Clock::now());
-                    if (start && !heldAt && next < script.timeline.size()) Play(script.timeline[next++]);
+                    if (start && !heldAt && next < script->timeline.size()) Play(script->timeline[next++]);
                     lock.lock();
                 }
             }
-            if (!start && server.HubClientCount(script.hub) > 0) start = Clock::now();
+            if (!start && server.HubClientCount(script->hub) > 0) {
+                start = Clock::now();
+                std::lock_guard lock(mutex);
+                if (game == playing) begun = true;
+            }
             if (start && !heldAt)
-                while (next < script.timeline.size() && Clock::now() >= Due(next)) Play(script.timeline[next++]);
+                while (next < script->timeline.size() && Clock::now() >= Due(next)) Play(script->timeline[next++]);
             for (const auto& hub : hubs) {
                 const auto messages = server.hubMessages(hub);
                 for (auto& i = seen[hub]; i < messages.size(); ++i)
@@ -145,14 +202,18 @@ struct ScriptedGame::State {
 ScriptedGame::ScriptedGame(FakeGameServer& server, FakeVoiceServer* voice, ScriptedGameScript script)
     : _state(std::make_shared<State>(server, voice, std::move(script))) {}
 
+ScriptedGame::ScriptedGame(FakeGameServer& server, FakeVoiceServer* voice, std::string gameId, Maker make)
+    : _state(std::make_shared<State>(server, voice, make ? make(gameId) : ScriptedGameScript{}, gameId, make)) {}
+
 ScriptedGame::~ScriptedGame() { Stop(); }
 
 void ScriptedGame::Start() {
     if (_state->thread.joinable()) return;
-    _state->server.AddHub(_state->script.hub, {.pingInterval = std::chrono::seconds(15)});  // the other hubs a reaction names are the server's own
     {
         std::lock_guard lock(_state->mutex);
         _state->stopRequested = false;
+        // Every game of it plays on the same hub; the other hubs a reaction names are the server's own.
+        _state->server.AddHub(_state->current->hub, {.pingInterval = std::chrono::seconds(15)});
     }
     _state->listener = _state->server.AddActivityListener([weak = std::weak_ptr<State>(_state)] {
         const auto state = weak.lock();
@@ -207,16 +268,54 @@ std::string ScriptedGame::LatestPush(const std::string& target) const { return L
 
 std::function<std::string()> ScriptedGame::LatestPushReader(std::string target) const {
     return [state = _state, target = std::move(target)]() -> std::string {
+        std::shared_ptr<const ScriptedGameScript> script;
         {
             std::lock_guard lock(state->mutex);
             if (const auto found = state->latestPushes.find(target); found != state->latestPushes.end())
                 return found->second;
+            script = state->current;
         }
-        for (const auto& step : state->script.timeline)
+        for (const auto& step : script->timeline)
             for (const auto& push : step.pushes)
                 if (push.target == target) return push.argumentsJson;
         return {};
     };
+}
+
+ScriptedGameRuns ScriptedGame::runs() const { return ScriptedGameRuns(_state); }
+
+std::string ScriptedGameRuns::gameId() const {
+    if (!_state) return {};
+    std::lock_guard lock(_state->mutex);
+    return _state->gameId;
+}
+
+bool ScriptedGameRuns::finished() const {
+    if (!_state) return false;
+    std::lock_guard lock(_state->mutex);
+    return _state->finished;
+}
+
+std::string ScriptedGameRuns::NewGame() const {
+    if (!_state) return {};
+    {
+        std::lock_guard lock(_state->mutex);
+        if (!_state->make || !_state->begun) return _state->gameId;
+        _state->BeginNewGame();
+    }
+    _state->changed.notify_all();
+    return gameId();
+}
+
+std::string ScriptedGameRuns::LiveGame() const {
+    if (!_state) return {};
+    {
+        std::lock_guard lock(_state->mutex);
+        if (!_state->make || !_state->finished) return _state->gameId;
+        _state->BeginNewGame();
+    }
+    _state->changed.notify_all();
+    return gameId();
 }
 
 bool ScriptedGame::WaitForJournal(std::size_t count, std::chrono::milliseconds timeout) const {

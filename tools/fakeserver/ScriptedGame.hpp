@@ -11,6 +11,10 @@
 // In a reaction's pushes "$1" ... "$9" stand for the call's arguments (compact JSON) and
 // "$caller" for the script's own user id. The game runs its own thread; every public member
 // may be called from any thread.
+//
+// A game made with a maker plays one game after another on its hub, as a server does: each new
+// game has an id of its own ("<first id>-2", "-3", ...) and its timeline from the first step,
+// its clock starting with the next client (ScriptedGameRuns, which the roads hold).
 
 #include "fakeserver/FakeGameServer.hpp"
 #include "fakeserver/FakeVoiceServer.hpp"
@@ -73,10 +77,17 @@ struct ScriptedGameScript {
     std::vector<ScriptedReaction> reactions{};
 };
 
+class ScriptedGameRuns;
+
 class ScriptedGame {
 public:
+    // The script of a game with that id.
+    using Maker = std::function<ScriptedGameScript(const std::string& gameId)>;
+
     // The servers must outlive the game. `voice` may be null (no voice moves).
     ScriptedGame(FakeGameServer& server, FakeVoiceServer* voice, ScriptedGameScript script);
+    // A game whose later games are made anew: the first is `make(gameId)`.
+    ScriptedGame(FakeGameServer& server, FakeVoiceServer* voice, std::string gameId, Maker make);
     ~ScriptedGame();  // stops
     ScriptedGame(const ScriptedGame&) = delete;
     ScriptedGame& operator=(const ScriptedGame&) = delete;
@@ -101,12 +112,47 @@ public:
     std::string LatestPush(const std::string& target) const;
     // The same, as a function that may outlive the game object (for a server's handler).
     std::function<std::string()> LatestPushReader(std::string target) const;
+    // The games it plays, as a handle that may outlive the game object.
+    ScriptedGameRuns runs() const;
 
     struct State;
 
 private:
     std::shared_ptr<State> _state;
 };
+
+// The games one scripted game plays one after another. An empty handle has none; a handle on a
+// game made without a maker has that one game alone (its id "").
+class ScriptedGameRuns {
+public:
+    ScriptedGameRuns() = default;
+    explicit operator bool() const { return static_cast<bool>(_state); }
+
+    // The game now played, or waiting for its first client.
+    std::string gameId() const;
+    // Its last step has been played.
+    bool finished() const;
+    // A new game (the journal notes "game <id>"), unless the game now has not begun, which is
+    // then the new one: its id. What a server does when a search or a lobby starts a game.
+    std::string NewGame() const;
+    // The game now played, or a new one once it has finished: a running game to list or watch.
+    std::string LiveGame() const;
+
+private:
+    friend class ScriptedGame;
+    explicit ScriptedGameRuns(std::shared_ptr<ScriptedGame::State> state) : _state(std::move(state)) {}
+    std::shared_ptr<ScriptedGame::State> _state;
+};
+
+// The maker of a demo game's later games: its options with each game's id.
+template <class Options>
+ScriptedGame::Maker DemoGames(Options options, ScriptedGameScript (*make)(const Options&)) {
+    return [options = std::move(options), make](const std::string& gameId) {
+        auto forGame = options;
+        forGame.gameId = gameId;
+        return make(forGame);
+    };
+}
 
 // The arguments of a reaction's push with the call's arguments put in.
 std::string SubstituteArguments(const std::string& pattern, const std::string& callArgumentsJson,

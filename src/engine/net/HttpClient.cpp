@@ -94,6 +94,7 @@ struct Transfer {
     std::size_t headerBytes = 0;
     bool headersEnded = false;  // the blank line after the final reply's headers has come
     std::size_t exceeded = 0;  // the limit the reply was cut off at (body or headers); 0 = none
+    std::size_t exceededAt = 0;  // the bytes (of the body or the headers) it had reached then
 
     // Returning less than was given makes libcurl end the transfer with a write error.
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
@@ -101,6 +102,7 @@ struct Transfer {
         const size_t n = size * count;
         if (n > t.maximumBody - t.received.size()) {
             t.exceeded = t.maximumBody;
+            t.exceededAt = t.received.size() + n;
             return 0;
         }
         t.received.append(data, n);
@@ -112,6 +114,7 @@ struct Transfer {
         t.headerBytes += size * count;
         if (t.headerBytes > HttpClient::kMaximumHeaderSize) {
             t.exceeded = HttpClient::kMaximumHeaderSize;
+            t.exceededAt = t.headerBytes;
             return 0;
         }
         const std::string_view line = Trim(std::string_view(data, size * count));
@@ -256,8 +259,21 @@ struct HttpClient::Impl {
         if (t.exceeded > 0 || code == CURLE_FILESIZE_EXCEEDED) {
             std::string().swap(t.received);
             const std::size_t limit = t.exceeded > 0 ? t.exceeded : t.maximumBody;
-            r.Finish(WebRequestResult::ConnectionError, status,
-                     "The reply exceeded " + std::to_string(limit) + " bytes", {}, {});
+            std::size_t size = t.exceededAt;
+            if (t.exceeded == 0) {
+                // Refused by its announced length before any of the body was read.
+                curl_off_t announced = -1;
+                if (curl_easy_getinfo(t.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+                    announced > 0)
+                    size = static_cast<std::size_t>(announced);
+                else
+                    size = limit + 1;
+            }
+            r._tooLargeSize = size;
+            r._tooLargeLimit = limit;
+            r.Finish(WebRequestResult::ReplyTooLarge, status,
+                     "The reply exceeded " + std::to_string(limit) + " bytes (" + std::to_string(size) + " at least)", {},
+                     {});
         } else if (code == CURLE_OK && !t.headersEnded) {
             // libcurl takes a connection closed inside the headers for a whole, empty reply.
             r.Finish(WebRequestResult::ConnectionError, status, "The connection closed before the reply's headers ended",

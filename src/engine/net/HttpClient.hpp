@@ -10,8 +10,8 @@
 //
 // A reply is read only up to a size limit (the body, and separately its header lines): a
 // larger one is cut off as soon as it passes the limit (or at once, when its Content-Length
-// says so) and ends as a ConnectionError "The reply exceeded ..." without a body, so that no
-// server can make the client hold more than that.
+// says so) and ends as ReplyTooLarge "The reply exceeded ..." without a body (its size and
+// the limit kept on the request), so that no server can make the client hold more than that.
 
 #include "engine/net/WebRequest.hpp"
 
@@ -22,7 +22,13 @@ namespace engine::net {
 
 class HttpClient {
 public:
-    static constexpr std::size_t kDefaultMaximumReplySize = std::size_t{8} << 20;
+    // The largest replies a real game server sends: the live-games list holds every game being
+    // played (about 3 KB each with sixteen seats, two moderators and a role setup: some 15 MB
+    // for the 5,000 games of a busy evening); the shop catalogue (a few thousand rows of about
+    // 120 bytes) and a group's chat history stay near 1 MB, a leaderboard page of 100 players
+    // under 50 KB. 32 MiB takes twice the largest of these; what passes it is no reply a
+    // player can use, and the client never holds more.
+    static constexpr std::size_t kDefaultMaximumReplySize = std::size_t{32} << 20;
     static constexpr std::size_t kMaximumHeaderSize = std::size_t{64} << 10;
 
     HttpClient();

@@ -10,9 +10,11 @@
 //   request->Dispose();                  // when the reply has been read
 //
 // Outcome: a reply with status 400 or above is ProtocolError (its body is kept); no reply
-// (refused, unreachable, broken connection, time-out, bad URL) is ConnectionError;
+// (refused, unreachable, broken connection, time-out, bad URL) is ConnectionError; a reply
+// larger than the client reads (see HttpClient) is ReplyTooLarge, without a body;
 // anything else is Success. A request lives in one thread: the one that polls its client.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,7 +25,7 @@
 
 namespace engine::net {
 
-enum class WebRequestResult { InProgress, Success, ConnectionError, ProtocolError };
+enum class WebRequestResult { InProgress, Success, ConnectionError, ProtocolError, ReplyTooLarge };
 
 namespace detail {
 struct Transfer;
@@ -71,6 +73,10 @@ public:
     const std::string& error() const { return _error; }
     // The reply body, kept for error statuses too; empty after a connection error.
     const std::string& downloadText() const { return _downloadText; }
+    // For ReplyTooLarge: how large the reply was, at least (the length its headers announced,
+    // or the bytes it had reached when it was cut off), and the limit it passed; else 0.
+    std::size_t tooLargeSize() const { return _tooLargeSize; }
+    std::size_t tooLargeLimit() const { return _tooLargeLimit; }
     // A header of the final reply (case-insensitive name; the first of that name).
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
     const std::vector<Header>& responseHeaders() const { return _responseHeaders; }
@@ -102,6 +108,8 @@ private:
     std::string _error;
     std::string _downloadText;
     std::vector<Header> _responseHeaders;
+    std::size_t _tooLargeSize = 0;
+    std::size_t _tooLargeLimit = 0;
 
     bool _sent = false;
     bool _disposed = false;

@@ -173,7 +173,16 @@ GameObject* InputDriver::CheckPressable(GameObject& object, std::string_view act
         result = r;
         return nullptr;
     }
+    GameObject* target = &object;
     GameObject* handler = TapHandlerOf(&object);
+    if (!handler) {
+        // Something that takes no touches itself (a picture, a label laid over a button): a
+        // finger on it presses whatever takes the touch at that point.
+        if (GameObject* hit = eventSystem().RaycastTopmost(CenterOf(object))) {
+            handler = TapHandlerOf(hit);
+            target = hit;
+        }
+    }
     if (!handler) {
         result = DriveResult::Fail(act + " " + Quoted(object) + ": nothing on it or above it handles a click");
         return nullptr;
@@ -183,7 +192,7 @@ GameObject* InputDriver::CheckPressable(GameObject& object, std::string_view act
         result = DriveResult::Fail(act + " " + Quoted(object) + ": " + Quoted(*handler) + " is not interactable" + why);
         return nullptr;
     }
-    return &object;
+    return target;
 }
 
 DriveResult InputDriver::Click(std::string_view pathOrName) {
@@ -195,7 +204,7 @@ DriveResult InputDriver::Click(std::string_view pathOrName) {
 
 DriveResult InputDriver::Click(GameObject& object) {
     DriveResult result;
-    if (CheckPressable(object, "Click", result)) eventSystem().QueueClickOn(object);
+    if (GameObject* target = CheckPressable(object, "Click", result)) eventSystem().QueueClickOn(*target);
     return result;
 }
 
@@ -203,7 +212,7 @@ DriveResult InputDriver::Hold(GameObject& object) {
     if (GameObject* held = eventSystem().heldObject())
         return DriveResult::Fail("Hold: " + Quoted(*held) + " is held already; release it first");
     DriveResult result;
-    if (CheckPressable(object, "Hold", result)) eventSystem().QueueHoldOn(object);
+    if (GameObject* target = CheckPressable(object, "Hold", result)) eventSystem().QueueHoldOn(*target);
     return result;
 }
 
@@ -227,6 +236,10 @@ DriveResult InputDriver::Release(GameObject& target) {
     GameObject* object = &target;
     GameObject* held = eventSystem().heldObject();
     if (!held) return DriveResult::Fail("Release " + Quoted(*object) + ": nothing is held");
+    // A picture that was held through the button under it releases that button.
+    if (held != object && TapHandlerOf(object) == nullptr) {
+        if (GameObject* hit = eventSystem().RaycastTopmost(CenterOf(*object)); hit == held) object = held;
+    }
     if (held != object) return DriveResult::Fail("Release " + Quoted(*object) + ": it is not held (" + Quoted(*held) + " is)");
     eventSystem().QueueReleaseHeld();
     return {};

@@ -7,6 +7,8 @@ namespace Mafia::Presentation::ServiceRunners {
 
 std::string ErrorMessageResolver::Resolve(const Services::Infrastructure::ServiceResponse<>& r) const {
     using Domain::Enums::ApiResultCode;
+    // The server answered, but with more than the client reads: no reachability problem.
+    if (r.isReplyTooLarge) return ReplyTooLarge;
     if (r.isNetworkError) return r.isInternetNotReachable ? NoInternet : NoServer;
     if (r.httpStatusCode == 503) return ServerUnavailable;
     if (r.isHttpError) {

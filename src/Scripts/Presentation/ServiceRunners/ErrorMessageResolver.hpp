@@ -11,6 +11,7 @@ class ErrorMessageResolver {
 public:
     static constexpr const char* NoInternet = "ارتباط با اینترنت نداری";
     static constexpr const char* NoServer = "ارتباط با سرور ممکن نیست";
+    static constexpr const char* ReplyTooLarge = "پاسخ سرور بیش از حد بزرگ است";
     static constexpr const char* ServerUnavailable = "سرور قادر به پاسخگویی نیست";
     static constexpr const char* ServerSideError = "متاسفانه خطایی از سمت سرور رخ داده";
     static constexpr const char* GeneralError = "متاسفانه خطایی رخ داده";

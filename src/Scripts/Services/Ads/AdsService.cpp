@@ -71,7 +71,7 @@ engine::Job AdsService::RewardedVideoWereSeen(ServiceCallback<RewardedVideoWereS
                 const auto account = game ? game->accountDetails : nullptr;
                 if (account) {
                     if (response.output) account->nextValidVideoAdTime = response.output->nextValidTime;
-                    if (game->settings) account->set_coins(account->coins() + game->settings->videoSeenCoinsReward);
+                    if (game->settings) account->AddCoins(game->settings->videoSeenCoinsReward);
                 }
                 _debugger->ForcedLog(Step5);
             }}));

@@ -44,6 +44,8 @@ void DialogBox::Show() {
 }
 
 void DialogBox::Hide() {
+    // A second Hide while the animation plays would start it over and keep the box longer.
+    if (_hiding) return;
     _hiding = true;
     const bool canAnimate = _animator && _animator->controller() &&
                             _animator->controller()->FindState(CloseAnimationState) != nullptr;

@@ -26,7 +26,7 @@ public:
 
     void Show();
     // Plays the closing animation; its last frame closes the dialog. Without an animator
-    // that knows the closing state the dialog closes at once.
+    // that knows the closing state the dialog closes at once. Later calls do nothing.
     void Hide();
     void Close();
 

@@ -13,25 +13,20 @@ void MessageBoxService::set_lastMessageBox(MessageBox* value) {
     _lastMessageBox = value ? engine::MakeRef(*value) : engine::Ref<MessageBox>();
 }
 
-// Each button first starts the closing animation and then runs its action. Presses after
-// the first are ignored: the box is already on its way out, and an action (a retry, a
-// purchase) must not run twice.
+// Each button first starts the closing animation and then runs its action (the box's own
+// rule); presses after the first are ignored, so a retry or a purchase never runs twice. The
+// back key and a tap beside the box close it only when it shows its cancel button.
 MessageBoxService::MessageBox& MessageBoxService::Make(const std::string& text, const std::string& caption,
                                                        std::vector<Choice> choices, bool showCancellButton) {
     MessageBox& box = _messageBoxFactory->Create();
     box.isNavigationClosable = false;
-    box.closesByBack = false;  // the service's boxes answer through their buttons only
     box.SetCaption(caption);
     box.SetText(text);
     std::vector<std::string> titles;
     std::vector<Action> actions;
     for (auto& choice : choices) {
         titles.push_back(choice.title);
-        actions.push_back([&box, action = std::move(choice.action)] {
-            if (box.isHiding()) return;
-            box.Hide();
-            if (action) action();
-        });
+        actions.push_back(std::move(choice.action));
     }
     box.SetButtons(titles, actions, showCancellButton);
     box.Show();

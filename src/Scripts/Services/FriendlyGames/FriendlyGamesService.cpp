@@ -210,7 +210,7 @@ Infrastructure::ServiceCallHooks<> FriendlyGamesService::ChargeAfterSuccess(
         if (!response.isSucceeded || !_lobbyNamesData) return;
         const std::shared_ptr<Startup::Models::AccountDetailsServiceOutput> account = _account->data();
         if (!account) return;
-        account->set_coins(account->coins() - (*_lobbyNamesData).*price);
+        account->AddCoins(-std::int64_t{(*_lobbyNamesData).*price});
     }};
 }
 

@@ -3,6 +3,7 @@
 #include "Scripts/Core/Extensions/ListExtentions.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -118,6 +119,18 @@ IGroupService::Group GroupService::BuildGroup(const api::GroupDataApiOutput& pay
     return group;
 }
 
+// The server's history ends where it was read; what the hub pushed after that (newer ids)
+// would be lost with the group it was added to.
+void GroupService::KeepNewerEvents(const Models::GroupDataServiceOutput& held, Models::GroupDataServiceOutput& fetched) {
+    std::int64_t newest = std::numeric_limits<std::int64_t>::min();
+    for (const auto& event : fetched.events) newest = std::max(newest, event.id);
+    for (const auto& event : held.events) {
+        if (event.id <= newest) continue;
+        const bool listed = std::any_of(fetched.events.begin(), fetched.events.end(), [&](const auto& e) { return e.id == event.id; });
+        if (!listed) fetched.events.push_back(event);
+    }
+}
+
 void GroupService::RemoveMember(std::int64_t userId) {
     if (!_currentGroup || !_currentGroup->GetMember(userId)) return;
     Models::GroupDataServiceOutput::Members members = _currentGroup->members();
@@ -158,7 +171,7 @@ engine::Job GroupService::Create(Models::CreateGroupServiceInput input,
             if (!response.isSucceeded || !response.output || !account) return;
             // The price is known only once the game data has arrived; without it nothing is taken.
             const auto gameData = _startup->data();
-            if (gameData && gameData->settings) account->set_gems(account->gems() - gameData->settings->creatingGroupGem);
+            if (gameData && gameData->settings) account->AddGems(-std::int64_t{gameData->settings->creatingGroupGem});
 
             auto group = std::make_shared<Models::GroupDataServiceOutput>();
             group->set_badge(input.badge);
@@ -236,7 +249,11 @@ engine::Job GroupService::GetData(Callback<Group> callback) {
         {.beforeCallback = [this, drops = _drops](const ServiceResponse<Group>& response) {
             if (drops != _drops) return;
             const bool notFound = Answered(response, ApiResultCode::NotFound);
-            if (response.isSucceeded) _currentGroup = response.output.value_or(nullptr);
+            if (response.isSucceeded) {
+                Group fetched = response.output.value_or(nullptr);
+                if (fetched && _currentGroup && _currentGroup->id == fetched->id) KeepNewerEvents(*_currentGroup, *fetched);
+                _currentGroup = std::move(fetched);
+            }
             if (notFound) {
                 _currentGroup = nullptr;
                 SetHasGroup(false);

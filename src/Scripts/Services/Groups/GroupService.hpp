@@ -59,6 +59,8 @@ private:
     engine::Job RemoveEventWhen(Rest rest, std::int64_t groupChatId, Condition when, Callback<> callback);
     // The members of the current group without that user, through the members setter.
     void RemoveMember(std::int64_t userId);
+    // Adds to a fetched history the held events newer than all of it.
+    static void KeepNewerEvents(const Models::GroupDataServiceOutput& held, Models::GroupDataServiceOutput& fetched);
     // The account object, or null before the game data arrived.
     std::shared_ptr<Startup::Models::AccountDetailsServiceOutput> Account() const;
     void SetHasGroup(bool value);

@@ -56,8 +56,10 @@ public:
     virtual engine::Job DeleteMessage(std::int64_t groupChatId, Callback<> callback) = 0;
     // Success: the group's badge and title take the input's.
     virtual engine::Job Edit(Models::EditGroupServiceInput input, Callback<> callback) = 0;
-    // Success: currentGroup is the group sent, or null when none was sent. NotFound:
-    // currentGroup null and hasGroup false. Any other failure keeps currentGroup.
+    // Success: currentGroup is the group sent, or null when none was sent; live events of the
+    // same group held before and newer than every event sent (pushed while the fetch was on its
+    // way) stay at the end of its history, once each. NotFound: currentGroup null and hasGroup
+    // false. Any other failure keeps currentGroup.
     virtual engine::Job GetData(Callback<Group> callback) = 0;
     // Of the player's own group: refreshes its badge, members and title when the player is
     // among the members, else (or on NotFound) drops currentGroup.

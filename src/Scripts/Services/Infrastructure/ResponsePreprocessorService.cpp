@@ -1,5 +1,7 @@
 #include "Scripts/Services/Infrastructure/ResponsePreprocessorService.hpp"
 
+#include <string>
+
 namespace Mafia::Services::Infrastructure {
 
 using Domain::Enums::ApiResultCode;
@@ -16,6 +18,10 @@ void ResponsePreprocessorService::InvalidateAccessToken() {
 
 // The first test that matches decides.
 bool ResponsePreprocessorService::Handle(const ServiceResponse<>& serviceResponse) {
+    // Nothing of such a reply was read; its page says so, and the size is kept here.
+    if (serviceResponse.isReplyTooLarge)
+        _log->Error("A reply of the server was too large: " + std::to_string(serviceResponse.replySize) +
+                    " bytes at least (" + serviceResponse.errorMessage.value_or("") + ")");
     if (serviceResponse.httpStatusCode == 401) {
         InvalidateAccessToken();
         return true;

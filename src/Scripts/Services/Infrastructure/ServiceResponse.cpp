@@ -7,6 +7,8 @@ ServiceResponse<void>::ServiceResponse(const WebApi::Infrastructure::IHttpRespon
       httpStatusCode(response.httpStatusCode()),
       isHttpError(response.isHttpError()),
       isNetworkError(response.isNetworkError()),
+      isReplyTooLarge(response.isReplyTooLarge()),
+      replySize(response.replySize()),
       isServiceError(response.isApiError()),
       isSucceeded(response.isSucceeded()),
       resultCode(response.resultCode()) {}

@@ -31,6 +31,8 @@ public:
     bool isHttpError = false;
     bool isInternetNotReachable = false;      // never sent: the device has no network
     bool isNetworkError = false;              // no usable reply
+    bool isReplyTooLarge = false;             // a reply larger than the client reads (not a network error)
+    std::int64_t replySize = 0;               // the size of such a reply, at least
     bool isServiceError = false;              // the envelope's code is not Ok
     bool isSucceeded = false;
     Domain::Enums::ApiResultCode resultCode = Domain::Enums::ApiResultCode::Ok;
@@ -38,7 +40,8 @@ public:
     // All flags false, status 0, code Ok, no message.
     ServiceResponse() = default;
     // From a finished request: message, status, isApiError (as isServiceError), isHttpError,
-    // isNetworkError, isSucceeded and the code; isInternetNotReachable and isHandled stay false.
+    // isNetworkError, isReplyTooLarge with its size, isSucceeded and the code;
+    // isInternetNotReachable and isHandled stay false.
     explicit ServiceResponse(const WebApi::Infrastructure::IHttpResponse& response);
 
     // Code Ok, status 200, isSucceeded; every other flag false.

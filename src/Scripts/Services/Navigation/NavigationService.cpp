@@ -4,6 +4,7 @@
 #include "Scripts/Services/Navigation/PagePanel.hpp"
 #include "Scripts/Services/Navigation/Popup.hpp"
 #include "engine/Engine.hpp"
+#include "engine/ui/Dropdown.hpp"
 #include "engine/ui/Input.hpp"
 
 #include <algorithm>
@@ -42,13 +43,42 @@ void NavigationService::Adopt(const std::vector<Page*>& pages) {
     // page that is open.
 }
 
+// The back key closes an open drop-down list first; only a key with none open goes back.
 void NavigationService::Tick() {
-    if (engine::ui::Input::GetKeyDown(engine::ui::KeyCode::Escape)) Back();
+    if (engine::ui::Input::GetKeyDown(engine::ui::KeyCode::Escape) && !CloseOpenDropdown()) Back();
     // The first frame shows the start page alone; the other pages follow, one a frame.
     if (_pageSource && _pageSource->HasUnmade()) {
         if (_ticks++ > 0) Adopt(_pageSource->MakeNext());
         _engine->KeepAwake();
     }
+}
+
+bool NavigationService::CloseOpenDropdown() {
+    for (auto* dropdown : _engine->scene().FindObjectsOfType<engine::ui::Dropdown>(false)) {
+        if (!dropdown->expanded()) continue;
+        dropdown->Hide();
+        return true;
+    }
+    return false;
+}
+
+// A popup laid inside a page or panel (a card of the page) belongs to it: it closes with it.
+void NavigationService::ClosePopupsIn(engine::GameObject& root) {
+    std::vector<engine::Ref<Popup>> inside;
+    for (const auto& ref : _popups)
+        if (Popup* popup = ref.Get(); popup && popup->gameObject().IsChildOf(root)) inside.push_back(ref);
+    for (auto it = inside.rbegin(); it != inside.rend(); ++it)
+        if (Popup* popup = it->Get()) ClosePopup(*popup);
+}
+
+void NavigationService::ClosePage(Page& page) {
+    page.navigation().Close();
+    ClosePopupsIn(page.gameObject());
+}
+
+void NavigationService::ClosePanel(PagePanel& panel) {
+    panel.navigation().Close();
+    ClosePopupsIn(panel.gameObject());
 }
 
 Page& NavigationService::Get(PageType type) {
@@ -66,7 +96,7 @@ void NavigationService::Open(PageType type) {
     if (!_pageStack.empty() && _pageStack.back()->type == type) return;
     // Checked before the visible page closes, so the screen is never left without a page.
     Page& page = Get(type);
-    if (!_pageStack.empty()) _pageStack.back()->navigation().Close();
+    if (!_pageStack.empty()) ClosePage(*_pageStack.back());
     _panelStack.clear();
     page.navigation().Open();
     _pageStack.push_back(&page);
@@ -86,7 +116,7 @@ void NavigationService::OpenAsPrimary(PageType type) {
 
 void NavigationService::OpenPagePanel(PagePanel& pagePanel) {
     if (_blocked) return;
-    if (!_panelStack.empty()) _panelStack.back()->navigation().Close();
+    if (!_panelStack.empty()) ClosePanel(*_panelStack.back());
     _panelStack.push_back(&pagePanel);
     pagePanel.navigation().Open();
     _lastPagePanel = &pagePanel;
@@ -127,12 +157,13 @@ std::size_t NavigationService::popupCount() const {
 void NavigationService::Back() {
     if (_blocked) return;
     PrintStack();
-    // Popups whose objects are already gone no longer count; one on its way out is passed by,
-    // so a back pressed while a box closes reaches what the player sees beneath it.
+    // Popups whose objects are already gone no longer count; one on its way out, or hidden
+    // with the part of a page it lies in, is passed by, so a back pressed while a box closes
+    // reaches what the player sees beneath it.
     _popups.remove_if([](const auto& r) { return !r.IsAlive(); });
     for (auto it = _popups.rbegin(); it != _popups.rend(); ++it) {
         Popup* top = it->Get();
-        if (top->isClosing()) continue;
+        if (top->isClosing() || !top->gameObject().activeInHierarchy()) continue;
         if (top->isNavigationClosable) {
             _popups.erase(std::next(it).base());
             top->navigation().Close();
@@ -144,21 +175,21 @@ void NavigationService::Back() {
     if (_panelStack.size() >= 2) {
         PagePanel* top = _panelStack.back();
         _panelStack.pop_back();
-        top->navigation().Close();
+        ClosePanel(*top);
         _panelStack.back()->navigation().Open();
         return;
     }
     if (_pageStack.size() >= 2) {
         Page* top = _pageStack.back();
         _pageStack.pop_back();
-        top->navigation().Close();
+        ClosePage(*top);
         _pageStack.back()->navigation().Open();
         PrintStack();
     }
 }
 
 void NavigationService::CloseAll() {
-    for (auto& [type, page] : _pages) page->navigation().Close();
+    for (auto& [type, page] : _pages) ClosePage(*page);
 }
 
 void NavigationService::InitializePagePanel(PagePanel& pagePanel, Page& page) {

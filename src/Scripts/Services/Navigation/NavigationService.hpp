@@ -22,7 +22,8 @@ namespace Mafia::Services::Navigation {
 // start hook) finds every page made, closes them all and opens the start page. A page asked
 // for that is not made yet is made from the source then; from the second frame on, Tick makes
 // one more of the rest each frame until all are made. Tick (every frame) also turns the back
-// key into Back.
+// key into Back (after closing an open drop-down list). A page or panel that closes takes
+// the popups lying in it (its cards) with it.
 class NavigationService final : public INavigationService, public engine::IInitializable, public engine::ITickable {
 public:
     NavigationService(Enums::PageType startPage, bool printStack,
@@ -58,6 +59,12 @@ public:
 private:
     // Keeps pages just made (inactive, like every closed page).
     void Adopt(const std::vector<Page*>& pages);
+    // Hides the drop-down list that is open; false when none is.
+    bool CloseOpenDropdown();
+    // Closes a page or panel and the popups that lie in it.
+    void ClosePage(Page& page);
+    void ClosePanel(PagePanel& panel);
+    void ClosePopupsIn(engine::GameObject& root);
 
     Enums::PageType _startPage;
     bool _printStack;

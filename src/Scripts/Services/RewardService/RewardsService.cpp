@@ -34,7 +34,7 @@ engine::Job RewardsService::Claim(std::int32_t coinsReward, ServiceCallback<> ca
                 catalogue->dailyRewardLastClaimedDay += 1;
                 catalogue->dailyRewardClaimableDay = 0;
             }
-            if (const auto account = _account->data()) account->set_coins(account->coins() + coinsReward);
+            if (const auto account = _account->data()) account->AddCoins(coinsReward);
         }});
 }
 

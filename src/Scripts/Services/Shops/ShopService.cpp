@@ -1,6 +1,7 @@
 #include "Scripts/Services/Shops/ShopService.hpp"
 
 #include "Scripts/Core/Utilities/CopyMembers.hpp"
+#include "Scripts/Core/Utilities/Money.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -18,13 +19,32 @@ namespace api = WebApi::Shops::Models;
 
 namespace {
 
+using Refused = std::function<void(const std::string&)>;
+
+// What a price takes from a balance: a price below zero is none and takes nothing (it is never
+// offered; should one be bought all the same, it pays nothing out).
+std::int64_t Charged(std::int32_t price) {
+    return Core::Utilities::PriceOf(price).value_or(Core::Utilities::Money{}).value();
+}
+
+// A price of the catalogue a player can pay: none (and named to `refused`) below zero.
+bool Payable(std::optional<std::int32_t> price, const char* what, std::int32_t id, const Refused& refused) {
+    if (!price || Core::Utilities::PriceOf(*price)) return true;
+    if (refused) refused(std::string(what) + " " + std::to_string(id) + " priced " + std::to_string(*price));
+    return false;
+}
+
 // An avatar, frame or crown row for sale: sold for gems when it has a gem price (whatever its
-// coin price), else for coins. A row with neither price cannot be bought and is left out.
+// coin price), else for coins. A row with neither price cannot be bought and is left out, and
+// so is one priced below zero.
 template <class TRow>
-std::vector<Models::AvatarShopServiceOutput> SaleItems(const std::vector<TRow>& rows, std::int32_t TRow::*number) {
+std::vector<Models::AvatarShopServiceOutput> SaleItems(const std::vector<TRow>& rows, std::int32_t TRow::*number,
+                                                       const char* what, const Refused& refused) {
     std::vector<Models::AvatarShopServiceOutput> items;
     for (const TRow& row : rows) {
         Models::AvatarShopServiceOutput item{.modelId = row.*number, .id = row.id};
+        if (!Payable(row.requiredGems, what, row.id, refused) || !Payable(row.requiredCoins, what, row.id, refused))
+            continue;
         if (row.requiredGems) {
             item.cost = *row.requiredGems;
             item.currency = Models::Currency::Gem;
@@ -54,25 +74,38 @@ ShopService::ShopService(std::shared_ptr<WebApi::Shops::IShopApi> api,
         throw std::invalid_argument("ShopService");
 }
 
-Models::ShopServiceOutput ShopService::MapCatalogue(const std::optional<api::ShopApiOutput>& payload) {
+Models::ShopServiceOutput ShopService::MapCatalogue(const std::optional<api::ShopApiOutput>& payload,
+                                                    const std::function<void(const std::string&)>& refused) {
     Models::ShopServiceOutput catalogue;
     if (!payload) return catalogue;
     catalogue.coins = CopyMembers<Models::GoldShopServiceOutput>(payload->coins);
     catalogue.gems = CopyMembers<Models::GemShopServiceOutput>(payload->gems);
     catalogue.dailyRewards = CopyMembers<Models::DailyRewardServiceOutput>(payload->dailyRewards);
-    catalogue.stickers = CopyMembers<Models::StickerServiceOutput>(payload->stickers);
+    for (const auto& sticker : payload->stickers)
+        if (Payable(sticker.requiredGems, "sticker pack", sticker.id, refused))
+            catalogue.stickers.push_back(CopyMembers<Models::StickerServiceOutput>(sticker));
     catalogue.gemGifts = CopyMembers<Models::GemGiftServiceOutput>(payload->gemGifts);
     catalogue.coinGifts = CopyMembers<Models::CoinGiftServiceOutput>(payload->coinGifts);
     if (payload->specialOffer)
         catalogue.specialOffer = CopyMembers<Models::SpecialOfferServiceOutput>(*payload->specialOffer);
     catalogue.starterPacks = CopyMembers<Models::StarterPackServiceOutput>(payload->starterPacks);
-    catalogue.limitedTimeOffers = CopyMembers<Models::LimitedTimeOfferServiceOutput>(payload->limitedTimeOffers);
-    catalogue.shopAvatars = SaleItems(payload->avatars, &api::AvatarShopApiOutput::avatar);
-    catalogue.shopFrames = SaleItems(payload->frames, &api::FrameShopApiOutput::frame);
-    catalogue.shopCrowns = SaleItems(payload->crowns, &api::CrownShopApiOutput::crown);
+    for (const auto& offer : payload->limitedTimeOffers)
+        if (Payable(offer.requiredCoins, "offer", offer.id, refused) && Payable(offer.requiredGems, "offer", offer.id, refused))
+            catalogue.limitedTimeOffers.push_back(CopyMembers<Models::LimitedTimeOfferServiceOutput>(offer));
+    catalogue.shopAvatars = SaleItems(payload->avatars, &api::AvatarShopApiOutput::avatar, "avatar", refused);
+    catalogue.shopFrames = SaleItems(payload->frames, &api::FrameShopApiOutput::frame, "frame", refused);
+    catalogue.shopCrowns = SaleItems(payload->crowns, &api::CrownShopApiOutput::crown, "crown", refused);
     catalogue.dailyRewardClaimableDay = payload->dailyRewardClaimableDay;
     catalogue.dailyRewardLastClaimedDay = payload->dailyRewardLastClaimedDay;
     return catalogue;
+}
+
+std::function<void(const std::string&)> ShopService::RefusedRows() const {
+    return [debugger = _debugger](const std::string& row) { debugger->ForcedLogError("Not offered, a price below zero: " + row); };
+}
+
+void ShopService::Moved(bool exact, const char* what) const {
+    if (!exact) _debugger->ForcedLogError(std::string("A purchase took the ") + what + " balance past an end of its range");
 }
 
 // A refused purchase must not show as made: the account changes only on a reply that succeeded.
@@ -95,9 +128,9 @@ engine::Job ShopService::BuyLook(
             // Only coins and gems pay for a look item; anything else is a caller's mistake, which
             // must neither charge the player nor hand out the item.
             if (currency == Models::Currency::Gem) {
-                account.set_gems(account.gems() - cost);
+                Moved(account.AddGems(-Charged(cost)), "gems");
             } else if (currency == Models::Currency::Coin) {
-                account.set_coins(account.coins() - cost);
+                Moved(account.AddCoins(-Charged(cost)), "coins");
             } else {
                 _debugger->ForcedLogError("Currency Not Exist: " + std::to_string(static_cast<int>(currency)));
                 return;
@@ -140,9 +173,9 @@ engine::Job ShopService::BuyGroupMemberCapacity(ServiceCallback<> callback) {
 engine::Job ShopService::BuyCoin(std::int32_t id, std::int32_t coin, std::int32_t gem, ServiceCallback<> callback) {
     return ServiceCall::Run(
         _call, [api = _api, id](ReplyHandler reply) { return api->BuyCoin(id, std::move(reply)); }, std::move(callback),
-        AfterSuccess([coin, gem](AccountDetailsServiceOutput& account) {
-            account.set_coins(account.coins() + coin);
-            account.set_gems(account.gems() - gem);
+        AfterSuccess([this, coin, gem](AccountDetailsServiceOutput& account) {
+            Moved(account.AddCoins(coin), "coins");
+            Moved(account.AddGems(-Charged(gem)), "gems");
         }));
 }
 
@@ -150,8 +183,8 @@ engine::Job ShopService::BuySticker(std::int32_t id, std::int32_t stickerCount, 
                                     ServiceCallback<> callback) {
     return ServiceCall::Run(
         _call, [api = _api, id](ReplyHandler reply) { return api->BuySticker(id, std::move(reply)); },
-        std::move(callback), AfterSuccess([stickerCount, gem](AccountDetailsServiceOutput& account) {
-            account.set_gems(account.gems() - gem);
+        std::move(callback), AfterSuccess([this, stickerCount, gem](AccountDetailsServiceOutput& account) {
+            Moved(account.AddGems(-Charged(gem)), "gems");
             account.set_stickerCount(account.stickerCount() + stickerCount);
         }));
 }
@@ -184,11 +217,12 @@ engine::Job ShopService::BuyLimitedTimeOffer(std::int32_t id, ServiceCallback<> 
 // only from a reply that succeeded with a payload, so a failure keeps the catalogue held.
 engine::Job ShopService::GetAll(ServiceCallback<Models::ShopServiceOutput> callback) {
     auto hadPayload = std::make_shared<bool>(false);
+    auto refused = RefusedRows();
     return ServiceCall::RunWithReply<Models::ShopServiceOutput, api::ShopApiOutput>(
         _call, [api = _api](auto reply) { return api->GetAll(std::move(reply)); },
-        [hadPayload](const std::optional<api::ShopApiOutput>& payload) {
+        [hadPayload, refused](const std::optional<api::ShopApiOutput>& payload) {
             *hadPayload = payload.has_value();
-            return std::optional<Models::ShopServiceOutput>(MapCatalogue(payload));
+            return std::optional<Models::ShopServiceOutput>(MapCatalogue(payload, refused));
         },
         std::move(callback),
         {.beforeCallback = [this, hadPayload](const ServiceResponse<Models::ShopServiceOutput>& response) {
@@ -200,11 +234,11 @@ engine::Job ShopService::GetAll(ServiceCallback<Models::ShopServiceOutput> callb
 engine::Job ShopService::GetAvatars(ServiceCallback<Models::GetAvatarsServiceOutput> callback) {
     return ServiceCall::Run<Models::GetAvatarsServiceOutput, api::GetAvatarsApiOutput>(
         _call, [api = _api](auto reply) { return api->GetAvatars(std::move(reply)); },
-        [](const api::GetAvatarsApiOutput& payload) {
+        [refused = RefusedRows()](const api::GetAvatarsApiOutput& payload) {
             return Models::GetAvatarsServiceOutput{
-                .shopAvatars = SaleItems(payload.shopAvatars, &api::AvatarShopApiOutput::avatar),
-                .shopFrames = SaleItems(payload.shopFrames, &api::FrameShopApiOutput::frame),
-                .shopCrowns = SaleItems(payload.shopCrowns, &api::CrownShopApiOutput::crown)};
+                .shopAvatars = SaleItems(payload.shopAvatars, &api::AvatarShopApiOutput::avatar, "avatar", refused),
+                .shopFrames = SaleItems(payload.shopFrames, &api::FrameShopApiOutput::frame, "frame", refused),
+                .shopCrowns = SaleItems(payload.shopCrowns, &api::CrownShopApiOutput::crown, "crown", refused)};
         },
         std::move(callback),
         {.beforeCallback = [this](const ServiceResponse<Models::GetAvatarsServiceOutput>& response) {

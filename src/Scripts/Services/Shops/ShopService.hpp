@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Mafia::Services::Shops {
@@ -49,7 +50,13 @@ public:
     engine::Job GetAvatars(Infrastructure::ServiceCallback<Models::GetAvatarsServiceOutput> callback) override;
 
     // The catalogue made from a reply: filled from the payload when there is one, else empty.
-    static Models::ShopServiceOutput MapCatalogue(const std::optional<WebApi::Shops::Models::ShopApiOutput>& payload);
+    // Rows priced below zero are no price a player pays: they are left out, each named to `refused`.
+    static Models::ShopServiceOutput MapCatalogue(const std::optional<WebApi::Shops::Models::ShopApiOutput>& payload,
+                                                  const std::function<void(const std::string&)>& refused);
+    // Logs a row left out of the catalogue for its price.
+    std::function<void(const std::string&)> RefusedRows() const;
+    // A balance that had to stop at an end of the range of money is logged.
+    void Moved(bool exact, const char* what) const;
 
 private:
     using AccountUpdate = std::function<void(Startup::Models::AccountDetailsServiceOutput&)>;

@@ -1,13 +1,16 @@
 #include "Scripts/Services/Startup/StartupService.hpp"
 
 #include "Scripts/Core/Time/DateTime.hpp"
+#include "Scripts/Core/Utilities/Money.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Badge/IBadgeService.hpp"
 #include "Scripts/Services/Infrastructure/ServerTime.hpp"
 #include "Scripts/Services/Settings/SettingsService.hpp"
 #include "Scripts/WebApi/Startup/IStartupApi.hpp"
+#include "engine/Log.hpp"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Mafia::Services::Startup {
@@ -44,16 +47,24 @@ void CopySettings(const api::SettingsApiOutput& from, SettingsServiceOutput& to)
 // The members in the order the pages rely on: each setter's event fires before the next
 // member is written.
 void CopyAccount(const api::AccountDetailsApiOutput& from, AccountDetailsServiceOutput& to,
-                 Badge::IBadgeService& badges) {
+                 Badge::IBadgeService& badges, engine::EngineLog* log) {
+    // A balance the server gives outside the range of money shows as the range's end.
+    auto balance = [log](const char* name, std::int64_t value) {
+        const auto bounded = Core::Utilities::Money::Of(value);
+        if (!bounded.exact && log)
+            log->Error(std::string("The server gave a balance out of range: ") + name + " " + std::to_string(value) +
+                       ", shown as " + std::to_string(bounded.amount.value()));
+        return bounded.amount.value();
+    };
     to.set_avatarDetails(from.avatarDetails);
     to.avatarInventory = from.avatarInventory;
     to.frameInventory = from.frameInventory;
     to.crownInventory = from.crownInventory;
-    to.set_coins(from.coins);
+    to.set_coins(balance("coins", from.coins));
     to.set_displayName(from.displayName);
-    to.set_gems(from.gems);
-    to.set_gemGift(from.gemGift);
-    to.set_coinGift(from.coinGift);
+    to.set_gems(balance("gems", from.gems));
+    to.set_gemGift(balance("gemGift", from.gemGift));
+    to.set_coinGift(balance("coinGift", from.coinGift));
     to.set_stickerCount(from.stickerCount);
     to.set_level(from.level);
     to.isProfileCompleted = from.isProfileCompleted;
@@ -94,13 +105,15 @@ StartupService::StartupService(std::shared_ptr<WebApi::Startup::IStartupApi> api
                                std::shared_ptr<Infrastructure::InternetReachabilityChecker> reachability,
                                std::shared_ptr<Account::IAccountService> account,
                                std::shared_ptr<Badge::IBadgeService> badges,
-                               std::shared_ptr<Settings::SettingsService> settings)
+                               std::shared_ptr<Settings::SettingsService> settings,
+                               std::shared_ptr<engine::EngineLog> log)
     : _api(std::move(api)),
       _call{.reachability = std::move(reachability), .responses = std::move(responses)},
       _account(std::move(account)),
       _badges(std::move(badges)),
-      _settings(std::move(settings)) {
-    if (!_api || !_call.reachability || !_call.responses || !_account || !_badges || !_settings)
+      _settings(std::move(settings)),
+      _log(std::move(log)) {
+    if (!_api || !_call.reachability || !_call.responses || !_account || !_badges || !_settings || !_log)
         throw std::invalid_argument("StartupService: every dependency is required");
 }
 
@@ -139,7 +152,7 @@ std::optional<std::shared_ptr<GetGameDataServiceOutput>> StartupService::ApplyGa
         data->accountDetails = std::make_shared<AccountDetailsServiceOutput>();
         data->settings = std::make_shared<SettingsServiceOutput>();
         data->isCafeBazaarOfferActive = false;
-        CopyAccount(account, *data->accountDetails, *_badges);
+        CopyAccount(account, *data->accountDetails, *_badges, _log.get());
         CopySettings(payload.settings, *data->settings);
         data->currentGameSetupType = payload.currentGameSetupType;
         _data = data;
@@ -151,7 +164,7 @@ std::optional<std::shared_ptr<GetGameDataServiceOutput>> StartupService::ApplyGa
     _data->isCafeBazaarOfferActive = false;
     if (!_data->accountDetails) _data->accountDetails = std::make_shared<AccountDetailsServiceOutput>();
     if (!_data->settings) _data->settings = std::make_shared<SettingsServiceOutput>();
-    CopyAccount(account, *_data->accountDetails, *_badges);
+    CopyAccount(account, *_data->accountDetails, *_badges, _log.get());
     CopySettings(payload.settings, *_data->settings);
     _data->currentGameSetupType = payload.currentGameSetupType;
     return std::nullopt;

@@ -33,18 +33,22 @@ namespace Mafia::Services::Settings {
 class SettingsService;
 }
 
+namespace engine {
+class EngineLog;
+}
+
 namespace Mafia::Services::Startup {
 
 class StartupService final : public IStartupService {
 public:
     using Inject = engine::Inject<WebApi::Startup::IStartupApi, Infrastructure::IServiceResponseHandler,
                                   Infrastructure::InternetReachabilityChecker, Account::IAccountService,
-                                  Badge::IBadgeService, Settings::SettingsService>;
+                                  Badge::IBadgeService, Settings::SettingsService, engine::EngineLog>;
     StartupService(std::shared_ptr<WebApi::Startup::IStartupApi> api,
                    std::shared_ptr<Infrastructure::IServiceResponseHandler> responses,
                    std::shared_ptr<Infrastructure::InternetReachabilityChecker> reachability,
                    std::shared_ptr<Account::IAccountService> account, std::shared_ptr<Badge::IBadgeService> badges,
-                   std::shared_ptr<Settings::SettingsService> settings);
+                   std::shared_ptr<Settings::SettingsService> settings, std::shared_ptr<engine::EngineLog> log);
 
     std::shared_ptr<Models::GetGameDataServiceOutput> data() const override { return _data; }
     void set_data(std::shared_ptr<Models::GetGameDataServiceOutput> value) override { _data = std::move(value); }
@@ -64,6 +68,7 @@ private:
     std::shared_ptr<Account::IAccountService> _account;
     std::shared_ptr<Badge::IBadgeService> _badges;
     std::shared_ptr<Settings::SettingsService> _settings;
+    std::shared_ptr<engine::EngineLog> _log;
     std::shared_ptr<Models::GetGameDataServiceOutput> _data;
 };
 

@@ -5,6 +5,8 @@
 // Reading, in this order:
 //   no reply (refused, unreachable, time-out)  isNetworkError, errorMessage = the transport's
 //                                              text; the body is not read
+//   a reply past the client's size limit       isReplyTooLarge (not a network error) with its
+//                                              size, errorMessage = the transport's text
 //   a status of 400 or above                   isHttpError, errorMessage = the transport's text
 //                                              + ". DETAILS: " + the body; nothing is decoded
 //   an empty body                              no flag, no message, code Ok
@@ -43,6 +45,8 @@ struct TransportReading {
     std::int64_t httpStatusCode = 0;
     bool isHttpError = false;
     bool isNetworkError = false;
+    bool isReplyTooLarge = false;
+    std::int64_t replySize = 0;
     std::string_view body;  // what is to be decoded: empty when nothing is (it views the request)
 };
 TransportReading ReadTransport(const engine::net::WebRequest& request);
@@ -60,6 +64,8 @@ public:
         _httpStatusCode = reading.httpStatusCode;
         _isHttpError = reading.isHttpError;
         _isNetworkError = reading.isNetworkError;
+        _isReplyTooLarge = reading.isReplyTooLarge;
+        _replySize = reading.replySize;
         if (reading.body.empty()) return;
         try {
             _result = serializer.Deserialize<TResult>(reading.body);
@@ -83,6 +89,8 @@ public:
     bool isNetworkError() const override { return _isNetworkError; }
     bool isSucceeded() const override { return _isSucceeded; }
     Domain::Enums::ApiResultCode resultCode() const override { return _resultCode; }
+    bool isReplyTooLarge() const override { return _isReplyTooLarge; }
+    std::int64_t replySize() const override { return _replySize; }
     // The decoded envelope; empty when none was decoded.
     const std::optional<TResult>& result() const { return _result; }
 
@@ -93,6 +101,8 @@ private:
     bool _isHttpError = false;
     bool _isNetworkError = false;
     bool _isSucceeded = false;
+    bool _isReplyTooLarge = false;
+    std::int64_t _replySize = 0;
     Domain::Enums::ApiResultCode _resultCode = Domain::Enums::ApiResultCode::Ok;
     std::optional<TResult> _result;
 };

@@ -21,6 +21,9 @@ public:
     virtual bool isNetworkError() const = 0;                         // no usable reply
     virtual bool isSucceeded() const = 0;                            // status 200 and code Ok
     virtual Domain::Enums::ApiResultCode resultCode() const = 0;     // Ok also when nothing was decoded
+    // A reply larger than the client reads: not a network error; nothing of it was kept.
+    virtual bool isReplyTooLarge() const = 0;
+    virtual std::int64_t replySize() const = 0;                      // of such a reply, at least; else 0
 };
 
 }  // namespace Mafia::WebApi::Infrastructure

@@ -1,5 +1,7 @@
 #include "Scripts/Presentation/Main/AvatarPage/LookPurchase.hpp"
 
+#include "Scripts/Core/Utilities/Money.hpp"
+
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Dialogs/IMessageBoxService.hpp"
@@ -61,8 +63,9 @@ bool LookPurchase::HasEnoughCurrency(const Item& item) const {
     const auto account = Account();
     if (!account) return false;
     switch (item.currency) {
-    case Currency::Gem: return account->gems() >= item.cost;
-    case Currency::Coin: return account->coins() >= item.cost;
+    // A price below zero is no price: never payable.
+    case Currency::Gem: return Core::Utilities::CanPay(account->gems(), item.cost);
+    case Currency::Coin: return Core::Utilities::CanPay(account->coins(), item.cost);
     default: return false;
     }
 }

@@ -21,6 +21,7 @@ void ChangeDisplayNameDialogBox::BindFields(engine::ui::FieldBinder& binder) {
 }
 
 ChangeDisplayNameDialogBox& ChangeDisplayNameDialogBox::SetData(std::int32_t renameAbilityCount, std::int32_t price,
+                                                                bool canPay,
                                                                 std::function<void(const std::string&)> onChange) {
     _count = renameAbilityCount;
     const bool free = _count > 0;
@@ -28,6 +29,9 @@ ChangeDisplayNameDialogBox& ChangeDisplayNameDialogBox::SetData(std::int32_t ren
                                               : std::string(NoFreeRenameText));
     _changedButton->gameObject().SetActive(free);
     _buyRenameButton->gameObject().SetActive(!free);
+    _buyRenameButton->set_interactable(canPay);
+    // Enter in the field presses the button shown.
+    _displayNameInputField->m_submitButton = free ? _changedButton : _buyRenameButton;
     // Both rebound: a second SetData replaces the action, never adds to it.
     _onChange = std::move(onChange);
     _changedClicked = _changedButton->onClick.SubscribeScoped([this] { Send(); });

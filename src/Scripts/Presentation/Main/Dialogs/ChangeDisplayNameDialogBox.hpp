@@ -1,7 +1,8 @@
 #pragma once
 // The rename dialog: how many free renames are left, the price of a paid one, and the name
 // field. With free renames the rename button shows, without them the buy button; either
-// passes the name to the caller's action when the field has no error.
+// passes the name to the caller's action when the field has no error, and Enter in the field
+// presses the one shown.
 // Parts: "_changedButton", "_buyRenameButton", "_displayNameInputField" (an
 // ErrorableInputField), "_renameAbilityCountText", "_buyingRenameAbilityGemText", "cancel" and
 // "backdrop" (optional).
@@ -36,8 +37,10 @@ public:
 
     void BindFields(engine::ui::FieldBinder& binder) override;
 
-    // Fills the dialog; `price` is what a rename costs once the free ones are used up.
-    ChangeDisplayNameDialogBox& SetData(std::int32_t renameAbilityCount, std::int32_t price,
+    // Fills the dialog; `price` is what a rename costs once the free ones are used up, and
+    // `canPay` whether the player's coins pay it (a price below zero is none): otherwise the buy
+    // button shows but cannot be pressed.
+    ChangeDisplayNameDialogBox& SetData(std::int32_t renameAbilityCount, std::int32_t price, bool canPay,
                                         std::function<void(const std::string&)> onChange);
 
     std::int32_t count() const { return _count; }

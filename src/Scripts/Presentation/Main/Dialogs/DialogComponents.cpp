@@ -32,6 +32,7 @@
 #include "Scripts/Presentation/Main/Dialogs/LobbySetupItemView.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LobbyTimingSettingsDialogBox.hpp"
 #include "Scripts/Presentation/Main/Dialogs/LogoLobby.hpp"
+#include "Scripts/Services/Dialogs/PageCard.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/anim/Animator.hpp"
@@ -89,6 +90,9 @@ void RegisterDialogComponents(engine::ui::ComponentRegistry& registry) {
     if (!registry.Find("ErrorableInputField")) Components::RegisterUiComponents(registry);
     registry.Register<MessageBox>("MessageBox");
     registry.Register<ColorfulMessageBox>("ColorfulMessageBox");
+    registry.Register<Services::Dialogs::PageCard>("PageCard")
+        .Field("destroyOnClose", &Services::Dialogs::PageCard::destroyOnClose)
+        .Field("withBackdrop", &Services::Dialogs::PageCard::withBackdrop);
     registry.Register<BuyAvatarDialogBox>("BuyAvatarDialogBox");
     registry.Register<CoinGiftDialogBox>("CoinGiftDialogBox");
     registry.Register<GemGiftDialogBox>("GemGiftDialogBox");

@@ -1,10 +1,12 @@
 #include "Scripts/Presentation/Main/Dialogs/DisplayNameChange.hpp"
 
+#include "Scripts/Core/Utilities/Money.hpp"
 #include "Scripts/Presentation/Main/Dialogs/ChangeDisplayNameDialogBox.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Dialogs/DialogBoxService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
+#include "engine/Engine.hpp"
 
 #include <algorithm>
 
@@ -32,7 +34,8 @@ void DisplayNameChange::ShowChangeDisplayNameDialogBox() {
     auto* dialog = _dialogBoxService->Get<ChangeDisplayNameDialogBox>(ChangeDisplayNameDialogBox::DialogKey);
     if (!dialog) return;
     _dialog = engine::MakeRef(*dialog);
-    dialog->SetData(account->renameAbilityCount, RenamePrice(_startupService),
+    const std::int32_t price = RenamePrice(_startupService);
+    dialog->SetData(account->renameAbilityCount, price, Core::Utilities::CanPay(account->coins(), price),
                     [weak = weak_from_this()](const std::string& name) {
                         if (auto self = weak.lock()) self->ChangeDisplayName(name);
                     });
@@ -55,7 +58,12 @@ void DisplayNameChange::ChangeDisplayName(const std::string& displayName) {
         const auto account = self->_accountService->data();
         if (!account) return;
         account->set_displayName(displayName);
-        if (account->renameAbilityCount <= 0) account->set_coins(account->coins() - RenamePrice(self->_startupService));
+        // A paid rename costs its price; one the server names below zero costs nothing.
+        if (account->renameAbilityCount <= 0) {
+            const auto price = Core::Utilities::PriceOf(RenamePrice(self->_startupService));
+            if (!account->AddCoins(-std::int64_t{price.value_or(Core::Utilities::Money{}).value()}))
+                self->_serviceRunner->engine().log().Error("The rename's price was more than the coins held");
+        }
         // Every rename takes one from the count, a paid one too: it may go below zero, which every
         // reader takes as no free rename left.
         account->renameAbilityCount -= 1;

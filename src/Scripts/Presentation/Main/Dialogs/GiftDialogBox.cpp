@@ -76,9 +76,9 @@ void GiftDialogBox::Give() {
             }
             if (const auto data = account ? account->data() : nullptr) {
                 if (kind == GiftKind::Coin)
-                    data->set_coinGift(data->coinGift() - amount);
+                    data->AddCoinGift(-std::int64_t{amount});
                 else
-                    data->set_gemGift(data->gemGift() - amount);
+                    data->AddGemGift(-std::int64_t{amount});
             }
             if (auto* dialog = self.Get()) {
                 if (dialog->_onFinish) dialog->_onFinish();

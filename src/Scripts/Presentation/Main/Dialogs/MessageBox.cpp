@@ -83,7 +83,9 @@ MessageBox& MessageBox::SetButtons(const std::vector<std::string>& texts, const 
     if (_cancellButton) _cancellButton->gameObject().SetActive(showCancellButton);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         auto& entry = _buttons[i];
-        entry.clicked = entry.button->onClick.SubscribeScoped([action = actions[i]] {
+        entry.clicked = entry.button->onClick.SubscribeScoped([this, action = actions[i]] {
+            if (isHiding()) return;
+            if (!keepsOpen) Hide();
             if (action) action();
         });
         entry.text->set_persianText(texts[i]);

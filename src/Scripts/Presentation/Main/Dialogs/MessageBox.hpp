@@ -22,6 +22,9 @@ struct MessageBoxButton {
 
 // A caption, a message and up to four buttons. A template names its parts "caption",
 // "message", "cancel" (optional) and "button1".."button4", each with a "label" below it.
+// A press on a button hides the box and then runs the button's action; presses after the
+// first are ignored while the box closes, so no action runs twice. A box whose buttons must
+// leave it on screen (the forced update) sets keepsOpen.
 class MessageBox : public Services::Dialogs::DialogBox, public engine::ui::IBindable {
 public:
     using Action = std::function<void()>;
@@ -41,6 +44,9 @@ public:
                            bool showCancellButton);
 
     void BindFields(engine::ui::FieldBinder& binder) override;
+
+    // The buttons run their actions without hiding the box; an action hides it when it should.
+    bool keepsOpen = false;
 
     Plugins::PersianSupport::PersianText* caption() const { return _caption; }
     Plugins::PersianSupport::PersianText* message() const { return _message; }

@@ -269,9 +269,9 @@ void GiftPlayer::SendGift(const GiftModel& gift) {
     // Charged at once in the slot's one currency; the server's answer is not awaited.
     if (const auto account = _accountService ? _accountService->data() : nullptr) {
         if (gift.requiredCoins)
-            account->set_coins(account->coins() - *gift.requiredCoins);
+            account->AddCoins(-std::int64_t{*gift.requiredCoins});
         else if (gift.requiredGems)
-            account->set_gems(account->gems() - *gift.requiredGems);
+            account->AddGems(-std::int64_t{*gift.requiredGems});
     }
     CloseGiftsContainer();
 }

@@ -402,7 +402,7 @@ void GroupProfile::BuyCapacity() {
             if (response.isSucceeded) {
                 const auto data = services->startup ? services->startup->data() : nullptr;
                 const int price = data && data->settings ? data->settings->buyingGroupMemberCapacityGem : 0;
-                if (auto me = account ? account->data() : nullptr) me->set_gems(me->gems() - price);
+                if (auto me = account ? account->data() : nullptr) me->AddGems(-std::int64_t{price});
                 if (auto* view = self.Get()) {
                     view->groupData.memberCapacity = target;
                     view->Refresh(false);

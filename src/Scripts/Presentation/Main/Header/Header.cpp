@@ -22,7 +22,7 @@ void Header::InjectDependencies(engine::DiContainer& container) { container.Call
 void Header::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("coins", _coinText);
     binder.Bind("gems", _gemText);
-    binder.BindOptional("back", _backButton);
+    binder.BindOptional("_backButton", _backButton);
 }
 
 void Header::Start() {

@@ -1,7 +1,7 @@
 #pragma once
 // The page header: the signed-in player's coins and gems, kept up to date from the account
-// while the header exists, and a back button. Its parts: "coins" and "gems" (shaped texts)
-// and the optional "back" (a button).
+// while the header exists, and a back button that goes back as the back key does. Its parts:
+// "coins" and "gems" (shaped texts) and the optional "_backButton" (a button).
 
 #include "engine/Event.hpp"
 #include "engine/Object.hpp"

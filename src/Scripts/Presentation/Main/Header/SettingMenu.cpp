@@ -64,13 +64,9 @@ void SettingMenu::Setting() {
 void SettingMenu::ShowContactUs() {
     auto* box = _dialogBoxService->Get<Dialogs::MessageBox>(ContactUsBoxKey);
     if (!box) return;
-    // Each button hides the box first; presses after the first are ignored.
-    auto open = [box, links = _externalLinkService](std::string url) {
-        return [box, links, url = std::move(url)] {
-            if (box->isHiding()) return;
-            box->Hide();
-            links->OpenUrl(url);
-        };
+    // Each button hides the box and then opens its link.
+    auto open = [links = _externalLinkService](std::string url) {
+        return [links, url = std::move(url)] { links->OpenUrl(url); };
     };
     const Settings::LinkSettings none;
     const auto& l = _links ? *_links : none;

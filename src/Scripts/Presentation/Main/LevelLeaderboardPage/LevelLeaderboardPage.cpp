@@ -5,6 +5,7 @@
 #include "Scripts/Presentation/Main/LevelLeaderboardPage/LeaderboardScrollController.hpp"
 #include "Scripts/Presentation/Main/ProfilePage/ProfilePage.hpp"
 #include "Scripts/Presentation/ServiceRunners/RunnerCall.hpp"
+#include "Scripts/Services/Dialogs/PageCard.hpp"
 #include "Scripts/Services/Account/IAccountService.hpp"
 #include "Scripts/Services/Leaderboards/ILeaderboardsService.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
@@ -167,6 +168,8 @@ void LeaderboardPageBase::Awake() {
         _wiring.push_back(_infoButton->onClick.SubscribeScoped([this] {
             if (_infoBallonBox)
                 _infoBallonBox->ShowBallon(_infoButton->gameObject());
+            else if (auto* card = _infoPanel ? _infoPanel->GetComponent<Services::Dialogs::PageCard>() : nullptr)
+                card->Toggle();
             else if (_infoPanel)
                 _infoPanel->SetActive(!_infoPanel->activeSelf());
         }));

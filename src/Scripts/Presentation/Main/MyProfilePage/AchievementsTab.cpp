@@ -134,8 +134,8 @@ void AchievementsTab::Claim(const Achievement& achievement) {
             auto* tab = self.Get();
             if (!tab) return true;
             if (const auto account = tab->_accountService ? tab->_accountService->data() : nullptr) {
-                if (achievement.coinReward) account->set_coins(account->coins() + *achievement.coinReward);
-                if (achievement.gemReward) account->set_gems(account->gems() + *achievement.gemReward);
+                if (achievement.coinReward) account->AddCoins(*achievement.coinReward);
+                if (achievement.gemReward) account->AddGems(*achievement.gemReward);
                 account->set_unclaimedAchivementCount(std::max(0, account->unclaimedAchivementCount() - 1));
             }
             if (tab->_messageBoxService)

@@ -88,7 +88,7 @@ void DesingSetupPagePanelController::EditSetup(std::int64_t id, std::string titl
 
 void DesingSetupPagePanelController::Succeeded(std::int32_t price, const char* text, const Action& onDone) {
     const auto data = _startupService ? _startupService->data() : nullptr;
-    if (data && data->accountDetails) data->accountDetails->set_gems(data->accountDetails->gems() - price);
+    if (data && data->accountDetails) data->accountDetails->AddGems(-std::int64_t{price});
     if (_messageBoxes) _messageBoxes->Simple(text, kResultCaption, kOk, onDone, false);
 }
 

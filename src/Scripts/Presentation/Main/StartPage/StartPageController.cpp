@@ -167,6 +167,8 @@ void StartPageController::OpenUpdateLink(const std::string& link) {
 void StartPageController::ShowUpdateBox(const Services::Startup::Models::GetStartupDataServiceOutput& output,
                                         bool forced) {
     Dialogs::MessageBox& box = _messageBoxFactory->Create();
+    // The update button leaves the box up (the application quits); "later" closes it itself.
+    box.keepsOpen = true;
     box.SetCaption(UpdateCaption);
     box.SetText(output.updateMessage);
     const Action update = Guarded([link = output.updateLink](StartPageController& c) { c.OpenUpdateLink(link); });

@@ -9,6 +9,7 @@
 #include "Scripts/Presentation/Main/User/CommandoRole.hpp"
 #include "Scripts/Presentation/Main/User/InterrogatorRole.hpp"
 #include "Scripts/Presentation/Main/User/RolePlayingRole.hpp"
+#include "Scripts/Services/Dialogs/PageCard.hpp"
 #include "engine/Container.hpp"
 #include "engine/Engine.hpp"
 #include "engine/ui/LayoutLibrary.hpp"
@@ -170,6 +171,11 @@ void RoleTabPage::Instantiate(const std::string& layout, TRole role) {
         engine().log().Error("The tutorial has no role card " + layout);
         return;
     }
+    // The card is a card of the page: the back key closes the top one, and they go when the
+    // page is left. The list beside a card stays usable: a tap there opens another card.
+    auto& overlay = object->AddComponent<Services::Dialogs::PageCard>();
+    overlay.destroyOnClose = true;
+    overlay.withBackdrop = false;
     _container->InjectGameObject(*object);
     auto* card = object->GetComponent<TCard>();
     try {
@@ -182,9 +188,10 @@ void RoleTabPage::Instantiate(const std::string& layout, TRole role) {
         engine().Destroy(*object);
         return;
     }
-    card->onClick = [ref = engine::MakeRef(*object)](TRole) {
-        if (auto* card = ref.Get()) card->engine().Destroy(*card);
+    card->onClick = [ref = engine::MakeRef(overlay)](TRole) {
+        if (auto* shown = ref.Get()) shown->Close();
     };
+    overlay.Open();
 }
 
 void RoleTabPage::InstantiateRole(CommandoGameRole role) {

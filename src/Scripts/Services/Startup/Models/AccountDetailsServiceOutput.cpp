@@ -1,8 +1,13 @@
 #include "Scripts/Services/Startup/Models/AccountDetailsServiceOutput.hpp"
 
+#include "Scripts/Core/Utilities/Money.hpp"
+
 #include <utility>
 
 namespace Mafia::Services::Startup::Models {
+
+using Core::Utilities::BoundedMoney;
+using Core::Utilities::Money;
 
 namespace {
 // Stores the value, then raises (old, new), whether it changed or not.
@@ -31,18 +36,47 @@ void AccountDetailsServiceOutput::set_lobbyVipDate(const std::optional<Core::Tim
     if (_lobbyVipDate) onVipChanged.Invoke(*_lobbyVipDate);
 }
 
-void AccountDetailsServiceOutput::set_coins(std::int32_t value) { StoreAndRaise(_coins, value, onCoinsChanged); }
+void AccountDetailsServiceOutput::set_coins(std::int32_t value) {
+    StoreAndRaise(_coins, Money::Of(value).amount.value(), onCoinsChanged);
+}
 
 void AccountDetailsServiceOutput::set_displayName(const std::string& value) {
     StoreAndRaise(_displayName, value, onDisplayNameChanged);
 }
 
-void AccountDetailsServiceOutput::set_gems(std::int32_t value) { StoreAndRaise(_gems, value, onGemsChanged); }
+void AccountDetailsServiceOutput::set_gems(std::int32_t value) {
+    StoreAndRaise(_gems, Money::Of(value).amount.value(), onGemsChanged);
+}
 
-void AccountDetailsServiceOutput::set_gemGift(std::int32_t value) { StoreAndRaise(_gemGift, value, onGemGiftChanged); }
+void AccountDetailsServiceOutput::set_gemGift(std::int32_t value) {
+    StoreAndRaise(_gemGift, Money::Of(value).amount.value(), onGemGiftChanged);
+}
 
 void AccountDetailsServiceOutput::set_coinGift(std::int32_t value) {
-    StoreAndRaise(_coinGift, value, onCoinGiftChanged);
+    StoreAndRaise(_coinGift, Money::Of(value).amount.value(), onCoinGiftChanged);
+}
+
+namespace {
+// One balance moved by an amount through its setter, held to the range of money.
+template <class Setter>
+bool Move(std::int32_t balance, std::int64_t amount, Setter set) {
+    const BoundedMoney moved = Money::Of(balance).amount.Add(amount);
+    set(moved.amount.value());
+    return moved.exact;
+}
+}  // namespace
+
+bool AccountDetailsServiceOutput::AddCoins(std::int64_t amount) {
+    return Move(_coins, amount, [this](std::int32_t v) { set_coins(v); });
+}
+bool AccountDetailsServiceOutput::AddGems(std::int64_t amount) {
+    return Move(_gems, amount, [this](std::int32_t v) { set_gems(v); });
+}
+bool AccountDetailsServiceOutput::AddGemGift(std::int64_t amount) {
+    return Move(_gemGift, amount, [this](std::int32_t v) { set_gemGift(v); });
+}
+bool AccountDetailsServiceOutput::AddCoinGift(std::int64_t amount) {
+    return Move(_coinGift, amount, [this](std::int32_t v) { set_coinGift(v); });
 }
 
 void AccountDetailsServiceOutput::set_stickerCount(std::int32_t value) {

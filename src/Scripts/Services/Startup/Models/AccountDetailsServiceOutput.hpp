@@ -24,6 +24,11 @@
 //   hasGroup             onHasGroupChanged(new)
 //   unclaimedAchivementCount onUnclaimedAchivementCountChanged(new)
 //
+// The balances (coins, gems and the two gift balances) are amounts of money
+// (Core/Utilities/Money.hpp): a setter stores a value below zero as 0, and Add... moves a
+// balance by a signed amount without ever wrapping, stopping at 0 or at Money::kMax; it
+// returns false when it had to stop there (the caller logs it).
+//
 // Neither copied nor moved, so subscribers stay attached to the one object.
 
 #include "Scripts/Core/Time/DateTime.hpp"
@@ -87,6 +92,11 @@ public:
     void set_gemGift(std::int32_t value);
     std::int32_t coinGift() const { return _coinGift; }
     void set_coinGift(std::int32_t value);
+    // A balance earned (amount above zero) or spent (below): false when it stopped at an end.
+    bool AddCoins(std::int64_t amount);
+    bool AddGems(std::int64_t amount);
+    bool AddGemGift(std::int64_t amount);
+    bool AddCoinGift(std::int64_t amount);
     std::int32_t stickerCount() const { return _stickerCount; }
     void set_stickerCount(std::int32_t value);
 

@@ -28,11 +28,13 @@ struct AccountDetailsApiOutput {
     std::vector<std::int32_t> avatarInventory{};
     std::vector<std::int32_t> frameInventory{};
     std::vector<std::int32_t> crownInventory{};
-    std::int32_t coins = 0;
+    // Balances are read in 64 bits so that one past the range of money still reads (and shows
+    // as the range's end) rather than failing the whole reply.
+    std::int64_t coins = 0;
     std::string displayName{};
-    std::int32_t gems = 0;
-    std::int32_t gemGift = 0;
-    std::int32_t coinGift = 0;
+    std::int64_t gems = 0;
+    std::int64_t gemGift = 0;
+    std::int64_t coinGift = 0;
     std::int32_t stickerCount = 0;
     std::optional<Services::Startup::Models::Gender> gender{};
     bool isTrusted = false;

@@ -6,7 +6,9 @@
 #include "Scripts/Presentation/Main/User/AvatarItemView.hpp"
 #include "Scripts/Presentation/Main/User/DisplayName.hpp"
 #include "Scripts/Services/Debugger/IDebuggerService.hpp"
+#include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "engine/Object.hpp"
+#include "engine/ui/Button.hpp"
 
 #include <algorithm>
 
@@ -21,6 +23,16 @@ void ResultGamePagePanelBase::BindFields(engine::ui::FieldBinder& binder) {
     binder.Bind("_winnerText", _winnerText);
     binder.Bind("_timer", _timer);
     binder.Bind("_microphoneButton", _microphoneButton);
+    binder.BindOptional("_closeButton", _closeButton);
+}
+
+void ResultGamePagePanelBase::Awake() {
+    PagePanel::Awake();
+    if (_closeButton) _closeClicked = _closeButton->onClick.SubscribeScoped([this] { CloseWithMe(); });
+}
+
+void ResultGamePagePanelBase::CloseWithMe() {
+    if (navigationService) navigationService->Back();
 }
 
 void ResultGamePagePanelBase::HideModerators() {

@@ -16,7 +16,8 @@
 //
 // A mode's page is a ResultGamePagePanel<Traits>; its traits give the history record, the row,
 // the list and its controller. Its parts: "_scroll", "_winnerText", "_timer",
-// "_microphoneButton"; editor lists "moderatorsAvatar" and "moderatorsDisplayName" (one slot
+// "_microphoneButton", "_closeButton" (optional: it goes back as the back key does, which
+// closes the page); editor lists "moderatorsAvatar" and "moderatorsDisplayName" (one slot
 // pair per moderator), "administratorUserId" (2 unless the layout says otherwise) and
 // "endsTheGame".
 
@@ -28,6 +29,7 @@
 #include "Scripts/Services/Game/Models/GameHistoryServiceOutputs.hpp"
 #include "Scripts/Services/Navigation/PagePanel.hpp"
 #include "engine/Container.hpp"
+#include "engine/Event.hpp"
 #include "engine/Ref.hpp"
 #include "engine/ui/FieldBinder.hpp"
 
@@ -37,6 +39,9 @@
 #include <string>
 #include <vector>
 
+namespace engine::ui {
+class Button;
+}
 namespace Plugins::PersianSupport {
 class PersianText;
 }
@@ -67,6 +72,8 @@ public:
     // The profile's history asks for a past game by its id.
     virtual void GetGameHistory(const std::string& gameId) = 0;
 
+    // Goes back as the back key does (the page's close control).
+    void CloseWithMe();
     // The microphone's press and release.
     void OnMicrophoneSelect();
     void OnMicrophoneDeselect();
@@ -89,6 +96,7 @@ public:
     std::vector<User::DisplayName*> _moderatorsDisplayName;
 
 protected:
+    void Awake() override;
     void Closed() override;
     void OnOpen() override;
     void OnClose() override;
@@ -121,6 +129,8 @@ private:
     bool _voiceOn = false;
     std::optional<Domain::Enums::GameResult> _mafiaWin;
     std::int64_t _administratorUserId = 2;
+    engine::ui::Button* _closeButton = nullptr;
+    engine::ScopedSubscription _closeClicked;
 };
 
 template <class TTraits>

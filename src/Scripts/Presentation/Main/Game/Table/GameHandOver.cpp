@@ -20,6 +20,7 @@
 #include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
 #include "engine/Engine.hpp"
 
+#include <stdexcept>
 #include <utility>
 
 namespace Mafia::Presentation::Main::Game::Table {
@@ -74,7 +75,7 @@ Services::HubService::IHubService* GameHandOver::HubOf(SetupType setupType) cons
 void GameHandOver::Enter(SetupType setupType, Domain::Enums::GameType gameType, Options options) {
     auto* hub = HubOf(setupType);
     if (!hub) return;
-    Cancel();
+    End();
     _gameType = gameType;
     _options = options;
     _waitingForHub = true;
@@ -89,7 +90,7 @@ void GameHandOver::Enter(SetupType setupType, Domain::Enums::GameType gameType, 
 
 void GameHandOver::EnterConnected(SetupType setupType, Domain::Enums::GameType gameType, Options options) {
     if (!HubOf(setupType)) return;
-    Cancel();
+    End();
     _gameType = gameType;
     _options = options;
     OnHubConnected(setupType);
@@ -99,6 +100,14 @@ void GameHandOver::Cancel() {
     ++_entry;
     _hubConnected.Reset();
     _waitingForHub = false;
+    _voiceEnter = nullptr;
+    // The table this hand-over opened keeps its voice (the search page cancels as it closes,
+    // while the table opens).
+    if (!_tablePage) EndVoice();
+}
+
+void GameHandOver::End() {
+    Cancel();
     EndVoice();
 }
 
@@ -149,14 +158,26 @@ void GameHandOver::Fetch(FetchCall fetch, SetupType setupType) {
 
 template <class Model>
 void GameHandOver::Connect(const Model& model, SetupType setupType) {
-    // A snapshot without a voice port names no voice server: nothing to connect to.
+    const bool askNightAction = _options.askNightAction && model->player;
+    // A snapshot without a voice port names no voice server: the table opens without voice,
+    // says so, and the main hub is asked where the voice server is.
     if (!model->port) {
-        _serviceRunner->engine().log().Error("The game snapshot has no voice server port");
+        _serviceRunner->engine().log().Error("The game snapshot has no voice server port; the table opens without voice");
+        // No other road's connection may carry this table's room.
+        if (_voiceSession) _voiceSession->Stop();
+        _voiceChatService->MuteAll();
+        _voiceChatService->SetRoom(model->id);
+        if (auto* hub = askNightAction ? dynamic_cast<Services::HubService::IGameHubService*>(HubOf(setupType)) : nullptr)
+            hub->GetNightAction();
+        if (auto* player = Audios::AudioPlayer::instance()) player->Pause();
+        KeepTableVoice(setupType);
+        OpenTable(setupType);
+        _messageBoxService->Simple(NoVoiceText, NoVoiceCaption, NoVoiceButton, nullptr, false);
+        _mainHubService->GetVoiceConnectionDetails();
         return;
     }
-    const bool askNightAction = _options.askNightAction && model->player;
     ConnectVoice(HostText(model->hostAddress), *model->port, Guarded([model, setupType, askNightAction](GameHandOver& self) {
-                     self.EndVoice();
+                     self.KeepTableVoice(setupType);
                      self._voiceChatService->MuteAll();
                      if (auto me = self._voiceChatService->myUser()) self._mainHubService->SetVoiceId(me->name());
                      self._voiceChatService->SetRoom(model->id);
@@ -171,35 +192,67 @@ void GameHandOver::OpenTable(SetupType setupType) {
     const auto page = TablePageOf(setupType);
     if (!page) return;
     _navigationService->set_Blocked(false);
-    if (!OpenTablePage(*_navigationService, *page, _serviceRunner->engine().log())) return;
     // The fetch stored the model as the game service's held one: the page enters with it.
-    if (auto* table = dynamic_cast<ITableHandOver*>(&_navigationService->Get(*page))) table->EnterHeldGame();
+    OpenTablePage(*_navigationService, *page, _serviceRunner->engine().log(), TableStart::Held);
 }
 
 void GameHandOver::ConnectVoice(const std::string& hostAddress, std::int32_t port, Action onConnected) {
     if (!_voiceSession) return;
     _voiceEnter = std::move(onConnected);
+    AimVoice(hostAddress, port);
+}
+
+void GameHandOver::AimVoice(const std::string& hostAddress, std::int32_t port) {
+    if (!_voiceSession) return;
     // The session runs `connected` once for this connection and drops it on the next Connect or
     // Stop, so a later road's connection never replays this entry.
     _voiceSession->Connect({hostAddress, port},
                            {.connected = Guarded([](GameHandOver& self) {
                                 self._voiceChatService->Initialize();
-                                if (auto enter = std::exchange(self._voiceEnter, nullptr)) enter();
+                                if (auto enter = std::exchange(self._voiceEnter, nullptr)) {
+                                    enter();
+                                } else if (self.TableShown()) {
+                                    // Back in the room it talked in: the server learns the new voice id,
+                                    // and the table opens each voice that enters as the phase allows.
+                                    self._serviceRunner->engine().log().Info("The table's voice is connected again");
+                                    if (auto me = self._voiceChatService->myUser()) self._mainHubService->SetVoiceId(me->name());
+                                }
                             }),
                             .dropped = Guarded([](GameHandOver& self) {
-                                if (self._voiceEnter) self._mainHubService->GetVoiceConnectionDetails();
+                                if (self._voiceEnter || self.TableShown()) self._mainHubService->GetVoiceConnectionDetails();
                             })});
+    ListenForVoiceAddress();
+}
+
+// The main hub's answer with a voice address: followed while entering or at the open table.
+void GameHandOver::ListenForVoiceAddress() {
+    if (_voiceNeeded.active()) return;
     _voiceNeeded = _mainHubService->voiceConnectionNeeded.SubscribeScoped(
         [weak = weak_from_this()](std::string host, std::int32_t newPort) {
             auto self = weak.lock();
-            if (!self || !self->_voiceEnter) return;
-            self->ConnectVoice(host, newPort, self->_voiceEnter);
+            if (self && (self->_voiceEnter || self->TableShown())) self->AimVoice(host, newPort);
         });
+}
+
+void GameHandOver::KeepTableVoice(SetupType setupType) {
+    _voiceEnter = nullptr;
+    _tablePage = TablePageOf(setupType);
+    ListenForVoiceAddress();
+}
+
+bool GameHandOver::TableShown() const {
+    if (!_tablePage) return false;
+    try {
+        return _navigationService->Get(*_tablePage).opened();
+    } catch (const std::out_of_range&) {
+        return false;
+    }
 }
 
 void GameHandOver::EndVoice() {
     _voiceNeeded.Reset();
     _voiceEnter = nullptr;
+    _tablePage.reset();
 }
 
 }  // namespace Mafia::Presentation::Main::Game::Table

@@ -12,13 +12,21 @@
 // still in) goes on from the connected hub with EnterConnected.
 //
 // Every listener belongs to one entry: the hub's connect listener runs once and removes
-// itself, the voice client's connect listener runs once and removes itself, and all of them
-// go when the table opens, when a new entry starts or when the owner cancels. So a later
-// connect (the hub's reconnection inside the table, the lobby's own voice connection, another
-// game's) never replays an old entry into an old table.
+// itself, the voice client's connect listener runs once and removes itself, and the entry's
+// last step goes when the table opens, when a new entry starts or when the owner cancels. So a
+// later connect (the hub's reconnection inside the table, the lobby's own voice connection,
+// another game's) never replays an old entry into an old table.
+//
+// The table's voice outlives its first connection: once the table is open, a drop of the voice
+// client asks the main hub for the voice address again and follows it, and the reconnected
+// client announces its voice id (the room it talked in is kept). A snapshot without a voice
+// port enters the table without voice, says so, and asks the main hub for the address. This
+// ends with the table's exit, which stops the voice client and drops the main hub's listeners
+// of the voice address, or with a new entry or End.
 
 #include "Scripts/Domain/Enums/GameType.hpp"
 #include "Scripts/Domain/Enums/SetupType.hpp"
+#include "Scripts/Services/Enums/PageType.hpp"
 #include "engine/Container.hpp"
 #include "engine/Event.hpp"
 
@@ -73,6 +81,10 @@ public:
     };
 
     static constexpr const char* ErrorCaption = "خطا ";
+    // The notice of a table entered without voice (the snapshot named no voice server).
+    static constexpr const char* NoVoiceText = "سرور صدای این بازی مشخص نیست؛ فعلا بدون صدا وارد بازی شدید.";
+    static constexpr const char* NoVoiceCaption = "صدا";
+    static constexpr const char* NoVoiceButton = "باشه";
 
     using Inject = engine::Inject<ServiceRunners::ServiceRunner, Services::Game::IGameService,
                                   Services::VoiceChat::IVoiceChatService, Services::Network::IVoiceSessionService,
@@ -99,8 +111,11 @@ public:
     void Enter(Domain::Enums::SetupType setupType, Domain::Enums::GameType gameType, Options options);
     // The same entry for a mode whose hub has connected already: it starts at the snapshot.
     void EnterConnected(Domain::Enums::SetupType setupType, Domain::Enums::GameType gameType, Options options);
-    // Drops whatever the running entry still waits for.
+    // Drops whatever the running entry still waits for; the voice of a table it opened, still
+    // open, stays kept.
     void Cancel();
+    // Cancel, and the table's voice no longer kept either.
+    void End();
     // Waiting for the hub or the voice client.
     bool entering() const { return _waitingForHub || static_cast<bool>(_voiceEnter); }
 
@@ -113,6 +128,9 @@ public:
     // through here.
     void ConnectVoice(const std::string& hostAddress, std::int32_t port, Action onConnected);
 
+    // The table this entry opened is open, and its voice is recovered (see above).
+    bool TableShown() const;
+
 private:
     template <class Model, class Fetch>
     void Fetch(Fetch fetch, Domain::Enums::SetupType setupType);
@@ -121,6 +139,11 @@ private:
     void OpenTable(Domain::Enums::SetupType setupType);
     void OnHubConnected(Domain::Enums::SetupType setupType);
     void EndVoice();
+    // The voice client aimed at the address, with this hand-over's listeners.
+    void AimVoice(const std::string& hostAddress, std::int32_t port);
+    // From now on the voice of the mode's table is recovered after a drop, while it is open.
+    void KeepTableVoice(Domain::Enums::SetupType setupType);
+    void ListenForVoiceAddress();
     Action Guarded(std::function<void(GameHandOver&)> action);
 
     std::shared_ptr<ServiceRunners::ServiceRunner> _serviceRunner;
@@ -142,6 +165,7 @@ private:
     bool _waitingForHub = false;
     engine::ScopedSubscription _voiceNeeded;
     Action _voiceEnter;
+    std::optional<Services::Enums::PageType> _tablePage;  // the table whose voice is kept
 };
 
 }  // namespace Mafia::Presentation::Main::Game::Table

@@ -36,10 +36,15 @@ namespace Mafia::Presentation::Main::Game::Table {
 // What a road hands the table page it opened after fetching the game's state: the page enters
 // with the state the game service holds for its mode (the very object the fetch returned), so
 // the road needs no mode's page type.
+//
+// A road that hands no state (the lobby's, whose first state comes from the hub) has the page
+// forget the model held from an earlier game instead, so that nothing of a finished game stands
+// for the new one until its first state arrives.
 class ITableHandOver {
 public:
     virtual ~ITableHandOver() = default;
     virtual void EnterHeldGame() = 0;
+    virtual void ForgetHeldGame() = 0;
 };
 
 template <class TTraits, class TController>
@@ -60,6 +65,9 @@ public:
 
     void EnterHeldGame() override {
         if (_controller && _controller->gameService()) SetupType(TTraits::Held(*_controller->gameService()));
+    }
+    void ForgetHeldGame() override {
+        if (_controller && _controller->gameService()) TTraits::Store(*_controller->gameService(), nullptr);
     }
 
     // A model whose phase is empty resets the table; any other goes to every part in order.

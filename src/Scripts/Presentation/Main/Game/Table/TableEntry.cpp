@@ -1,6 +1,7 @@
 #include "Scripts/Presentation/Main/Game/Table/TableEntry.hpp"
 
 #include "Scripts/Presentation/Main/Game/Table/GameModes.hpp"
+#include "Scripts/Presentation/Main/Game/Table/GameTablePage.hpp"
 #include "Scripts/Services/Navigation/INavigationService.hpp"
 #include "engine/Log.hpp"
 
@@ -15,14 +16,19 @@ std::optional<PageType> TablePageOf(Domain::Enums::SetupType setupType) {
     return std::nullopt;
 }
 
-bool OpenTablePage(Services::Navigation::INavigationService& navigation, PageType page, engine::EngineLog& log) {
+bool OpenTablePage(Services::Navigation::INavigationService& navigation, PageType page, engine::EngineLog& log,
+                   TableStart start) {
     try {
         navigation.OpenAsPrimary(page);
-        return true;
     } catch (const std::out_of_range&) {
         log.Error("The page " + Services::Enums::PageTypeName(page) + " is not in the scene");
         return false;
     }
+    if (auto* table = dynamic_cast<ITableHandOver*>(&navigation.Get(page))) {
+        if (start == TableStart::Held) table->EnterHeldGame();
+        else table->ForgetHeldGame();
+    }
+    return true;
 }
 
 }  // namespace Mafia::Presentation::Main::Game::Table

@@ -23,8 +23,10 @@
 #include "engine/ui/InputField.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 namespace Mafia::Presentation::Main::HomePage::Group {
 
@@ -72,7 +74,18 @@ void GroupChatTab::Awake() {
     // A desktop build writes in the field and sends with the two buttons.
     _controls.push_back(sendButton->onClick.SubscribeScoped([this] { SendStringMessage(input->text()); }));
     _controls.push_back(sendNotificationButton->onClick.SubscribeScoped([this] { SendNotificationStringMessage(input->text()); }));
-    _controls.push_back(notificationButton->onClick.SubscribeScoped([this] { input->ActivateInputField(); }));
+    // Enter sends what is written: as a notification when the field was opened for one, else as
+    // a message; leaving the field forgets the notification.
+    _controls.push_back(notificationButton->onClick.SubscribeScoped([this] {
+        _enterSendsNotification = true;
+        input->ActivateInputField();
+    }));
+    _controls.push_back(input->onSubmit.SubscribeScoped([this](const std::string& text) {
+        const bool notification = std::exchange(_enterSendsNotification, false);
+        if (notification) SendNotificationStringMessage(text);
+        else SendStringMessage(text);
+    }));
+    _controls.push_back(input->onEndEdit.SubscribeScoped([this](const std::string&) { _enterSendsNotification = false; }));
     _controls.push_back(scrollDownButton->onClick.SubscribeScoped([this] { scroller->set_scrollPosition(scroller->scrollSize()); }));
     scroller->onDismiss = [this](std::int64_t) { RefreshGroupEvent(); };
     scroller->onPermissionNotAllowed = [](std::int64_t) {};
@@ -95,6 +108,13 @@ void GroupChatTab::Opened() {
         [this](const WebApi::Groups::Models::GroupEventApiOutput& event) { OnNewMessage(event); }));
     _hubEvents.push_back(_groupHubService->messageDeleted.SubscribeScoped([this](std::int64_t id) { OnMessageDeleted(id); }));
     _hubEvents.push_back(_groupHubService->memberCountChanged.SubscribeScoped([this](std::int32_t n) { OnMemberCountChanges(n); }));
+    // A lost hub is started again by the main menu; the events it missed come with the group,
+    // and the list keeps each event once (by its id).
+    _hubLost = false;
+    _hubEvents.push_back(_groupHubService->onFailedPurposefully().SubscribeScoped([this] { _hubLost = true; }));
+    _hubEvents.push_back(_groupHubService->onConnected().SubscribeScoped([this] {
+        if (std::exchange(_hubLost, false)) GetGroupData();
+    }));
 }
 
 void GroupChatTab::Closed() {

@@ -8,7 +8,8 @@
 // InGroup parts: "tabController", "chatTab", "profileTab", "groupsTab", "messageCounter"
 // (optional). OutOfGroup parts: "serarchGroup", "createGroup".
 // GroupChatTab parts: "scroller" (the chat list), "onlineText", "input", "sendButton",
-// "sendNotificationButton", "notificationButton", "scrollDownButton".
+// "sendNotificationButton", "notificationButton", "scrollDownButton". Enter in the input sends
+// its text as the send button does (as a notification after the notification button).
 
 #include "Scripts/Core/MVC/Controller.hpp"
 #include "Scripts/Presentation/Components/TabPage.hpp"
@@ -113,6 +114,9 @@ private:
     std::shared_ptr<Services::Groups::IGroupService> _groupService;
     std::vector<engine::ScopedSubscription> _controls;
     std::vector<engine::ScopedSubscription> _hubEvents;
+    // The group hub was lost while the tab showed: what it missed is fetched once it is back.
+    bool _hubLost = false;
+    bool _enterSendsNotification = false;
 };
 
 class GroupProfileTab : public Components::TabPage, public engine::ui::IBindable {

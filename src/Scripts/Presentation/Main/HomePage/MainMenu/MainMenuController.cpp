@@ -27,6 +27,7 @@
 #include "Scripts/Services/Permissions/IAndroidPermissionService.hpp"
 #include "Scripts/Services/Platform/IPlatformService.hpp"
 #include "Scripts/Services/RankedGames/IRankedGamesService.hpp"
+#include "Scripts/Services/SceneExecutor/ISceneExecutorService.hpp"
 #include "Scripts/Services/Shops/IShopService.hpp"
 #include "Scripts/Services/Startup/IStartupService.hpp"
 #include "Scripts/Services/VoiceChat/IVoiceChatService.hpp"
@@ -68,7 +69,8 @@ MainMenuController::MainMenuController(
     std::shared_ptr<Services::Shops::IShopService> shopService,
     std::shared_ptr<Services::Permissions::IAndroidPermissionService> permissionService,
     std::shared_ptr<Services::Platform::IPlatformService> platformService,
-    std::shared_ptr<Game::Table::GameHandOver> handOver)
+    std::shared_ptr<Game::Table::GameHandOver> handOver,
+    std::shared_ptr<Services::SceneExecutor::ISceneExecutorService> sceneExecutor)
     : _accountService(std::move(accountService)),
       _mainHubService(std::move(mainHubService)),
       _serviceRunner(std::move(serviceRunner)),
@@ -88,7 +90,8 @@ MainMenuController::MainMenuController(
       _shopService(std::move(shopService)),
       _permissionService(std::move(permissionService)),
       _platformService(std::move(platformService)),
-      _handOver(std::move(handOver)) {}
+      _handOver(std::move(handOver)),
+      _sceneExecutor(std::move(sceneExecutor)) {}
 
 // Every subscription is a guard that ends with the controller; none walks the scene.
 MainMenuController::~MainMenuController() = default;
@@ -153,6 +156,39 @@ void MainMenuController::OnMainHubConnected() {
     if (account && account->hasGroup()) StartGroupGameHub();
 }
 
+double MainMenuController::Now() const { return _serviceRunner ? _serviceRunner->engine().time().time : 0.0; }
+
+void MainMenuController::KeepGroupHub() {
+    if (_groupHubFailed.active() || !_groupHubService) return;
+    _groupHubFailed = _groupHubService->onFailedPurposefully().SubscribeScoped([this] { GroupHubLost(); });
+    _groupHubConnected = _groupHubService->onConnected().SubscribeScoped([this] { _groupHubConnectedAt = Now(); });
+}
+
+void MainMenuController::GroupHubLost() {
+    const auto account = GetAccountData();
+    if (_networkStopped || !account || !account->hasGroup()) return;
+    auto& log = _serviceRunner->engine().log();
+    _groupHubLosses = Now() - _groupHubConnectedAt < kSteadyGroupHub ? _groupHubLosses + 1 : 1;
+    if (_groupHubLosses > kMaxGroupHubLosses) {
+        log.Error("The group hub was lost again; the restart box is shown");
+        _groupHubLosses = 0;
+        ShowYouAreDissconectedMessageBox();
+        return;
+    }
+    float pause = kFirstGroupHubPause;
+    for (int i = 1; i < _groupHubLosses && pause < kMaxGroupHubPause; ++i) pause *= 2;
+    pause = std::min(pause, kMaxGroupHubPause);
+    log.Error("The group hub was lost; it is started again in " + std::to_string(pause) + " s");
+    if (!_sceneExecutor) return;
+    _sceneExecutor->DelayedRun(Guarded([restart = ++_groupHubRestart](MainMenuController& c) {
+                                   const auto account = c.GetAccountData();
+                                   if (restart != c._groupHubRestart || c._networkStopped || !account || !account->hasGroup())
+                                       return;
+                                   c.StartGroupGameHub();
+                               }),
+                               pause);
+}
+
 // ---- the game road
 
 // The mode's hub has connected: the game the player is still in is entered through the one
@@ -167,7 +203,9 @@ void MainMenuController::EnterInterrogatorGame() { EnterGame(Domain::Enums::Setu
 void MainMenuController::EnterRolePlayingGame() { EnterGame(Domain::Enums::SetupType::RolePlaying); }
 
 void MainMenuController::StopNetwork() {
-    _handOver->Cancel();
+    _networkStopped = true;
+    ++_groupHubRestart;
+    _handOver->End();
     if (_voiceSessionService) _voiceSessionService->Reset();
 }
 

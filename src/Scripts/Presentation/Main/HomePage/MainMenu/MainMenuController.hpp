@@ -75,6 +75,9 @@ class IAndroidPermissionService;
 namespace Mafia::Services::Platform {
 class IPlatformService;
 }
+namespace Mafia::Services::SceneExecutor {
+class ISceneExecutorService;
+}
 
 namespace Mafia::Presentation::Main::Dialogs {
 class DisplayNameChange;
@@ -113,7 +116,7 @@ public:
         Services::HubService::IGroupHubService, Services::Navigation::INavigationService,
         Services::Dialogs::DialogBoxService, Services::RankedGames::IRankedGamesService, Services::Shops::IShopService,
         Services::Permissions::IAndroidPermissionService, Services::Platform::IPlatformService,
-        Game::Table::GameHandOver>;
+        Game::Table::GameHandOver, Services::SceneExecutor::ISceneExecutorService>;
 
     MainMenuController(std::shared_ptr<Services::Account::IAccountService> accountService,
                        std::shared_ptr<Services::HubService::IMainHubService> mainHubService,
@@ -134,8 +137,21 @@ public:
                        std::shared_ptr<Services::Shops::IShopService> shopService,
                        std::shared_ptr<Services::Permissions::IAndroidPermissionService> permissionService,
                        std::shared_ptr<Services::Platform::IPlatformService> platformService,
-                       std::shared_ptr<Game::Table::GameHandOver> handOver);
+                       std::shared_ptr<Game::Table::GameHandOver> handOver,
+                       std::shared_ptr<Services::SceneExecutor::ISceneExecutorService> sceneExecutor);
     ~MainMenuController() override;
+
+    // The group hub lost (not stopped) while the player is in a group is started again after a
+    // pause (kFirstGroupHubPause seconds of game time, doubled by each loss in a row up to
+    // kMaxGroupHubPause); the group chat fetches what it missed once the hub is back. A loss
+    // within kSteadyGroupHub seconds of the connection before counts in a row; after
+    // kMaxGroupHubLosses in a row the player is told (the restart box the main hub's loss shows).
+    static constexpr float kFirstGroupHubPause = 1.0f;
+    static constexpr float kMaxGroupHubPause = 8.0f;
+    static constexpr double kSteadyGroupHub = 30.0;
+    static constexpr int kMaxGroupHubLosses = 3;
+    // Listens to the group hub for the controller's life (once).
+    void KeepGroupHub();
 
     // The road of a mode whose hub has connected: fetch, voice client, room, table page.
     void EnterCommandoGame();
@@ -194,6 +210,8 @@ public:
 
 private:
     void EnterGame(Domain::Enums::SetupType setupType);
+    void GroupHubLost();
+    double Now() const;
     Action Guarded(std::function<void(MainMenuController&)> action);
 
     std::shared_ptr<Services::Account::IAccountService> _accountService;
@@ -216,6 +234,7 @@ private:
     std::shared_ptr<Services::Permissions::IAndroidPermissionService> _permissionService;
     std::shared_ptr<Services::Platform::IPlatformService> _platformService;
     std::shared_ptr<Game::Table::GameHandOver> _handOver;
+    std::shared_ptr<Services::SceneExecutor::ISceneExecutorService> _sceneExecutor;
 
     Action _onMicrophonePermissionGranted;
     std::shared_ptr<Dialogs::DisplayNameChange> _rename;
@@ -223,6 +242,12 @@ private:
     engine::ScopedSubscription _inboxCountToken;
     std::function<void(std::int32_t)> _achievementCountChanged;
     engine::ScopedSubscription _achievementCountToken;
+    engine::ScopedSubscription _groupHubFailed;
+    engine::ScopedSubscription _groupHubConnected;
+    int _groupHubLosses = 0;           // in a row
+    double _groupHubConnectedAt = 0;   // game time of its last connection
+    std::uint64_t _groupHubRestart = 0;  // counts restarts asked for: a pause of an older one does nothing
+    bool _networkStopped = false;      // the main hub's loss ended the network: nothing is started again
 };
 
 }  // namespace Mafia::Presentation::Main::HomePage

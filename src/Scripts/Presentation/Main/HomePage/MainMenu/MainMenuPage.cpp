@@ -84,6 +84,7 @@ void MainMenuPage::Awake() {
     BindButtons();
     if (!_controller) return;
     _failed = _controller->mainHub().onFailedPurposefully().SubscribeScoped([this] { CloseConnection(); });
+    _controller->KeepGroupHub();
 }
 
 void MainMenuPage::BindButtons() {

@@ -1,5 +1,6 @@
 #include "Scripts/Presentation/Main/HomePage/Shop/ShopController.hpp"
 
+#include "Scripts/Core/Utilities/Money.hpp"
 #include "Scripts/Core/Utilities/StringUtils.hpp"
 #include "Scripts/Presentation/Components/Strings.hpp"
 #include "Scripts/Presentation/Main/Dialogs/BuyAvatarDialogBox.hpp"
@@ -231,17 +232,23 @@ void ShopController::ClickLimitedTimeOfferButton(const LimitedTimeOfferModel& mo
         _messageBoxService->Simple(OfferEndedText, OfferCaption, OkButton, nullptr, false);
         return;
     }
+    // An offer whose price the balance does not pay is not sold.
+    if (const auto account = _accountService ? _accountService->data() : nullptr) {
+        const bool coins = !model.requiredCoins || Core::Utilities::CanPay(account->coins(), model.requiredCoins);
+        const bool gems = !model.requiredGems || Core::Utilities::CanPay(account->gems(), model.requiredGems);
+        if (!coins || !gems) {
+            _messageBoxService->Error(coins ? AvatarPage::LookPurchase::NotEnoughGemsText : AvatarPage::LookPurchase::NotEnoughCoinsText,
+                                      ServiceRunners::ErrorCaption, nullptr);
+            return;
+        }
+    }
     auto* box = _dialogBoxService->Get<Dialogs::ColorfulMessageBox>(Components::Strings::ColorfulMessageBox);
     if (!box) return;
     std::weak_ptr<ShopController> self = weak_from_this();
-    auto hide = [box = engine::MakeRef(*box)] {
-        if (auto* b = box.Get()) b->Hide();
-    };
     box->SetCaption(OfferCaption)
         .SetText(StringUtils::Format(OfferConfirmText, GetLimitedTimeOfferPrice(model)))
-        .SetButtons(CancelButton, hide, BuyButton,
-                    [self, model, hide] {
-                        hide();
+        .SetButtons(CancelButton, nullptr, BuyButton,
+                    [self, model] {
                         if (auto c = self.lock()) c->BuyLimitedTimeOffer(model);
                     },
                     false);
@@ -268,10 +275,10 @@ void ShopController::BuyLimitedTimeOffer(const LimitedTimeOfferModel& model) {
                 return;
             }
             if (const auto account = controller->_accountService->data()) {
-                if (model.requiredCoins) account->set_coins(account->coins() - *model.requiredCoins);
-                if (model.requiredGems) account->set_gems(account->gems() - *model.requiredGems);
-                if (model.coins) account->set_coins(account->coins() + *model.coins);
-                if (model.gems) account->set_gems(account->gems() + *model.gems);
+                if (model.requiredCoins) account->AddCoins(-std::int64_t{*model.requiredCoins});
+                if (model.requiredGems) account->AddGems(-std::int64_t{*model.requiredGems});
+                if (model.coins) account->AddCoins(*model.coins);
+                if (model.gems) account->AddGems(*model.gems);
                 if (model.stickerCount) account->set_stickerCount(account->stickerCount() + *model.stickerCount);
                 auto inventory = account->avatarInventory;
                 for (const auto id : model.avatarIds)
@@ -344,7 +351,7 @@ void ShopController::ShowBuyStickerMessageBox(const StickerModel& model) {
 
 void ShopController::BuySticker(const StickerModel& model) {
     const auto account = _accountService ? _accountService->data() : nullptr;
-    if (!account || account->gems() < model.cost) {
+    if (!account || !Core::Utilities::CanPay(account->gems(), model.cost)) {
         _messageBoxService->Error(AvatarPage::LookPurchase::NotEnoughGemsText, ServiceRunners::ErrorCaption, nullptr);
         return;
     }

@@ -24,18 +24,7 @@ void RolePlayingDeclarationButton::OnDestroy() { _click.Reset(); }
 void RolePlayingDeclarationButton::ShowWarningMessageBox(const char* text, std::function<void()> send) {
     auto* box = _dialogBoxService ? _dialogBoxService->Get<Dialogs::MessageBox>(kWarningDialog) : nullptr;
     if (!box) return;
-    auto ref = engine::MakeRef(*box);
-    box->SetButtons(
-           kYes,
-           [ref, send = std::move(send)] {
-               if (auto* b = ref.Get()) b->Hide();
-               send();
-           },
-           kNo,
-           [ref] {
-               if (auto* b = ref.Get()) b->Hide();
-           },
-           false)
+    box->SetButtons(kYes, std::move(send), kNo, nullptr, false)
         .SetCaption(kWarningCaption)
         .SetText(text);
     box->Show();
