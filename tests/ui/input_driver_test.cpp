@@ -180,7 +180,9 @@ TEST_F(InputDriverTest, NumberedNamesReachTheKthOfObjectsThatShareAName) {
     Step();
     EXPECT_TRUE(driver.Click("Canvas/List/cell#2/_selectButton"));
     Step();
-    EXPECT_EQ(clicked, (std::vector<int>{2, 0, 2}));
+    EXPECT_TRUE(driver.Click("List/cell#1/_selectButton")) << "a path may start at an object of a name, not only a root";
+    Step();
+    EXPECT_EQ(clicked, (std::vector<int>{2, 0, 2, 0}));
 
     const auto beyond = driver.Click("_selectButton#3");
     EXPECT_FALSE(beyond.ok);

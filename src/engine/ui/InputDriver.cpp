@@ -66,7 +66,9 @@ GameObject* InputDriver::Find(std::string_view pathOrName, std::string* reason) 
     if (slash != std::string_view::npos && firstOrdinal == 0 && pathOrName.find('#') == std::string_view::npos) {
         if (auto* o = _engine.scene().Find(pathOrName)) return o;
         if (auto* o = _engine.persistentScene().Find(pathOrName)) return o;
-        return fail("no object at path '" + std::string(pathOrName) + "'");
+        // Not from a root: its first step may name an object anywhere ("cell/_button").
+        if (_engine.scene().FindRoot(firstName) || _engine.persistentScene().FindRoot(firstName))
+            return fail("no object at path '" + std::string(pathOrName) + "'");
     }
     // The start: a root of that name (a path), or the objects of that name anywhere (a name,
     // or a path whose first step is numbered: "cell#3/_button").
@@ -74,8 +76,8 @@ GameObject* InputDriver::Find(std::string_view pathOrName, std::string* reason) 
     if (slash != std::string_view::npos && firstOrdinal == 0) {
         at = _engine.scene().FindRoot(firstName);
         if (!at) at = _engine.persistentScene().FindRoot(firstName);
-        if (!at) return fail("no object at path '" + std::string(pathOrName) + "'");
-    } else {
+    }
+    if (!at) {
         std::vector<GameObject*> all;
         auto collect = [&](const GameObject& o) {
             if (o.name() == firstName) all.push_back(const_cast<GameObject*>(&o));
