@@ -171,6 +171,8 @@ const std::map<std::string, SpritePicture, std::less<>>& Named() {
         t["game-interrogated"] = GlyphOf(Icon::Magnify, Gold);
         t["result/microphone-open"] = GlyphOf(Icon::Microphone, green);
         t["result/microphone-closed"] = GlyphOf(Icon::MicrophoneOff, Grey);
+        // The mafia's chosen night action in its dialog.
+        t["MafiaActionActive"] = PanelOf(Rgb(0x8E, 0x1B, 0x1B));
         t["gender_active"] = PanelOf(Rgb(0x15, 0x65, 0xC0));
         t["gender_inactive"] = PanelOf(Rgb(0x3A, 0x42, 0x50));
         // The role card: its background, shadow and title band in the side's colour.
