@@ -62,7 +62,10 @@ GameObject* InputDriver::Find(std::string_view pathOrName, std::string* reason) 
     if (pathOrName.empty()) return fail("no object given");
     const auto slash = pathOrName.find('/');
     const std::string_view first = pathOrName.substr(0, slash);
-    const auto [firstName, firstOrdinal] = SplitOrdinal(first);
+    // Plain names, not a structured binding: the lambda below captures them.
+    const auto firstSplit = SplitOrdinal(first);
+    const std::string_view firstName = firstSplit.first;
+    const int firstOrdinal = firstSplit.second;
     if (slash != std::string_view::npos && firstOrdinal == 0 && pathOrName.find('#') == std::string_view::npos) {
         if (auto* o = _engine.scene().Find(pathOrName)) return o;
         if (auto* o = _engine.persistentScene().Find(pathOrName)) return o;
