@@ -132,9 +132,9 @@ void LobbiesPagePanel::IndexLobbies() {
 
 std::size_t LobbiesPagePanel::VipEnd() const {
     if (!_allData) return 0;
-    for (std::size_t i = _allData->size(); i > 0; --i)
-        if ((*_allData)[i - 1].isVip) return i;
-    return 0;
+    Lobby vip;
+    vip.isVip = true;
+    return InsertPosition(*_allData, vip);
 }
 
 std::vector<std::size_t> LobbiesPagePanel::PositionsOf(const std::string& id) const {

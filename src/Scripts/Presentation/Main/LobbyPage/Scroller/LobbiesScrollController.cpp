@@ -54,15 +54,6 @@ void LobbiesScrollController::ReloadData(std::vector<Lobby> lobbies) {
 
 void LobbiesScrollController::ReloadForVip(std::vector<Lobby> lobbies) { ReloadData(std::move(lobbies)); }
 
-void LobbiesScrollController::ReloadAndChangeListCount(std::vector<Lobby> lobbies) {
-    SetModels(std::move(lobbies));
-    if (!_scroller) return;
-    if (ReloadsOnOrdinaryInsert(_lobbyModels.size(), _scroller->NormalizedScrollPosition()))
-        _scroller->ReloadDataKeepingPosition();
-    else
-        _laidOutAsPrefix = false;
-}
-
 void LobbiesScrollController::AppendLobby(const Lobby& lobby) {
     _lobbyModels.push_back(lobby);
     _indexById.emplace(_lobbyModels.back().id, _lobbyModels.size() - 1);

@@ -34,7 +34,6 @@ public:
 
     void ReloadData(std::vector<Lobby> lobbies);
     void ReloadForVip(std::vector<Lobby> lobbies);
-    void ReloadAndChangeListCount(std::vector<Lobby> lobbies);
     // An ordinary lobby added at the end of the shown list: shown at once only where an
     // ordinary insert shows (ReloadsOnOrdinaryInsert), its cell added without the list's
     // other cells made again.
